@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes to the map reader: no crash, no out-of-bounds access, no object ids.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "game/MapFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    struct Holder {
+        MapGrid cells;
+    };
+    static MapGrid& grid = (new Holder)->cells;  // 1.9 MB: not on the stack
+    for (auto& column : grid)
+        for (auto& cell : column) cell = kDefaultCell;
+    ParseMapText(grid, std::string_view(reinterpret_cast<const char*>(data), size));
+    // A file can only change the terrain and passability, never an object id.
+    for (auto& column : grid)
+        for (auto& cell : column)
+            if (cell.objectId != -1) std::abort();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "game/Animation.h"
+
+struct MyOnlineRPG;
+
+// One object kind; every cell holding its index shows it, sharing one animation state.
+struct MyObject {
+    MyAniGraphic anims[2];
+    std::int32_t visible = 0;
+    std::uint8_t active = 0;
+    std::int32_t animIndex = 0;
+    std::uint8_t frameParity = 0;  // the composition parity at which it next advances
+};
+
+constexpr int kCollectible = 0;
+constexpr int kObjectKinds = 64;
+
+// Kind 0 (the collectible) and kind 1 (a second animated object) at start-up.
+void SetupObjectKind(MyOnlineRPG& world, int kind);

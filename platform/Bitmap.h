@@ -1,0 +1,81 @@
+#pragma once
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Colours as 0xRRGGBB.
+using Color = std::uint32_t;
+constexpr Color clWhite = 0xFFFFFF;
+constexpr Color clBlack = 0x000000;
+constexpr Color clYellow = 0xFFFF00;
+constexpr Color clBlue = 0x0000FF;
+constexpr Color clSkyBlue = 0xA6CAF0;
+
+// What a cut from outside a sheet, or a copy from an empty picture, shows.
+constexpr Color kMissingPixelColor = 0x000000;
+
+enum class BrushStyle { Solid, Clear };
+
+// The drawing state of a canvas; it persists between calls, as a canvas's does.
+struct CanvasState {
+    BrushStyle brushStyle = BrushStyle::Solid;
+    Color brushColor = clWhite;
+    Color fontColor = clBlack;
+    int fontSize = 8;                // points, at 96 dots per inch
+    std::string fontName = "新細明體";  // mapped to a face that renders Traditional Chinese
+};
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+// A picture with 24 bits of colour per pixel and a canvas to draw on.
+// Pixels live in a QImage (RGB32: faster to paint into than packed 24-bit).
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = clWhite);
+
+    // Loads a BMP file; throws platform::Exception naming the file when it cannot.
+    void LoadFromFile(const std::string& path);
+
+    void SetPixelFormat24() {}  // every Bitmap already holds 24-bit colour
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetSize(int width, int height);
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    bool Empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
+
+    Color Pixel(int x, int y) const;       // x, y must lie inside
+    void SetPixel(int x, int y, Color c);  // x, y must lie inside
+    void Fill(Color c);
+
+    // Plain copy of w x h pixels from (sx, sy) of src to (dx, dy); parts of the source
+    // outside src read as kMissingPixelColor, parts of the target outside are clipped.
+    void CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy);
+    // Stretched copy without smoothing (nearest neighbour); an empty source rectangle
+    // fills the target rectangle with kMissingPixelColor.
+    void CopyRect(const Rect& dest, const Bitmap& src, const Rect& source);
+    // Draws src at (x, y); pixels of src's bottom-left colour stay transparent.
+    void Draw(int x, int y, const Bitmap& src);
+
+    // Text in Big5 bytes, drawn top-left aligned with the canvas state.
+    void TextOut(int x, int y, std::string_view big5Text);
+    int TextHeight(std::string_view big5Text) const;
+
+    CanvasState canvas;
+
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite: installs what is missing, builds incrementally,
+# runs every test (under Xvfb when there is no display), the game tests once more under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and the map-reader fuzzer for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")"
+WITH_CLANG=1 scripts/ensure-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+
+run_with_display() {
+  if [[ -n "${DISPLAY:-}" ]]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; fi
+}
+
+echo "== Tests"
+run_with_display ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Game tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRAMBLE_SANITIZE=ON -DBRAMBLE_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan -j "$jobs" --target tests_game
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan -L game --output-on-failure -j "$jobs"
+
+echo "== Map reader fuzzing"
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz
+mkdir -p build-fuzz/corpus
+./build-fuzz/map_reader_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -max_len=70000 -print_final_stats=1 \
+  build-fuzz/corpus fuzz/seeds 2>&1 | tail -n 12

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Big5.h"
+#include "platform/Bitmap.h"
+#include "platform/TickCount.h"
+
+using platform::Bitmap;
+
+TEST(Big5, RoundTripsChineseAndCountsBytes) {
+    const std::string big5 = platform::Utf8ToBig5("說");
+    EXPECT_EQ(big5, "\xBB\xA1");
+    EXPECT_EQ(platform::Utf8ToBig5("請自己取一個的暱稱啦!").size(), 21u);
+    EXPECT_EQ(platform::Big5ToUtf8(platform::Utf8ToBig5("小明 說: hi")), "小明 說: hi");
+}
+
+TEST(Big5, UnmappableCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(platform::Utf8ToBig5("a😀b"), "a?b");
+}
+
+TEST(TickCount, ElapsedWrapsAround) {
+    EXPECT_TRUE(platform::TicksElapsed(100, 0, 60));
+    EXPECT_FALSE(platform::TicksElapsed(100, 50, 60));
+    EXPECT_TRUE(platform::TicksElapsed(20, 0xFFFFFFF0u, 36));   // 36 ms across the wrap
+    EXPECT_FALSE(platform::TicksElapsed(20, 0xFFFFFFF0u, 37));
+}
+
+TEST(TickCount, TestClockReplacesAndRestoresTheRealClock) {
+    {
+        platform::TestClock clock;
+        clock.now = 0xFFFFFFFFu;
+        EXPECT_EQ(platform::GetTickCount(), 0xFFFFFFFFu);
+        clock.Advance(2);
+        EXPECT_EQ(platform::GetTickCount(), 1u);
+    }
+    const std::uint32_t before = platform::GetTickCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const std::uint32_t waited = platform::GetTickCount() - before;
+    EXPECT_GE(waited, 29u);
+    EXPECT_LT(waited, 5000u);
+}
+
+TEST(Bitmap, StretchedCopyReplicatesPixelsWithoutSmoothing) {
+    Bitmap src(2, 2);
+    src.SetPixel(0, 0, 0x112233);
+    src.SetPixel(1, 0, 0x445566);
+    src.SetPixel(0, 1, 0x778899);
+    src.SetPixel(1, 1, 0xAABBCC);
+    Bitmap dest(8, 8, 0);
+    dest.CopyRect({2, 2, 8, 8}, src, {0, 0, 2, 2});
+    EXPECT_EQ(dest.Pixel(1, 1), 0u);           // outside the target rectangle
+    EXPECT_EQ(dest.Pixel(2, 2), 0x112233u);
+    EXPECT_EQ(dest.Pixel(4, 4), 0x112233u);
+    EXPECT_EQ(dest.Pixel(5, 4), 0x445566u);
+    EXPECT_EQ(dest.Pixel(4, 5), 0x778899u);
+    EXPECT_EQ(dest.Pixel(7, 7), 0xAABBCCu);
+}
+
+TEST(Bitmap, StretchedCopyOfNothingFillsWithTheMissingColour) {
+    Bitmap dest(4, 4, platform::clWhite);
+    dest.CopyRect({0, 0, 4, 4}, Bitmap(), {0, 0, 0, 0});
+    EXPECT_EQ(dest.Pixel(3, 3), platform::kMissingPixelColor);
+}
+
+TEST(Bitmap, DrawKeepsPixelsOfTheBottomLeftColourTransparent) {
+    Bitmap sprite(3, 2, 0x00FF00);  // key colour green at (0, 1)
+    sprite.SetPixel(1, 0, 0xFF0000);
+    sprite.SetPixel(2, 1, 0x0000FF);
+    Bitmap scene(5, 5, 0xFFFFFF);
+    scene.Draw(1, 1, sprite);
+    EXPECT_EQ(scene.Pixel(1, 1), 0xFFFFFFu);
+    EXPECT_EQ(scene.Pixel(2, 1), 0xFF0000u);
+    EXPECT_EQ(scene.Pixel(3, 2), 0x0000FFu);
+    EXPECT_EQ(scene.Pixel(1, 2), 0xFFFFFFu);
+    scene.Draw(-2, 4, sprite);  // partly outside: clipped, no crash
+    EXPECT_EQ(scene.Pixel(0, 4), 0xFFFFFFu);  // sprite column 2 of row 0 is green: transparent
+}
