@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+struct MyOnlineRPG;
+class MyOpenGLPanel;
+
+// Scene pixels per map column and row for picking; the main window sets both to 24.
+extern std::int32_t pickCellWidth;
+extern std::int32_t pickCellHeight;
+
+// A point in the square's model coordinates (the square spans -1..1 in x and y).
+struct PickResult {
+    float x = 0, y = 0, z = 0;
+    // False when nothing could be read: the point lies outside the panel, no frame has been
+    // rendered yet, or the unprojection failed. x, y, z are then 0.
+    bool valid = false;
+    // True when the depth read came from the square; false on the background (depth 1.0,
+    // the clear value), which unprojects onto the far plane.
+    bool onSquare = false;
+};
+
+struct CellPoint {
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+};
+
+// What ScreenToCell gives for a point that shows no part of the map square.
+constexpr CellPoint kOffMapCell{-1, -1};
+
+// The model point under panel pixel (x, y): x, y are widget coordinates as the mouse events
+// give them (origin top-left, y down); they are scaled by the device pixel ratio here. Reads
+// one depth value of the last rendered frame. Makes the panel's context current.
+PickResult PickPoint(MyOpenGLPanel& panel, int x, int y);
+
+// The map cell under panel pixel (x, y), which may lie outside 0..399: callers test the range.
+// A point outside the panel, a point on the black background around the square, a pick before
+// the first frame and a non-positive pick cell size all give kOffMapCell.
+CellPoint ScreenToCell(MyOpenGLPanel& panel, const MyOnlineRPG& world, int x, int y);
