@@ -1,6 +1,9 @@
 #include "game/MapFile.h"
 
 #include <QSaveFile>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -10,10 +13,14 @@
 void ReadMapFile(MyOnlineRPG& world, const std::string& path) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return;
-    std::string text(kMapReadLimit, '\0');
-    const std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
-    text.resize(got);
-    ParseMapText(world.grid, text);
+    // Only the first kMapReadLimit bytes can matter, however large the file.
+    struct stat info {};
+    const std::size_t size = fstat(fileno(file.get()), &info) == 0 && info.st_size > 0
+                                 ? std::min<std::size_t>(std::size_t(info.st_size), kMapReadLimit)
+                                 : kMapReadLimit;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size);
+    const std::size_t got = std::fread(buffer.get(), 1, size, file.get());
+    ParseMapText(world.grid, std::string_view(buffer.get(), got));
 }
 
 bool WriteMapFile(const MyOnlineRPG& world, const std::string& path) {

@@ -1,5 +1,8 @@
 // The map file's text, both ways; plain C++ so the fuzzer builds it alone.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "game/MapFile.h"
 
@@ -7,35 +10,31 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// atol on [p, end): white space, a sign, digits; wraps modulo 2^32 past 32 bits.
-std::int32_t ParseNumber(const char* p, const char* end) {
-    while (p < end && IsSpace(*p)) ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::uint32_t value = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) value = value * 10u + std::uint32_t(*p - '0');
-    return std::int32_t(negative ? 0u - value : value);
-}
-
+// Reads the groups of one line, [p, end), in a single pass. Each token reads like atol:
+// white space, a sign, digits, anything else up to the next comma ignored.
 void ParseLine(MapGrid& grid, int y, const char* p, const char* end) {
     std::int32_t group[4];
     int filled = 0, x = 0;
-    while (p < end && x < kMapWidth) {
+    while (p < end) {
         if (*p == ',') {
             ++p;
             continue;
         }
-        const char* tokenEnd = p;
-        while (tokenEnd < end && *tokenEnd != ',') ++tokenEnd;
-        group[filled++] = ParseNumber(p, tokenEnd);
-        p = tokenEnd;
+        while (p < end && IsSpace(*p)) ++p;
+        bool negative = false;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        std::uint32_t value = 0;  // wraps modulo 2^32 past 32 bits
+        for (; p < end && unsigned(*p - '0') < 10u; ++p) value = value * 10u + std::uint32_t(*p - '0');
+        while (p < end && *p != ',') ++p;
+        group[filled++] = std::int32_t(negative ? 0u - value : value);
         if (filled == 4) {
-            MapCell& cell = grid[x++][y];
+            MapCell& cell = grid[x][y];
             cell.tileSheet = std::uint8_t(group[0]);
             cell.tileCol = std::uint8_t(group[1]);
             cell.tileRow = std::uint8_t(group[2]);
             cell.blocked = group[3];
             filled = 0;
+            if (++x == kMapWidth) return;
         }
     }
 }
@@ -51,6 +50,28 @@ char* AppendUnsigned(char* out, std::uint32_t value) {
     return out;
 }
 
+// Decimal text of every byte value, so the writer formats a tile field with one copy.
+struct ByteText {
+    char chars[4];
+    std::uint8_t length;
+};
+constexpr auto kByteTexts = [] {
+    std::array<ByteText, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+        ByteText& t = table[std::size_t(v)];
+        if (v >= 100) t.chars[t.length++] = char('0' + v / 100);
+        if (v >= 10) t.chars[t.length++] = char('0' + v / 10 % 10);
+        t.chars[t.length++] = char('0' + v % 10);
+    }
+    return table;
+}();
+
+char* AppendByte(char* out, std::uint8_t value) {
+    const ByteText& t = kByteTexts[value];
+    std::memcpy(out, t.chars, 4);  // the buffer always has room for the spare byte
+    return out + t.length;
+}
+
 char* AppendSigned(char* out, std::int32_t value) {
     if (value < 0) {
         *out++ = '-';
@@ -62,33 +83,31 @@ char* AppendSigned(char* out, std::int32_t value) {
 }  // namespace
 
 void ParseMapText(MapGrid& grid, std::string_view text) {
-    const char* const end = text.data() + text.size();
-    const char* next = text.data();
+    const char* p = text.data();
+    const char* const end = p + text.size();
     for (int y = 0; y < kMapHeight; ++y) {
-        const char* const lineStart = next;
-        const char* p = lineStart;
-        bool truncated = false;
-        while (true) {
-            if (p == end) return;  // end of file inside the line: the line is not used
-            if (*p == '\n') {
-                next = p + 1;
-                break;
-            }
-            if (*p == '\r' && p + 1 < end && p[1] == '\n') {
-                next = p + 2;
-                break;
-            }
-            if (std::size_t(p - lineStart) == kMapLineLimit) {
-                truncated = true;
-                break;
-            }
-            ++p;
+        // A line holds at most kMapLineLimit characters before its LF or CR LF.
+        const std::size_t rest = std::size_t(end - p);
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', std::min(rest, kMapLineLimit + 2)));
+        std::size_t length;
+        const char* next = nullptr;  // null: the reading ends after this line
+        if (lf) {
+            length = std::size_t(lf - p);
+            if (length > 0 && p[length - 1] == '\r') --length;
+            if (length <= kMapLineLimit)
+                next = lf + 1;
+            else
+                length = kMapLineLimit;  // overlong: cut at the limit
+        } else if (rest <= kMapLineLimit) {
+            return;  // end of file inside the line: the line is not used
+        } else {
+            length = kMapLineLimit;
         }
         // The line is a C string: a zero byte ends it early.
-        const char* lineEnd = lineStart;
-        while (lineEnd < p && *lineEnd != '\0') ++lineEnd;
-        ParseLine(grid, y, lineStart, lineEnd);
-        if (truncated) return;  // an overlong line ends the reading
+        if (const void* zero = std::memchr(p, '\0', length)) length = std::size_t(static_cast<const char*>(zero) - p);
+        ParseLine(grid, y, p, p + length);
+        if (!next) return;
+        p = next;
     }
 }
 
@@ -101,13 +120,16 @@ std::string FormatMapText(const MapGrid& grid) {
         for (int x = 0; x < kMapWidth; ++x) {
             const MapCell& cell = grid[x][y];
             if (x != 0 || y != 0) *out++ = ',';
-            out = AppendUnsigned(out, cell.tileSheet);
+            out = AppendByte(out, cell.tileSheet);
             *out++ = ',';
-            out = AppendUnsigned(out, cell.tileCol);
+            out = AppendByte(out, cell.tileCol);
             *out++ = ',';
-            out = AppendUnsigned(out, cell.tileRow);
+            out = AppendByte(out, cell.tileRow);
             *out++ = ',';
-            out = AppendSigned(out, cell.blocked);
+            if (cell.blocked == 0 || cell.blocked == 1)
+                *out++ = char('0' + cell.blocked);
+            else
+                out = AppendSigned(out, cell.blocked);
         }
         *out++ = '\n';
     }

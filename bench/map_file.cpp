@@ -1,0 +1,166 @@
+// Map file reading and writing, each beside a naive peer measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+#include <string>
+
+#include "game/MapFile.h"
+#include "game/MyOnlineRPG.h"
+#include "platform/Messages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fixture {
+    platform::Bitmap scene{8, 8};
+    std::unique_ptr<MyOnlineRPG> world = std::make_unique<MyOnlineRPG>(&scene);
+    fs::path dir = fs::temp_directory_path() / ("bramble-bench-" + std::to_string(::getpid()));
+    std::string path = (dir / "mapdata.map").string();
+
+    Fixture() {
+        fs::create_directories(dir);
+        for (int x = 0; x < kMapWidth; ++x)
+            for (int y = 0; y < kMapHeight; ++y)  // three-digit values everywhere: the largest map there is
+                world->grid[x][y] = {std::uint8_t(100 + (x + y) % 150), std::uint8_t(100 + x % 150),
+                                     std::uint8_t(100 + y % 150), -1, (x * y) % 2};
+        platform::SetMessageSink([](platform::MessageKind, const std::string&) {});
+        WriteMapFile(*world, path);
+    }
+    ~Fixture() { fs::remove_all(dir); }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_ReadMapFile(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        ReadMapFile(*f.world, f.path);
+        benchmark::DoNotOptimize(f.world->grid[399][399]);
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(f.path)));
+}
+
+// The obvious stream parser: getline per line, then std::stoi per token.
+void BM_ReadNaiveGetlineStoi(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        std::ifstream in(f.path);
+        std::string line, token;
+        for (int y = 0; y < kMapHeight && std::getline(in, line); ++y) {
+            std::stringstream tokens(line);
+            int values[4], n = 0, x = 0;
+            while (std::getline(tokens, token, ',')) {
+                if (token.empty()) continue;
+                values[n++] = std::stoi(token);
+                if (n == 4) {
+                    MapCell& c = f.world->grid[x++][y];
+                    c.tileSheet = std::uint8_t(values[0]);
+                    c.tileCol = std::uint8_t(values[1]);
+                    c.tileRow = std::uint8_t(values[2]);
+                    c.blocked = values[3];
+                    n = 0;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(f.world->grid[399][399]);
+    }
+}
+
+// The limit: the same bytes read raw, nothing parsed.
+void BM_ReadRawBytes(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::string buffer(kMapReadLimit, '\0');
+    for (auto _ : state) {
+        FILE* file = std::fopen(f.path.c_str(), "rb");
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        std::fclose(file);
+        benchmark::DoNotOptimize(got);
+    }
+}
+
+// Formatting and writing to a file, without the final sync and rename.
+void BM_WriteMapText(benchmark::State& state) {
+    Fixture& f = Shared();
+    const std::string out = (f.dir / "formatted.map").string();
+    for (auto _ : state) {
+        const std::string text = FormatMapText(f.world->grid);
+        FILE* file = std::fopen(out.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+}
+
+// The peer: one fprintf per group.
+void BM_WriteFprintf(benchmark::State& state) {
+    Fixture& f = Shared();
+    const std::string out = (f.dir / "fprintf.map").string();
+    for (auto _ : state) {
+        FILE* file = std::fopen(out.c_str(), "w");
+        for (int y = 0; y < kMapHeight; ++y) {
+            for (int x = 0; x < kMapWidth; ++x) {
+                const MapCell& c = f.world->grid[x][y];
+                if (x || y) std::fputc(',', file);
+                std::fprintf(file, "%d,%d,%d,%d", c.tileSheet, c.tileCol, c.tileRow, c.blocked);
+            }
+            std::fputc('\n', file);
+        }
+        std::fputc('\n', file);
+        std::fclose(file);
+    }
+}
+
+// The whole save as the editor does it: temporary file, sync to disk, atomic rename.
+void BM_WriteMapFileWithSync(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) benchmark::DoNotOptimize(WriteMapFile(*f.world, f.path));
+}
+
+BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadNaiveGetlineStoi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMapText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFprintf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteMapFileWithSync)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Prints the ratios the targets speak of, from the medians of this run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto t = [&](const char* name) { return times_[name]; };
+        std::printf("\nReadMapFile: %.2f ms (target <= 5); naive/ours = %.1fx (target >= 3); ours/raw = %.1fx (target <= 3)\n",
+                    t("BM_ReadMapFile"), t("BM_ReadNaiveGetlineStoi") / t("BM_ReadMapFile"),
+                    t("BM_ReadMapFile") / t("BM_ReadRawBytes"));
+        std::printf("WriteMapFile (format + write): %.2f ms (target <= 5); fprintf/ours = %.1fx (target >= 3); "
+                    "with sync and rename: %.2f ms\n",
+                    t("BM_WriteMapText"), t("BM_WriteFprintf") / t("BM_WriteMapText"), t("BM_WriteMapFileWithSync"));
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

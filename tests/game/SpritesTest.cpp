@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "game/MyOnlineRPG.h"
+#include "platform/Exception.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::unique_ptr<MyOnlineRPG> NewWorld(platform::Bitmap& scene) { return std::make_unique<MyOnlineRPG>(&scene); }
+
+// A sheet whose every pixel encodes its own coordinates.
+myImageArrayLoader CoordinateSheet(int width, int height, int cellW, int cellH) {
+    myImageArrayLoader sheet;
+    sheet.bitmap = platform::Bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) sheet.bitmap.SetPixel(x, y, platform::Color((x << 12) | y));
+    sheet.cellWidth = cellW;
+    sheet.cellHeight = cellH;
+    return sheet;
+}
+
+void SaveBmp(const std::string& path, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB888);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+}
+
+}  // namespace
+
+// First cell (col, row) of each kind's block; frame f of direction d is (col + f, row + d).
+struct KindCase {
+    int kind, col, row;
+};
+class SetupCharacterKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(SetupCharacterKinds, GivesEachDirectionItsRowOfTheKindsBlock) {
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    const KindCase k = GetParam();
+    SetupCharacter(*world, 21, k.kind);
+    const MyCharacter& c = world->characters[21];
+    EXPECT_EQ(c.active, 1);
+    EXPECT_EQ(c.visible, 1);
+    EXPECT_EQ(c.facing, 2);
+    EXPECT_EQ(c.animIndex, 2);
+    EXPECT_EQ(c.clampToMap, 0);
+    for (int d = 0; d < 4; ++d) {
+        const MyAniGraphic& a = c.anims[d];
+        EXPECT_EQ(a.frameCount, 3);
+        EXPECT_EQ(a.frameDelay, 90);
+        EXPECT_EQ(a.restFrame, 1);
+        EXPECT_EQ(a.curFrame, 0);
+        EXPECT_EQ(a.sheetIndex, 0);
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_EQ(a.frames[f].col, k.col + f) << "direction " << d;
+            EXPECT_EQ(a.frames[f].row, k.row + d) << "direction " << d;
+        }
+    }
+    // Every animation's sheet table points direction d at character sheet d.
+    for (const MyAniGraphic& a : c.anims)
+        for (int d = 0; d < 4; ++d) EXPECT_EQ(a.sheets[d], &world->charaSheets[d]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SetupCharacterKinds,
+                         ::testing::Values(KindCase{0, 1, 1}, KindCase{1, 4, 5}, KindCase{2, 10, 1}, KindCase{3, 7, 1}));
+
+TEST(SetupCharacter, DrawsTheStartCellFromTheNextTwoRandomNumbers) {
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    for (unsigned seed : {1u, 7u, 12345u, 99u}) {
+        std::srand(seed);
+        const int r1 = std::rand(), r2 = std::rand();
+        std::srand(seed);
+        SetupCharacter(*world, 3, 0);
+        EXPECT_EQ(world->characters[3].cellX, r1 % 12);
+        EXPECT_EQ(world->characters[3].cellY, r2 % 12 + 1);
+    }
+    for (int i = 0; i < 200; ++i) {
+        SetupCharacter(*world, 5, 1);
+        EXPECT_GE(world->characters[5].cellX, 0);
+        EXPECT_LE(world->characters[5].cellX, 11);
+        EXPECT_GE(world->characters[5].cellY, 1);  // never row 0
+        EXPECT_LE(world->characters[5].cellY, 12);
+    }
+}
+
+TEST(SetupCharacter, KindOutsideTheFourKeepsTheFramesItHad) {
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    SetupCharacter(*world, 22, 9);  // never set up before: frames stay (0, 0)
+    EXPECT_EQ(world->characters[22].active, 1);
+    EXPECT_EQ(world->characters[22].anims[1].frameCount, 3);
+    EXPECT_EQ(world->characters[22].anims[1].frames[2].col, 0);
+    EXPECT_EQ(world->characters[22].anims[1].frames[2].row, 0);
+
+    SetupCharacter(*world, 23, 1);
+    SetupCharacter(*world, 23, -1);  // keeps kind 1's frames
+    EXPECT_EQ(world->characters[23].anims[3].frames[0].col, 4);
+    EXPECT_EQ(world->characters[23].anims[3].frames[0].row, 8);
+}
+
+TEST(SetupCharacter, SecondSetUpResetsAnimationButKeepsQueueClampAndName) {
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    SetupPlayerAtStart(*world);
+    MyCharacter& p = world->characters[0];
+    EXPECT_EQ(p.cellX, 0);
+    EXPECT_EQ(p.cellY, 0);
+    EXPECT_EQ(p.clampToMap, 1);
+    EXPECT_EQ(p.anims[0].frameDelay, 80);
+    EXPECT_EQ(p.anims[2].frames[1].col, 2);  // kind 0
+    EXPECT_EQ(p.facing, 2);
+
+    p.anims[2].curFrame = 2;
+    p.anims[2].playing = 1;
+    p.anims[2].lastFrameTick = 1234;
+    p.facing = 1;
+    p.collected = 4;
+    p.actions.push({5, 5, 5, 1});
+    std::strcpy(p.name, "Hero");
+    SetupCharacter(*world, 0, 2);
+
+    EXPECT_EQ(p.anims[2].curFrame, 0);
+    EXPECT_EQ(p.anims[2].frameDelay, 90);
+    EXPECT_EQ(p.anims[2].playing, 1);          // left as it was
+    EXPECT_EQ(p.anims[2].lastFrameTick, 1234); // left as it was
+    EXPECT_EQ(p.facing, 2);
+    EXPECT_EQ(p.collected, 4);
+    EXPECT_EQ(p.actions.size(), 1u);
+    EXPECT_EQ(p.clampToMap, 1);
+    EXPECT_STREQ(p.name, "Hero");
+    EXPECT_EQ(p.anims[0].frames[0].col, 10);  // now kind 2
+    EXPECT_GE(p.cellY, 1);
+}
+
+TEST(CutSheetCell, CopiesTheCellPixelForPixelAndTakesTheCellSize) {
+    const myImageArrayLoader sheet = CoordinateSheet(64, 48, 16, 16);
+    platform::Bitmap target(3, 3);
+    CutSheetCell(sheet, 3, 2, target);
+    ASSERT_EQ(target.Width(), 16);
+    ASSERT_EQ(target.Height(), 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(target.Pixel(x, y), platform::Color(((32 + x) << 12) | (16 + y)));
+}
+
+struct OutsideCase {
+    const char* what;
+    int sheetW, sheetH, col, row;
+    int insideCols, insideRows;  // how much of the 16 x 16 cell lies on the sheet, from its top-left
+};
+class CutSheetCellOutside : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(CutSheetCellOutside, FillsWhatLiesOutsideTheSheetAndReadsNothingThere) {
+    const OutsideCase c = GetParam();
+    const myImageArrayLoader sheet = CoordinateSheet(c.sheetW, c.sheetH, 16, 16);
+    platform::Bitmap target;
+    CutSheetCell(sheet, c.col, c.row, target);
+    ASSERT_EQ(target.Width(), 16);
+    ASSERT_EQ(target.Height(), 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = x < c.insideCols && y < c.insideRows;
+            const platform::Color expected =
+                inside ? platform::Color((((c.col - 1) * 16 + x) << 12) | ((c.row - 1) * 16 + y)) : platform::kMissingPixelColor;
+            ASSERT_EQ(target.Pixel(x, y), expected) << c.what << " at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutSheetCellOutside,
+    ::testing::Values(OutsideCase{"column 0", 64, 48, 0, 1, 0, 0}, OutsideCase{"row 0", 64, 48, 1, 0, 0, 0},
+                      OutsideCase{"past the right edge", 64, 48, 5, 1, 0, 0},
+                      OutsideCase{"past the bottom edge", 64, 48, 1, 4, 0, 0},
+                      OutsideCase{"partly right", 70, 48, 5, 1, 6, 16}, OutsideCase{"partly below", 64, 40, 2, 3, 16, 8},
+                      OutsideCase{"row 255", 64, 48, 2, 255, 0, 0}, OutsideCase{"negative column", 64, 48, -3, 2, 0, 0}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(CutSheetCell, HugeIndexesAndUnloadedSheetsReadNothing) {
+    const myImageArrayLoader sheet = CoordinateSheet(64, 48, 16, 16);
+    platform::Bitmap target;
+    CutSheetCell(sheet, 2147483647, -2147483647, target);
+    EXPECT_EQ(target.Pixel(15, 15), platform::kMissingPixelColor);
+
+    myImageArrayLoader unloaded;  // no picture, no cell size
+    CutSheetCell(unloaded, 1, 1, target);
+    EXPECT_TRUE(target.Empty());
+    platform::Bitmap scene(24, 24, platform::clWhite);  // the composer's stretch of an empty cut
+    scene.CopyRect({0, 0, 24, 24}, target, {0, 0, target.Width(), target.Height()});
+    EXPECT_EQ(scene.Pixel(12, 12), platform::kMissingPixelColor);
+}
+
+TEST(CutAnimationFrame, CutsTheFramesCellOfTheReferencedSheet) {
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    world->charaSheets[0] = CoordinateSheet(24 * 12, 32 * 8, 24, 32);  // every animation draws through entry 0
+    SetupCharacter(*world, 21, 0);
+    platform::Bitmap target;
+    CutAnimationFrame(world->characters[21].anims[2], 1, target);  // kind 0, down, frame 1 = cell (2, 3)
+    ASSERT_EQ(target.Width(), 24);
+    ASSERT_EQ(target.Height(), 32);
+    EXPECT_EQ(target.Pixel(0, 0), platform::Color((24 << 12) | 64));
+    EXPECT_EQ(target.Pixel(23, 31), platform::Color((47 << 12) | 95));
+}
+
+TEST(LoadSpriteSheets, LoadsTheFourSheetsWithTheirCellSizes) {
+    testsupport::TempWorkDir dir;
+    SaveBmp("images/Map_0.bmp", 32, 16);
+    SaveBmp("images/Object_0.bmp", 72, 160);
+    SaveBmp("images/Chara_0.bmp", 288, 256);
+    SaveBmp("images/number_0.bmp", 390, 40);
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    bool objectsLoadedBeforeCallback = true;
+    int terrainWidthAtCallback = 0;
+    LoadSpriteSheets(*world, [&] {
+        terrainWidthAtCallback = world->mapSheets[0].bitmap.Width();
+        objectsLoadedBeforeCallback = !world->objectSheets[0].bitmap.Empty();
+    });
+    EXPECT_EQ(terrainWidthAtCallback, 32);
+    EXPECT_FALSE(objectsLoadedBeforeCallback);
+    const struct {
+        const myImageArrayLoader& sheet;
+        int w, h;
+    } expected[] = {{world->mapSheets[0], 16, 16},
+                    {world->objectSheets[0], 24, 32},
+                    {world->charaSheets[0], 24, 32},
+                    {world->numberSheets[0], 39, 40}};
+    for (const auto& e : expected) {
+        EXPECT_FALSE(e.sheet.bitmap.Empty());
+        EXPECT_EQ(e.sheet.cellWidth, e.w);
+        EXPECT_EQ(e.sheet.cellHeight, e.h);
+    }
+    EXPECT_TRUE(world->mapSheets[1].bitmap.Empty());
+    EXPECT_EQ(world->charaSheets[0].bitmap.Pixel(5, 5), 0x00FF00u);
+}
+
+TEST(LoadSpriteSheets, MissingOrCorruptSheetRaisesAnErrorNamingTheFile) {
+    testsupport::TempWorkDir dir;
+    SaveBmp("images/Map_0.bmp", 32, 16);
+    testsupport::WriteFileBytes("images/Object_0.bmp", "BM this is not a picture");
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    try {
+        LoadSpriteSheets(*world);
+        FAIL() << "a corrupt sheet must raise";
+    } catch (const platform::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("images/Object_0.bmp"), std::string::npos) << e.what();
+    }
+
+    std::filesystem::remove("images/Map_0.bmp");
+    try {
+        LoadSpriteSheets(*world);
+        FAIL() << "a missing sheet must raise";
+    } catch (const platform::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("images/Map_0.bmp"), std::string::npos) << e.what();
+    }
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/MyOnlineRPG.h"
+
+namespace {
+
+bool IsDefault(const MapCell& c) {
+    return c.tileSheet == 0 && c.tileCol == 1 && c.tileRow == 1 && c.objectId == -1 && c.blocked == 0;
+}
+
+}  // namespace
+
+TEST(World, ConstructionGivesEveryCellTheDefaultAndTakesTheSceneBitmap) {
+    platform::Bitmap scene(512, 512);
+    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    int nonDefault = 0;
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) nonDefault += !IsDefault(world->grid[x][y]);
+    EXPECT_EQ(nonDefault, 0);
+    EXPECT_EQ(world->sceneBitmap, &scene);
+    EXPECT_EQ(world->tileWidth, 24);
+    EXPECT_EQ(world->tileHeight, 24);
+    EXPECT_EQ(world->viewX, 0);
+    EXPECT_EQ(world->viewY, 0);
+    ASSERT_NE(world->spriteBitmap, nullptr);
+    EXPECT_TRUE(world->spriteBitmap->Empty());
+    EXPECT_TRUE(world->chatLog.empty());
+    for (const MyCharacter& c : world->characters) EXPECT_EQ(c.active, 0);
+    for (const MyObject& o : world->objects) EXPECT_EQ(o.active, 0);
+    EXPECT_TRUE(world->mapSheets[0].bitmap.Empty());
+}
+
+TEST(World, StartObjectsTakeSixCellsAndLeavePassabilityAlone) {
+    platform::Bitmap scene(512, 512);
+    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    world->grid[8][8].blocked = 1;      // a start object on a blocked cell stays there
+    world->grid[10][8].tileCol = 7;
+    PlaceStartObjects(*world);
+
+    const struct {
+        int x, y, id;
+    } expected[] = {{8, 8, 0}, {2, 6, 0}, {5, 5, 0}, {10, 8, 1}, {12, 2, 1}, {5, 4, 1}};
+    for (const auto& e : expected) EXPECT_EQ(world->grid[e.x][e.y].objectId, e.id) << e.x << "," << e.y;
+    int withObject = 0;
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) withObject += world->grid[x][y].objectId != -1;
+    EXPECT_EQ(withObject, 6);
+    EXPECT_EQ(world->grid[8][8].blocked, 1);
+    EXPECT_EQ(world->grid[10][8].tileCol, 7);
+
+    // Both kinds are set up to play their three frames from the object sheet.
+    const int rows[2] = {1, 5};
+    for (int kind = 0; kind < 2; ++kind) {
+        const MyObject& o = world->objects[kind];
+        EXPECT_EQ(o.active, 1);
+        EXPECT_EQ(o.visible, 1);
+        EXPECT_EQ(o.animIndex, 0);
+        const MyAniGraphic& a = o.anims[0];
+        EXPECT_EQ(a.playing, 1);
+        EXPECT_EQ(a.frameCount, 3);
+        EXPECT_EQ(a.restFrame, 1);
+        EXPECT_EQ(a.sheets[0], &world->objectSheets[0]);
+        EXPECT_EQ(o.anims[1].sheets[0], &world->objectSheets[0]);
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_EQ(a.frames[f].col, f + 1);
+            EXPECT_EQ(a.frames[f].row, rows[kind]);
+        }
+    }
+    EXPECT_EQ(world->objects[2].active, 0);
+}
+
+TEST(World, BorderCellsAreOrdinaryCells) {
+    platform::Bitmap scene(512, 512);
+    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    world->grid[399][399].blocked = 1;
+    world->grid[0][399].tileRow = 9;
+    EXPECT_TRUE(IsBlocked(world->grid[399][399]));
+    EXPECT_EQ(world->grid[0][399].tileRow, 9);
+    EXPECT_TRUE(IsDefault(world->grid[399][0]));
+    world->grid[5][5].blocked = 2;  // only exactly 1 blocks
+    EXPECT_FALSE(IsBlocked(world->grid[5][5]));
+}
