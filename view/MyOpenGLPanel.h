@@ -50,7 +50,7 @@ public:
 
     bool IsGLReady() const { return glReady_; }
     bool HasRenderedFrame() const { return framesRendered_ > 0; }
-    int DepthBits() const { return depthBits_; }
+    int DepthBits() const { return depthBits_; }  // of the framebuffer, known from the first frame on
 
     // Mouse events in widget coordinates; moves carry Qt::NoButton. Set by the main window.
     using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>;

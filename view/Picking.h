@@ -27,6 +27,10 @@ struct CellPoint {
 // What ScreenToCell gives for a point that shows no part of the map square.
 constexpr CellPoint kOffMapCell{-1, -1};
 
+// The scene-to-cell step of ScreenToCell: model point (ox, oy) to the cell it shows on a scene of
+// sceneWidth x sceneHeight pixels, truncating toward zero (a px of -10 gives column viewX).
+CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY);
+
 // The model point under panel pixel (x, y): x, y are widget coordinates as the mouse events
 // give them (origin top-left, y down); they are scaled by the device pixel ratio here. Reads
 // one depth value of the last rendered frame. Makes the panel's context current.

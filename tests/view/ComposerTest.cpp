@@ -1,0 +1,420 @@
+// The scene composer, without a window: exact pixels of tiles, sprites, labels and chat lines.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/Big5.h"
+#include "platform/TickCount.h"
+#include "tests/view/ViewFixtures.h"
+
+using namespace viewtest;
+using platform::TestClock;
+
+namespace {
+
+struct StepRecorder {
+    std::vector<int> calls;
+    void Attach(SceneComposer& composer) {
+        composer.stepActions = [this](MyOnlineRPG& world, int index) {
+            calls.push_back(index);
+            StepActions(world, index);
+        };
+    }
+};
+
+int CountPixels(const Bitmap& b, int left, int top, int right, int bottom, Color c) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, b.Height()); ++y)
+        for (int x = std::max(0, left); x < std::min(right, b.Width()); ++x) n += b.Pixel(x, y) == c;
+    return n;
+}
+
+int CountDifferences(const Bitmap& a, const Bitmap& b, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+    return n;
+}
+
+void SetName(MyCharacter& c, const char* utf8) {
+    const std::string big5 = platform::Utf8ToBig5(utf8);
+    std::memset(c.name, 0, sizeof c.name);
+    std::memcpy(c.name, big5.data(), std::min(big5.size(), sizeof c.name - 1));
+}
+
+const Color kTile = TileColor(1, 1);  // the default cell's tile
+
+}  // namespace
+
+TEST(ComposeScene, StretchesEachTileOverItsCellNearestNeighbour) {
+    TestClock clock;
+    ViewWorld v;
+    v.W().grid[2][1] = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
+    v.W().grid[0][0] = {0, 3, 2, -1, 0};
+    ComposeScene(v.W(), v.composer);
+
+    int wrong = 0;
+    for (int j = 0; j < 24; ++j)
+        for (int i = 0; i < 24; ++i) wrong += v.scene.Pixel(48 + i, 24 + j) != PatternPixel(i * 16 / 24, j * 16 / 24);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 24, 24, TileColor(3, 2)), 24 * 24);
+    EXPECT_EQ(v.scene.Pixel(47, 24), kTile);
+    EXPECT_EQ(v.scene.Pixel(72, 47), kTile);
+    // The view is the top-left 384 x 288; the rest stays white.
+    EXPECT_EQ(v.scene.Pixel(383, 287), kTile);
+    EXPECT_EQ(v.scene.Pixel(384, 0), platform::clWhite);
+    EXPECT_EQ(v.scene.Pixel(0, 288), platform::clWhite);
+}
+
+TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
+    struct Case {
+        const char* what;
+        std::uint8_t sheet, col, row;
+    };
+    const Case cases[] = {
+        {"column past the sheet", 0, 5, 1},
+        {"row past the sheet", 0, 1, 200},
+        {"column 0", 0, 0, 1},
+        {"sheet slot never loaded", 3, 1, 1},
+        {"sheet index 16, past the table", 16, 1, 1},
+        {"sheet index 255", 255, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestClock clock;
+        ViewWorld v;
+        v.W().grid[4][3] = {c.sheet, c.col, c.row, -1, 0};
+        ComposeScene(v.W(), v.composer);
+        EXPECT_EQ(CountPixels(v.scene, 96, 72, 120, 96, platform::kMissingPixelColor), 24 * 24);
+        EXPECT_EQ(v.scene.Pixel(95, 72), kTile);
+        EXPECT_EQ(v.scene.Pixel(120, 95), kTile);
+    }
+}
+
+TEST(ComposeScene, ObjectsStandOnTheirCellBottomWithTheKeyColourTransparent) {
+    TestClock clock;
+    ViewWorld v;
+    v.W().grid[3][4].objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
+    ComposeScene(v.W(), v.composer);
+    // Frame top-left at (72, 5 * 24 - 32) = (72, 88): the body starts 4 pixels further in,
+    // 8 pixels above the cell, over the tile of the cell above.
+    const Color body = ObjectColor(1, 5);
+    EXPECT_EQ(CountPixels(v.scene, 72 + kObjBodyLeft, 88 + kObjBodyTop, 72 + kObjBodyRight, 120, body),
+              (kObjBodyRight - kObjBodyLeft) * (32 - kObjBodyTop));
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, body), (kObjBodyRight - kObjBodyLeft) * (32 - kObjBodyTop));
+    EXPECT_EQ(v.scene.Pixel(72 + kObjBodyLeft - 1, 100), kTile);  // key pixels leave the tile
+    EXPECT_EQ(v.scene.Pixel(72 + kObjBodyLeft, 88 + kObjBodyTop - 1), kTile);
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, kKey), 0);
+}
+
+TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOlderFrame) {
+    TestClock clock;
+    ViewWorld v;
+    // Scan order: (2, 1), (5, 1), then (3, 4).
+    const int cells[3][2] = {{2, 1}, {5, 1}, {3, 4}};
+    for (const auto& c : cells) v.W().grid[c[0]][c[1]].objectId = 1;
+    const auto frameAt = [&](int k) {
+        return v.scene.Pixel(cells[k][0] * 24 + 10, cells[k][1] * 24 + 12);  // inside the body
+    };
+    const Color frame[3] = {ObjectColor(1, 5), ObjectColor(2, 5), ObjectColor(3, 5)};
+
+    ComposeScene(v.W(), v.composer);  // the first composition advances nothing
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(frameAt(k), frame[0]) << k;
+    EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
+
+    const Color expected[3][3] = {{frame[0], frame[1], frame[1]}, {frame[1], frame[2], frame[2]},
+                                  {frame[2], frame[0], frame[0]}};
+    for (int round = 0; round < 3; ++round) {
+        clock.Advance(80);
+        ComposeScene(v.W(), v.composer);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(frameAt(k), expected[round][k]) << "round " << round << " cell " << k;
+        EXPECT_EQ(v.W().objects[1].anims[0].curFrame, (round + 1) % 3);
+    }
+}
+
+TEST(ComposeScene, ObjectKindBackInViewOutOfStepSkipsOneAdvance) {
+    TestClock clock;
+    ViewWorld v;
+    v.W().grid[2][2].objectId = 0;
+    ComposeScene(v.W(), v.composer);  // parity true, no advance
+    v.W().grid[2][2].objectId = -1;
+    ComposeScene(v.W(), v.composer);  // parity false, not in view
+    v.W().grid[2][2].objectId = 0;
+    ComposeScene(v.W(), v.composer);  // parity true again against frameParity 0: no advance
+    EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 0);
+    ComposeScene(v.W(), v.composer);  // back in step
+    EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 1);
+    ComposeScene(v.W(), v.composer);
+    EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 2);
+}
+
+TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
+    TestClock clock;
+    ViewWorld v;
+    MyCharacter& player = v.AddCharacter(0, 3, 4);
+    player.offsetX = 8;
+    player.offsetY = -4;
+    ComposeScene(v.W(), v.composer);
+    // Standing (not playing): the rest frame 1 of "down" = sheet cell (2, 3), its top-left at
+    // (3 * 24 + 8, 5 * 24 - 32 - 4) = (80, 84).
+    const Color body = CharaColor(2, 3);
+    const int bodyPixels = (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop);
+    EXPECT_EQ(CountPixels(v.scene, 80 + kCharaBodyLeft, 84 + kCharaBodyTop, 80 + kCharaBodyRight, 84 + 32, body),
+              bodyPixels);
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, body), bodyPixels);
+    EXPECT_EQ(v.scene.Pixel(80 + kCharaBodyLeft - 1, 100), kTile);
+    EXPECT_EQ(v.scene.Pixel(80 + kCharaBodyLeft, 84 + kCharaBodyTop - 1), kTile);
+    EXPECT_EQ(player.anims[2].curFrame, 0);  // a standing character's curFrame stays
+}
+
+TEST(ComposeScene, PlayingCharacterShowsCurFrameAndAdvancesIt) {
+    TestClock clock;
+    ViewWorld v;
+    MyCharacter& c = v.AddCharacter(21, 6, 6);
+    c.anims[2].playing = 1;
+    c.anims[2].curFrame = 2;
+    StepRecorder steps;
+    steps.Attach(v.composer);
+    ComposeScene(v.W(), v.composer);
+    EXPECT_GT(CountPixels(v.scene, 6 * 24, 7 * 24 - 32, 7 * 24, 7 * 24, CharaColor(3, 3)), 0);
+    EXPECT_EQ(c.anims[2].curFrame, 0);  // (2 + 1) mod 3
+    EXPECT_EQ(steps.calls, std::vector<int>({21}));
+}
+
+TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
+    TestClock clock;
+    ViewWorld v;
+    // Right of the view: not drawn, but labelled in the part of the bitmap nothing else draws on.
+    MyCharacter& c = v.AddCharacter(21, 17, 2);
+    SetName(c, "小明Wm");
+    StepRecorder steps;
+    steps.Attach(v.composer);
+    ComposeScene(v.W(), v.composer);
+    EXPECT_EQ(steps.calls, std::vector<int>({21}));  // stepped though outside the view
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), 0);
+
+    const auto reference = [&](int X, int Y, int size) {
+        Bitmap ref(512, 512, platform::clWhite);
+        ref.canvas.brushStyle = platform::BrushStyle::Clear;
+        ref.canvas.fontSize = size;
+        ref.canvas.fontColor = platform::clYellow;
+        const std::string_view name(c.name);
+        ref.TextOut(X + 1, Y, name);
+        ref.TextOut(X, Y + 1, name);
+        ref.TextOut(X - 1, Y, name);
+        ref.TextOut(X, Y - 1, name);
+        ref.canvas.fontColor = platform::clBlue;
+        ref.TextOut(X, Y, name);
+        return ref;
+    };
+    // Anchor: X = 17 * 24 - 5 = 403, Y = 3 * 24 - 32 - 18 = 22; the first labels use the canvas's 8 points.
+    const Bitmap first = reference(403, 22, 8);
+    EXPECT_GT(CountPixels(first, 384, 0, 512, 80, platform::clBlue), 10);
+    EXPECT_GT(CountPixels(first, 384, 0, 512, 80, platform::clYellow), 10);
+    EXPECT_EQ(CountDifferences(v.scene, first, 384, 0, 512, 80), 0);
+
+    // Later labels are 11 points high: the chat lines' size stays in force.
+    c.cellY = 11;  // Y = 12 * 24 - 50 = 238
+    clock.Advance(100);
+    ComposeScene(v.W(), v.composer);
+    const Bitmap later = reference(403, 238, 11);
+    EXPECT_EQ(CountDifferences(v.scene, later, 384, 200, 512, 290), 0);
+    EXPECT_NE(CountDifferences(reference(403, 238, 8), later, 384, 200, 512, 290), 0);
+}
+
+TEST(ComposeScene, LabelOfACharacterLeftOfTheViewShowsPartly) {
+    TestClock clock;
+    ViewWorld v;
+    v.AddCharacter(0, 18, 6);  // view origin (10, 0) once the player is followed
+    v.W().viewX = 10;
+    MyCharacter& c = v.AddCharacter(21, 9, 5);
+    SetName(c, "WWWWWWWWWW");
+    ComposeScene(v.W(), v.composer);
+    // Only the player's body is drawn.
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop));
+    // X = (9 - 10) * 24 - 5 = -29, Y = 6 * 24 - 50 = 94: the label's right end shows at the left edge.
+    EXPECT_GT(CountPixels(v.scene, 0, 90, 60, 110, platform::clBlue), 0);
+}
+
+TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
+    const auto chatLines = [](MyOnlineRPG& world, int n) {
+        for (int i = 0; i < n; ++i) world.chatLog.push_back(platform::Utf8ToBig5("說話 line " + std::to_string(i)));
+    };
+    Bitmap measure(8, 8);
+    measure.canvas.fontSize = 11;
+    const int h = measure.TextHeight(platform::Utf8ToBig5("說"));
+    ASSERT_GT(h, 8);
+
+    {
+        SCOPED_TRACE("no label drawn: opaque white behind the initial black");
+        TestClock clock;
+        ViewWorld v;
+        chatLines(v.W(), 12);
+        ComposeScene(v.W(), v.composer);
+        // Lines 0..7 at y = 10 + i * h; lines 8..11 are not written.
+        EXPECT_EQ(CountPixels(v.scene, 231, 10, 232, 10 + 8 * h, kTile), 0);
+        EXPECT_EQ(v.scene.Pixel(231, 9), kTile);
+        EXPECT_EQ(v.scene.Pixel(231, 10 + 8 * h), kTile);
+        EXPECT_EQ(v.scene.Pixel(229, 20), kTile);
+        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlack), 0);
+        EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, platform::clBlue), 0);
+        EXPECT_EQ(v.scene.canvas.fontSize, 11);
+    }
+    {
+        SCOPED_TRACE("a label earlier in the composition: clear background, blue text");
+        TestClock clock;
+        ViewWorld v;
+        SetName(v.AddCharacter(0, 0, 10), "Al");
+        chatLines(v.W(), 1);
+        ComposeScene(v.W(), v.composer);
+        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, kTile), 0);
+        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlue), 0);
+        EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clWhite), 0);
+
+        SCOPED_TRACE("no label in this composition: white background again, text still blue");
+        v.W().characters[0].anims[2].frameDelay = 100000;  // not due any more
+        clock.Advance(100);
+        ComposeScene(v.W(), v.composer);
+        EXPECT_EQ(CountPixels(v.scene, 231, 10, 232, 10 + h, kTile), 0);
+        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlue), 0);
+        EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlack), 0);
+    }
+    {
+        SCOPED_TRACE("an empty chat log writes nothing");
+        TestClock clock;
+        ViewWorld v;
+        ComposeScene(v.W(), v.composer);
+        EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, kTile), 384 * 288);
+    }
+}
+
+TEST(ComposeScene, ActorPassWaits60msAfterTheLastOne) {
+    TestClock clock;
+    ViewWorld v;
+    MyCharacter& player = v.AddCharacter(0, 3, 4);
+    player.anims[2].frameDelay = 0;
+    v.W().chatLog.push_back("hello");
+    StepRecorder steps;
+    steps.Attach(v.composer);
+    const Color body = CharaColor(2, 3);
+
+    ComposeScene(v.W(), v.composer);
+    ASSERT_GT(CountPixels(v.scene, 0, 0, 384, 288, body), 0);
+    EXPECT_EQ(v.composer.lastActorTick, 1'000'000u);
+
+    clock.Advance(59);
+    player.cellX = 30;  // the view would follow to column 22
+    ComposeScene(v.W(), v.composer);
+    EXPECT_EQ(v.composer.actorPassTick, 1'000'059u);
+    EXPECT_EQ(v.composer.lastActorTick, 1'000'000u);
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, body), 0);         // terrain only
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, platform::clBlack), 0);  // no chat text
+    EXPECT_EQ(v.W().viewX, 0);
+    EXPECT_EQ(steps.calls.size(), 1u);
+
+    clock.Advance(1);
+    ComposeScene(v.W(), v.composer);
+    EXPECT_EQ(steps.calls.size(), 2u);
+    EXPECT_EQ(v.W().viewX, 22);
+    EXPECT_EQ(v.composer.lastActorTick, 1'000'060u);
+}
+
+TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
+    TestClock clock;
+    ViewWorld v;
+    v.AddCharacter(21, 4, 4);  // frameDelay 90
+    StepRecorder steps;
+    steps.Attach(v.composer);
+    const bool expectDrawn[] = {true, false, true, false, true};
+    for (bool drawn : expectDrawn) {
+        steps.calls.clear();
+        ComposeScene(v.W(), v.composer);
+        EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)) > 0, drawn) << clock.now;
+        EXPECT_EQ(steps.calls.size(), drawn ? 1u : 0u) << clock.now;
+        clock.Advance(80);
+    }
+}
+
+TEST(ComposeScene, StepsThePlayerThenTheWanderersInSlotOrder) {
+    TestClock clock;
+    ViewWorld v;
+    for (int index = 29; index >= 21; --index) v.AddCharacter(index, index - 20, 3);
+    v.AddCharacter(0, 2, 8);
+    v.AddCharacter(6, 5, 5).visible = 2;   // only exactly 1 counts as visible
+    v.AddCharacter(7, 6, 5).active = 0;
+    StepRecorder steps;
+    steps.Attach(v.composer);
+    ComposeScene(v.W(), v.composer);
+    EXPECT_EQ(steps.calls, std::vector<int>({0, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(v.W().characters[6].anims[2].lastFrameTick, 0);
+}
+
+TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
+    TestClock clock;
+    ViewWorld v;
+    v.AddCharacter(0, 399, 5);
+    ComposeScene(v.W(), v.composer);
+    EXPECT_EQ(v.W().viewX, 391);
+    EXPECT_EQ(v.W().viewY, 0);
+
+    const Color stale = 0x123456;
+    v.scene.Fill(stale);
+    clock.Advance(100);
+    ComposeScene(v.W(), v.composer);
+    // Columns 391..399 fill x 0..215; the rest of the view keeps what it held.
+    EXPECT_EQ(v.scene.Pixel(215, 100), kTile);
+    EXPECT_EQ(CountPixels(v.scene, 216, 0, 384, 288, stale), 168 * 288);
+    EXPECT_GT(CountPixels(v.scene, 192, 0, 216, 288, CharaColor(2, 3)), 0);  // the player in column 399
+
+    v.W().characters[0].cellX = 3;
+    v.W().characters[0].cellY = 2;
+    clock.Advance(100);
+    ComposeScene(v.W(), v.composer);
+    EXPECT_EQ(v.W().viewX, 0);  // negative results become 0
+    EXPECT_EQ(v.W().viewY, 0);
+}
+
+TEST(ComposeScene, UsesTheNotedAnimationAndCellAfterTheStep) {
+    TestClock clock;
+    ViewWorld v;
+    MyCharacter& player = v.AddCharacter(0, 5, 5);
+    SetName(player, "P");
+    RequestWalk(player, kRight);
+    ComposeScene(v.W(), v.composer);
+    // Drawn before the step: the standing "down" frame without offset, at (120, 112).
+    EXPECT_EQ(CountPixels(v.scene, 120, 112, 144, 144, CharaColor(2, 3)),
+              (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop));
+    EXPECT_EQ(player.animIndex, 1);
+    EXPECT_EQ(player.offsetX, 4);
+    EXPECT_EQ(player.anims[2].lastFrameTick, 1'000'000);
+    EXPECT_EQ(player.anims[1].lastFrameTick, 0);
+    // The label belongs to the noted cell: X = 5 * 24 - 5 = 115, Y = 6 * 24 - 50 = 94.
+    EXPECT_GT(CountPixels(v.scene, 112, 90, 130, 110, platform::clBlue), 0);
+}
+
+TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
+    TestClock clock;
+    ViewWorld v;
+    v.W().grid[1][1].objectId = 100;
+    v.W().grid[2][1].objectId = -7;
+    v.W().grid[3][1].objectId = 5;  // an inactive kind
+    v.W().objects[1].anims[0].frameCount = 0;  // playing with no frames
+    v.W().grid[4][1].objectId = 1;
+    v.W().objects[0].animIndex = 9;
+    v.W().grid[5][1].objectId = 0;
+    MyCharacter& c = v.AddCharacter(21, 6, 6);
+    c.animIndex = 40;
+    MyCharacter& d = v.AddCharacter(22, 7, 6);
+    d.anims[2].playing = 1;
+    d.anims[2].frameCount = 0;
+    d.anims[2].curFrame = 12;  // no such frame: nothing to draw
+    StepRecorder steps;
+    steps.Attach(v.composer);
+    ComposeScene(v.W(), v.composer);
+    ComposeScene(v.W(), v.composer);
+    for (int x : {1, 2, 3, 5}) EXPECT_EQ(CountPixels(v.scene, x * 24, 24, x * 24 + 24, 48, kTile), 576) << x;
+    EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
+    EXPECT_EQ(d.anims[2].curFrame, 12);
+    EXPECT_EQ(steps.calls, std::vector<int>({22}));
+}

@@ -1,0 +1,135 @@
+// The frame loop: when it composes, that it renders on every tick, and its busy flag.
+#include <stdexcept>
+
+#include "platform/TickCount.h"
+#include "tests/view/PanelFixture.h"
+#include "tests/view/ViewFixtures.h"
+#include "view/FrameLoop.h"
+
+using namespace viewtest;
+using platform::TestClock;
+
+namespace {
+
+class FrameLoopTest : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        clock = std::make_unique<TestClock>();
+        world = std::make_unique<ViewWorld>(panel->GetSceneBitmap());
+        panel->renderCallback = [this](MyOpenGLPanel& p) {
+            ++renders;
+            RenderScene(p);
+        };
+    }
+    void Tick() { Timer2Timer(loop, world->W(), world->composer, *panel); }
+    // The colour the panel shows at scene pixel (100, 100), well inside view cell (4, 4).
+    platform::Color Shown() { return At(Frame(), 113, 141); }
+
+    std::unique_ptr<TestClock> clock;
+    std::unique_ptr<ViewWorld> world;
+    FrameLoop loop;
+    int renders = 0;
+};
+
+}  // namespace
+
+TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
+    Tick();
+    EXPECT_TRUE(world->composer.sceneParity);
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(loop.lastComposeTick, clock->now);
+    EXPECT_FALSE(loop.frameBusy);
+    // The one render already shows the composed terrain: the white start texture never appears.
+    EXPECT_EQ(Shown(), TileColor(1, 1));
+    EXPECT_EQ(renders, 1);
+}
+
+TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionOnlyRenders) {
+    Tick();
+    for (auto& column : world->W().grid)
+        for (auto& cell : column) cell.tileCol = 2;
+    clock->Advance(69);
+    Tick();
+    EXPECT_TRUE(world->composer.sceneParity);  // not flipped again
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(Shown(), TileColor(1, 1));  // the previous scene
+    EXPECT_EQ(loop.lastComposeTick, 1'000'000u);
+
+    clock->Advance(1);
+    Tick();
+    EXPECT_FALSE(world->composer.sceneParity);
+    EXPECT_EQ(renders, 3);
+    EXPECT_EQ(Shown(), TileColor(2, 1));
+    EXPECT_EQ(loop.lastComposeTick, 1'000'070u);
+}
+
+TEST_F(FrameLoopTest, GapIsMeasuredFromTheEndOfTheComposition) {
+    world->AddCharacter(0, 2, 2);
+    world->composer.stepActions = [this](MyOnlineRPG&, int) { clock->Advance(30); };  // a slow composition
+    Tick();
+    EXPECT_EQ(loop.lastComposeTick, 1'000'030u);
+    clock->Advance(69);
+    Tick();
+    EXPECT_TRUE(world->composer.sceneParity);
+    clock->Advance(1);
+    Tick();
+    EXPECT_FALSE(world->composer.sceneParity);
+    EXPECT_EQ(renders, 3);
+}
+
+TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
+    Tick();
+    const QImage before = Frame();
+    SpeedButton2Click(*panel);
+    clock->Advance(10);
+    Tick();
+    EXPECT_TRUE(world->composer.sceneParity);  // no composition
+    const QImage after = Frame();
+    EXPECT_EQ(At(before, 5, 40), TileColor(1, 1));
+    EXPECT_EQ(At(after, 5, 40), 0u);  // the upper edge has moved away from the corner
+}
+
+TEST_F(FrameLoopTest, TickWhileBusyReturnsAtOnce) {
+    loop.frameBusy = true;
+    Tick();
+    EXPECT_EQ(renders, 0);
+    EXPECT_FALSE(world->composer.sceneParity);
+    EXPECT_TRUE(loop.frameBusy);  // not ours to clear
+}
+
+TEST_F(FrameLoopTest, NestedTickIsDropped) {
+    world->AddCharacter(0, 2, 2);
+    bool wasBusy = false;
+    world->composer.stepActions = [&](MyOnlineRPG&, int) {
+        wasBusy = loop.frameBusy;
+        Tick();  // as if a nested message loop delivered the timer again
+    };
+    Tick();
+    EXPECT_TRUE(wasBusy);
+    EXPECT_EQ(renders, 1);
+    EXPECT_TRUE(world->composer.sceneParity);
+    EXPECT_FALSE(loop.frameBusy);
+}
+
+TEST_F(FrameLoopTest, ErrorInATickClearsBusySoLaterTicksRun) {
+    world->AddCharacter(0, 2, 2);
+    world->composer.stepActions = [](MyOnlineRPG&, int) { throw std::runtime_error("drawing failed"); };
+    EXPECT_THROW(Tick(), std::runtime_error);
+    EXPECT_FALSE(loop.frameBusy);
+    EXPECT_EQ(renders, 0);
+    EXPECT_EQ(loop.lastComposeTick, 0u);
+
+    world->composer.stepActions = &StepActions;
+    clock->Advance(10);
+    Tick();
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(loop.lastComposeTick, 1'000'010u);
+
+    // An error while rendering is no different.
+    panel->renderCallback = [](MyOpenGLPanel&) { throw std::runtime_error("render failed"); };
+    clock->Advance(10);
+    EXPECT_THROW(Tick(), std::runtime_error);
+    EXPECT_FALSE(loop.frameBusy);
+}

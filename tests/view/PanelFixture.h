@@ -1,0 +1,49 @@
+#pragma once
+// A shown view panel inside a window, for the tests that need OpenGL (run them under xvfb-run).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "view/MyOpenGLPanel.h"
+
+namespace viewtest {
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "OpenGL needs an X display: run this suite under xvfb-run";
+        window = std::make_unique<QWidget>();
+        window->resize(600, 700);
+        panel = new MyOpenGLPanel(window.get());
+        panel->setGeometry(5, 140, 512, 512);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QElapsedTimer waited;
+        waited.start();
+        while (!panel->IsGLReady() && waited.elapsed() < 5000) QTest::qWait(10);
+        ASSERT_TRUE(panel->IsGLReady());
+    }
+
+    // What the panel's framebuffer holds now, top row first.
+    QImage Frame() { return panel->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+
+    static platform::Color At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+
+    std::unique_ptr<QWidget> window;
+    MyOpenGLPanel* panel = nullptr;  // owned by window
+};
+
+// Channel-wise distance of two colours, for samples taken through linear filtering.
+inline int ColorDistance(platform::Color a, platform::Color b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return d;
+}
+
+}  // namespace viewtest

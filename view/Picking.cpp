@@ -1,0 +1,70 @@
+#include "view/Picking.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "game/MyOnlineRPG.h"
+#include "view/MyOpenGLPanel.h"
+
+std::int32_t pickCellWidth = 24;
+std::int32_t pickCellHeight = 24;
+
+PickResult PickPoint(MyOpenGLPanel& panel, int x, int y) {
+    PickResult result;
+    // The mouse keeps sending points while a drag leaves the panel: the depth buffer has no
+    // pixel for them, and before the first frame it holds nothing worth reading.
+    if (!panel.IsGLReady() || !panel.HasRenderedFrame()) return result;
+    if (x < 0 || y < 0 || x >= panel.width() || y >= panel.height()) return result;
+
+    panel.makeCurrent();
+    GLdouble modelView[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    const double ratio = panel.devicePixelRatio();
+    const int px = int(std::floor(x * ratio));
+    const int py = int(std::floor(y * ratio));
+    const int wyPixel = viewport[3] - 1 - py;
+    if (px < viewport[0] || px >= viewport[0] + viewport[2] || wyPixel < viewport[1] ||
+        wyPixel >= viewport[1] + viewport[3])
+        return result;
+
+    const float wx = float(px);
+    const float wy = float(wyPixel);
+    GLfloat depth = 1.0f;
+    glReadPixels(px, wyPixel, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+
+    GLdouble ox = 0, oy = 0, oz = 0;
+    if (gluUnProject(wx, wy, depth, modelView, projection, viewport, &ox, &oy, &oz) != GL_TRUE) return result;
+    if (!std::isfinite(ox) || !std::isfinite(oy) || !std::isfinite(oz)) return result;
+    result.x = float(ox);
+    result.y = float(oy);
+    result.z = float(oz);
+    result.valid = true;
+    result.onSquare = depth < 1.0f;
+    return result;
+}
+
+CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY) {
+    if (pickCellWidth <= 0 || pickCellHeight <= 0) return kOffMapCell;
+    const float px = float(double(sceneWidth) * ((double(ox) + 1.0) * 0.5));
+    const float py = float(double(sceneHeight) * ((1.0 - double(oy)) * 0.5));
+    // Converting a float beyond the int range is undefined; such a point is no cell anyway.
+    constexpr float kLimit = 1.0e9f;
+    if (!(std::fabs(px) < kLimit) || !(std::fabs(py) < kLimit)) return kOffMapCell;
+    // Truncation toward zero on both steps.
+    return CellPoint{std::int32_t(px) / pickCellWidth + viewX, std::int32_t(py) / pickCellHeight + viewY};
+}
+
+CellPoint ScreenToCell(MyOpenGLPanel& panel, const MyOnlineRPG& world, int x, int y) {
+    const PickResult p = PickPoint(panel, x, y);
+    // The background unprojects onto the far plane, dozens of cells away: with the view near
+    // the bottom or right of the map that could still be a map cell, so it maps to none.
+    if (!p.valid || !p.onSquare) return kOffMapCell;
+    const platform::Bitmap* scene = panel.GetSceneBitmap();
+    return ModelPointToCell(p.x, p.y, scene->Width(), scene->Height(), world.viewX, world.viewY);
+}
