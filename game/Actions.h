@@ -3,17 +3,33 @@
 
 struct MyOnlineRPG;
 struct MyCharacter;
+struct MyActionCode;
 
 constexpr int kWalkCode = 5;
 constexpr int kWalkSteps = 5;
 
 enum Direction { kUp = 0, kRight = 1, kDown = 2, kLeft = 3 };
 
-// Queues one walk; a character with clampToMap refuses walks that would leave the map.
+// Column and row change of one walk in each direction (0 up, 1 right, 2 down, 3 left).
+struct WalkOffset {
+    int dx, dy;
+};
+inline constexpr WalkOffset kWalkOffsets[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+// Appends a walk { 5, 5, 5, direction } to the character's queue. Nothing moves yet.
+// Refused silently, leaving the character untouched (it does not even turn), when
+// clampToMap is set and the target cell, counted from the character's current cell,
+// lies off the map, or when direction is not 0..3.
+// Called by the player's keys, Button2Click, the wander tick and the route planner.
 void RequestWalk(MyCharacter& character, int direction);
 
 // Actions queued, the one in progress included.
 std::size_t ActionCount(const MyCharacter& character);
 
-// One animation step of the front walk of characters[index] (the composer's actor pass).
+// One animation step of characters[index]; only the composer's actor pass calls it, once
+// each time the character's frame is due. Turns the character to the front walk, moves
+// it one cell back inside when the walk would leave the map, drops every blocked walk
+// at the front, then slides the first free one 4, 8, 12, 16 pixels over four calls and
+// puts the character on the target cell at the fifth, where the player (index 0) picks
+// up a collectible. An index outside 0..31 does nothing.
 void StepActions(MyOnlineRPG& world, int index);

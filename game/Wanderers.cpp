@@ -1,0 +1,39 @@
+#include "game/Wanderers.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "game/Actions.h"
+#include "game/MyOnlineRPG.h"
+
+void SpawnWanderers(MyOnlineRPG& world) {
+    for (int i = kFirstWanderer; i <= kLastWanderer; ++i) {
+        // The kind is drawn before SetupCharacter draws the cell: keep the two statements apart.
+        const int kind = std::rand() % 4;
+        SetupCharacter(world, i, kind);
+    }
+}
+
+namespace {
+
+// Left is left out in six ticks of every cycle, so the wanderers drift to the right.
+int DrawWanderDirection(std::int32_t count) {
+    if (count <= 10 || count % 3 == 1) return std::rand() % 4;
+    return std::rand() % 3;
+}
+
+}  // namespace
+
+void WanderTick(MyOnlineRPG& world, WanderState& state) {
+    if (state.wanderBusy) return;
+    state.wanderBusy = true;
+    ++state.wanderCount;
+    for (int i = kFirstWanderer; i <= kLastWanderer; ++i) {
+        MyCharacter& c = world.characters[i];
+        if (ActionCount(c) > kWanderQueueLimit) continue;
+        RequestWalk(c, DrawWanderDirection(state.wanderCount));
+    }
+    state.wanderCount %= kWanderCycle;
+    if (state.wanderCount == 0) std::srand(static_cast<unsigned>(std::time(nullptr)));
+    state.wanderBusy = false;
+}
