@@ -1,0 +1,70 @@
+#include "tools/Artwork.h"
+
+#include <QBuffer>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "tools/Sheets.h"
+#include "tools/TerrainSheet.h"
+#include "tools/WorldMap.h"
+
+namespace art {
+
+namespace {
+
+std::string Encode(const Canvas& canvas, const char* format) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!canvas.ToImage().save(&buffer, format))
+        throw std::runtime_error(std::string("cannot encode a picture as ") + format);
+    return std::string(data.constData(), std::size_t(data.size()));
+}
+
+struct GridHolder {
+    MapGrid grid;
+};
+
+}  // namespace
+
+std::vector<ArtworkFile> BuildArtwork() {
+    const Canvas terrain = BuildTerrainSheet();
+    const Canvas characters = BuildCharacterSheet();
+    const Canvas objects = BuildObjectSheet();
+    const Canvas digits = BuildNumberSheet();
+    const auto pictures = BuildFormPictures();
+
+    auto world = std::make_unique<GridHolder>();
+    for (auto& column : world->grid)
+        for (auto& cell : column) cell = kDefaultCell;
+    BuildWorldMap(world->grid);
+
+    std::vector<ArtworkFile> files;
+    files.push_back({"images/Map_0.bmp", Encode(terrain, "BMP")});
+    files.push_back({"images/Chara_0.bmp", Encode(characters, "BMP")});
+    files.push_back({"images/Object_0.bmp", Encode(objects, "BMP")});
+    files.push_back({"images/number_0.bmp", Encode(digits, "BMP")});
+    for (const auto& [name, picture] : pictures) files.push_back({"images/" + name, Encode(picture, "BMP")});
+    files.push_back({"map/mapdata.map", FormatMapText(world->grid)});
+
+    std::vector<MapCellView> cells;
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x) cells.push_back({world->grid[x][y].tileCol, world->grid[x][y].tileRow});
+    files.push_back({"docs/contact-sheet.png",
+                     Encode(BuildContactSheet(terrain, characters, objects, digits, pictures, cells), "PNG")});
+    return files;
+}
+
+void WriteArtwork(const std::filesystem::path& root) {
+    for (const ArtworkFile& file : BuildArtwork()) {
+        const std::filesystem::path path = root / file.path;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(file.bytes.data(), std::streamsize(file.bytes.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+}  // namespace art
