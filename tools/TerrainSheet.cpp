@@ -87,8 +87,8 @@ Tile DirtTexture(std::uint32_t seed, int pebbles = 4) {
     Tile t(T, T);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            const int n = PeriodicNoise(x, y, 4, T, seed) + int(Hash(x, y, seed) & 47) - 24;
-            t.Set(x, y, n < 80 ? kDirtDark : n < 200 ? kDirtBase : kDirtLight);
+            const int n = PeriodicNoise(x, y, 8, T, seed) + int(Hash(x, y, seed) & 63) - 32;
+            t.Set(x, y, n < 45 ? kDirtDark : n < 215 ? kDirtBase : kDirtLight);
         }
     Rng rng(seed + 5);
     for (int i = 0; i < pebbles; ++i) {
@@ -105,7 +105,7 @@ Tile WaterTexture(Color base, Color light, Color glint, std::uint32_t seed, int 
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int n = PeriodicNoise(x, y, 8, T, seed);
-            t.Set(x, y, n > 200 ? Mix(base, light, 90) : n < 50 ? Shade(base, 95) : base);
+            t.Set(x, y, n > 215 ? Mix(base, light, 60) : n < 40 ? Shade(base, 96) : base);
         }
     // Wave crests in staggered rows: a lit dash with a shadow under it.
     Rng rng(seed + 3);

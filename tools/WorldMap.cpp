@@ -287,6 +287,16 @@ private:
         Put(mx - 4, my + 3, tiles::kStallBlue, true), Put(mx - 3, my + 3, tiles::kStallRed, true);
         for (const Point p : {Point{mx - 2, my - 2}, {mx + 2, my - 2}, {mx - 2, my + 2}, {mx + 2, my + 2}})
             Put(p.x, p.y, tiles::kLampPost, true);
+        // Two little parks with trees and flower beds.
+        for (const Point p : {Point{mx + 3, my - 12}, Point{mx - 12, my + 7}}) {
+            for (int y = p.y + 1; y <= p.y + 5; ++y)
+                for (int x = p.x + 1; x <= p.x + 9; ++x) G(x, y) = kGrassG;
+            street(p.x, p.y, p.x + 9, p.y + 5);
+            Put(p.x + 1, p.y + 1, tiles::kCherry, true), Put(p.x + 8, p.y + 1, tiles::kOak, true);
+            Put(p.x + 1, p.y + 4, tiles::kOakB, true), Put(p.x + 8, p.y + 4, tiles::kCherry, true);
+            for (int x = p.x + 3; x <= p.x + 6; ++x)
+                Put(x, p.y + 2 + (x % 2), x % 2 ? tiles::kFlowersRed : tiles::kFlowersYellow, false);
+        }
         // Stone houses in rows, leaving lanes between them.
         Rng rng(77);
         for (int y = y0 + 2; y + 4 < y1; y += 6)
