@@ -27,7 +27,7 @@ const Look kLooks[4] = {
     // Rook: black spiky hair, long navy coat, red scarf, grey trousers.
     {Rgb(236, 192, 152), Rgb(206, 152, 116), Rgb(52, 50, 70), Rgb(30, 28, 44), Rgb(96, 96, 128),
      Rgb(56, 76, 138), Rgb(36, 50, 100), Rgb(92, 114, 180), Rgb(96, 96, 108), Rgb(70, 70, 80), Rgb(44, 38, 48),
-     Rgb(206, 52, 52), Rgb(150, 30, 40), 3, 9},
+     Rgb(206, 52, 52), Rgb(150, 30, 40), 3, 8},
     // Tansy: long golden hair, violet dress, yellow flower, red shoes.
     {Rgb(252, 220, 190), Rgb(232, 180, 150), Rgb(248, 204, 76), Rgb(206, 150, 40), Rgb(255, 236, 150),
      Rgb(150, 92, 204), Rgb(108, 60, 160), Rgb(190, 140, 236), Rgb(252, 220, 190), Rgb(232, 180, 150), Rgb(196, 60, 76),
@@ -121,8 +121,8 @@ void PersonFrontBack(Sprite& s, int kind, const Look& l, bool front, int frame) 
         if (front) s.Rect(11, torso, 2, 2, l.topLight);
     }
     if (kind == 1) {  // long coat with tails over the legs, scarf
-        s.Rect(8, legTop, 8, 3, l.top);
-        s.Rect(15, legTop, 1, 3, l.topDark);
+        s.Rect(8, legTop, 8, 2, l.top);
+        s.Rect(15, legTop, 1, 2, l.topDark);
         if (front) s.Rect(11, torso + 2, 2, l.torsoRows + 1, l.topDark), s.Px(10, torso + 4, Rgb(220, 200, 120)), s.Px(10, torso + 7, Rgb(220, 200, 120));
         s.Rect(8, torso, 8, 2, l.accent);
         s.Rect(8, torso + 1, 8, 1, l.accentDark);
@@ -208,9 +208,9 @@ void PersonSide(Sprite& s, int kind, const Look& l, int frame) {
         s.Rect(8, torso + 6, 8, 2, l.top);
     }
     if (kind == 1) {
-        s.Rect(8, legTop, 7, 3, l.top);
-        s.Rect(8, legTop, 1, 3, l.topDark);
-        if (frame != 1) s.Px(7, legTop + 2, l.top);
+        s.Rect(8, legTop, 7, 2, l.top);
+        s.Rect(8, legTop, 1, 2, l.topDark);
+        if (frame != 1) s.Px(7, legTop + 1, l.top);
         s.Rect(9, torso, 6, 2, l.accent);
         s.Rect(6, torso + 1, 4, 2, l.accent);  // the scarf's end flies back
         s.Px(6, torso + 3, l.accentDark);
