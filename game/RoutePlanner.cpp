@@ -23,6 +23,8 @@ struct RouteMove {
 };
 // The order here is the search's tie-break between equally short paths.
 constexpr RouteMove kRouteMoves[4] = {{0, -1, 'U', kUp}, {-1, 0, 'L', kLeft}, {1, 0, 'R', kRight}, {0, 1, 'D', kDown}};
+// The search spells the four moves out in this order.
+static_assert(kRouteMoves[0].dy == -1 && kRouteMoves[1].dx == -1 && kRouteMoves[2].dx == 1 && kRouteMoves[3].dy == 1);
 
 // One set of tables for the whole program: about 700 KB, far too much for a stack frame,
 // and never allocated or cleared per call. A cell is visited in the current search
@@ -89,19 +91,26 @@ bool PlanRoute(MyOnlineRPG& world, int index, int tx, int ty) {
     routeVisited[sx][sy] = routeStamp;
     int head = 0;
     int count = 1;
+    const std::uint32_t stamp = routeStamp;
+    // Records (nx, ny) as node count, reached by move k; true when it is the target.
+    auto record = [&](int nx, int ny, int k) {
+        // Both loads, one branch: in a maze the outcome is a coin toss for the predictor.
+        const bool open = (routeVisited[nx][ny] != stamp) & !IsBlocked(world.grid[nx][ny]);
+        if (!open) return false;
+        assert(count < kRouteNodeCapacity);
+        routeNodes[count] = {nx, ny, k, head};
+        routeVisited[nx][ny] = stamp;
+        if (nx == tx && ny == ty) return true;
+        ++count;
+        return false;
+    };
     for (;;) {
-        const RouteNode node = routeNodes[head];
-        for (int k = 0; k < 4; ++k) {
-            const int nx = node.x + kRouteMoves[k].dx, ny = node.y + kRouteMoves[k].dy;
-            if (!IsOnMap(nx, ny) || routeVisited[nx][ny] == routeStamp || IsBlocked(world.grid[nx][ny])) continue;
-            assert(count < kRouteNodeCapacity);
-            routeNodes[count] = {nx, ny, k, head};
-            routeVisited[nx][ny] = routeStamp;
-            if (nx == tx && ny == ty) {
-                nodesRecorded = count + 1;
-                return Succeed(c, tx, ty, count);
-            }
-            ++count;
+        const int x = routeNodes[head].x, y = routeNodes[head].y;
+        // The moves in table order; each changes one coordinate, so each needs one bound.
+        if ((y > 0 && record(x, y - 1, 0)) || (x > 0 && record(x - 1, y, 1)) ||
+            (x < kMapWidth - 1 && record(x + 1, y, 2)) || (y < kMapHeight - 1 && record(x, y + 1, 3))) {
+            nodesRecorded = count + 1;
+            return Succeed(c, tx, ty, count);
         }
         ++head;
         if (head >= kRouteNodeLimit || count >= kRouteNodeLimit || head >= count) break;
