@@ -1,0 +1,140 @@
+#include "UiTestSupport.h"
+
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include "game/MyOnlineRPG.h"
+#include "platform/Big5.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit5.h"
+#include "view/MyOpenGLPanel.h"
+
+namespace uitest {
+
+bool HaveDisplay() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
+
+QRgb TerrainColor(int col, int row) { return qRgb(12 * col, 12 * row, 200 - 5 * col); }
+
+std::string Big5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
+
+namespace {
+
+// A sheet of sprite cells: a key colour all round (the bottom-left pixel of every frame) and a
+// coloured figure inside, so the scene shows something in every frame.
+QImage SpriteSheet(int columns, int rows, int cellWidth, int cellHeight) {
+    QImage image(columns * cellWidth, rows * cellHeight, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 255));
+    QPainter painter(&image);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            painter.fillRect(c * cellWidth + 4, r * cellHeight + 4, cellWidth - 8, cellHeight - 8,
+                             QColor(40 + 17 * c, 60 + 23 * r, 90));
+    return image;
+}
+
+void Save(const QImage& image, const std::string& name, const std::string& skip) {
+    if (name == skip) return;
+    ASSERT_TRUE(image.save(QString::fromStdString("images/" + name), "BMP")) << name;
+}
+
+}  // namespace
+
+void WriteFixtureSheets(const std::string& skip) {
+    QImage terrain(16 * kFixtureTerrainCells, 16 * kFixtureTerrainCells, QImage::Format_RGB32);
+    for (int r = 1; r <= kFixtureTerrainCells; ++r)
+        for (int c = 1; c <= kFixtureTerrainCells; ++c)
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) terrain.setPixel((c - 1) * 16 + x, (r - 1) * 16 + y, TerrainColor(c, r));
+    Save(terrain, "Map_0.bmp", skip);
+    Save(SpriteSheet(3, 5, 24, 32), "Object_0.bmp", skip);
+    Save(SpriteSheet(12, 8, 24, 32), "Chara_0.bmp", skip);
+    Save(SpriteSheet(1, 1, 39, 40), "number_0.bmp", skip);
+}
+
+GameForms::GameForms(bool withSheets, const std::string& mapFile) {
+    ui::SetEndApplicationHandler([this] { ++applicationEnds; });
+    if (withSheets) WriteFixtureSheets();
+    if (!mapFile.empty()) testsupport::WriteFileBytes("map/mapdata.map", mapFile);
+    created = ui::CreateForms();
+}
+
+GameForms::~GameForms() {
+    ui::DestroyForms();
+    ui::SetEndApplicationHandler({});
+}
+
+MyOnlineRPG& GameForms::World() { return *Form1->world; }
+
+void GameForms::LogIn(const QString& nickname, int radio) {
+    ASSERT_TRUE(created);
+    Form2->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    Form2->Edit2->setText(nickname);
+    QRadioButton* radios[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4};
+    radios[radio - 1]->setChecked(true);
+    Form2->BitBtn1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    ASSERT_TRUE(RunUntil([] { return Form1->panel->IsGLReady(); }, 5000)) << "the view never got its OpenGL context";
+}
+
+void GameForms::Run(int ms) {
+    for (int waited = 0; waited < ms; waited += 10) {
+        clock.Advance(10);
+        QTest::qWait(10);
+    }
+}
+
+bool GameForms::RunUntil(const std::function<bool()>& done, int ms) {
+    for (int waited = 0; waited < ms; waited += 10) {
+        if (done()) return true;
+        clock.Advance(10);
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+void GameForms::Frame(std::uint32_t advance) {
+    clock.Advance(advance);
+    Form1->Timer2Timer();
+}
+
+void OpenChatBox(TForm1& form) { ClickAt(*form.SpeedButton8, QPoint(300, 12)); }
+
+void TypeText(QWidget& target, const QString& text) {
+    bool latin = true;
+    for (QChar ch : text) latin = latin && ch.unicode() < 128;
+    if (latin) {
+        QTest::keyClicks(&target, text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(&target, &commit);
+}
+
+namespace {
+QPoint InWindow(QWidget& widget, QPoint pos) { return widget.mapTo(widget.window(), pos); }
+}  // namespace
+
+void PressAt(QWidget& widget, QPoint pos, Qt::MouseButton button) {
+    QTest::mousePress(widget.window()->windowHandle(), button, {}, InWindow(widget, pos));
+}
+
+void ReleaseAt(QWidget& widget, QPoint pos, Qt::MouseButton button) {
+    QTest::mouseRelease(widget.window()->windowHandle(), button, {}, InWindow(widget, pos));
+}
+
+void MoveTo(QWidget& widget, QPoint pos) { QTest::mouseMove(widget.window()->windowHandle(), InWindow(widget, pos)); }
+
+void ClickAt(QWidget& widget, QPoint pos, Qt::MouseButton button) {
+    PressAt(widget, pos, button);
+    ReleaseAt(widget, pos, button);
+}
+
+}  // namespace uitest

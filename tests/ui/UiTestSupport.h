@@ -1,0 +1,78 @@
+#pragma once
+// Fixtures for driving the game's forms: small sprite sheets in a temporary working directory,
+// the forms created as start-up creates them, and a recorder for the application's end.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/TickCount.h"
+#include "support/TestSupport.h"
+
+class TForm1;
+struct MyOnlineRPG;
+
+namespace uitest {
+
+// Whole-window tests need a real display (OpenGL); under the offscreen platform they are skipped.
+bool HaveDisplay();
+#define UI_REQUIRE_DISPLAY() \
+    if (!uitest::HaveDisplay()) GTEST_SKIP() << "needs an X display: run under xvfb-run"
+
+// The colour of cell (col, row) of the fixture terrain sheet: 18 x 18 cells of 16 x 16 pixels,
+// each of its own colour, so any cut or palette pixel tells which cell it came from.
+QRgb TerrainColor(int col, int row);
+constexpr int kFixtureTerrainCells = 18;
+
+// Writes the four sprite sheets the game needs into images/ of the working directory; `skip`
+// names one of them ("Map_0.bmp", ...) to leave out.
+void WriteFixtureSheets(const std::string& skip = {});
+
+// Big5 bytes of a UTF-8 literal.
+std::string Big5(const char* utf8);
+
+// Creates the game's forms the way start-up does, in a temporary working directory with the
+// fixture sheets, messages recorded and the application's end counted instead of performed.
+class GameForms {
+public:
+    // mapFile: the bytes of map/mapdata.map to start with; none when empty.
+    explicit GameForms(bool withSheets = true, const std::string& mapFile = {});
+    ~GameForms();
+    GameForms(const GameForms&) = delete;
+    GameForms& operator=(const GameForms&) = delete;
+
+    testsupport::TempWorkDir dir;
+    testsupport::MessageRecorder messages;
+    platform::TestClock clock;
+    int applicationEnds = 0;
+    bool created = false;
+
+    // Logs in through the login dialog's OK and waits until the main window is on screen.
+    void LogIn(const QString& nickname = QStringLiteral("Tester"), int radio = 1);
+    // Runs the event loop for about `ms` milliseconds, moving the game clock along with it.
+    void Run(int ms);
+    // Runs until `done` holds or `ms` pass; returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, int ms);
+    // One frame tick now (after `advance` ms of game time), so the view holds a rendered frame.
+    void Frame(std::uint32_t advance = 100);
+    MyOnlineRPG& World();
+};
+
+// Opens the chat box as a left press on the chat button does, through the window.
+void OpenChatBox(TForm1& form);
+// Types text into the focused chat box: Latin text as key clicks, anything else as an input
+// method commit (key clicks cannot carry Chinese text).
+void TypeText(QWidget& target, const QString& text);
+
+// Mouse actions through the window system, as the user makes them: Qt's own routing and
+// implicit grab decide which control receives each event. `pos` is in `widget` coordinates.
+void PressAt(QWidget& widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+void ReleaseAt(QWidget& widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+void MoveTo(QWidget& widget, QPoint pos);
+void ClickAt(QWidget& widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+
+}  // namespace uitest

@@ -1,0 +1,192 @@
+#include "ui/FormControls.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "platform/Big5.h"
+
+namespace ui {
+
+QFont FormFont(const char* family, int pixelHeight, bool bold) {
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QPixmap LoadFormPicture(const std::string& path, bool transparentKey) {
+    QImage image;
+    if (!image.load(QString::fromStdString(path), "BMP") || image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (transparentKey) {
+        const QRgb key = image.pixel(0, image.height() - 1);
+        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+    }
+    return pixmap;
+}
+
+QPixmap IconFromStrip(const QPixmap& strip, int index) {
+    if (strip.isNull() || strip.width() < 16 * (index + 1) || strip.height() < 16) return {};
+    return strip.copy(16 * index, 0, 16, 16);
+}
+
+int OuterWidth(const QWidget& form) { return form.width() + 2 * kFrameWidth; }
+
+void SetClientWidth(QWidget& form, int clientWidth) { form.setFixedSize(clientWidth, form.height()); }
+
+// --- MouseLabel ---
+
+MouseLabel::MouseLabel(QWidget* parent) : QLabel(parent) {}
+
+void MouseLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) leftDown_ = true;
+    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint pos = event->position().toPoint();
+    const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(pos);
+    if (event->button() == Qt::LeftButton) leftDown_ = false;
+    emit mouseReleased(event->button(), event->modifiers(), pos);
+    if (click) emit clicked();
+}
+
+void MouseLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseMoved(event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void MouseLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        leftDown_ = true;  // the second press of a double click
+        emit doubleClicked();
+    }
+}
+
+// --- FormToolBar ---
+
+FormToolBar::FormToolBar(QWidget* parent) : QWidget(parent) {}
+
+void FormToolBar::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void FormToolBar::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void FormToolBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, Qt::white);
+    gradient.setColorAt(1, QColor(0xA6, 0xCA, 0xF0));
+    painter.fillRect(rect(), gradient);
+    // The lowered inner edge: shadow on top and left, light on bottom and right.
+    const QColor shadow(0x80, 0x80, 0x80), light(Qt::white);
+    painter.setPen(shadow);
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(light);
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+}
+
+// --- Big5LengthValidator ---
+
+Big5LengthValidator::Big5LengthValidator(std::size_t maxBytes, QObject* parent)
+    : QValidator(parent), maxBytes_(maxBytes) {}
+
+QValidator::State Big5LengthValidator::validate(QString& input, int& pos) const {
+    // The text just typed or pasted ends at the cursor: drop its tail until the whole fits.
+    while (platform::ToBig5(input).size() > maxBytes_) {
+        if (pos <= 0) return Invalid;
+        int from = pos - 1;
+        if (from > 0 && input.at(from).isLowSurrogate() && input.at(from - 1).isHighSurrogate()) --from;
+        input.remove(from, pos - from);
+        pos = from;
+    }
+    return Acceptable;
+}
+
+// --- KeyPreviewFilter ---
+
+KeyPreviewFilter::KeyPreviewFilter(QWidget* window, KeyHandler keyDown, KeyHandler keyUp)
+    : QObject(window), window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp)) {
+    qApp->installEventFilter(this);
+}
+
+KeyPreviewFilter::~KeyPreviewFilter() { qApp->removeEventFilter(this); }
+
+namespace {
+bool IsAncestorOf(const QObject* ancestor, const QObject* child) {
+    if (!child) return false;
+    for (const QObject* o = child->parent(); o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+}  // namespace
+
+bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+
+    // An ignored key climbs from the control to its parents as the same event object.
+    const bool propagated = event == lastEvent_ && int(type) == lastType_ && key->key() == lastKey_ &&
+                            key->timestamp() == lastTimestamp_ && IsAncestorOf(watched, lastTarget_);
+    if (propagated) return false;
+    lastEvent_ = event;
+    lastTarget_ = watched;
+    lastType_ = int(type);
+    lastKey_ = key->key();
+    lastTimestamp_ = key->timestamp();
+
+    if (type == QEvent::KeyPress) {
+        if (keyDown_) keyDown_(*key);
+    } else if (!key->isAutoRepeat()) {
+        if (keyUp_) keyUp_(*key);
+    }
+    return false;
+}
+
+int VirtualKeyOf(const QKeyEvent& event) {
+    const int k = event.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+}  // namespace ui

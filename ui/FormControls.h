@@ -1,0 +1,112 @@
+#pragma once
+// Small controls and helpers that give Qt widgets the behaviour the game's forms expect.
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPixmap>
+#include <QPushButton>
+#include <QValidator>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// A form font: family (mapped by platform::InstallFontSubstitutions) and character height in pixels.
+QFont FormFont(const char* family, int pixelHeight, bool bold = false);
+
+// Loads a form picture relative to the working directory. A missing or unreadable file gives an
+// empty picture, never an error: only the sprite sheets are required to start. With
+// transparentKey, every pixel of the bottom-left pixel's colour becomes transparent.
+QPixmap LoadFormPicture(const std::string& path, bool transparentKey);
+
+// Icon `index` of a strip of 16 x 16 icons laid side by side (icon i at x = 16 * i).
+QPixmap IconFromStrip(const QPixmap& strip, int index);
+
+// The window frame the forms' outer widths count: 3 pixels on each side.
+constexpr int kFrameWidth = 3;
+int OuterWidth(const QWidget& form);
+// Sets the client width and keeps the window fixed-size at it.
+void SetClientWidth(QWidget& form, int clientWidth);
+
+// A label or picture that takes the mouse itself. A plain QLabel lets presses and releases fall
+// through to the form, which would then count as a release over the window's background.
+class MouseLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit MouseLabel(QWidget* parent = nullptr);
+
+signals:
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // A left press and release on the label.
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool leftDown_ = false;
+};
+
+// A tool bar: a gradient from white to sky blue with a lowered inner edge, holding tool buttons
+// at fixed places. It keeps its clicks: its empty part is a control, not the window's background.
+class FormToolBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormToolBar(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Keeps a line edit's text within a number of Big5 bytes (a Chinese character counts 2). Text that
+// would not fit is cut from the end of what was just inserted, as a byte-limited edit does.
+class Big5LengthValidator : public QValidator {
+    Q_OBJECT
+public:
+    Big5LengthValidator(std::size_t maxBytes, QObject* parent);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    std::size_t maxBytes_;
+};
+
+// Forwards every key press and release whose target lies in one window to that window's key
+// handlers first, and lets the key go on unchanged to the focused control. Auto-repeat releases
+// are dropped: the game expects repeated presses and one release when the key really goes up.
+class KeyPreviewFilter : public QObject {
+    Q_OBJECT
+public:
+    using KeyHandler = std::function<void(QKeyEvent& event)>;
+    KeyPreviewFilter(QWidget* window, KeyHandler keyDown, KeyHandler keyUp);
+    ~KeyPreviewFilter() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    KeyHandler keyDown_;
+    KeyHandler keyUp_;
+    // A key the focused control ignores travels on to its parents, through this filter again;
+    // these recognise that second sighting of the same event.
+    const QEvent* lastEvent_ = nullptr;
+    QObject* lastTarget_ = nullptr;
+    int lastType_ = 0;
+    int lastKey_ = 0;
+    quint64 lastTimestamp_ = 0;
+};
+
+// The Windows virtual-key code of a Qt key as the game's key handlers use it (13 Enter, 32 space,
+// 37..40 left, up, right, down, 'A'..'Z', '0'..'9'); 0 for keys the game has no code for.
+int VirtualKeyOf(const QKeyEvent& event);
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// Application start-up: the three forms in their order, the message loop, and the end.
+#include <QApplication>
+#include <functional>
+
+namespace ui {
+
+// The game's application object: names the application (message boxes take it as their title),
+// maps the forms' fonts, ends only when the login dialog closes, and shows an exception that
+// escapes an event handler in an error box and carries on, as the game's message loop does.
+class GameApplication : public QApplication {
+    Q_OBJECT
+public:
+    GameApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The application's name and the settings every application object of the game gets.
+void ConfigureApplication(QApplication& app);
+
+// Runs one step of the message loop the way the loop does: an exception is shown in an error box
+// (with an empty message when it is not the platform's exception class). Returns the step's result,
+// or false after an exception.
+bool DispatchShowingExceptions(const std::function<bool()>& step);
+
+// Ends the application: closing the login dialog does this. Tests record it instead.
+void EndApplication();
+void SetEndApplicationHandler(std::function<void()> handler);  // empty: quit the message loop
+
+// Creates the login dialog, the main window (the whole game) and the about box in this order,
+// all hidden. An exception shows its message in an error box, destroys the forms already made
+// and gives false: no window is ever shown then.
+bool CreateForms();
+// Destroys the forms in the reverse order of their creation.
+void DestroyForms();
+
+// The whole start-up: the forms, then the message loop from the login dialog until the
+// application ends. Returns 0, also after a failed start-up.
+int RunApplication(QApplication& app);
+
+}  // namespace ui
