@@ -26,7 +26,7 @@ Canvas BuildCharacterSheet();
 Canvas CharacterFrame(int kind, int direction, int frame);
 
 // Object sheet, three frames per row: row 1 a spinning coin (the collectible), row 5 a
-// flickering torch; rows 2, 3, 4 and 6 hold a gem, a heart, a blue flame and a flag.
+// flickering torch; rows 2, 3, 4 and 6 hold a gem, a heart, a campfire and a flag.
 Canvas BuildObjectSheet();
 
 // Digits 0..9 side by side in 39 x 40 cells.

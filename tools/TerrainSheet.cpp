@@ -540,8 +540,8 @@ Tile Bridge(bool eastWest, bool stone) {
 }
 
 Tile WaterThing(int variant) {
-    Tile t = variant == 3 ? Deep() : Water();
     if (variant == 3) return WaterTexture(kDeepBase, kDeepLight, Rgb(150, 196, 236), 29, 6);
+    Tile t = Water();
     Tile l = Layer();
     switch (variant) {
         case 0: return WaterTexture(kWaterBase, kWaterLight, kWaterGlint, 27, 7);
@@ -859,7 +859,6 @@ Tile TownThing(int variant, const Tile* onGround = nullptr) {
             break;
         }
         case 17: {  // table (indoor)
-            ground = HouseWall(0);
             ground = Tile(T, T, Rgb(176, 130, 80));
             for (int y = 0; y < T; y += 4) ground.HLine(0, 15, y, Rgb(150, 108, 64));
             l.FillRect(1, 3, 14, 9, Rgb(130, 84, 44));
