@@ -552,23 +552,11 @@ void Builder::Build(MapGrid& grid) {
         }
 }
 
-struct GridHolder {
-    MapGrid grid;
-};
-
 }  // namespace
 
 void BuildWorldMap(MapGrid& grid) {
     auto builder = std::make_unique<Builder>();
     builder->Build(grid);
-}
-
-std::string BuildWorldMapText() {
-    auto holder = std::make_unique<GridHolder>();
-    for (auto& column : holder->grid)
-        for (auto& cell : column) cell = kDefaultCell;
-    BuildWorldMap(holder->grid);
-    return FormatMapText(holder->grid);
 }
 
 }  // namespace art
