@@ -3,7 +3,6 @@
 
 struct MyOnlineRPG;
 struct MyCharacter;
-struct MyActionCode;
 
 constexpr int kWalkCode = 5;
 constexpr int kWalkSteps = 5;
