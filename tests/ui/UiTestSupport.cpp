@@ -58,9 +58,22 @@ void WriteFixtureSheets(const std::string& skip) {
 }
 
 GameForms::GameForms(bool withSheets, const std::string& mapFile) {
-    ui::SetEndApplicationHandler([this] { ++applicationEnds; });
     if (withSheets) WriteFixtureSheets();
     if (!mapFile.empty()) testsupport::WriteFileBytes("map/mapdata.map", mapFile);
+    Create();
+}
+
+GameForms::GameForms(ProjectArtwork) {
+    dir.CopyProjectImages();
+    const auto map = testsupport::ProjectSourceDir() / "map" / "mapdata.map";
+    if (std::filesystem::exists(map)) std::filesystem::copy_file(map, dir.Path() / "map" / "mapdata.map");
+    Create();
+}
+
+void GameForms::Create() {
+    realTime_.start();
+    platform::SetTickSource([this] { return clock.now + std::uint32_t(realTime_.elapsed()); });
+    ui::SetEndApplicationHandler([this] { ++applicationEnds; });
     created = ui::CreateForms();
 }
 
@@ -83,25 +96,18 @@ void GameForms::LogIn(const QString& nickname, int radio) {
     ASSERT_TRUE(RunUntil([] { return Form1->panel->IsGLReady(); }, 5000)) << "the view never got its OpenGL context";
 }
 
-void GameForms::Run(int ms) {
-    for (int waited = 0; waited < ms; waited += 10) {
-        clock.Advance(10);
-        QTest::qWait(10);
-    }
-}
+void GameForms::Run(int ms) { QTest::qWait(ms); }
 
-bool GameForms::RunUntil(const std::function<bool()>& done, int ms) {
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (done()) return true;
-        clock.Advance(10);
-        QTest::qWait(10);
-    }
-    return done();
-}
+bool GameForms::RunUntil(const std::function<bool()>& done, int ms) { return QTest::qWaitFor(done, ms); }
 
 void GameForms::Frame(std::uint32_t advance) {
     clock.Advance(advance);
     Form1->Timer2Timer();
+}
+
+QPoint PanelPointOfViewCell(int c, int r) {
+    const double sx = 24 * c + 12, sy = 24 * r + 12;
+    return QPoint(int(3 + sx * 509.0 / 464.0), int(31 + sy * 481.0 / 439.0));
 }
 
 void OpenChatBox(TForm1& form) { ClickAt(*form.SpeedButton8, QPoint(300, 12)); }

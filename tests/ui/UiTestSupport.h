@@ -3,6 +3,7 @@
 // the forms created as start-up creates them, and a recorder for the application's end.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -41,26 +42,40 @@ class GameForms {
 public:
     // mapFile: the bytes of map/mapdata.map to start with; none when empty.
     explicit GameForms(bool withSheets = true, const std::string& mapFile = {});
+    // The project's own artwork and map, copied into the temporary working directory.
+    struct ProjectArtwork {};
+    explicit GameForms(ProjectArtwork);
     ~GameForms();
     GameForms(const GameForms&) = delete;
     GameForms& operator=(const GameForms&) = delete;
 
     testsupport::TempWorkDir dir;
     testsupport::MessageRecorder messages;
+    // The game's tick count: the test clock's value plus the real time since the forms were made, so
+    // the game's timers and its tick count run together; Advance() moves it on further.
     platform::TestClock clock;
     int applicationEnds = 0;
     bool created = false;
 
     // Logs in through the login dialog's OK and waits until the main window is on screen.
     void LogIn(const QString& nickname = QStringLiteral("Tester"), int radio = 1);
-    // Runs the event loop for about `ms` milliseconds, moving the game clock along with it.
+    // Runs the event loop for about `ms` milliseconds.
     void Run(int ms);
     // Runs until `done` holds or `ms` pass; returns whether it held.
     bool RunUntil(const std::function<bool()>& done, int ms);
     // One frame tick now (after `advance` ms of game time), so the view holds a rendered frame.
     void Frame(std::uint32_t advance = 100);
     MyOnlineRPG& World();
+
+private:
+    void Create();
+    QElapsedTimer realTime_;
 };
+
+// The view panel's point that shows the middle of view cell (c, r) at tilt 0: the square starts about
+// 3 pixels right of the panel's left side and 31 below its top, at about 1.1 panel pixels per scene
+// pixel (scene columns 0..463 over the panel's 512 pixels, rows 0..438).
+QPoint PanelPointOfViewCell(int c, int r);
 
 // Opens the chat box as a left press on the chat button does, through the window.
 void OpenChatBox(TForm1& form);

@@ -1,0 +1,207 @@
+// The platform glue of the forms and the plain rules behind the handlers (no display needed).
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "game/MyOnlineRPG.h"
+#include "platform/Big5.h"
+#include "ui/Chat.h"
+#include "ui/FormControls.h"
+#include "ui/Login.h"
+#include "ui/MapEditor.h"
+
+using uitest::Big5;
+
+// --- Key preview ---
+
+namespace {
+
+struct PreviewWindow {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    QWidget* inner = new QWidget(&window);
+    QLineEdit* nestedEdit = new QLineEdit(inner);
+    std::vector<int> downs, ups;
+    ui::KeyPreviewFilter* filter = new ui::KeyPreviewFilter(
+        &window, [this](QKeyEvent& e) { downs.push_back(e.key()); }, [this](QKeyEvent& e) { ups.push_back(e.key()); });
+};
+
+}  // namespace
+
+TEST(KeyPreview, EveryKeyOfTheWindowIsSeenOnceAndGoesOnToTheControl) {
+    PreviewWindow w;
+    // Letters are taken by the edit; Up is ignored by it and climbs to the parents as the same
+    // event; the filter still reports each key once.
+    QTest::keyClick(w.edit, Qt::Key_A);
+    QTest::keyClick(w.edit, Qt::Key_Up);
+    QTest::keyClick(w.nestedEdit, Qt::Key_Up);
+    QTest::keyClick(&w.window, Qt::Key_Up);
+    QTest::keyClick(w.nestedEdit, Qt::Key_Up);
+    EXPECT_EQ(w.downs, (std::vector<int>{Qt::Key_A, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}));
+    EXPECT_EQ(w.ups, w.downs);
+    EXPECT_EQ(w.edit->text(), QStringLiteral("a")) << "the key is not consumed";
+}
+
+TEST(KeyPreview, AutoRepeatReleasesAreDroppedAndOtherWindowsIgnored) {
+    PreviewWindow w;
+    QWidget other;
+    QLineEdit otherEdit(&other);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
+    QApplication::sendEvent(w.edit, &press);
+    QApplication::sendEvent(w.edit, &repeatRelease);
+    QApplication::sendEvent(w.edit, &release);
+    QTest::keyClick(&otherEdit, Qt::Key_B);
+    EXPECT_EQ(w.downs, std::vector<int>{Qt::Key_Space});
+    EXPECT_EQ(w.ups, std::vector<int>{Qt::Key_Space});
+}
+
+TEST(KeyPreview, QtKeysMapToTheGamesKeyCodes) {
+    const struct {
+        int qtKey;
+        int code;
+    } keys[] = {{Qt::Key_Left, 37}, {Qt::Key_Up, 38},   {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_Space, 32},
+                {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_A, 'A'},   {Qt::Key_Z, 'Z'},   {Qt::Key_5, '5'},
+                {Qt::Key_F1, 112},  {Qt::Key_Escape, 27}, {Qt::Key_unknown, 0}};
+    for (const auto& k : keys) {
+        QKeyEvent e(QEvent::KeyPress, k.qtKey, Qt::NoModifier);
+        EXPECT_EQ(ui::VirtualKeyOf(e), k.code) << k.qtKey;
+    }
+}
+
+// --- Byte-limited edit ---
+
+TEST(Big5Limit, KeepsTheTextWithinTheBytesCuttingWhatWasJustInserted) {
+    const struct {
+        const char* label;
+        const char* before;
+        int cursor;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"fits", "abc", 3, "d", "abcd"},
+        {"letter at the limit", "0123456789", 10, "x", "0123456789"},
+        {"chinese where one byte is left", "012345678", 9, "中", "012345678"},
+        {"paste cut to what fits", "01234", 5, "abcdefgh", "01234abcde"},
+        {"insert in the middle cut, the tail kept", "0123456789", 2, "xy", "0123456789"},
+        {"chinese pair fits exactly", "01234567", 8, "中", "01234567中"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit edit;
+        edit.setValidator(new ui::Big5LengthValidator(10, &edit));
+        edit.setText(QString::fromUtf8(c.before));
+        edit.setCursorPosition(c.cursor);
+        edit.insert(QString::fromUtf8(c.typed));
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.after)) << c.label;
+        EXPECT_LE(platform::ToBig5(edit.text()).size(), 10u) << c.label;
+    }
+}
+
+// --- Form pictures ---
+
+TEST(FormPictures, BottomLeftColourIsTransparentAndAMissingFileGivesAnEmptyPicture) {
+    testsupport::TempWorkDir dir;
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    picture.setPixel(0, 2, qRgb(255, 0, 255));  // bottom-left: the key
+    picture.setPixel(3, 0, qRgb(255, 0, 255));
+    ASSERT_TRUE(picture.save("images/pic.bmp", "BMP"));
+
+    const QImage keyed = ui::LoadFormPicture("images/pic.bmp", true).toImage();
+    ASSERT_EQ(keyed.size(), QSize(4, 3));
+    EXPECT_EQ(qAlpha(keyed.pixel(0, 2)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(3, 0)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(1, 1)), 255);
+    EXPECT_EQ(qAlpha(ui::LoadFormPicture("images/pic.bmp", false).toImage().pixel(0, 2)), 255);
+
+    EXPECT_TRUE(ui::LoadFormPicture("images/none.bmp", true).isNull());
+    testsupport::WriteFileBytes("images/broken.bmp", "BM not a picture");
+    EXPECT_TRUE(ui::LoadFormPicture("images/broken.bmp", false).isNull());
+    EXPECT_TRUE(ui::IconFromStrip(QPixmap(), 4).isNull());
+}
+
+// --- Rules behind the handlers ---
+
+TEST(LoginRules, NicknamesAreCheckedInBig5Bytes) {
+    const struct {
+        const char* nickname;
+        std::string refusal;
+    } cases[] = {
+        {"", kEmptyNicknameMessage},
+        {" ", ""},
+        {"abcdefghijklmnopqrstuvwx", ""},                   // 24 bytes
+        {"abcdefghijklmnopqrstuvwxy", kLongNicknameMessage},  // 25
+        {"一二三四五六七八九十百千", ""},                   // 12 characters, 24 bytes
+        {"一二三四五六七八九十百千a", kLongNicknameMessage},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NicknameRefusal(Big5(c.nickname)), c.refusal) << c.nickname;
+}
+
+TEST(LoginRules, KindIsTheFirstCheckedChoiceElseTheFourth) {
+    EXPECT_EQ(KindFromChoices(true, false, false), 0);
+    EXPECT_EQ(KindFromChoices(false, true, false), 1);
+    EXPECT_EQ(KindFromChoices(false, false, true), 2);
+    EXPECT_EQ(KindFromChoices(false, false, false), 3);
+}
+
+TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
+    platform::Bitmap scene(512, 512);
+    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    std::memset(world->characters[kPlayer].name, 'q', sizeof world->characters[kPlayer].name);
+    StoreNickname(*world, std::string(24, 'n'));
+    EXPECT_EQ(std::string(world->characters[kPlayer].name), std::string(24, 'n'));
+    StoreNickname(*world, "ab");
+    EXPECT_EQ(std::string(world->characters[kPlayer].name), "ab");
+    EXPECT_EQ(world->characters[kPlayer].name[3], 0) << "the rest of the old name does not show through";
+}
+
+TEST(ChatRules, LinesNameThePlayerAndTheCodeStaysSecret) {
+    platform::Bitmap scene(512, 512);
+    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    std::strcpy(world->characters[kPlayer].name, Big5("小明").c_str());
+    EXPECT_TRUE(SendChatLine(*world, Big5("你好"), "mapforge"));
+    EXPECT_TRUE(SendChatLine(*world, "", "mapforge"));
+    EXPECT_FALSE(SendChatLine(*world, "mapforge", "mapforge"));
+    EXPECT_TRUE(SendChatLine(*world, "Mapforge", "mapforge"));
+    ASSERT_EQ(world->chatLog.size(), 3u);
+    EXPECT_EQ(world->chatLog[0], Big5("小明 說: 你好"));
+    EXPECT_EQ(world->chatLog[1], Big5("小明 說: "));
+    EXPECT_EQ(world->chatLog[2], Big5("小明 說: Mapforge"));
+
+    // The longest line: a 24-byte name and 40 bytes of text make 69 bytes.
+    std::memset(world->characters[kPlayer].name, 'n', 24);
+    EXPECT_EQ(FormatChatLine(world->characters[kPlayer].name, std::string(40, 't')).size(), 69u);
+}
+
+TEST(EditorRules, PaletteCellsAndFrameFollowSixteenPixelSteps) {
+    const struct {
+        int x, y, col, row;
+    } cells[] = {{0, 0, 1, 1}, {15, 16, 1, 2}, {272, 0, 18, 1}, {280, 273, 18, 18}, {175, -42, 11, -1}, {-5, -15, 1, 1}};
+    for (const auto& c : cells) {
+        const PaletteCell cell = PaletteCellAt(c.x, c.y);
+        EXPECT_EQ(cell.col, c.col) << c.x << "," << c.y;
+        EXPECT_EQ(cell.row, c.row) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(SelectionFrameAt(QPoint(605, 55), 37, 50), QRect(637, 103, 16, 16));
+    EXPECT_EQ(SelectionFrameAt(QPoint(605, 55), 0, 0), QRect(605, 55, 16, 16));
+}
+
+TEST(EditorRules, PaintingWritesTheLowBitsKeepsTheObjectAndSkipsCellsOffTheMap) {
+    platform::Bitmap scene(512, 512);
+    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    world->grid[399][0].objectId = 1;
+    EXPECT_TRUE(PaintCell(*world, 399, 0, Brush{0, 11, -1, false}));
+    const MapCell& cell = world->grid[399][0];
+    EXPECT_EQ(cell.tileSheet, 0);
+    EXPECT_EQ(cell.tileCol, 11);
+    EXPECT_EQ(cell.tileRow, 255);
+    EXPECT_EQ(cell.blocked, 1);
+    EXPECT_EQ(cell.objectId, 1);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {400, 5}, {5, 400}})
+        EXPECT_FALSE(PaintCell(*world, x, y, Brush{})) << x << "," << y;
+}
