@@ -3,7 +3,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Big5.h"
 #include "platform/Exception.h"
@@ -23,6 +28,53 @@ QFont CanvasFont(const CanvasState& canvas) {
     font.setPixelSize(std::max(1, (canvas.fontSize * 96 + 36) / 72));
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// Building a font and laying out a text cost more than drawing it, and every frame writes
+// the same names and chat lines again (a label writes its name five times): keep the fonts
+// and the texts laid out in them.
+struct LaidOutText {
+    QString text;
+    int width = 0;
+    QStaticText layout;
+};
+
+struct FontEntry {
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, LaidOutText> texts;  // by Big5 bytes
+    explicit FontEntry(const QFont& f) : font(f), metrics(f) {}
+};
+
+constexpr std::size_t kMaxCachedTexts = 512;  // chat lines come and go: start afresh past this
+
+FontEntry& CachedFont(const CanvasState& canvas) {
+    // Never freed: fonts must not outlive the application object, and thread-local
+    // destructors run after main() has returned.
+    using Fonts = std::map<std::pair<std::string, int>, std::unique_ptr<FontEntry>>;
+    thread_local Fonts& fonts = *new Fonts;
+    thread_local FontEntry* last = nullptr;
+    thread_local std::pair<std::string, int> lastKey;
+    if (last && lastKey.second == canvas.fontSize && lastKey.first == canvas.fontName) return *last;
+    lastKey = {canvas.fontName, canvas.fontSize};
+    auto& entry = fonts[lastKey];
+    if (!entry) entry = std::make_unique<FontEntry>(CanvasFont(canvas));
+    last = entry.get();
+    return *last;
+}
+
+const LaidOutText& CachedText(FontEntry& font, std::string_view big5) {
+    const auto found = font.texts.find(std::string(big5));
+    if (found != font.texts.end()) return found->second;
+    if (font.texts.size() >= kMaxCachedTexts) font.texts.clear();
+    LaidOutText& t = font.texts[std::string(big5)];
+    t.text = FromBig5(big5);
+    t.width = font.metrics.horizontalAdvance(t.text);
+    t.layout.setText(t.text);
+    t.layout.setTextFormat(Qt::PlainText);
+    t.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    t.layout.prepare(QTransform(), font.font);
+    return t;
 }
 
 }  // namespace
@@ -65,38 +117,70 @@ void Bitmap::Fill(Color c) {
 }
 
 void Bitmap::CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
+    if (w <= 0 || h <= 0 || image_.isNull()) return;
     const QRgb missing = ToRgb(kMissingPixelColor);
+    const int width = Width(), height = Height(), srcWidth = src.Width(), srcHeight = src.Height();
+    // Columns i of the copy that land inside the target, and those that read inside the source.
+    const long long i0 = std::max(0LL, -static_cast<long long>(dx));
+    const long long i1 = std::min(static_cast<long long>(w), static_cast<long long>(width) - dx);
+    if (i0 >= i1) return;
+    const long long s0 = std::clamp(-static_cast<long long>(sx), i0, i1);
+    const long long s1 = std::clamp(static_cast<long long>(srcWidth) - sx, s0, i1);
     for (int j = 0; j < h; ++j) {
-        const int ty = dy + j, syj = sy + j;
-        if (ty < 0 || ty >= Height()) continue;
-        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(ty));
-        const bool rowInside = syj >= 0 && syj < src.Height();
-        const QRgb* in = rowInside ? reinterpret_cast<const QRgb*>(src.image_.constScanLine(syj)) : nullptr;
-        for (int i = 0; i < w; ++i) {
-            const int tx = dx + i, sxi = sx + i;
-            if (tx < 0 || tx >= Width()) continue;
-            out[tx] = (in && sxi >= 0 && sxi < src.Width()) ? in[sxi] : missing;
+        const long long ty = static_cast<long long>(dy) + j, syj = static_cast<long long>(sy) + j;
+        if (ty < 0 || ty >= height) continue;
+        // Pointers are formed only inside the rows: dx and sx may lie far outside.
+        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(int(ty)));
+        const long long at = dx;
+        if (syj < 0 || syj >= srcHeight || s0 >= s1) {
+            std::fill(out + (at + i0), out + (at + i1), missing);
+            continue;
         }
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constScanLine(int(syj)));
+        std::fill(out + (at + i0), out + (at + s0), missing);
+        std::copy(in + (sx + s0), in + (sx + s1), out + (at + s0));
+        std::fill(out + (at + s1), out + (at + i1), missing);
     }
 }
 
 void Bitmap::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
     const int dw = dest.Width(), dh = dest.Height(), sw = source.Width(), sh = source.Height();
-    if (dw <= 0 || dh <= 0) return;
+    if (dw <= 0 || dh <= 0 || image_.isNull()) return;
     const QRgb missing = ToRgb(kMissingPixelColor);
+    const int width = Width(), height = Height(), srcWidth = src.Width(), srcHeight = src.Height();
+    const int i0 = std::max(0, -dest.left), i1 = std::min(dw, width - dest.left);
+    if (i0 >= i1) return;
+    // The source column of every target column, or -1 where it falls outside the source.
+    thread_local std::vector<int> columns;
+    columns.resize(std::size_t(dw));
+    for (int i = i0; i < i1; ++i) {
+        const long long sxi = sw > 0 ? source.left + static_cast<long long>(i) * sw / dw : -1;
+        columns[std::size_t(i)] = sxi >= 0 && sxi < srcWidth ? int(sxi) : -1;
+    }
+    const QRgb* previousOut = nullptr;
+    long long previousRow = -1;
     for (int j = 0; j < dh; ++j) {
         const int ty = dest.top + j;
-        if (ty < 0 || ty >= Height()) continue;
+        if (ty < 0 || ty >= height) continue;
         QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(ty));
-        const int syj = sh > 0 ? source.top + j * sh / dh : -1;
-        const bool rowInside = sh > 0 && syj >= 0 && syj < src.Height();
-        const QRgb* in = rowInside ? reinterpret_cast<const QRgb*>(src.image_.constScanLine(syj)) : nullptr;
-        for (int i = 0; i < dw; ++i) {
-            const int tx = dest.left + i;
-            if (tx < 0 || tx >= Width()) continue;
-            const int sxi = sw > 0 ? source.left + i * sw / dw : -1;
-            out[tx] = (in && sw > 0 && sxi >= 0 && sxi < src.Width()) ? in[sxi] : missing;
+        const long long syj = sh > 0 ? source.top + static_cast<long long>(j) * sh / dh : -1;
+        if (syj < 0 || syj >= srcHeight) {
+            std::fill(out + (dest.left + i0), out + (dest.left + i1), missing);
+            continue;
         }
+        QRgb* span = out + (dest.left + i0);
+        if (previousOut && syj == previousRow) {
+            // Enlarging repeats source rows: the row just written is this one too.
+            std::copy(previousOut, previousOut + (i1 - i0), span);
+        } else {
+            const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constScanLine(int(syj)));
+            for (int i = i0; i < i1; ++i) {
+                const int c = columns[std::size_t(i)];
+                span[i - i0] = c >= 0 ? in[c] : missing;
+            }
+        }
+        previousOut = span;
+        previousRow = syj;
     }
 }
 
@@ -115,20 +199,20 @@ void Bitmap::Draw(int x, int y, const Bitmap& src) {
 
 void Bitmap::TextOut(int x, int y, std::string_view big5Text) {
     if (image_.isNull()) return;
-    const QString text = FromBig5(big5Text);
-    const QFont font = CanvasFont(canvas);
+    FontEntry& font = CachedFont(canvas);
+    const LaidOutText& text = CachedText(font, big5Text);
     QPainter painter(&image_);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    painter.setFont(font.font);
+    const QRect box(x, y, text.width, font.metrics.height());
     if (canvas.brushStyle == BrushStyle::Solid) painter.fillRect(box, QColor::fromRgb(ToRgb(canvas.brushColor)));
     painter.setPen(QColor::fromRgb(ToRgb(canvas.fontColor)));
-    painter.drawText(x, y + metrics.ascent(), text);
+    // Top-left placement: the same pixels as drawing at the baseline y + ascent.
+    painter.drawStaticText(x, y, text.layout);
 }
 
 int Bitmap::TextHeight(std::string_view big5Text) const {
     (void)big5Text;  // a canvas measures the font's line height, whatever the text
-    return QFontMetrics(CanvasFont(canvas)).height();
+    return CachedFont(canvas).metrics.height();
 }
 
 }  // namespace platform

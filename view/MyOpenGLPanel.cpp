@@ -7,7 +7,22 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
+namespace {
+QSurfaceFormat PanelFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    // 24 depth bits are always there; asking for 32 can silently cost the double buffer.
+    format.setDepthBufferSize(24);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setSamples(0);  // picking reads the depth buffer, which a multisampled one cannot give
+    return format;
+}
+}  // namespace
+
 MyOpenGLPanel::MyOpenGLPanel(QWidget* parent) : QOpenGLWidget(parent) {
+    setFormat(PanelFormat());
     sceneBitmap = std::make_unique<platform::Bitmap>(kSceneSize, kSceneSize, platform::clWhite);
     sceneBitmap->SetPixelFormat24();
     renderCallback = &RenderScene;
@@ -31,17 +46,7 @@ MyOpenGLPanel::~MyOpenGLPanel() {
     copyBitmap = TextureBuffer{};
 }
 
-void MyOpenGLPanel::InstallSurfaceFormat() {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    // 24 depth bits are always there; asking for 32 can silently cost the double buffer.
-    format.setDepthBufferSize(24);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSamples(0);
-    QSurfaceFormat::setDefaultFormat(format);
-}
+void MyOpenGLPanel::InstallSurfaceFormat() { QSurfaceFormat::setDefaultFormat(PanelFormat()); }
 
 void MyOpenGLPanel::initializeGL() { SetupGL(); }
 
@@ -72,12 +77,11 @@ void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
     // Bottom row first, red-green-blue: the texture's t = 0 is the bottom of the scene.
     for (int y = h - 1; y >= 0; --y) {
         const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w; ++x, dst += 3) {
             const QRgb p = src[x];
             dst[0] = std::uint8_t(p >> 16);
             dst[1] = std::uint8_t(p >> 8);
             dst[2] = std::uint8_t(p);
-            dst += 3;
         }
     }
 }

@@ -49,7 +49,11 @@ TEST_F(PanelTest, SetUpMakesTheSceneTextureWithADepthBuffer) {
     panel->PresentFrame();
     EXPECT_GE(panel->DepthBits(), 24);
     EXPECT_NE(panel->textureId, 0u);
-    EXPECT_EQ(panel->context()->format().samples() > 1, false);
+    const QSurfaceFormat format = panel->context()->format();
+    EXPECT_LE(format.samples(), 1);
+    EXPECT_GE(format.depthBufferSize(), 24);
+    EXPECT_GE(std::make_pair(format.majorVersion(), format.minorVersion()), std::make_pair(2, 1));
+    EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile);  // the fixed-function calls need it
     ASSERT_EQ(panel->copyBitmap.width, 512);
     ASSERT_EQ(panel->copyBitmap.height, 512);
     ASSERT_EQ(panel->copyBitmap.bytes.size(), 786'432u);
