@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Starts the game: installs what is missing, builds incrementally into build/, and runs the game
+# from the repository root so that images/ and map/ are found.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/ensure-deps.sh
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "Tiny Bramble RPG needs a desktop session (no DISPLAY or WAYLAND_DISPLAY is set)." >&2
+  exit 1
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target tinybramble -j "$(nproc)"
+exec build/tinybramble
