@@ -130,6 +130,8 @@ struct ReaderCase {
     std::function<void(const MapGrid&)> check;
 };
 
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
 class MapReader : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(MapReader, ReadsTolerantly) {

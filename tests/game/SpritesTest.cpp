@@ -36,6 +36,7 @@ void SaveBmp(const std::string& path, int w, int h) {
 struct KindCase {
     int kind, col, row;
 };
+void PrintTo(const KindCase& k, std::ostream* os) { *os << "kind " << k.kind; }
 class SetupCharacterKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(SetupCharacterKinds, GivesEachDirectionItsRowOfTheKindsBlock) {
@@ -153,6 +154,7 @@ struct OutsideCase {
     int sheetW, sheetH, col, row;
     int insideCols, insideRows;  // how much of the 16 x 16 cell lies on the sheet, from its top-left
 };
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.what; }
 class CutSheetCellOutside : public ::testing::TestWithParam<OutsideCase> {};
 
 TEST_P(CutSheetCellOutside, FillsWhatLiesOutsideTheSheetAndReadsNothingThere) {
