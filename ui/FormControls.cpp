@@ -37,6 +37,11 @@ QPixmap IconFromStrip(const QPixmap& strip, int index) {
     return strip.copy(16 * index, 0, 16, 16);
 }
 
+void FitWidthToText(QLabel& label) {
+    const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 2;
+    if (needed > label.width()) label.resize(needed, label.height());
+}
+
 int OuterWidth(const QWidget& form) { return form.width() + 2 * kFrameWidth; }
 
 void SetClientWidth(QWidget& form, int clientWidth) { form.setFixedSize(clientWidth, form.height()); }

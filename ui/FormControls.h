@@ -23,6 +23,10 @@ QPixmap LoadFormPicture(const std::string& path, bool transparentKey);
 // Icon `index` of a strip of 16 x 16 icons laid side by side (icon i at x = 16 * i).
 QPixmap IconFromStrip(const QPixmap& strip, int index);
 
+// Labels size themselves to their text: a label never gets narrower than its place in the form's
+// table, and grows where the face standing in for the form's font is wider than the original.
+void FitWidthToText(QLabel& label);
+
 // The window frame the forms' outer widths count: 3 pixels on each side.
 constexpr int kFrameWidth = 3;
 int OuterWidth(const QWidget& form);

@@ -44,13 +44,12 @@ QPushButton* SpeedButton(QWidget* parent, const char* caption, const QRect& geom
     return button;
 }
 
-ui::MouseLabel* StatusLabel(QWidget* parent, const char* text, QRect geometry) {
+ui::MouseLabel* StatusLabel(QWidget* parent, const char* text, const QRect& geometry) {
     auto* label = new ui::MouseLabel(parent);
     label->setText(QString::fromUtf8(text));
     label->setFont(ui::FormFont("新細明體", 13));
-    // The labels size themselves to their text, so a wider face than the original never cuts it.
-    geometry.setWidth(std::max(geometry.width(), label->fontMetrics().horizontalAdvance(label->text()) + 1));
     label->setGeometry(geometry);
+    ui::FitWidthToText(*label);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);

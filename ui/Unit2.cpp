@@ -65,6 +65,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     Label2 = new QLabel(QString::fromUtf8("您的暱稱"), this);
     Label2->setGeometry(37, 72, 64, 16);
     Label2->setFont(labelFont);
+    ui::FitWidthToText(*Label2);
 
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(112, 72, 193, 21);
@@ -74,6 +75,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     Label3 = new QLabel(QString::fromUtf8("角色選擇"), this);
     Label3->setGeometry(40, 104, 64, 16);
     Label3->setFont(labelFont);
+    ui::FitWidthToText(*Label3);
 
     Image1 = Portrait(this, "images/portrait_1.bmp", 44, 136, 44, 89);
     Image2 = Portrait(this, "images/portrait_2.bmp", 144, 136, 40, 93);

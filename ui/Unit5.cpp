@@ -30,10 +30,12 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
     Label1 = new QLabel(QStringLiteral("Tiny Bramble RPG"), this);
     Label1->setGeometry(168, 8, 176, 30);
     Label1->setFont(ui::FormFont("Arial Black", 21, true));
+    ui::FitWidthToText(*Label1);
 
     Label2 = new QLabel(QString::fromUtf8("Kelmor Netcraft 2006 Final Project  單機版"), this);
     Label2->setGeometry(8, 44, 386, 18);
     Label2->setFont(ui::FormFont("Arial", 16));
+    ui::FitWidthToText(*Label2);
 
     ValueListEditor1 = new QTableWidget(int(std::size(kEntries)), 2, this);
     ValueListEditor1->setGeometry(38, 88, 469, 105);
@@ -41,6 +43,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
     ValueListEditor1->verticalHeader()->hide();
     ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ValueListEditor1->setShowGrid(true);
+    ValueListEditor1->setSelectionMode(QAbstractItemView::NoSelection);
     for (int row = 0; row < int(std::size(kEntries)); ++row) {
         ValueListEditor1->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(kEntries[row].key)));
         ValueListEditor1->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(kEntries[row].value)));

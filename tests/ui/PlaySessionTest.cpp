@@ -17,6 +17,7 @@
 #include "ui/MapEditor.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit5.h"
 #include "view/MyOpenGLPanel.h"
 
 using uitest::GameForms;
@@ -173,6 +174,14 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
 
     Form2->BitBtn1Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->ToolButton6Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    const QImage about = Form5->grab().toImage();
+    EXPECT_GT(distinctColours(about, Form5->Image1->geometry()), 3u) << "the icon shows";
+    save(about, "about.png");
+    Form5->Button1Click();
+    Form1->activateWindow();  // what a window manager does when the about box goes away
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     game.Run(1500);
     Say(game, QString::fromUtf8("大家好!"), true);
     Say(game, QStringLiteral("Anyone near the pond?"), true);
