@@ -20,8 +20,8 @@ struct TextureBuffer {
 //
 // Life cycle on Qt. Construction needs no window and no GL: the main window can build the panel
 // and the world (which takes GetSceneBitmap()) while everything is hidden. QOpenGLWidget gets its
-// context when the panel is first shown; initializeGL then runs SetupGL (format check, scene
-// texture from the current scene bitmap, fixed state, projection). Calling SetupGL() yourself is
+// context when the panel is first shown; initializeGL then runs SetupGL (the scene texture from
+// the current scene bitmap, the fixed state, the projection). Calling SetupGL() yourself is
 // allowed at any time: before the context exists it does nothing (set-up happens on first show),
 // afterwards it does nothing more after the first time. Until then RefreshTexture, PresentFrame
 // and picking do nothing (picking gives "no point").
