@@ -194,18 +194,25 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
     EXPECT_EQ(steps.calls, std::vector<int>({21}));  // stepped though outside the view
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), 0);
 
+    // Blue text at the anchor with a one-pixel yellow outline: from the ink of the name written
+    // once, the pixels of the ink are blue and those beside the ink (left, right, above, below)
+    // are yellow; the rest is untouched.
     const auto reference = [&](int X, int Y, int size) {
+        Bitmap ink(512, 512, platform::clWhite);
+        ink.canvas.brushStyle = platform::BrushStyle::Clear;
+        ink.canvas.fontSize = size;
+        ink.TextOut(X, Y, c.name);
+        const auto inked = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < 512 && y < 512 && ink.Pixel(x, y) != platform::clWhite;
+        };
         Bitmap ref(512, 512, platform::clWhite);
-        ref.canvas.brushStyle = platform::BrushStyle::Clear;
-        ref.canvas.fontSize = size;
-        ref.canvas.fontColor = platform::clYellow;
-        const std::string_view name(c.name);
-        ref.TextOut(X + 1, Y, name);
-        ref.TextOut(X, Y + 1, name);
-        ref.TextOut(X - 1, Y, name);
-        ref.TextOut(X, Y - 1, name);
-        ref.canvas.fontColor = platform::clBlue;
-        ref.TextOut(X, Y, name);
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x) {
+                if (inked(x, y))
+                    ref.SetPixel(x, y, platform::clBlue);
+                else if (inked(x - 1, y) || inked(x + 1, y) || inked(x, y - 1) || inked(x, y + 1))
+                    ref.SetPixel(x, y, platform::clYellow);
+            }
         return ref;
     };
     // Anchor: X = 17 * 24 - 5 = 403, Y = 3 * 24 - 32 - 18 = 22; the first labels use the canvas's 8 points.
