@@ -335,6 +335,8 @@ void TForm1::SpeedButton8MouseDown(Qt::MouseButton button) {
     Edit1->show();
     SpeedButton8->hide();
     Edit1->setFocus(Qt::OtherFocusReason);
+    // Getting the focus selects the text; an inactive window gets its focus-in only later.
+    Edit1->selectAll();
 }
 
 void TForm1::Edit1KeyDown(int key) {

@@ -121,14 +121,15 @@ TEST(Login, EnterInTheNicknameBoxConfirms) {
 TEST(Login, FocusStartsOnOkAndTabFollowsTheTabOrder) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
+    // The dialog's own focus child: activation itself is up to the window system (and other test
+    // programs may share the display).
     Form2->show();
-    Form2->activateWindow();  // no window manager under Xvfb activates it
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
-    EXPECT_EQ(QApplication::focusWidget(), Form2->BitBtn1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    EXPECT_EQ(Form2->focusWidget(), Form2->BitBtn1);
     QWidget* expected[] = {Form2->BitBtn2, Form2->Edit2, Form2->RadioButton1};
     for (QWidget* next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next);
+        QTest::keyClick(Form2->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Form2->focusWidget(), next);
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(MainWindow, ChatButtonOpensTheBoxAndEnterSendsTheLine) {
     uitest::OpenChatBox(*Form1);
     EXPECT_TRUE(Form1->Edit1->isVisible());
     EXPECT_FALSE(Form1->SpeedButton8->isVisible());
-    EXPECT_TRUE(Form1->Edit1->hasFocus());
+    EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
 
     uitest::TypeText(*Form1->Edit1, QStringLiteral("hi there"));
     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
@@ -146,7 +146,7 @@ TEST_F(MainWindow, ChatButtonOpensTheBoxAndEnterSendsTheLine) {
     EXPECT_EQ(world->chatLog[0], SaysLine("Ann", "hi there"));
     EXPECT_FALSE(Form1->Edit1->isVisible());
     EXPECT_TRUE(Form1->SpeedButton8->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), Form1);
+    EXPECT_EQ(Form1->focusWidget(), Form1);
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("hi there")) << "sending keeps the text";
 
     // Opening again selects the old text whole; Enter at once sends the same line again.
@@ -204,7 +204,7 @@ TEST_F(MainWindow, ReleaseOverTheBackgroundClosesTheChatBoxButNotOverAControl) {
     EXPECT_FALSE(Form1->Edit1->isVisible());
     EXPECT_TRUE(Form1->SpeedButton8->isVisible());
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("keep"));
-    EXPECT_EQ(QApplication::focusWidget(), Form1);
+    EXPECT_EQ(Form1->focusWidget(), Form1);
     EXPECT_TRUE(world->chatLog.empty());
 }
 
@@ -243,7 +243,7 @@ TEST_F(MainWindow, ArrowKeysTypedIntoTheChatBoxAlsoWalkThePlayer) {
     EXPECT_EQ(ActionCount(player), 1u) << "the key went to the player's keys";
     EXPECT_EQ(Form1->Edit1->cursorPosition(), direction == kLeft ? 2 : 3) << "and on to the chat box";
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("abc"));
-    EXPECT_TRUE(Form1->Edit1->hasFocus());
+    EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
 }
 
 TEST_F(MainWindow, KeysReachThePlayerWhenTheWindowItselfHasTheFocus) {

@@ -46,7 +46,7 @@ QPoint NearestCollectible(const MyOnlineRPG& world, int x, int y) {
 void Say(GameForms& game, const QString& text, bool enter) {
     uitest::OpenChatBox(*Form1);
     uitest::TypeText(*Form1->Edit1, text);
-    if (enter) QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+    if (enter) QTest::keyClick(Form1->Edit1, Qt::Key_Return);
     game.Run(20);
 }
 
@@ -60,14 +60,13 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         GameForms game;
         ASSERT_TRUE(game.created);
         Form2->show();
-        Form2->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
 
         // Log in: nickname, the third character, Enter.
         QTest::mouseClick(Form2->Edit2, Qt::LeftButton);
         QTest::keyClicks(Form2->Edit2, "Wren");
         QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton);
-        QTest::keyClick(Form2->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(Form2->Edit2, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
         ASSERT_FALSE(Form2->isVisible());
         ASSERT_TRUE(game.RunUntil([] { return Form1->panel->HasRenderedFrame(); }, 5000));
@@ -151,8 +150,7 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
     GameForms game{GameForms::ProjectArtwork{}};
     ASSERT_TRUE(game.created) << (game.messages.texts.empty() ? "" : game.messages.texts[0]);
     Form2->show();
-    Form2->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
     QTest::mouseClick(Form2->Edit2, Qt::LeftButton);
     uitest::TypeText(*Form2->Edit2, QString::fromUtf8("小明"));
     Form2->RadioButton3->setChecked(true);
@@ -180,8 +178,6 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
     EXPECT_GT(distinctColours(about, Form5->Image1->geometry()), 3u) << "the icon shows";
     save(about, "about.png");
     Form5->Button1Click();
-    Form1->activateWindow();  // what a window manager does when the about box goes away
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     game.Run(1500);
     Say(game, QString::fromUtf8("大家好!"), true);
     Say(game, QStringLiteral("Anyone near the pond?"), true);
