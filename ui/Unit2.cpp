@@ -125,6 +125,7 @@ void TForm2::BitBtn1Click() {
         platform::ShowMessage(refusal);
         return;
     }
+    if (!Form1) return;  // start-up never leaves the dialog without its game
     MyOnlineRPG& world = *Form1->world;
     StoreNickname(world, nickname);
     chosenKind = KindFromChoices(RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked());
