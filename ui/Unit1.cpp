@@ -252,6 +252,7 @@ void TForm1::BuildPlayArea() {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer2 = new QTimer(this);
     Timer2->setInterval(kFrameTimerInterval);
+    Timer2->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early: the characters would skip frames
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 

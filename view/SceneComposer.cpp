@@ -14,10 +14,16 @@ constexpr int kChatLeft = 230;
 constexpr int kChatTop = 10;
 constexpr int kChatFontSize = 11;
 
+// The frame timer's period equals the characters' 90 ms frame delay. A millisecond clock
+// sees consecutive passes 89 or 91 ms apart, so without slack a character would skip
+// (vanish from) about every other frame; the Windows tick count, 15.6 ms coarse, never
+// showed this. Passes clearly closer than the delay (80 ms for 90) still skip.
+constexpr std::int64_t kFrameDueSlack = 5;
+
 // A frame delay of zero or less makes the animation due on every pass.
 bool FrameDue(const MyAniGraphic& anim, std::uint32_t now) {
     const std::int64_t elapsed = std::uint32_t(now - std::uint32_t(anim.lastFrameTick));
-    return elapsed >= anim.frameDelay;
+    return elapsed + kFrameDueSlack >= anim.frameDelay;
 }
 
 void AdvanceFrame(MyAniGraphic& anim) {

@@ -343,6 +343,23 @@ TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
     }
 }
 
+// The 90 ms frame timer jitters by a millisecond or two against the same 90 ms delay: such a
+// character must show in every composition, not vanish from every other one.
+TEST(ComposeScene, Frame90msCharacterShowsInEveryCompositionOfAJitteringNinetyMsTimer) {
+    TestClock clock;
+    ViewWorld v;
+    v.AddCharacter(21, 4, 4);  // frameDelay 90
+    StepRecorder steps;
+    steps.Attach(v.composer);
+    for (std::uint32_t gap : {89u, 91u, 88u, 90u, 86u, 92u}) {
+        steps.calls.clear();
+        ComposeScene(v.W(), v.composer);
+        EXPECT_GT(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)), 0) << clock.now;
+        EXPECT_EQ(steps.calls.size(), 1u) << clock.now;
+        clock.Advance(gap);
+    }
+}
+
 TEST(ComposeScene, StepsThePlayerThenTheWanderersInSlotOrder) {
     TestClock clock;
     ViewWorld v;
