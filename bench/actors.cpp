@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <queue>
 #include <random>
@@ -17,6 +16,7 @@
 #include "game/MyOnlineRPG.h"
 #include "game/RoutePlanner.h"
 #include "game/Wanderers.h"
+#include "SummaryReporter.h"
 
 namespace {
 
@@ -215,30 +215,19 @@ void BM_WanderTickAndNineFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_WanderTickAndNineFrames)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+void PrintSummary(const SummaryReporter& r) {
+    std::printf("\nPlanRoute per call (target <= 50 us), beside the std::queue + vector<bool> peer:\n");
+    for (std::size_t i = 0; i < Cases().size(); ++i) {
+        const std::string arg = "/" + std::to_string(i);
+        const double ours = r.Time("BM_PlanRoute" + arg), peer = r.Time("BM_PeerRoute" + arg);
+        if (ours <= 0 || peer <= 0) continue;
+        std::printf("  %-50s %7.1f us  peer %7.1f us  peer/ours %.1fx  %s\n", Cases()[i].name, ours, peer, peer / ours,
+                    ours <= 50 ? "within target" : "OVER TARGET");
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nPlanRoute per call (target <= 50 us), beside the std::queue + vector<bool> peer:\n");
-        for (std::size_t i = 0; i < Cases().size(); ++i) {
-            const std::string arg = "/" + std::to_string(i);
-            const double ours = times_["BM_PlanRoute" + arg], peer = times_["BM_PeerRoute" + arg];
-            if (ours == 0 || peer == 0) continue;
-            std::printf("  %-50s %7.1f us  peer %7.1f us  peer/ours %.1fx  %s\n", Cases()[i].name, ours, peer,
-                        peer / ours, ours <= 50 ? "within target" : "OVER TARGET");
-        }
-        if (times_.count("BM_WanderTickAndTenSteps"))
-            std::printf("One wander tick + steps of ten characters: %.2f us; with nine frames of steps: %.2f us\n",
-                        times_["BM_WanderTickAndTenSteps"], times_["BM_WanderTickAndNineFrames"]);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+    if (r.Time("BM_WanderTickAndTenSteps") > 0)
+        std::printf("One wander tick + steps of ten characters: %.2f us; with nine frames of steps: %.2f us\n",
+                    r.Time("BM_WanderTickAndTenSteps"), r.Time("BM_WanderTickAndNineFrames"));
+}
 
 // The peer must do the same job: same outcome and the same walks on every case.
 bool PeerAgrees() {
@@ -264,7 +253,7 @@ bool PeerAgrees() {
 int main(int argc, char** argv) {
     if (!PeerAgrees()) return 1;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    SummaryReporter reporter(PrintSummary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <map>
 #include <sstream>
 #include <unistd.h>
 #include <string>
@@ -14,6 +13,7 @@
 #include "game/MapFile.h"
 #include "game/MyOnlineRPG.h"
 #include "platform/Messages.h"
+#include "SummaryReporter.h"
 
 namespace {
 
@@ -135,32 +135,22 @@ BENCHMARK(BM_WriteMapFileWithSync)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Prints the ratios the targets speak of, from the medians of this run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto t = [&](const char* name) { return times_[name]; };
-        std::printf("\nReadMapFile: %.2f ms (target <= 5); naive/ours = %.1fx (target >= 3); ours/raw = %.1fx (target <= 3)\n",
-                    t("BM_ReadMapFile"), t("BM_ReadNaiveGetlineStoi") / t("BM_ReadMapFile"),
-                    t("BM_ReadMapFile") / t("BM_ReadRawBytes"));
-        std::printf("WriteMapFile (format + write): %.2f ms (target <= 5); fprintf/ours = %.1fx (target >= 3); "
-                    "with sync and rename: %.2f ms\n",
-                    t("BM_WriteMapText"), t("BM_WriteFprintf") / t("BM_WriteMapText"), t("BM_WriteMapFileWithSync"));
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+// The ratios the targets speak of, from this run.
+void PrintSummary(const SummaryReporter& r) {
+    const double read = r.Time("BM_ReadMapFile"), write = r.Time("BM_WriteMapText");
+    std::printf("\nReadMapFile: %.2f ms, CPU %.2f ms (target <= 5); naive/ours = %.1fx (target >= 3); "
+                "ours/raw = %.1fx (target <= 3)\n",
+                read, r.CpuTime("BM_ReadMapFile"), r.Time("BM_ReadNaiveGetlineStoi") / read,
+                read / r.Time("BM_ReadRawBytes"));
+    std::printf("WriteMapFile (format + write): %.2f ms, CPU %.2f ms (target <= 5); fprintf/ours = %.1fx "
+                "(target >= 3); with sync and rename: %.2f ms\n",
+                write, r.CpuTime("BM_WriteMapText"), r.Time("BM_WriteFprintf") / write, r.Time("BM_WriteMapFileWithSync"));
+}
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    SummaryReporter reporter(PrintSummary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }
