@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,10 +82,11 @@ struct PanelWindow {
     PanelWindow() {
         window.resize(982, 660);
         panel->setGeometry(5, 140, 512, 512);
+        panel->SetupGL();
         window.show();
         QElapsedTimer waited;
         waited.start();
-        while (!panel->IsGLReady() && waited.elapsed() < 10000) {
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000) {
             QCoreApplication::processEvents();
             QThread::msleep(5);
         }
@@ -92,8 +94,7 @@ struct PanelWindow {
 };
 
 PanelWindow* Panel() {
-    // A shown QOpenGLWidget needs X: without it Qt's offscreen platform crashes.
-    if (QGuiApplication::platformName() != "xcb") return nullptr;
+    // Without an X display there is no OpenGL context, and the panel stays not ready.
     static PanelWindow* shown = new PanelWindow;  // lives to the end of the program
     return shown->panel->IsGLReady() ? shown : nullptr;
 }
@@ -123,8 +124,8 @@ void BM_Memcpy786432(benchmark::State& state) {
     }
 }
 
-// Whole ticks of the 90 ms timer: compose + refresh + render into the panel's framebuffer,
-// finished (glFinish); msBetweenTicks 0 gives render-only ticks.
+// Whole ticks of the 90 ms timer: compose + refresh + render into the panel's framebuffer object
+// and read the frame back; msBetweenTicks 0 gives render-only ticks.
 void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
@@ -144,8 +145,8 @@ void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
 void BM_FrameTickComposing(benchmark::State& state) { FrameTicks(state, 90); }
 void BM_FrameTickRenderOnly(benchmark::State& state) { FrameTicks(state, 0); }
 
-// What follows every tick outside it: Qt composes the window with the panel's new frame and
-// puts it on the X server (the buffer swap of this platform), for a 982 x 660 main window.
+// What follows every tick outside it: Qt paints the panel's new picture into the window's
+// backing store and puts that region on the X server, for a 982 x 660 main window.
 void BM_WindowComposition(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");

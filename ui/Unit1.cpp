@@ -146,7 +146,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     pickCellWidth = 24;
     pickCellHeight = 24;
 
-    // 3. The view panel; its OpenGL set-up completes when it is first shown.
+    // 3. The view panel, set up at once: its OpenGL context needs no shown window.
     panel = new MyOpenGLPanel(this);
     panel->setGeometry(5, 140, 512, 512);
     panel->renderCallback = &RenderScene;

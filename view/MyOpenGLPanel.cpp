@@ -1,11 +1,13 @@
 #include "view/MyOpenGLPanel.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
 #include <QSurfaceFormat>
+
+#include <GL/glu.h>
 
 namespace {
 QSurfaceFormat PanelFormat() {
@@ -13,46 +15,97 @@ QSurfaceFormat PanelFormat() {
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setVersion(2, 1);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    // 24 depth bits are always there; asking for 32 can silently cost the double buffer.
+    // 24 depth bits are always there; the framebuffer object asks for exactly that many.
     format.setDepthBufferSize(24);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     format.setSamples(0);  // picking reads the depth buffer, which a multisampled one cannot give
     return format;
 }
 }  // namespace
 
-MyOpenGLPanel::MyOpenGLPanel(QWidget* parent) : QOpenGLWidget(parent) {
-    setFormat(PanelFormat());
+MyOpenGLPanel::MyOpenGLPanel(QWidget* parent) : QWidget(parent) {
+    // The panel is always 512 x 512; having that size from the start lets SetupGL run before the
+    // main window places it.
+    resize(kSceneSize, kSceneSize);
     sceneBitmap = std::make_unique<platform::Bitmap>(kSceneSize, kSceneSize, platform::clWhite);
     sceneBitmap->SetPixelFormat24();
     renderCallback = &RenderScene;
-    // Keep the framebuffer between paints: PresentFrame renders into it outside paintGL, and
-    // picking reads its depth buffer until the next frame.
-    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
-    // OpenGL alone draws the panel.
+    // The picture of the last frame covers the whole panel.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 MyOpenGLPanel::~MyOpenGLPanel() {
-    // The texture belongs to the context: release it while the context still exists. The
-    // context itself goes with the QOpenGLWidget base, which is destroyed last.
-    if (glReady_ && context()) {
-        makeCurrent();
-        glDeleteTextures(1, &textureId);
+    // Texture and framebuffer object belong to the context: release them while it is current,
+    // then the context, then the surface it was current on.
+    if (context_ && surface_ && context_->makeCurrent(surface_.get())) {
+        if (textureId != 0) glDeleteTextures(1, &textureId);
         textureId = 0;
-        doneCurrent();
+        DeleteFramebuffer();
+        context_->doneCurrent();
     }
+    context_.reset();
+    surface_.reset();
     sceneBitmap.reset();
     copyBitmap = TextureBuffer{};
 }
 
 void MyOpenGLPanel::InstallSurfaceFormat() { QSurfaceFormat::setDefaultFormat(PanelFormat()); }
 
-void MyOpenGLPanel::initializeGL() { SetupGL(); }
+bool MyOpenGLPanel::makeCurrent() {
+    if (!context_ || !surface_ || !context_->makeCurrent(surface_.get())) return false;
+    context_->functions()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return true;
+}
+
+bool MyOpenGLPanel::CreateFramebuffer() {
+    QOpenGLFunctions* f = context_->functions();
+    if (!f->hasOpenGLFeature(QOpenGLFunctions::Framebuffers)) return false;
+    f->glGenFramebuffers(1, &framebuffer_);
+    f->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    // Colour without alpha, so the read-back picture is opaque as it comes.
+    f->glGenRenderbuffers(1, &colorBuffer_);
+    f->glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    f->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, kSceneSize, kSceneSize);
+    f->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    f->glGenRenderbuffers(1, &depthBuffer_);
+    f->glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    f->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSceneSize, kSceneSize);
+    f->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    f->glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    return f->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void MyOpenGLPanel::DeleteFramebuffer() {
+    QOpenGLFunctions* f = context_->functions();
+    f->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (framebuffer_ != 0) f->glDeleteFramebuffers(1, &framebuffer_);
+    if (colorBuffer_ != 0) f->glDeleteRenderbuffers(1, &colorBuffer_);
+    if (depthBuffer_ != 0) f->glDeleteRenderbuffers(1, &depthBuffer_);
+    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+}
 
 void MyOpenGLPanel::SetupGL() {
-    if (glReady_ || !context() || !context()->isValid()) return;
-    makeCurrent();
+    if (glReady_) return;
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(PanelFormat());
+    // The fixed-function calls need a compatibility context; without a display there is none.
+    if (!context->create() || context->format().profile() == QSurfaceFormat::CoreProfile) return;
+    auto surface = std::make_unique<QOffscreenSurface>();
+    surface->setFormat(context->format());
+    surface->create();
+    if (!surface->isValid()) return;
+    context_ = std::move(context);
+    surface_ = std::move(surface);
+    if (!makeCurrent() || !CreateFramebuffer()) {
+        if (QOpenGLContext::currentContext() == context_.get()) {
+            DeleteFramebuffer();
+            context_->doneCurrent();
+        }
+        context_.reset();
+        surface_.reset();
+        return;
+    }
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits_);
+
     CreateSceneTexture();
 
     glEnable(GL_TEXTURE_2D);
@@ -99,10 +152,11 @@ void MyOpenGLPanel::CreateSceneTexture() {
 }
 
 void MyOpenGLPanel::SetupProjection() {
+    // Panel pixels are framebuffer pixels: the framebuffer object has the panel's 512 x 512
+    // whatever the screen's device pixel ratio.
     const int w = width();
     const int h = height() == 0 ? 1 : height();
-    const qreal ratio = devicePixelRatio();
-    glViewport(0, 0, GLsizei(w * ratio), GLsizei(h * ratio));
+    glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45.0, GLdouble(w) / GLdouble(h), double(0.1f), 100.0);
@@ -110,45 +164,44 @@ void MyOpenGLPanel::SetupProjection() {
     glLoadIdentity();
 }
 
-void MyOpenGLPanel::resizeGL(int, int) {
-    frameFresh_ = false;  // Qt has a new framebuffer: the next paint renders again
-    if (glReady_) SetupProjection();
-}
-
 void MyOpenGLPanel::RefreshTexture() {
     if (!glReady_) return;
     CopySceneForTexture(*sceneBitmap, copyBitmap);
-    makeCurrent();
+    if (!makeCurrent()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // textureId is the only texture, bound at creation and by every render.
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, copyBitmap.width, copyBitmap.height, GL_RGB, GL_UNSIGNED_BYTE,
                     copyBitmap.bytes.data());
 }
 
-void MyOpenGLPanel::RenderNow() {
-    // Qt binds the panel's framebuffer only once it paints; initializeGL has none to ask.
-    if (framesRendered_ == 0) glGetIntegerv(GL_DEPTH_BITS, &depthBits_);
+void MyOpenGLPanel::PresentFrame() {
+    if (!glReady_ || !makeCurrent()) return;
     if (renderCallback) renderCallback(*this);
     ++framesRendered_;
-}
 
-void MyOpenGLPanel::PresentFrame() {
-    if (!glReady_) return;
-    makeCurrent();
-    RenderNow();
-    frameFresh_ = true;
+    // The hand-off to the screen: one read of the whole colour buffer into the reused picture.
+    // BGRA as 8_8_8_8_REV is a QRgb on any byte order; the colour buffer has no alpha, so it
+    // reads as opaque.
+    if (shownFrame_.size() != QSize(kSceneSize, kSceneSize))
+        shownFrame_ = QImage(kSceneSize, kSceneSize, QImage::Format_RGB32);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, kSceneSize, kSceneSize, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, shownFrame_.bits());
+    // GL gives the bottom row first; turned over in place, without a new buffer.
+    shownFrame_ = std::move(shownFrame_).mirrored(false, true);
     update();
 }
 
-void MyOpenGLPanel::paintGL() {
-    if (!glReady_) return;
-    // A frame PresentFrame has just rendered is shown as it is; any other paint (exposure,
-    // a grab) renders the current state again.
-    if (frameFresh_) {
-        frameFresh_ = false;
+void MyOpenGLPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (shownFrame_.isNull()) {
+        // Before the first frame (or without OpenGL): the clear colour.
+        painter.fillRect(rect(), Qt::black);
         return;
     }
-    RenderNow();
+    // One frame pixel per panel pixel.
+    painter.drawImage(QPoint(0, 0), shownFrame_);
+    if (width() > kSceneSize) painter.fillRect(QRect(kSceneSize, 0, width() - kSceneSize, height()), Qt::black);
+    if (height() > kSceneSize) painter.fillRect(QRect(0, kSceneSize, width(), height() - kSceneSize), Qt::black);
 }
 
 void MyOpenGLPanel::mousePressEvent(QMouseEvent* event) {

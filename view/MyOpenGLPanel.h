@@ -1,11 +1,15 @@
 #pragma once
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/Bitmap.h"
+
+class QOffscreenSurface;
+class QOpenGLContext;
 
 // The upload buffer of the scene texture: `height` rows of `width` pixels, the scene's bottom row
 // first, three bytes red, green, blue per pixel, no gaps between rows.
@@ -18,16 +22,18 @@ struct TextureBuffer {
 // The view panel: owns the 512 x 512 scene bitmap that the composer draws into, turns it into a
 // texture and draws that on one square in a perspective view, tilted by tiltAngle about x.
 //
-// Life cycle on Qt. Construction needs no window and no GL: the main window can build the panel
-// and the world (which takes GetSceneBitmap()) while everything is hidden. QOpenGLWidget gets its
-// context when the panel is first shown; initializeGL then runs SetupGL (the scene texture from
-// the current scene bitmap, the fixed state, the projection). Calling SetupGL() yourself is
-// allowed at any time: before the context exists it does nothing (set-up happens on first show),
-// afterwards it does nothing more after the first time. Until then RefreshTexture, PresentFrame
-// and picking do nothing (picking gives "no point").
+// Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on. SetupGL gives it
+// its own OpenGL context on an offscreen surface and a 512 x 512 framebuffer object (colour
+// without alpha, 24 depth bits, no multisampling); it needs no shown window, so the main window
+// calls it right after placing the panel. It then builds the scene texture from the scene bitmap
+// as it is at that moment, the fixed state and the projection; later calls do nothing. If no
+// context can be had (no X display), the panel stays "not ready": RefreshTexture and
+// PresentFrame do nothing, picking gives "no point", and the panel shows black.
 //
-// Call InstallSurfaceFormat() in main() before the QApplication is created.
-class MyOpenGLPanel : public QOpenGLWidget {
+// Rendering happens in the framebuffer object; PresentFrame reads the frame back and the panel
+// paints that picture (this hand-off is the buffer swap). Compositing a GL widget through a
+// software rasteriser cost several times more for every frame.
+class MyOpenGLPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSceneSize = 512;
@@ -35,7 +41,8 @@ public:
     explicit MyOpenGLPanel(QWidget* parent = nullptr);
     ~MyOpenGLPanel() override;
 
-    // OpenGL 2.1 compatibility, depth 24, double buffer, no multisampling, as the default format.
+    // Kept for main(): the panel asks for its own format, so this only sets the application's
+    // default to the same (OpenGL 2.1 compatibility, depth 24, no multisampling).
     static void InstallSurfaceFormat();
 
     platform::Bitmap* GetSceneBitmap() { return sceneBitmap.get(); }
@@ -44,13 +51,20 @@ public:
     void CreateSceneTexture();  // needs the context current (SetupGL does that)
     void SetupProjection();     // viewport and 45-degree perspective; a height of 0 counts as 1
     void RefreshTexture();      // scene bitmap -> copyBitmap -> texture; the scene is unchanged
-    // Renders one frame with renderCallback into the panel's framebuffer at once, then asks Qt
-    // to put it on screen (Qt's composition after paintGL is the buffer swap).
+    // Renders one frame with renderCallback into the framebuffer object, reads it back and asks
+    // for a repaint of the panel, which shows that picture.
     void PresentFrame();
+
+    // Makes the panel's context current with its framebuffer object bound, for picking and for
+    // GL calls outside a frame. False while the panel is not ready.
+    bool makeCurrent();
+    QOpenGLContext* context() const { return context_.get(); }
+    // The last frame as read back, top row first; null before the first frame.
+    const QImage& ShownFrame() const { return shownFrame_; }
 
     bool IsGLReady() const { return glReady_; }
     bool HasRenderedFrame() const { return framesRendered_ > 0; }
-    int DepthBits() const { return depthBits_; }  // of the framebuffer, known from the first frame on
+    int DepthBits() const { return depthBits_; }  // of the framebuffer object, known once set up
 
     // Mouse events in widget coordinates; moves carry Qt::NoButton. Set by the main window.
     using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>;
@@ -66,18 +80,22 @@ public:
     float tiltAngle = 0.0f;               // degrees about the x axis
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void RenderNow();
+    bool CreateFramebuffer();
+    void DeleteFramebuffer();
 
+    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<QOffscreenSurface> surface_;
+    unsigned framebuffer_ = 0;
+    unsigned colorBuffer_ = 0;
+    unsigned depthBuffer_ = 0;
+    QImage shownFrame_;  // reused for every read-back
     bool glReady_ = false;
-    bool frameFresh_ = false;  // the framebuffer holds a frame PresentFrame rendered and Qt has not shown yet
     long long framesRendered_ = 0;
     int depthBits_ = 0;
 };

@@ -18,25 +18,24 @@ PickResult PickPoint(MyOpenGLPanel& panel, int x, int y) {
     if (!panel.IsGLReady() || !panel.HasRenderedFrame()) return result;
     if (x < 0 || y < 0 || x >= panel.width() || y >= panel.height()) return result;
 
-    panel.makeCurrent();
+    if (!panel.makeCurrent()) return result;
     GLdouble modelView[16], projection[16];
     GLint viewport[4];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
 
-    const double ratio = panel.devicePixelRatio();
-    const int px = int(std::floor(x * ratio));
-    const int py = int(std::floor(y * ratio));
-    const int wyPixel = viewport[3] - 1 - py;
-    if (px < viewport[0] || px >= viewport[0] + viewport[2] || wyPixel < viewport[1] ||
+    // Panel points are framebuffer pixels one to one: the framebuffer object has the panel's
+    // size at any device pixel ratio.
+    const int wyPixel = viewport[3] - 1 - y;
+    if (x < viewport[0] || x >= viewport[0] + viewport[2] || wyPixel < viewport[1] ||
         wyPixel >= viewport[1] + viewport[3])
         return result;
 
-    const float wx = float(px);
+    const float wx = float(x);
     const float wy = float(wyPixel);
     GLfloat depth = 1.0f;
-    glReadPixels(px, wyPixel, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    glReadPixels(x, wyPixel, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
 
     GLdouble ox = 0, oy = 0, oz = 0;
     if (gluUnProject(wx, wy, depth, modelView, projection, viewport, &ox, &oy, &oz) != GL_TRUE) return result;

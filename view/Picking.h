@@ -32,8 +32,8 @@ constexpr CellPoint kOffMapCell{-1, -1};
 CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY);
 
 // The model point under panel pixel (x, y): x, y are widget coordinates as the mouse events
-// give them (origin top-left, y down); they are scaled by the device pixel ratio here. Reads
-// one depth value of the last rendered frame. Makes the panel's context current.
+// give them (origin top-left, y down), one panel pixel per framebuffer pixel. Reads one depth
+// value of the last rendered frame. Makes the panel's context current.
 PickResult PickPoint(MyOpenGLPanel& panel, int x, int y);
 
 // The map cell under panel pixel (x, y), which may lie outside 0..399: callers test the range.

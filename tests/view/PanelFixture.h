@@ -2,6 +2,8 @@
 // A shown view panel inside a window, for the tests that need OpenGL (run them under xvfb-run).
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,18 +22,25 @@ protected:
             GTEST_SKIP() << "OpenGL needs an X display: run this suite under xvfb-run";
         window = std::make_unique<QWidget>();
         window->resize(600, 700);
+        // As the main window does it: placed, set up, then shown.
         panel = new MyOpenGLPanel(window.get());
         panel->setGeometry(5, 140, 512, 512);
+        panel->SetupGL();
+        ASSERT_TRUE(panel->IsGLReady());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QElapsedTimer waited;
-        waited.start();
-        while (!panel->IsGLReady() && waited.elapsed() < 5000) QTest::qWait(10);
-        ASSERT_TRUE(panel->IsGLReady());
     }
 
-    // What the panel's framebuffer holds now, top row first.
-    QImage Frame() { return panel->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+    // What the panel's framebuffer holds now, top row first, read straight from GL (not through
+    // the panel's own read-back).
+    static QImage Frame(MyOpenGLPanel& from) {
+        if (!from.makeCurrent()) return {};
+        QImage image(MyOpenGLPanel::kSceneSize, MyOpenGLPanel::kSceneSize, QImage::Format_RGBA8888);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage Frame() { return Frame(*panel); }
 
     static platform::Color At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 

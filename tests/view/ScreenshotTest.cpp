@@ -44,7 +44,9 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     SpeedButton2Click(*panel);
     SpeedButton2Click(*panel);
     Timer2Timer(loop, world, composer, *panel);
-    const QImage frame = Frame();
+    // The picture as the panel shows it; the same as the framebuffer holds.
+    const QImage frame = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(frame == Frame());
 
     const std::filesystem::path saved = dir.Path() / "view-tilted.png";
     ASSERT_TRUE(frame.save(QString::fromStdString(saved.string())));

@@ -1,7 +1,9 @@
 // The OpenGL view panel: set-up, the texture layout, rendering and tilt, mouse forwarding.
 #include <GL/gl.h>
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QProcess>
 
 #include "tests/view/PanelFixture.h"
 #include "view/Picking.h"
@@ -27,8 +29,9 @@ int LeftEdge(const QImage& frame, int y) {
 
 }  // namespace
 
-TEST(ViewPanelHidden, WorksWithoutAWindowUntilShown) {
+TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     MyOpenGLPanel panel;
+    EXPECT_EQ(panel.size(), QSize(512, 512));
     platform::Bitmap* scene = panel.GetSceneBitmap();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->Width(), 512);
@@ -36,13 +39,60 @@ TEST(ViewPanelHidden, WorksWithoutAWindowUntilShown) {
     EXPECT_EQ(scene->Pixel(0, 0), platform::clWhite);
     EXPECT_EQ(scene->Pixel(511, 511), platform::clWhite);
     EXPECT_TRUE(panel.copyBitmap.bytes.empty());
-    // Nothing of this may touch OpenGL before the panel has a context.
-    panel.SetupGL();
+    // Before set-up nothing may touch OpenGL.
     panel.RefreshTexture();
     panel.PresentFrame();
     EXPECT_FALSE(panel.IsGLReady());
     EXPECT_FALSE(panel.HasRenderedFrame());
     EXPECT_FALSE(PickPoint(panel, 100, 100).valid);
+
+    panel.SetupGL();
+    EXPECT_FALSE(panel.isVisible());
+    if (QGuiApplication::platformName() == "offscreen" && !qEnvironmentVariableIsSet("DISPLAY")) {
+        // No context to be had: the panel stays not ready, and all of it stays harmless.
+        EXPECT_FALSE(panel.IsGLReady());
+        panel.SetupGL();
+        panel.RefreshTexture();
+        panel.PresentFrame();
+        EXPECT_FALSE(panel.IsGLReady());
+        EXPECT_FALSE(panel.HasRenderedFrame());
+        EXPECT_FALSE(PickPoint(panel, 100, 100).valid);
+        EXPECT_TRUE(panel.ShownFrame().isNull());
+        const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.pixel(256, 256) & 0xFFFFFFu, 0u);  // black, as the clear colour
+        return;
+    }
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "neither an X display nor none at all";
+    // A display: set-up needs no shown window, and a frame renders without one.
+    ASSERT_TRUE(panel.IsGLReady());
+    EXPECT_NE(panel.textureId, 0u);
+    EXPECT_EQ(panel.copyBitmap.bytes.size(), 786'432u);
+    EXPECT_FALSE(PickPoint(panel, 100, 100).valid);  // no frame yet
+    panel.PresentFrame();
+    EXPECT_TRUE(panel.HasRenderedFrame());
+    EXPECT_TRUE(PickPoint(panel, 100, 100).onSquare);
+    EXPECT_EQ(panel.ShownFrame().pixel(100, 100) & 0xFFFFFFu, platform::clWhite);
+}
+
+// The same test again in a process without any display, where Qt can give no OpenGL context.
+TEST(ViewPanelUnshown, WithoutADisplayNothingCrashes) {
+    if (QGuiApplication::platformName() == "offscreen" && !qEnvironmentVariableIsSet("DISPLAY"))
+        GTEST_SKIP() << "already without a display; the test above covers it";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ViewPanelUnshown.SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay"});
+    ASSERT_TRUE(child.waitForFinished(60'000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+    EXPECT_FALSE(output.contains("SKIPPED")) << output.toStdString();
 }
 
 TEST_F(PanelTest, SetUpMakesTheSceneTextureWithADepthBuffer) {
@@ -188,23 +238,75 @@ TEST_F(PanelTest, MouseEventsGoToTheHandlersWithWidgetPoints) {
     EXPECT_EQ(last.y, 8);
 }
 
-TEST_F(PanelTest, SceneDrawnBeforeTheFirstShowBecomesTheFirstTexture) {
-    // A second panel, drawn into while hidden, then shown.
+TEST_F(PanelTest, ShownPanelShowsTheRenderedFrame) {
+    // Before the first frame the panel shows the clear colour, never the white start texture.
+    const QImage blank = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(blank.size(), QSize(512, 512));
+    EXPECT_EQ(At(blank, 256, 256), 0u);
+    EXPECT_EQ(At(blank, 511, 511), 0u);
+
+    platform::Bitmap& scene = *panel->GetSceneBitmap();
+    PaintQuadrants(scene);
+    for (int y = 90; y < 110; ++y)
+        for (int x = 90; x < 110; ++x) scene.SetPixel(x, y, 0x123456);
+    panel->RefreshTexture();
+    panel->PresentFrame();
+    const QImage frame = Frame();
+    const QImage shown = panel->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(512, 512));
+    // Opaque (the picture's format takes that on trust), every pixel as the framebuffer has it,
+    // the right way up.
+    const QImage& picture = panel->ShownFrame();
+    ASSERT_EQ(picture.format(), QImage::Format_RGB32);
+    for (int y : {0, 141, 511})
+        for (int x : {0, 113, 511})
+            EXPECT_EQ(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x] >> 24, 0xFFu) << x << "," << y;
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == frame);
+    EXPECT_EQ(At(shown, 113, 141), 0x123456u);  // scene (100, 100)
+    EXPECT_EQ(At(shown, 333, 141), kGreen);
+    EXPECT_EQ(At(shown, 113, 416), kBlue);
+    EXPECT_EQ(At(shown, 1, 200), 0u);
+    // And in its place on the window.
+    QTest::qWait(20);
+    const QImage inWindow = window->grab().toImage();
+    EXPECT_EQ(At(inWindow, 5 + 113, 140 + 141), 0x123456u);
+    EXPECT_EQ(At(inWindow, 5 + 511, 140 + 511), kYellow);
+
+    // The next frame replaces the picture.
+    for (int i = 0; i < 2; ++i) SpeedButton2Click(*panel);
+    panel->PresentFrame();
+    const QImage tilted = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(tilted == Frame());
+    EXPECT_FALSE(tilted == frame);
+}
+
+TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
+    PaintQuadrants(*panel->GetSceneBitmap());
+    panel->RefreshTexture();
+    // A second panel, drawn into before its set-up and never shown: that scene is its texture.
     auto* late = new MyOpenGLPanel(window.get());
     late->setGeometry(40, 40, 512, 512);
-    PaintQuadrants(*late->GetSceneBitmap());
-    late->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!late->IsGLReady() && waited.elapsed() < 5000) QTest::qWait(10);
+    platform::Bitmap& lateScene = *late->GetSceneBitmap();
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) lateScene.SetPixel(x, y, y < 256 ? kYellow : kBlue);
+    late->SetupGL();
     ASSERT_TRUE(late->IsGLReady());
+    EXPECT_FALSE(late->isVisible());
+    EXPECT_NE(late->context(), panel->context());
     const auto& b = late->copyBitmap.bytes;
     ASSERT_EQ(b.size(), 786'432u);
     EXPECT_EQ(b[0], 0x00);  // scene (0, 511) is blue: 0, 0, 255
     EXPECT_EQ(b[2], 0xFF);
     late->PresentFrame();
-    EXPECT_EQ(At(late->grabFramebuffer().convertToFormat(QImage::Format_RGB32), 113, 141), kRed);
-    delete late;  // releases its texture while its context lives
+    EXPECT_EQ(At(Frame(*late), 113, 141), kYellow);
+    EXPECT_EQ(At(late->ShownFrame(), 113, 416), kBlue);
+    delete late;  // releases its texture and framebuffer with its own context current
+
+    // The first panel's texture and framebuffer are untouched.
     panel->PresentFrame();
     EXPECT_TRUE(panel->HasRenderedFrame());
+    const QImage frame = Frame();
+    EXPECT_EQ(At(frame, 113, 141), kRed);
+    EXPECT_EQ(At(frame, 333, 416), kYellow);
+    EXPECT_TRUE(PickPoint(*panel, 113, 141).onSquare);
 }
