@@ -4,7 +4,6 @@
 
 #include <GL/gl.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
