@@ -14,14 +14,17 @@ run_with_display() {
   if [[ -n "${DISPLAY:-}" ]]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; fi
 }
 
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+
 echo "== Tests"
-run_with_display ctest --test-dir build --output-on-failure -j "$jobs"
+run_with_display ctest --test-dir build --output-on-failure -j "$jobs" | tee -a "$log"
 
 echo "== Game tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRAMBLE_SANITIZE=ON -DBRAMBLE_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs" --target tests_game
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -L game --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan -L game --output-on-failure -j "$jobs" | tee -a "$log"
 
 echo "== Map reader fuzzing"
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -29,3 +32,8 @@ cmake --build build-fuzz
 mkdir -p build-fuzz/corpus
 ./build-fuzz/map_reader_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -max_len=70000 -print_final_stats=1 \
   build-fuzz/corpus fuzz/seeds 2>&1 | tail -n 12
+
+# ctest stops the script on a failure, so reaching here means every test passed.
+total=$(grep -oE 'tests passed, 0 tests failed out of [0-9]+' "$log" | awk '{ n += $NF } END { print n + 0 }')
+skipped=$(grep -cE 'Test +#[0-9]+: .*Skipped' "$log" || true)
+echo "Summary: $((total - skipped)) passed, 0 failed, ${skipped} skipped"
