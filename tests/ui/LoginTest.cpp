@@ -41,6 +41,8 @@ struct RefusedNickname {
     const char* message;
 };
 
+void PrintTo(const RefusedNickname& n, std::ostream* os) { *os << n.label; }
+
 class LoginRefusal : public ::testing::TestWithParam<RefusedNickname> {};
 
 TEST_P(LoginRefusal, ShowsItsMessageAndLeavesTheDialogAsItWas) {
@@ -79,6 +81,8 @@ struct AcceptedNickname {
     const char* label;
     QString nickname;
 };
+
+void PrintTo(const AcceptedNickname& n, std::ostream* os) { *os << n.label; }
 
 class LoginAccepted : public ::testing::TestWithParam<AcceptedNickname> {};
 
