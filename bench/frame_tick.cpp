@@ -214,7 +214,6 @@ private:
 };
 
 int main(int argc, char** argv) {
-    MyOpenGLPanel::InstallSurfaceFormat();
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();

@@ -25,7 +25,6 @@
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "view/MyOpenGLPanel.h"
 
 namespace {
 
@@ -104,7 +103,6 @@ int main(int argc, char** argv) {
     SinceLaunchMs();
     if (bare) return RunBare(argc, argv);
 
-    MyOpenGLPanel::InstallSurfaceFormat();
     ui::GameApplication app(argc, argv);
 
     double idleCpuStart = 0, idleWallStart = 0;

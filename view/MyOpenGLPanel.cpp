@@ -48,8 +48,6 @@ MyOpenGLPanel::~MyOpenGLPanel() {
     copyBitmap = TextureBuffer{};
 }
 
-void MyOpenGLPanel::InstallSurfaceFormat() { QSurfaceFormat::setDefaultFormat(PanelFormat()); }
-
 bool MyOpenGLPanel::makeCurrent() {
     if (!context_ || !surface_ || !context_->makeCurrent(surface_.get())) return false;
     context_->functions()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

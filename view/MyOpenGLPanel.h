@@ -41,10 +41,6 @@ public:
     explicit MyOpenGLPanel(QWidget* parent = nullptr);
     ~MyOpenGLPanel() override;
 
-    // Kept for main(): the panel asks for its own format, so this only sets the application's
-    // default to the same (OpenGL 2.1 compatibility, depth 24, no multisampling).
-    static void InstallSurfaceFormat();
-
     platform::Bitmap* GetSceneBitmap() { return sceneBitmap.get(); }
 
     void SetupGL();
