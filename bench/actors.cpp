@@ -13,18 +13,20 @@
 #include <vector>
 
 #include "game/Actions.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "game/RoutePlanner.h"
 #include "game/Wanderers.h"
 #include "SummaryReporter.h"
+
+using namespace game;
 
 namespace {
 
 constexpr int kMover = 21;
 
 // ---- The peer: the same search and the same outcome, written the obvious way. ----
-bool PeerRoute(MyOnlineRPG& world, int index, int tx, int ty) {
-    MyCharacter& c = world.characters[index];
+bool PeerRoute(World& world, int index, int tx, int ty) {
+    Character& c = world.characters[index];
     if (tx == c.routeTargetX && ty == c.routeTargetY) return true;
     if (tx == c.cellX && ty == c.cellY) return true;
     struct Node {
@@ -68,14 +70,14 @@ bool PeerRoute(MyOnlineRPG& world, int index, int tx, int ty) {
 // ---- Worlds ----
 struct RouteCase {
     const char* name;
-    std::unique_ptr<MyOnlineRPG> world;
+    std::unique_ptr<World> world;
     int sx, sy, tx, ty;
 };
 
-std::unique_ptr<MyOnlineRPG> OpenWorld() { return std::make_unique<MyOnlineRPG>(nullptr); }
+std::unique_ptr<World> OpenWorld() { return std::make_unique<World>(nullptr); }
 
 // A perfect maze of one-cell corridors (cells on odd columns and rows), carved from (1, 1).
-std::unique_ptr<MyOnlineRPG> MazeWorld() {
+std::unique_ptr<World> MazeWorld() {
     auto world = OpenWorld();
     for (auto& column : world->grid)
         for (MapCell& cell : column) cell.blocked = 1;
@@ -104,7 +106,7 @@ std::unique_ptr<MyOnlineRPG> MazeWorld() {
 }
 
 // The cell the search records as node `n` from (sx, sy), in the planner's order.
-std::pair<int, int> NthRecordedCell(const MyOnlineRPG& world, int sx, int sy, int n) {
+std::pair<int, int> NthRecordedCell(const World& world, int sx, int sy, int n) {
     std::vector<bool> seen(kMapWidth * kMapHeight, false);
     std::vector<std::pair<int, int>> order{{sx, sy}};
     seen[sx * kMapHeight + sy] = true;
@@ -121,7 +123,7 @@ std::pair<int, int> NthRecordedCell(const MyOnlineRPG& world, int sx, int sy, in
 
 // A one-cell snake from (0, 0) whose node 4093 opens on three dead ends: the search fills
 // all 4097 entries of the table.
-std::unique_ptr<MyOnlineRPG> FullTableWorld() {
+std::unique_ptr<World> FullTableWorld() {
     auto world = OpenWorld();
     for (auto& column : world->grid)
         for (MapCell& cell : column) cell.blocked = 1;
@@ -151,13 +153,19 @@ std::vector<RouteCase>& Cases() {
 }
 
 void Reset(RouteCase& k) {
-    MyCharacter& c = k.world->characters[kMover];
+    Character& c = k.world->characters[kMover];
     while (!c.actions.empty()) c.actions.pop();
     c.cellX = c.routeTargetX = k.sx;
     c.cellY = c.routeTargetY = k.sy;
 }
 
-template <bool (*Plan)(MyOnlineRPG&, int, int, int)>
+// The planner the game uses, with its tables allocated once as the game's are.
+bool PlanRouteOnce(World& world, int index, int tx, int ty) {
+    static RoutePlanner planner;
+    return planner.PlanRoute(world, index, tx, ty);
+}
+
+template <bool (*Plan)(World&, int, int, int)>
 void BM_Route(benchmark::State& state) {
     RouteCase& k = Cases()[state.range(0)];
     state.SetLabel(k.name);
@@ -171,14 +179,14 @@ void BM_Route(benchmark::State& state) {
     Plan(*k.world, kMover, k.tx, k.ty);
     state.counters["walks"] = double(ActionCount(k.world->characters[kMover]));
 }
-void BM_PlanRoute(benchmark::State& state) { BM_Route<PlanRoute>(state); }
+void BM_PlanRoute(benchmark::State& state) { BM_Route<PlanRouteOnce>(state); }
 void BM_PeerRoute(benchmark::State& state) { BM_Route<PeerRoute>(state); }
 BENCHMARK(BM_PlanRoute)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeerRoute)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // ---- Wandering ----
 struct WanderWorld {
-    std::unique_ptr<MyOnlineRPG> world = OpenWorld();
+    std::unique_ptr<World> world = OpenWorld();
     WanderState state;
     WanderWorld() {
         std::mt19937 gen(5);
@@ -189,7 +197,7 @@ struct WanderWorld {
         SpawnWanderers(*world);
     }
     void Steps() {
-        MyCharacter& player = world->characters[kPlayer];
+        Character& player = world->characters[kPlayer];
         if (ActionCount(player) == 0) RequestWalk(player, player.cellX < 200 ? kRight : kLeft);
         StepActions(*world, kPlayer);
         for (int i = kFirstWanderer; i <= kLastWanderer; ++i) StepActions(*world, i);
@@ -234,7 +242,7 @@ bool PeerAgrees() {
     bool agree = true;
     for (RouteCase& k : Cases()) {
         Reset(k);
-        const bool a = PlanRoute(*k.world, kMover, k.tx, k.ty);
+        const bool a = PlanRouteOnce(*k.world, kMover, k.tx, k.ty);
         auto walksA = k.world->characters[kMover].actions;
         Reset(k);
         const bool b = PeerRoute(*k.world, kMover, k.tx, k.ty);

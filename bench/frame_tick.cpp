@@ -20,9 +20,14 @@
 #include "platform/Big5.h"
 #include "platform/Fonts.h"
 #include "platform/TickCount.h"
+#include "tests/support/TestClock.h"
 #include "tests/view/ViewFixtures.h"
 #include "view/FrameLoop.h"
-#include "view/MyOpenGLPanel.h"
+#include "view/ViewPanel.h"
+
+using namespace view;
+
+using namespace game;
 
 namespace {
 
@@ -34,7 +39,7 @@ constexpr std::size_t kTextureBytes = 512 * 512 * 3;    // one upload
 // 192 varied tiles, objects in a dozen cells, ten named characters that are all due on every
 // composition (the clock moves 100 ms per composition), eight chat lines with Chinese text.
 void MakeBusy(ViewWorld& v) {
-    MyOnlineRPG& w = v.W();
+    World& w = v.W();
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y)
             w.grid[x][y] = {0, std::uint8_t(x % 4 + 1), std::uint8_t(y % 4 + 1), -1, 0};
@@ -44,7 +49,7 @@ void MakeBusy(ViewWorld& v) {
     const char* names[10] = {"勇者小明", "村長", "Alice", "商人阿福", "Bob", "守衛", "小花", "Carol", "旅人", "Dave"};
     const int slotOf[10] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     for (int i = 0; i < 10; ++i) {
-        MyCharacter& c = v.AddCharacter(slotOf[i], i == 0 ? 8 : 1 + i, i == 0 ? 6 : 2 + (i % 5) * 2);
+        Character& c = v.AddCharacter(slotOf[i], i == 0 ? 8 : 1 + i, i == 0 ? 6 : 2 + (i % 5) * 2);
         const std::string big5 = platform::Utf8ToBig5(names[i]);
         std::memcpy(c.name, big5.data(), std::min(big5.size(), sizeof c.name - 1));
         c.anims[2].playing = i % 2;
@@ -56,12 +61,12 @@ void MakeBusy(ViewWorld& v) {
 }
 
 void BM_ComposeScene(benchmark::State& state) {
-    platform::TestClock clock;
+    testsupport::TestClock clock;
     ViewWorld v;
     MakeBusy(v);
     for (auto _ : state) {
         clock.Advance(100);
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
     }
     benchmark::DoNotOptimize(v.scene.Pixel(100, 100));
 }
@@ -78,7 +83,7 @@ void BM_CopyViewBytes(benchmark::State& state) {
 // A shown panel in a window, as the game has it.
 struct PanelWindow {
     QWidget window;
-    MyOpenGLPanel* panel = new MyOpenGLPanel(&window);
+    ViewPanel* panel = new ViewPanel(&window);
     PanelWindow() {
         window.resize(982, 660);
         panel->setGeometry(5, 140, 512, 512);
@@ -129,15 +134,15 @@ void BM_Memcpy786432(benchmark::State& state) {
 void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
-    platform::TestClock clock;
+    testsupport::TestClock clock;
     ViewWorld v(p->panel->GetSceneBitmap());
     MakeBusy(v);
     FrameLoop loop;
-    Timer2Timer(loop, v.W(), v.composer, *p->panel);
+    OnFrameTimer(loop, v.W(), *p->panel);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         clock.Advance(msBetweenTicks);
-        Timer2Timer(loop, v.W(), v.composer, *p->panel);
+        OnFrameTimer(loop, v.W(), *p->panel);
         glFinish();
     }
     QCoreApplication::processEvents();

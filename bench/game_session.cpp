@@ -23,8 +23,8 @@
 #include <utility>
 
 #include "ui/Startup.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/MainWindow.h"
+#include "ui/LoginDialog.h"
 
 namespace {
 
@@ -93,6 +93,13 @@ int RunBare(int argc, char** argv) {
 
 }  // namespace
 
+// The session's login dialog: start-up shows it first.
+ui::LoginDialog* FindLoginDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* login = qobject_cast<ui::LoginDialog*>(w)) return login;
+    return nullptr;
+}
+
 int main(int argc, char** argv) {
     int idleSeconds = 10;
     bool bare = false;
@@ -108,13 +115,14 @@ int main(int argc, char** argv) {
     double idleCpuStart = 0, idleWallStart = 0;
     // Runs once the message loop has started: the forms exist and the login dialog is shown.
     QTimer::singleShot(0, [&] {
-        if (!Form2) return;
-        new FirstPaint(Form2, [&] {
+        auto* login = FindLoginDialog();
+        if (!login) return;
+        new FirstPaint(login, [&, login] {
             std::printf("startup_to_login_ms %.1f\n", SinceLaunchMs());
             std::fflush(stdout);
             QTimer::singleShot(300, [&] {
-                Form2->Edit2->setText(QStringLiteral("Bench"));
-                Form2->BitBtn1Click();
+                login->controls().nicknameBox->setText(QStringLiteral("Bench"));
+                login->controls().okButton->click();
                 QTimer::singleShot(3000, [&] {  // warm-up: first frames, fonts, the wanderers' first walks
                     idleCpuStart = CpuMs();
                     idleWallStart = NowMs();
@@ -122,7 +130,7 @@ int main(int argc, char** argv) {
                         const double cpu = CpuMs() - idleCpuStart, wall = NowMs() - idleWallStart;
                         std::printf("idle_cpu_percent %.2f\n", 100.0 * cpu / wall);
                         std::fflush(stdout);
-                        Form2->close();  // ends the application as the exit controls do
+                        login->close();  // ends the application as the exit controls do
                     });
                 });
             });

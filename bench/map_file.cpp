@@ -11,9 +11,10 @@
 #include <string>
 
 #include "game/MapFile.h"
-#include "game/MyOnlineRPG.h"
-#include "platform/Messages.h"
+#include "game/World.h"
 #include "SummaryReporter.h"
+
+using namespace game;
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Fixture {
     platform::Bitmap scene{8, 8};
-    std::unique_ptr<MyOnlineRPG> world = std::make_unique<MyOnlineRPG>(&scene);
+    std::unique_ptr<World> world = std::make_unique<World>(&scene);
     fs::path dir = fs::temp_directory_path() / ("bramble-bench-" + std::to_string(::getpid()));
     std::string path = (dir / "mapdata.map").string();
 
@@ -31,7 +32,6 @@ struct Fixture {
             for (int y = 0; y < kMapHeight; ++y)  // three-digit values everywhere: the largest map there is
                 world->grid[x][y] = {std::uint8_t(100 + (x + y) % 150), std::uint8_t(100 + x % 150),
                                      std::uint8_t(100 + y % 150), -1, (x * y) % 2};
-        platform::SetMessageSink([](platform::MessageKind, const std::string&) {});
         WriteMapFile(*world, path);
     }
     ~Fixture() { fs::remove_all(dir); }

@@ -7,6 +7,8 @@
 
 #include "game/MapFile.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     struct Holder {
         MapGrid cells;

@@ -1,21 +1,21 @@
 #include "game/Actions.h"
 
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
+
+namespace game {
 
 namespace {
-
-constexpr int kTilePixels = 24;  // one cell of the scene; a walk slides across it
 
 bool IsDirection(int d) { return d >= kUp && d <= kLeft; }
 
 // Only RequestWalk queues actions, but the queue is an open member: anything else at the
 // front (another code, a bad direction, no steps) is dropped rather than divided by or
 // used as an index.
-bool IsWalk(const MyActionCode& a) { return a.code == kWalkCode && IsDirection(a.direction) && a.steps > 0; }
+bool IsWalk(const Action& a) { return a.code == kWalkCode && IsDirection(a.direction) && a.steps > 0; }
 
 }  // namespace
 
-void RequestWalk(MyCharacter& character, int direction) {
+void RequestWalk(Character& character, int direction) {
     if (!IsDirection(direction)) return;
     if (character.clampToMap) {
         const WalkOffset s = kWalkOffsets[direction];
@@ -24,13 +24,13 @@ void RequestWalk(MyCharacter& character, int direction) {
     character.actions.push({kWalkCode, kWalkSteps, kWalkSteps, direction});
 }
 
-std::size_t ActionCount(const MyCharacter& character) { return character.actions.size(); }
+std::size_t ActionCount(const Character& character) { return character.actions.size(); }
 
-void StepActions(MyOnlineRPG& world, int index) {
+void StepActions(World& world, int index) {
     if (index < 0 || index >= kCharacterSlots) return;
-    MyCharacter& c = world.characters[index];
+    Character& c = world.characters[index];
     while (!c.actions.empty()) {
-        MyActionCode& action = c.actions.front();
+        Action& action = c.actions.front();
         if (!IsWalk(action)) {
             c.actions.pop();
             continue;
@@ -72,3 +72,5 @@ void StepActions(MyOnlineRPG& world, int index) {
         return;
     }
 }
+
+}  // namespace game

@@ -1,10 +1,21 @@
 #include "game/Animation.h"
 
-void CutAnimationFrame(const MyAniGraphic& anim, int i, platform::Bitmap& target) {
+namespace game {
+
+SheetCell FrameCell(const Animation& anim, int i) {
     const bool known = anim.sheetIndex >= 0 && anim.sheetIndex < 16 && anim.sheets[anim.sheetIndex] && i >= 0 && i < 8;
-    if (!known) {
+    if (!known) return {};
+    return {anim.sheets[anim.sheetIndex], anim.frames[i].col, anim.frames[i].row};
+}
+
+void CutFrame(const SheetCell& cell, platform::Bitmap& target) {
+    if (!cell.sheet) {
         target.SetSize(0, 0);
         return;
     }
-    CutSheetCell(*anim.sheets[anim.sheetIndex], anim.frames[i].col, anim.frames[i].row, target);
+    CutSheetCell(*cell.sheet, cell.col, cell.row, target);
 }
+
+void CutAnimationFrame(const Animation& anim, int i, platform::Bitmap& target) { CutFrame(FrameCell(anim, i), target); }
+
+}  // namespace game

@@ -4,10 +4,12 @@
 
 #include "game/Animation.h"
 
-struct MyOnlineRPG;
+namespace game {
+
+struct World;
 
 // One queued action of a character.
-struct MyActionCode {
+struct Action {
     std::int32_t code;       // 5 = walk, the only kind
     std::int32_t remaining;  // animation steps still to take
     std::int32_t steps;      // total animation steps
@@ -15,9 +17,9 @@ struct MyActionCode {
 };
 
 // One character slot: 0 is the player, 21..29 the wanderers.
-struct MyCharacter {
-    MyAniGraphic anims[8];  // entry d (0..3) walks in direction d
-    std::queue<MyActionCode> actions;
+struct Character {
+    Animation anims[8];  // entry d (0..3) walks in direction d
+    std::queue<Action> actions;
     std::int32_t visible = 0;
     std::uint8_t active = 0;
     std::int32_t facing = 0;
@@ -32,10 +34,10 @@ struct MyCharacter {
     std::int32_t routeTargetX = 0;
     std::int32_t routeTargetY = 0;
 
-    MyCharacter() = default;
-    MyCharacter(const MyCharacter&) = delete;
-    MyCharacter& operator=(const MyCharacter&) = delete;
-    ~MyCharacter() {
+    Character() = default;
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+    ~Character() {
         while (!actions.empty()) actions.pop();  // front first
     }
 };
@@ -45,7 +47,9 @@ constexpr int kCharacterSlots = 32;
 
 // Makes slot `index` an active walking character of `kind` (0..3) on a random cell in
 // columns 0..11, rows 1..12. A kind outside 0..3 keeps the frames the slot had.
-void SetupCharacter(MyOnlineRPG& world, int index, int kind);
+void SetupCharacter(World& world, int index, int kind);
 
 // The player's provisional set-up at start-up, before login picks the kind.
-void SetupPlayerAtStart(MyOnlineRPG& world);
+void SetupPlayerAtStart(World& world);
+
+}  // namespace game

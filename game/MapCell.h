@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/Geometry.h"
+
+namespace game {
+
 // One cell of the map grid.
 struct MapCell {
-    std::uint8_t tileSheet;  // index into the world's mapSheets
+    std::uint8_t tileSheet;  // index into the world's terrainSheets
     std::uint8_t tileCol;    // 1-based tile column in that sheet
     std::uint8_t tileRow;    // 1-based tile row in that sheet
     std::int16_t objectId;   // index into the world's objects; -1 = none
@@ -12,10 +16,7 @@ struct MapCell {
 
 constexpr MapCell kDefaultCell{0, 1, 1, -1, 0};
 
-constexpr int kMapWidth = 400;
-constexpr int kMapHeight = 400;
-constexpr int kViewColumns = 16;
-constexpr int kViewRows = 12;
-
 constexpr bool IsOnMap(int x, int y) { return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight; }
 constexpr bool IsBlocked(const MapCell& cell) { return cell.blocked == 1; }
+
+}  // namespace game

@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/MyOnlineRPG.h"
-#include "platform/Messages.h"
+#include "game/World.h"
 
-void ReadMapFile(MyOnlineRPG& world, const std::string& path) {
+namespace game {
+
+void ReadMapFile(World& world, const std::string& path) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return;
     // Only the first kMapReadLimit bytes can matter, however large the file.
@@ -23,11 +24,13 @@ void ReadMapFile(MyOnlineRPG& world, const std::string& path) {
     ParseMapText(world.grid, std::string_view(buffer.get(), got));
 }
 
-bool WriteMapFile(const MyOnlineRPG& world, const std::string& path) {
+SaveResult WriteMapFile(const World& world, const std::string& path) {
     const std::string text = FormatMapText(world.grid);
     QSaveFile file(QString::fromStdString(path));
     const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
-    platform::ShowMessage(saved ? "儲存檔案完成!" : "檔案無法寫入!");
-    return saved;
+    if (saved) return {true, {}};
+    return {false, file.errorString().toStdString()};
 }
+
+}  // namespace game

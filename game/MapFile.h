@@ -4,18 +4,26 @@
 
 #include "game/MapCell.h"
 
-struct MyOnlineRPG;
+namespace game {
+
+struct World;
 
 using MapGrid = MapCell[kMapWidth][kMapHeight];
 
 inline const std::string kMapFilePath = "map/mapdata.map";
 
 // Fills the world's grid from the map file; a missing file leaves it as it is. Silent.
-void ReadMapFile(MyOnlineRPG& world, const std::string& path = kMapFilePath);
+void ReadMapFile(World& world, const std::string& path = kMapFilePath);
+
+// The outcome of a save: whether the file was written, and why not.
+struct SaveResult {
+    bool saved = false;
+    std::string error;  // empty when saved
+};
 
 // Writes the whole grid, atomically: the old file stays intact unless every byte of the
-// new one reached the disk. Shows "儲存檔案完成!" or "檔案無法寫入!"; returns success.
-bool WriteMapFile(const MyOnlineRPG& world, const std::string& path = kMapFilePath);
+// new one reached the disk.
+SaveResult WriteMapFile(const World& world, const std::string& path = kMapFilePath);
 
 // The reader's whole logic on the file's bytes: up to 400 lines of comma-separated
 // groups "sheet,col,row,blocked". Lines end in LF or CR LF; an unterminated last line
@@ -30,3 +38,5 @@ std::string FormatMapText(const MapGrid& grid);
 // How many bytes of a file the reader can ever look at.
 constexpr std::size_t kMapLineLimit = 16383;
 constexpr std::size_t kMapReadLimit = kMapHeight * (kMapLineLimit + 2) + 1;
+
+}  // namespace game

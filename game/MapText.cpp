@@ -6,6 +6,8 @@
 
 #include "game/MapFile.h"
 
+namespace game {
+
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -137,3 +139,5 @@ std::string FormatMapText(const MapGrid& grid) {
     text.resize(std::size_t(out - text.data()));
     return text;
 }
+
+}  // namespace game

@@ -1,10 +1,12 @@
 #include "game/PlayerKeys.h"
 
 #include "game/Actions.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 
-void PlayerKeyDown(MyOnlineRPG& world, PlayerKeyState& state, int key) {
-    MyCharacter& player = world.characters[kPlayer];
+namespace game {
+
+void PlayerKeyDown(World& world, PlayerKeyState& state, int key) {
+    Character& player = world.characters[kPlayer];
     // Key repeats during a walk are dropped, so holding an arrow walks cell after cell.
     if (ActionCount(player) != 0) return;
     if (key == kKeySpace) state.spaceHeld = true;
@@ -27,4 +29,6 @@ void PlayerKeyUp(PlayerKeyState& state, int key) {
     if (key == kKeySpace) state.spaceHeld = false;
 }
 
-void WalkPlayerDown(MyOnlineRPG& world) { RequestWalk(world.characters[kPlayer], kDown); }
+void WalkPlayerDown(World& world) { RequestWalk(world.characters[kPlayer], kDown); }
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
-struct MyOnlineRPG;
+namespace game {
+
+struct World;
 
 // Key codes the main window passes in (the platform's virtual-key numbers).
 constexpr int kKeySpace = 32;
@@ -14,16 +16,18 @@ struct PlayerKeyState {
     bool spaceHeld = false;  // set by an accepted space key-down, cleared by any space key-up
 };
 
-// What GLPanel_KeyDown does with a key-down. Ignored entirely, space included, while the
+// A key-down anywhere in the main window. Ignored entirely, space included, while the
 // player has any walk queued. Otherwise: space sets spaceHeld; an arrow queues a walk
 // (37 left, 38 up, 39 right, 40 down) through RequestWalk; then, while spaceHeld is set,
 // any key (letters typed into the chat box included) puts the collectible on the cell
 // the player faces now, over whatever object was there and whether or not it is
 // blocked; nothing is written when that cell is off the map. The key is never consumed.
-void PlayerKeyDown(MyOnlineRPG& world, PlayerKeyState& state, int key);
+void PlayerKeyDown(World& world, PlayerKeyState& state, int key);
 
-// What GLPanel_KeyUp does: a space key-up clears spaceHeld, whatever the queue holds.
+// A key-up anywhere in the main window: a space key-up clears spaceHeld, whatever the queue holds.
 void PlayerKeyUp(PlayerKeyState& state, int key);
 
-// What Button2Click does: queues a walk down for the player, whatever is already queued.
-void WalkPlayerDown(MyOnlineRPG& world);
+// The walk-down button: queues a walk down for the player, whatever is already queued.
+void WalkPlayerDown(World& world);
+
+}  // namespace game

@@ -1,6 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 
-struct MyOnlineRPG;
+#include "game/Geometry.h"
+
+namespace game {
+
+struct World;
 
 // The search records at most this many nodes (indices 0..4096): it stops between two
 // expansions once it has expanded or recorded 4095, and one expansion adds at most three
@@ -8,27 +14,57 @@ struct MyOnlineRPG;
 constexpr int kRouteNodeCapacity = 4097;
 constexpr int kRouteNodeLimit = 4095;
 
-// The cell SpeedButton3Click sends the player to.
+// The cell the route button sends the player to.
 constexpr int kRouteMarkerX = 4;
 constexpr int kRouteMarkerY = 2;
 
-// Sends characters[index] to (tx, ty) along a shortest free path and returns true, or
-// returns true at once when (tx, ty) is the character's last route target or its current
-// cell. The search is breadth-first over cells that are not blocked (blocked == 1),
-// trying up, left, right, down in that order, and starts from the character's route
-// target (routeTargetX, routeTargetY: where its previously planned walks end), not from
-// its cell. A route found becomes the new route target and is queued walk by walk through
-// RequestWalk, after whatever is queued already. When the search fails (target blocked,
-// enclosed, or beyond the node limit, about 45 moves on open ground), the character's
-// queue is emptied, it is put on the target, the target becomes its route target, and
-// the result is false.
-// A target off the map or an index outside 0..31 changes nothing and returns false.
-// Uses static tables: not re-entrant, single-threaded use only.
-bool PlanRoute(MyOnlineRPG& world, int index, int tx, int ty);
+// Breadth-first routes over the map. The planner owns its tables (about 700 KB, allocated
+// once and never cleared per call), so keep one and reuse it; it is not re-entrant.
+class RoutePlanner {
+public:
+    RoutePlanner();
+    ~RoutePlanner();
+    RoutePlanner(const RoutePlanner&) = delete;
+    RoutePlanner& operator=(const RoutePlanner&) = delete;
 
-// What SpeedButton3Click does: PlanRoute(world, 0, 4, 2), result ignored.
-void RoutePlayerToMarker(MyOnlineRPG& world);
+    // Sends characters[index] to (tx, ty) along a shortest free path and returns true, or
+    // returns true at once when (tx, ty) is the character's last route target or its
+    // current cell. The search is breadth-first over cells that are not blocked
+    // (blocked == 1), trying up, left, right, down in that order, and starts from the
+    // character's route target (routeTargetX, routeTargetY: where its previously planned
+    // walks end), not from its cell. A route found becomes the new route target and is
+    // queued walk by walk through RequestWalk, after whatever is queued already. When the
+    // search fails (target blocked, enclosed, or beyond the node limit, about 45 moves on
+    // open ground), the character's queue is emptied, it is put on the target, the target
+    // becomes its route target, and the result is false.
+    // A target off the map or an index outside 0..31 changes nothing and returns false.
+    bool PlanRoute(World& world, int index, int tx, int ty);
 
-// Nodes the last search recorded, the target's node included (0 when the last call ran
-// no search). For tests and benchmarks; never above kRouteNodeCapacity.
-int RouteNodesRecorded();
+    // Nodes the last search recorded, the target's node included (0 when the last call ran
+    // no search). Never above kRouteNodeCapacity.
+    int NodesRecorded() const { return nodesRecorded_; }
+
+private:
+    struct Node {
+        std::int32_t x;
+        std::int32_t y;
+        std::int32_t move;    // index of the step that reached this node
+        std::int32_t parent;  // node it was reached from; -1 for the start
+    };
+
+    void NextStamp();
+    bool Succeed(World& world, int index, int tx, int ty, int targetNode);
+
+    std::unique_ptr<Node[]> nodes_;
+    // A cell is visited in the current search exactly when its entry equals stamp_. The stamp
+    // is unsigned so that its wrap is defined; the wrap clears the table once.
+    std::unique_ptr<std::uint32_t[][kMapHeight + 1]> visited_;
+    std::uint32_t stamp_ = 0;
+    std::unique_ptr<char[]> path_;  // letters, target end first, zero-terminated
+    int nodesRecorded_ = 0;
+};
+
+// The route button: the player to the marker cell (4, 2), result ignored.
+void RoutePlayerToMarker(World& world, RoutePlanner& planner);
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #include "game/SpriteSheet.h"
 
-void CutSheetCell(const myImageArrayLoader& sheet, int col, int row, platform::Bitmap& target) {
+namespace game {
+
+void CutSheetCell(const SpriteSheet& sheet, int col, int row, platform::Bitmap& target) {
     target.SetPixelFormat24();
     target.SetSize(sheet.cellWidth, sheet.cellHeight);
     // 64-bit corner, so a huge column cannot overflow into the sheet.
@@ -9,3 +11,5 @@ void CutSheetCell(const myImageArrayLoader& sheet, int col, int row, platform::B
     const auto clampToInt = [](long long v) { return int(v < -(1LL << 30) ? -(1LL << 30) : v > (1LL << 30) ? (1LL << 30) : v); };
     target.CopyFrom(0, 0, sheet.cellWidth, sheet.cellHeight, sheet.bitmap, clampToInt(left), clampToInt(top));
 }
+
+}  // namespace game

@@ -4,9 +4,11 @@
 #include <ctime>
 
 #include "game/Actions.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 
-void SpawnWanderers(MyOnlineRPG& world) {
+namespace game {
+
+void SpawnWanderers(World& world) {
     for (int i = kFirstWanderer; i <= kLastWanderer; ++i) {
         // The kind is drawn before SetupCharacter draws the cell: keep the two statements apart.
         const int kind = std::rand() % 4;
@@ -24,12 +26,12 @@ int DrawWanderDirection(std::int32_t count) {
 
 }  // namespace
 
-void WanderTick(MyOnlineRPG& world, WanderState& state) {
+void WanderTick(World& world, WanderState& state) {
     if (state.wanderBusy) return;
     state.wanderBusy = true;
     ++state.wanderCount;
     for (int i = kFirstWanderer; i <= kLastWanderer; ++i) {
-        MyCharacter& c = world.characters[i];
+        Character& c = world.characters[i];
         if (ActionCount(c) > kWanderQueueLimit) continue;
         RequestWalk(c, DrawWanderDirection(state.wanderCount));
     }
@@ -37,3 +39,5 @@ void WanderTick(MyOnlineRPG& world, WanderState& state) {
     if (state.wanderCount == 0) std::srand(static_cast<unsigned>(std::time(nullptr)));
     state.wanderBusy = false;
 }
+
+}  // namespace game

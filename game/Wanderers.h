@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
-struct MyOnlineRPG;
+namespace game {
+
+struct World;
 
 // The wandering characters occupy slots 21..29.
 constexpr int kFirstWanderer = 21;
@@ -20,11 +22,13 @@ struct WanderState {
 // The spawn step of the main window's construction: for slots 21..29 in order, draws the
 // kind as rand() % 4 and then calls SetupCharacter, which draws that character's column
 // and row. Nothing seeds the generator first, so every start spawns the same characters.
-void SpawnWanderers(MyOnlineRPG& world);
+void SpawnWanderers(World& world);
 
-// What Timer1Timer does on each 800 ms tick. Returns at once while wanderBusy is set.
+// The wander timer's tick, every 800 ms. Returns at once while wanderBusy is set.
 // Otherwise counts the tick and gives each of characters 21..29 that has at most two
 // walks queued one more walk, in a direction drawn with rand(): any of the four at counts
 // 1..10, 13 and 16, and never left (rand() % 3) at 11, 12, 14, 15, 17 and 18. After the
 // 18th tick the count returns to 0 and the generator is reseeded with srand(time(NULL)).
-void WanderTick(MyOnlineRPG& world, WanderState& state);
+void WanderTick(World& world, WanderState& state);
+
+}  // namespace game

@@ -16,8 +16,10 @@ std::string Utf8ToBig5(std::string_view utf8) {
 }
 
 QString FromBig5(std::string_view big5) {
-    // One decoder per thread: building one costs far more than decoding a name.
+    // One decoder per thread: building one costs far more than decoding a name. Each text is
+    // decoded on its own: a lone lead byte left over from the last one must not join this one.
     thread_local QStringDecoder decoder("Big5");
+    decoder.resetState();
     return decoder.decode(QByteArrayView(big5.data(), qsizetype(big5.size())));
 }
 

@@ -13,14 +13,4 @@ inline bool TicksElapsed(std::uint32_t now, std::uint32_t since, std::uint32_t n
 // Tests replace the clock; an empty function restores the real one.
 void SetTickSource(std::function<std::uint32_t()> source);
 
-// A hand-driven clock for tests.
-struct TestClock {
-    std::uint32_t now = 1'000'000;
-    TestClock() { SetTickSource([this] { return now; }); }
-    ~TestClock() { SetTickSource({}); }
-    TestClock(const TestClock&) = delete;
-    TestClock& operator=(const TestClock&) = delete;
-    void Advance(std::uint32_t ms) { now += ms; }
-};
-
 }  // namespace platform

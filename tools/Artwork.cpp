@@ -23,7 +23,7 @@ std::string Encode(const Canvas& canvas, const char* format) {
 }
 
 struct GridHolder {
-    MapGrid grid;
+    game::MapGrid grid;
 };
 
 }  // namespace
@@ -37,7 +37,7 @@ std::vector<ArtworkFile> BuildArtwork() {
 
     auto world = std::make_unique<GridHolder>();
     for (auto& column : world->grid)
-        for (auto& cell : column) cell = kDefaultCell;
+        for (auto& cell : column) cell = game::kDefaultCell;
     BuildWorldMap(world->grid);
 
     std::vector<ArtworkFile> files;
@@ -46,11 +46,11 @@ std::vector<ArtworkFile> BuildArtwork() {
     files.push_back({"images/Object_0.bmp", Encode(objects, "BMP")});
     files.push_back({"images/number_0.bmp", Encode(digits, "BMP")});
     for (const auto& [name, picture] : pictures) files.push_back({"images/" + name, Encode(picture, "BMP")});
-    files.push_back({"map/mapdata.map", FormatMapText(world->grid)});
+    files.push_back({"map/mapdata.map", game::FormatMapText(world->grid)});
 
     std::vector<MapCellView> cells;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) cells.push_back({world->grid[x][y].tileCol, world->grid[x][y].tileRow});
+    for (int y = 0; y < game::kMapHeight; ++y)
+        for (int x = 0; x < game::kMapWidth; ++x) cells.push_back({world->grid[x][y].tileCol, world->grid[x][y].tileRow});
     files.push_back({"docs/contact-sheet.png",
                      Encode(BuildContactSheet(terrain, characters, objects, digits, pictures, cells), "PNG")});
     return files;

@@ -336,7 +336,7 @@ Canvas BuildCharacterSheet() {
     for (int kind = 0; kind < 4; ++kind)
         for (int d = 0; d < 4; ++d)
             for (int f = 0; f < 3; ++f) {
-                const KindBlock b = kKindBlocks[kind];
+                const game::KindBlock b = game::kKindBlocks[kind];
                 sheet.BlitOpaque(CharacterFrame(kind, d, f), 0, 0, W, H, (b.col - 1 + f) * W, (b.row - 1 + d) * H);
             }
     return sheet;

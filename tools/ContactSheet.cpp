@@ -95,7 +95,7 @@ Canvas BuildContactSheet(const Canvas& terrain, const Canvas& characters, const 
     for (int k = 0; k < 6; ++k) DrawSprite(scene, objects, 1 + k % 3, objs[k][2], objs[k][0] * 24, (objs[k][1] + 1) * 24);
     const int who[4][4] = {{0, 3, 7, 2}, {1, 7, 3, 1}, {2, 9, 10, 3}, {3, 1, 10, 0}};  // kind, x, y, facing
     for (const auto& w : who) {
-        const KindBlock b = kKindBlocks[w[0]];
+        const game::KindBlock b = game::kKindBlocks[w[0]];
         DrawSprite(scene, characters, b.col + 1, b.row + w[3], w[1] * 24, (w[2] + 1) * 24);
     }
     Show(c, colA, y4, "FIRST SCREEN AS THE GAME DRAWS IT  (2X)", scene, 2);

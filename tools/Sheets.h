@@ -4,20 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "tools/PixelArt.h"
 
 namespace art {
 
-constexpr int kSpriteWidth = 24, kSpriteHeight = 32;  // character and object cells
+constexpr int kSpriteWidth = game::kSpriteCellWidth, kSpriteHeight = game::kSpriteCellHeight;
 constexpr int kCharaColumns = 12, kCharaRows = 8;
 constexpr int kObjectColumns = 3, kObjectRows = 6;
-constexpr int kDigitWidth = 39, kDigitHeight = 40;
-
-// The block of each character kind on the character sheet (1-based first column and row).
-struct KindBlock {
-    int col, row;
-};
-constexpr KindBlock kKindBlocks[4] = {{1, 1}, {4, 5}, {10, 1}, {7, 1}};
+constexpr int kDigitWidth = game::kDigitCellWidth, kDigitHeight = game::kDigitCellHeight;
 
 // Paints the 12 x 8 character sheet: kind k walks in its block, rows up, right, down, left,
 // columns left step, standing, right step. Unused cells hold only the key colour.

@@ -1,6 +1,7 @@
 #pragma once
 // The terrain sheet images/Map_0.bmp: 18 x 18 tiles of 16 x 16 pixels, in palette rows
 // that a map maker can read, and the names the map generator uses for its tiles.
+#include "game/Geometry.h"
 #include "tools/PixelArt.h"
 
 namespace art {
@@ -9,7 +10,7 @@ struct TileRef {
     int col, row;  // 1-based, as the map file stores them
 };
 
-constexpr int kTileSize = 16;
+constexpr int kTileSize = game::kTerrainCellSize;
 constexpr int kTerrainColumns = 18;
 constexpr int kTerrainRows = 18;
 

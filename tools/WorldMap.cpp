@@ -12,7 +12,7 @@ namespace art {
 
 namespace {
 
-constexpr int N = kMapWidth;  // cells per side
+constexpr int N = game::kMapWidth;  // cells per side
 constexpr int V = N + 1;      // terrain is decided at the cell corners
 
 // Ground kinds at the corners. The tile of a cell follows from its four corners.
@@ -32,7 +32,7 @@ class Builder {
 public:
     Builder() : ground_(V * V, kGrassG), keep_(N * N, 0), road_(N * N, 0), over_(N * N) {}
 
-    void Build(MapGrid& grid);
+    void Build(game::MapGrid& grid);
 
 private:
     // ---------------------------------------------------------------- access
@@ -421,7 +421,7 @@ private:
     }
 
     // Tile and passability of a cell from its corners.
-    void TerrainCell(int x, int y, MapCell& cell) {
+    void TerrainCell(int x, int y, game::MapCell& cell) {
         std::uint8_t c[4] = {G(x, y), G(x + 1, y), G(x, y + 1), G(x + 1, y + 1)};  // NW NE SW SE
         const int bits[4] = {kNW, kNE, kSW, kSE};
         const auto mask = [&](auto pred) {
@@ -489,7 +489,7 @@ private:
     }
 };
 
-void Builder::Build(MapGrid& grid) {
+void Builder::Build(game::MapGrid& grid) {
     // Water first: lakes, then rivers that feed them.
     Lake(118, 196, 15, 11);
     Lake(262, 58, 10, 12);
@@ -539,7 +539,7 @@ void Builder::Build(MapGrid& grid) {
 
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
-            MapCell& cell = grid[x][y];
+            game::MapCell& cell = grid[x][y];
             const Overlay& o = Over(x, y);
             if (o.set) {
                 cell.tileSheet = 0;
@@ -554,7 +554,7 @@ void Builder::Build(MapGrid& grid) {
 
 }  // namespace
 
-void BuildWorldMap(MapGrid& grid) {
+void BuildWorldMap(game::MapGrid& grid) {
     auto builder = std::make_unique<Builder>();
     builder->Build(grid);
 }

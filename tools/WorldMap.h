@@ -6,7 +6,7 @@
 namespace art {
 
 // Fills every cell of the grid (tile and blocked; object ids stay as they are).
-void BuildWorldMap(MapGrid& grid);
+void BuildWorldMap(game::MapGrid& grid);
 
 // The area where characters start (columns 0..11, rows 1..12); it is all passable.
 constexpr int kSpawnLeft = 0, kSpawnTop = 1, kSpawnRight = 11, kSpawnBottom = 12;

@@ -4,10 +4,8 @@
 
 #include "platform/Exception.h"
 #include "platform/Fonts.h"
-#include "platform/Messages.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
+#include "ui/Messages.h"
+#include "ui/Session.h"
 
 namespace ui {
 
@@ -16,23 +14,22 @@ std::function<void()>& EndHandler() {
     static std::function<void()> handler;
     return handler;
 }
+}  // namespace
 
-// Shows the exception being handled as start-up and the message loop do.
 void ShowCurrentException() {
     try {
         throw;
     } catch (const platform::Exception& e) {
-        platform::ShowException(e.what());
+        ShowError(e.what());
     } catch (...) {
-        platform::ShowException("");
+        ShowError("");
     }
 }
-}  // namespace
 
 void ConfigureApplication(QApplication& app) {
     QApplication::setApplicationName("Tiny Bramble RPG");
     platform::InstallFontSubstitutions();
-    // The login dialog stays the main form while hidden: only closing it ends the application.
+    // The login dialog stays the main window while hidden: only closing it ends the application.
     app.setQuitOnLastWindowClosed(false);
 }
 
@@ -62,40 +59,17 @@ void EndApplication() {
 
 void SetEndApplicationHandler(std::function<void()> handler) { EndHandler() = std::move(handler); }
 
-bool CreateForms() {
-    try {
-        Form2 = new TForm2;
-        Form1 = new TForm1;
-        Form5 = new TForm5;
-        return true;
-    } catch (...) {
-        ShowCurrentException();
-        DestroyForms();
-        return false;
-    }
-}
-
-void DestroyForms() {
-    delete Form5;
-    delete Form1;
-    delete Form2;
-    Form5 = nullptr;
-    Form1 = nullptr;
-    Form2 = nullptr;
-}
-
 int RunApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     try {
-        if (CreateForms()) {
-            Form2->show();
-            Form2->activateWindow();
+        Session session;
+        if (session.Create()) {
+            session.Start();
             app.exec();
         }
     } catch (...) {
         ShowCurrentException();
     }
-    DestroyForms();
     return 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Application start-up: the three forms in their order, the message loop, and the end.
+// Application start-up: the session's windows, the message loop, and the end.
 #include <QApplication>
 #include <functional>
 
@@ -18,24 +18,20 @@ public:
 // The application's name and the settings every application object of the game gets.
 void ConfigureApplication(QApplication& app);
 
-// Runs one step of the message loop the way the loop does: an exception is shown in an error box
-// (with an empty message when it is not the platform's exception class). Returns the step's result,
-// or false after an exception.
+// Shows the exception being handled in an error box: its message when it is the platform's
+// exception class, else an empty one. Call it inside a catch block.
+void ShowCurrentException();
+
+// Runs one step of the message loop the way the loop does: an exception is shown in an error box.
+// Returns the step's result, or false after an exception.
 bool DispatchShowingExceptions(const std::function<bool()>& step);
 
 // Ends the application: closing the login dialog does this. Tests record it instead.
 void EndApplication();
 void SetEndApplicationHandler(std::function<void()> handler);  // empty: quit the message loop
 
-// Creates the login dialog, the main window (the whole game) and the about box in this order,
-// all hidden. An exception shows its message in an error box, destroys the forms already made
-// and gives false: no window is ever shown then.
-bool CreateForms();
-// Destroys the forms in the reverse order of their creation.
-void DestroyForms();
-
-// The whole start-up: the forms, then the message loop from the login dialog until the
-// application ends. Returns 0, also after a failed start-up.
+// The whole start-up: the session's windows, then the message loop from the login dialog until the
+// application ends. Returns 0, also after a failed start-up (no window is shown then).
 int RunApplication(QApplication& app);
 
 }  // namespace ui

@@ -1,14 +1,16 @@
 #include "view/FrameLoop.h"
 
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/TickCount.h"
-#include "view/MyOpenGLPanel.h"
-#include "view/SceneComposer.h"
+#include "view/ViewPanel.h"
 
-void FrameTick(FrameLoop& loop, MyOnlineRPG& world, SceneComposer& composer, MyOpenGLPanel& panel) {
+namespace view {
+
+void FrameTick(FrameLoop& loop, game::World& world, ViewPanel& panel) {
     const std::uint32_t now = platform::GetTickCount();
     if (platform::TicksElapsed(now, loop.lastComposeTick, kComposeInterval)) {
-        ComposeScene(world, composer);
+        game::RunActorPass(world, loop.actors);
+        ComposeScene(world, loop.actors, loop.composer);
         panel.RefreshTexture();
         // Taken after the work, so the gap is measured from the end of this composition.
         loop.lastComposeTick = platform::GetTickCount();
@@ -26,8 +28,10 @@ struct BusyGuard {
 };
 }  // namespace
 
-void Timer2Timer(FrameLoop& loop, MyOnlineRPG& world, SceneComposer& composer, MyOpenGLPanel& panel) {
+void OnFrameTimer(FrameLoop& loop, game::World& world, ViewPanel& panel) {
     if (loop.frameBusy) return;
     const BusyGuard busy(loop.frameBusy);
-    FrameTick(loop, world, composer, panel);
+    FrameTick(loop, world, panel);
 }
+
+}  // namespace view

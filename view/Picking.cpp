@@ -5,13 +5,12 @@
 
 #include <cmath>
 
-#include "game/MyOnlineRPG.h"
-#include "view/MyOpenGLPanel.h"
+#include "game/World.h"
+#include "view/ViewPanel.h"
 
-std::int32_t pickCellWidth = 24;
-std::int32_t pickCellHeight = 24;
+namespace view {
 
-PickResult PickPoint(MyOpenGLPanel& panel, int x, int y) {
+PickResult PickPoint(ViewPanel& panel, int x, int y) {
     PickResult result;
     // The mouse keeps sending points while a drag leaves the panel: the depth buffer has no
     // pixel for them, and before the first frame it holds nothing worth reading.
@@ -48,22 +47,26 @@ PickResult PickPoint(MyOpenGLPanel& panel, int x, int y) {
     return result;
 }
 
-CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY) {
-    if (pickCellWidth <= 0 || pickCellHeight <= 0) return kOffMapCell;
+CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY, int cellWidth,
+                           int cellHeight) {
+    if (cellWidth <= 0 || cellHeight <= 0) return kOffMapCell;
     const float px = float(double(sceneWidth) * ((double(ox) + 1.0) * 0.5));
     const float py = float(double(sceneHeight) * ((1.0 - double(oy)) * 0.5));
     // Converting a float beyond the int range is undefined; such a point is no cell anyway.
     constexpr float kLimit = 1.0e9f;
     if (!(std::fabs(px) < kLimit) || !(std::fabs(py) < kLimit)) return kOffMapCell;
     // Truncation toward zero on both steps.
-    return CellPoint{std::int32_t(px) / pickCellWidth + viewX, std::int32_t(py) / pickCellHeight + viewY};
+    return CellPoint{std::int32_t(px) / cellWidth + viewX, std::int32_t(py) / cellHeight + viewY};
 }
 
-CellPoint ScreenToCell(MyOpenGLPanel& panel, const MyOnlineRPG& world, int x, int y) {
+CellPoint ScreenToCell(ViewPanel& panel, const game::World& world, int x, int y) {
     const PickResult p = PickPoint(panel, x, y);
     // The background unprojects onto the far plane, dozens of cells away: with the view near
     // the bottom or right of the map that could still be a map cell, so it maps to none.
     if (!p.valid || !p.onSquare) return kOffMapCell;
     const platform::Bitmap* scene = panel.GetSceneBitmap();
-    return ModelPointToCell(p.x, p.y, scene->Width(), scene->Height(), world.viewX, world.viewY);
+    return ModelPointToCell(p.x, p.y, scene->Width(), scene->Height(), world.viewX, world.viewY, world.tileWidth,
+                            world.tileHeight);
 }
+
+}  // namespace view

@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
-struct MyOnlineRPG;
-class MyOpenGLPanel;
+namespace game {
+struct World;
+}
 
-// Scene pixels per map column and row for picking; the main window sets both to 24.
-extern std::int32_t pickCellWidth;
-extern std::int32_t pickCellHeight;
+namespace view {
+class ViewPanel;
 
 // A point in the square's model coordinates (the square spans -1..1 in x and y).
 struct PickResult {
@@ -28,15 +28,20 @@ struct CellPoint {
 constexpr CellPoint kOffMapCell{-1, -1};
 
 // The scene-to-cell step of ScreenToCell: model point (ox, oy) to the cell it shows on a scene of
-// sceneWidth x sceneHeight pixels, truncating toward zero (a px of -10 gives column viewX).
-CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY);
+// sceneWidth x sceneHeight pixels with cells of cellWidth x cellHeight pixels, truncating toward
+// zero (a px of -10 gives column viewX). A non-positive cell size gives kOffMapCell.
+CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY, int cellWidth,
+                           int cellHeight);
 
 // The model point under panel pixel (x, y): x, y are widget coordinates as the mouse events
 // give them (origin top-left, y down), one panel pixel per framebuffer pixel. Reads one depth
 // value of the last rendered frame. Makes the panel's context current.
-PickResult PickPoint(MyOpenGLPanel& panel, int x, int y);
+PickResult PickPoint(ViewPanel& panel, int x, int y);
 
 // The map cell under panel pixel (x, y), which may lie outside 0..399: callers test the range.
-// A point outside the panel, a point on the black background around the square, a pick before
-// the first frame and a non-positive pick cell size all give kOffMapCell.
-CellPoint ScreenToCell(MyOpenGLPanel& panel, const MyOnlineRPG& world, int x, int y);
+// Cells are the world's tiles (tileWidth x tileHeight scene pixels). A point outside the panel, a
+// point on the black background around the square, a pick before the first frame and a
+// non-positive tile size all give kOffMapCell.
+CellPoint ScreenToCell(ViewPanel& panel, const game::World& world, int x, int y);
+
+}  // namespace view

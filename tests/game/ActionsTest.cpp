@@ -5,21 +5,23 @@
 #include "game/Actions.h"
 #include "tests/game/ActorWorld.h"
 
+using namespace game;
+
 using namespace actortest;
 
 namespace {
 
 class ActionsTest : public ::testing::Test {
 protected:
-    std::unique_ptr<MyOnlineRPG> world = MakeWorld();
+    std::unique_ptr<World> world = MakeWorld();
 };
 
 TEST_F(ActionsTest, RequestWalkAppendsAWalkWithoutLookingAtTheQueue) {
-    MyCharacter& c = Put(*world, 21, 10, 10);
+    Character& c = Put(*world, 21, 10, 10);
     for (int d : {kUp, kUp, kLeft, kDown, kRight}) RequestWalk(c, d);
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{0, 0, 3, 2, 1}));
     EXPECT_EQ(ActionCount(c), 5u);
-    const MyActionCode& front = c.actions.front();
+    const Action& front = c.actions.front();
     EXPECT_EQ(front.code, 5);
     EXPECT_EQ(front.remaining, 5);
     EXPECT_EQ(front.steps, 5);
@@ -41,7 +43,7 @@ TEST_F(ActionsTest, ClampToMapRefusesExactlyTheWalksThatLeaveTheMap) {
         {0, 0, kUp, false},     {0, 0, kLeft, false},  {399, 399, kDown, false}, {399, 399, kRight, false},
     };
     for (const auto& k : cases) {
-        MyCharacter& player = Put(*world, 0, k.x, k.y, true);
+        Character& player = Put(*world, 0, k.x, k.y, true);
         player.facing = player.animIndex = kDown;
         RequestWalk(player, k.direction);
         SCOPED_TRACE(testing::Message() << "(" << k.x << "," << k.y << ") dir " << k.direction);
@@ -53,14 +55,14 @@ TEST_F(ActionsTest, ClampToMapRefusesExactlyTheWalksThatLeaveTheMap) {
         EXPECT_EQ(player.cellY, k.y);
 
         // Without clampToMap every one of them is queued.
-        MyCharacter& wanderer = Put(*world, 22, k.x, k.y, false);
+        Character& wanderer = Put(*world, 22, k.x, k.y, false);
         RequestWalk(wanderer, k.direction);
         EXPECT_EQ(ActionCount(wanderer), 1u);
     }
 }
 
 TEST_F(ActionsTest, ADirectionOutsideZeroToThreeIsNeverQueued) {
-    MyCharacter& c = Put(*world, 21, 10, 10);
+    Character& c = Put(*world, 21, 10, 10);
     for (int d : {-1, 4, 5, INT_MIN, INT_MAX}) RequestWalk(c, d);
     EXPECT_EQ(ActionCount(c), 0u);
 }
@@ -71,7 +73,7 @@ TEST_F(ActionsTest, AWalkSlidesFourPixelsPerStepAndLandsOnTheFifth) {
     } cases[] = {{kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}, {kLeft, -1, 0}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << "direction " << k.direction);
-        MyCharacter& c = Put(*world, 21, 10, 10);
+        Character& c = Put(*world, 21, 10, 10);
         c.facing = c.animIndex = (k.direction + 2) % 4;  // facing away at first
         RequestWalk(c, k.direction);
         for (int call = 1; call <= 4; ++call) {
@@ -97,7 +99,7 @@ TEST_F(ActionsTest, AWalkSlidesFourPixelsPerStepAndLandsOnTheFifth) {
 }
 
 TEST_F(ActionsTest, OneCallCompletesAtMostOneWalk) {
-    MyCharacter& c = Put(*world, 21, 10, 10);
+    Character& c = Put(*world, 21, 10, 10);
     RequestWalk(c, kRight);
     RequestWalk(c, kDown);
     for (int i = 0; i < 5; ++i) StepActions(*world, 21);
@@ -110,7 +112,7 @@ TEST_F(ActionsTest, OneCallCompletesAtMostOneWalk) {
 }
 
 TEST_F(ActionsTest, AnEmptyQueueLeavesTheCharacterAlone) {
-    MyCharacter& c = Put(*world, 21, 10, 10);
+    Character& c = Put(*world, 21, 10, 10);
     c.facing = c.animIndex = kLeft;
     c.offsetX = -8;
     c.anims[kLeft].playing = 1;
@@ -135,7 +137,7 @@ TEST_F(ActionsTest, BlockedWalksAtTheFrontAreDroppedAndTheFirstFreeOneStepsInThe
         {{kDown, kUp}, 2, kDown, 0, 4},  // a blocked walk behind the front waits its turn
     };
     for (const auto& k : cases) {
-        MyCharacter& c = Put(*world, 21, 10, 10);
+        Character& c = Put(*world, 21, 10, 10);
         c.facing = c.animIndex = kDown;
         c.offsetX = c.offsetY = 0;
         for (auto& a : c.anims) a.playing = 0;
@@ -156,7 +158,7 @@ TEST_F(ActionsTest, BlockedWalksAtTheFrontAreDroppedAndTheFirstFreeOneStepsInThe
 TEST_F(ActionsTest, OnlyBlockedEqualToOneStopsAWalk) {
     for (int value : {0, 2, -1, 100, INT_MIN, INT_MAX, 1}) {
         world->grid[11][10].blocked = value;
-        MyCharacter& c = Put(*world, 21, 10, 10);
+        Character& c = Put(*world, 21, 10, 10);
         RequestWalk(c, kRight);
         for (int i = 0; i < 5; ++i) StepActions(*world, 21);
         EXPECT_EQ(c.cellX, value == 1 ? 10 : 11) << "blocked = " << value;
@@ -164,7 +166,7 @@ TEST_F(ActionsTest, OnlyBlockedEqualToOneStopsAWalk) {
 }
 
 TEST_F(ActionsTest, ATargetBlockedMidWalkDropsTheWalkAndKeepsTheLastOffset) {
-    MyCharacter& c = Put(*world, 21, 10, 10);
+    Character& c = Put(*world, 21, 10, 10);
     RequestWalk(c, kRight);
     StepActions(*world, 21);
     StepActions(*world, 21);
@@ -199,7 +201,7 @@ TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
             SCOPED_TRACE(testing::Message() << "(" << k.x << "," << k.y << ") dir " << k.direction
                                             << (edgeBlocked ? " edge blocked" : ""));
             world->grid[k.blockedX][k.blockedY].blocked = edgeBlocked ? 1 : 0;
-            MyCharacter& c = Put(*world, 23, k.x, k.y);
+            Character& c = Put(*world, 23, k.x, k.y);
             RequestWalk(c, k.direction);
             StepActions(*world, 23);
             EXPECT_EQ(c.cellX, k.correctedX);
@@ -219,7 +221,7 @@ TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
 
 TEST_F(ActionsTest, TheEdgeCorrectionAlsoCatchesClampedWalksQueuedFromAnotherCell) {
     // Both walks up are accepted from row 1; the second runs from row 0.
-    MyCharacter& player = Put(*world, 0, 5, 1, true);
+    Character& player = Put(*world, 0, 5, 1, true);
     RequestWalk(player, kUp);
     RequestWalk(player, kUp);
     ASSERT_EQ(ActionCount(player), 2u);
@@ -243,7 +245,7 @@ TEST_F(ActionsTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
     for (const auto& k : cases) {
         world->grid[11][10].objectId = k.before;
         world->grid[10][10].objectId = 0;  // the cell left behind is not touched
-        MyCharacter& c = Put(*world, k.index, 10, 10, k.index == 0);
+        Character& c = Put(*world, k.index, 10, 10, k.index == 0);
         c.collected = 0;
         RequestWalk(c, kRight);
         for (int i = 0; i < 4; ++i) StepActions(*world, k.index);
@@ -256,7 +258,7 @@ TEST_F(ActionsTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
 }
 
 TEST_F(ActionsTest, MalformedActionsAndBadIndexesAreDroppedWithoutHarm) {
-    MyCharacter& c = Put(*world, 21, 10, 10);
+    Character& c = Put(*world, 21, 10, 10);
     c.actions.push({7, 5, 5, kRight});         // not a walk
     c.actions.push({5, 5, 0, kRight});         // no steps
     c.actions.push({5, 5, 5, 9});              // no such direction
@@ -268,7 +270,7 @@ TEST_F(ActionsTest, MalformedActionsAndBadIndexesAreDroppedWithoutHarm) {
     EXPECT_EQ(c.offsetY, 4);
 
     // A character put off the map by hand cannot walk further off it.
-    MyCharacter& lost = Put(*world, 22, 500, 7);
+    Character& lost = Put(*world, 22, 500, 7);
     RequestWalk(lost, kUp);
     StepActions(*world, 22);
     EXPECT_EQ(ActionCount(lost), 0u);

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "game/Actions.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 
 namespace actortest {
 
-inline std::unique_ptr<MyOnlineRPG> MakeWorld() { return std::make_unique<MyOnlineRPG>(nullptr); }
+using namespace game;
+
+inline std::unique_ptr<World> MakeWorld() { return std::make_unique<World>(nullptr); }
 
 // Makes slot `index` an active, visible character on (x, y) with an empty queue.
-inline MyCharacter& Put(MyOnlineRPG& world, int index, int x, int y, bool clampToMap = false) {
-    MyCharacter& c = world.characters[index];
+inline Character& Put(World& world, int index, int x, int y, bool clampToMap = false) {
+    Character& c = world.characters[index];
     c.active = 1;
     c.visible = 1;
     c.cellX = x;
@@ -25,23 +27,23 @@ inline MyCharacter& Put(MyOnlineRPG& world, int index, int x, int y, bool clampT
 }
 
 // '#' marks a blocked cell; row r of `rows` is map row y0 + r, character k is column x0 + k.
-inline void Draw(MyOnlineRPG& world, int x0, int y0, const std::vector<std::string>& rows) {
+inline void Draw(World& world, int x0, int y0, const std::vector<std::string>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t k = 0; k < rows[r].size(); ++k)
             world.grid[x0 + int(k)][y0 + int(r)].blocked = rows[r][k] == '#' ? 1 : 0;
 }
 
-inline std::vector<int> QueuedDirections(const MyCharacter& c) {
+inline std::vector<int> QueuedDirections(const Character& c) {
     std::vector<int> out;
     for (auto copy = c.actions; !copy.empty(); copy.pop()) out.push_back(copy.front().direction);
     return out;
 }
 
-inline void StepUntilIdle(MyOnlineRPG& world, int index) {
+inline void StepUntilIdle(World& world, int index) {
     while (ActionCount(world.characters[index]) != 0) StepActions(world, index);
 }
 
-inline int CountObjects(const MyOnlineRPG& world, int id) {
+inline int CountObjects(const World& world, int id) {
     int n = 0;
     for (const auto& column : world.grid)
         for (const MapCell& cell : column) n += cell.objectId == id;

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "game/MapFile.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "support/TestSupport.h"
 
+using namespace game;
+
 namespace fs = std::filesystem;
-using testsupport::MessageRecorder;
 using testsupport::ReadFileBytes;
 using testsupport::TempWorkDir;
 using testsupport::WriteFileBytes;
@@ -23,7 +24,7 @@ namespace {
 
 struct WorldFixture : ::testing::Test {
     platform::Bitmap scene{512, 512};
-    std::unique_ptr<MyOnlineRPG> world = std::make_unique<MyOnlineRPG>(&scene);
+    std::unique_ptr<World> world = std::make_unique<World>(&scene);
 };
 
 std::string Group(int sheet, int col, int row, long long blocked) {
@@ -69,7 +70,6 @@ using MapFile = WorldFixture;
 
 TEST_F(MapFile, WriteThenReadRestoresTerrainAndPassabilityButNotObjects) {
     TempWorkDir dir;
-    MessageRecorder messages;
     std::uint32_t state = 12345;
     auto next = [&] { return state = state * 1664525u + 1013904223u; };
     for (int x = 0; x < kMapWidth; ++x)
@@ -83,10 +83,11 @@ TEST_F(MapFile, WriteThenReadRestoresTerrainAndPassabilityButNotObjects) {
         }
     world->grid[0][0].blocked = INT32_MIN;
     world->grid[1][0].blocked = INT32_MAX;
-    ASSERT_TRUE(WriteMapFile(*world));
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"儲存檔案完成!"});
+    const SaveResult result = WriteMapFile(*world);
+    ASSERT_TRUE(result.saved);
+    EXPECT_EQ(result.error, "");
 
-    auto reread = std::make_unique<MyOnlineRPG>(&scene);
+    auto reread = std::make_unique<World>(&scene);
     ReadMapFile(*reread);
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) {
@@ -98,10 +99,9 @@ TEST_F(MapFile, WriteThenReadRestoresTerrainAndPassabilityButNotObjects) {
 
 TEST_F(MapFile, WrittenBytesFollowTheFileLayout) {
     TempWorkDir dir;
-    MessageRecorder messages;
     world->grid[1][0] = {3, 255, 7, -1, -5};
     world->grid[399][399] = {0, 12, 200, 0, 1};
-    ASSERT_TRUE(WriteMapFile(*world));
+    ASSERT_TRUE(WriteMapFile(*world).saved);
 
     std::string expected;
     for (int y = 0; y < kMapHeight; ++y) {
@@ -136,7 +136,7 @@ class MapReader : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(MapReader, ReadsTolerantly) {
     platform::Bitmap scene(8, 8);
-    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    auto world = std::make_unique<World>(&scene);
     world->grid[200][1].tileCol = 77;  // a marker that only a line reaching cell 200 of row 1 may change
     ParseMapText(world->grid, GetParam().text());
     GetParam().check(world->grid);
@@ -260,7 +260,7 @@ TEST_F(MapFile, CrLfLinesReadExactlyLikeLfLines) {
     }
     WriteFileBytes("map/mapdata.map", crlf);
     ReadMapFile(*world);
-    auto viaLf = std::make_unique<MyOnlineRPG>(&scene);
+    auto viaLf = std::make_unique<World>(&scene);
     ParseMapText(viaLf->grid, lf);
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) ASSERT_TRUE(SameCell(world->grid[x][y], viaLf->grid[x][y])) << x << "," << y;
@@ -277,16 +277,15 @@ TEST_F(MapFile, MissingFileLeavesTheGridAsItWas) {
 
 namespace {
 
-void ExpectFailedSaveKeepsOldFile(MyOnlineRPG& world, const std::function<void()>& breakIt,
+void ExpectFailedSaveKeepsOldFile(World& world, const std::function<void()>& breakIt,
                                   const std::function<void()>& repair = {}) {
-    MessageRecorder messages;
     const std::string old = "1,1,1,1\n";
     WriteFileBytes("map/mapdata.map", old);
     breakIt();
-    const bool saved = WriteMapFile(world);
+    const SaveResult result = WriteMapFile(world);
     if (repair) repair();
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"檔案無法寫入!"});
+    EXPECT_FALSE(result.saved);
+    EXPECT_NE(result.error, "") << "a failed save says why";
     EXPECT_EQ(ReadFileBytes("map/mapdata.map"), old);
     for (const auto& entry : fs::directory_iterator("map"))
         EXPECT_EQ(entry.path().filename(), "mapdata.map") << "no temporary file is left behind";
@@ -296,20 +295,20 @@ void ExpectFailedSaveKeepsOldFile(MyOnlineRPG& world, const std::function<void()
 
 TEST_F(MapFile, FolderInPlaceOfTheFileReportsFailure) {
     TempWorkDir dir;
-    MessageRecorder messages;
     fs::create_directory("map/mapdata.map");
     fs::create_directory("map/mapdata.map/inside");
-    EXPECT_FALSE(WriteMapFile(*world));
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"檔案無法寫入!"});
+    const SaveResult result = WriteMapFile(*world);
+    EXPECT_FALSE(result.saved);
+    EXPECT_NE(result.error, "") << "a failed save says why";
     EXPECT_TRUE(fs::is_directory("map/mapdata.map/inside"));
 }
 
 TEST_F(MapFile, MissingMapFolderReportsFailure) {
     TempWorkDir dir;
-    MessageRecorder messages;
     fs::remove("map");
-    EXPECT_FALSE(WriteMapFile(*world));
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"檔案無法寫入!"});
+    const SaveResult result = WriteMapFile(*world);
+    EXPECT_FALSE(result.saved);
+    EXPECT_NE(result.error, "") << "a failed save says why";
     EXPECT_FALSE(fs::exists("map"));
 }
 

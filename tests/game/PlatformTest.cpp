@@ -6,6 +6,8 @@
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
 #include "platform/TickCount.h"
+#include "support/TestClock.h"
+
 
 using platform::Bitmap;
 
@@ -20,6 +22,16 @@ TEST(Big5, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(platform::Utf8ToBig5("a😀b"), "a?b");
 }
 
+// A text ending in a lone lead byte must not change how the next text reads, nor may the bad
+// result be kept for the next use of the same text.
+TEST(Big5, EachTextIsDecodedOnItsOwn) {
+    const QString broken = platform::FromBig5("AB\xA4");
+    EXPECT_TRUE(broken.startsWith(QStringLiteral("AB")));
+    EXPECT_EQ(platform::FromBig5("CD"), QStringLiteral("CD"));
+    EXPECT_EQ(platform::FromBig5("CD"), QStringLiteral("CD"));
+    EXPECT_EQ(platform::Big5ToUtf8(platform::Utf8ToBig5("七")), "七");
+}
+
 TEST(TickCount, ElapsedWrapsAround) {
     EXPECT_TRUE(platform::TicksElapsed(100, 0, 60));
     EXPECT_FALSE(platform::TicksElapsed(100, 50, 60));
@@ -29,7 +41,7 @@ TEST(TickCount, ElapsedWrapsAround) {
 
 TEST(TickCount, TestClockReplacesAndRestoresTheRealClock) {
     {
-        platform::TestClock clock;
+        testsupport::TestClock clock;
         clock.now = 0xFFFFFFFFu;
         EXPECT_EQ(platform::GetTickCount(), 0xFFFFFFFFu);
         clock.Advance(2);

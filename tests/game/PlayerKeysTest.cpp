@@ -3,17 +3,19 @@
 #include "game/PlayerKeys.h"
 #include "tests/game/ActorWorld.h"
 
+using namespace game;
+
 using namespace actortest;
 
 namespace {
 
 class PlayerKeysTest : public ::testing::Test {
 protected:
-    std::unique_ptr<MyOnlineRPG> world = MakeWorld();
+    std::unique_ptr<World> world = MakeWorld();
     PlayerKeyState keys;
 
-    MyCharacter& PutPlayer(int x, int y, int facing) {
-        MyCharacter& p = Put(*world, kPlayer, x, y, true);
+    Character& PutPlayer(int x, int y, int facing) {
+        Character& p = Put(*world, kPlayer, x, y, true);
         p.facing = p.animIndex = facing;
         return p;
     }
@@ -28,7 +30,7 @@ TEST_F(PlayerKeysTest, ArrowKeysQueueTheirWalkAndOtherKeysNothing) {
         {kKeySpace, {}}, {'A', {}}, {13, {}}, {36, {}}, {41, {}}, {0, {}}, {-1, {}},
     };
     for (const auto& k : cases) {
-        MyCharacter& p = PutPlayer(10, 10, kDown);
+        Character& p = PutPlayer(10, 10, kDown);
         keys = {};
         PlayerKeyDown(*world, keys, k.key);
         EXPECT_EQ(QueuedDirections(p), k.queued) << "key " << k.key;
@@ -37,7 +39,7 @@ TEST_F(PlayerKeysTest, ArrowKeysQueueTheirWalkAndOtherKeysNothing) {
 }
 
 TEST_F(PlayerKeysTest, RepeatsAreIgnoredMidWalkSoAHeldArrowWalksCellAfterCell) {
-    MyCharacter& p = PutPlayer(10, 10, kDown);
+    Character& p = PutPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, kKeyRight);
     StepActions(*world, kPlayer);
     PlayerKeyDown(*world, keys, kKeyRight);
@@ -61,7 +63,7 @@ TEST_F(PlayerKeysTest, AnArrowTowardsTheEdgeUnderfootQueuesNothingAndDoesNotTurn
         int x, y, key;
     } cases[] = {{0, 10, kKeyLeft}, {10, 0, kKeyUp}, {399, 10, kKeyRight}, {10, 399, kKeyDown}};
     for (const auto& k : cases) {
-        MyCharacter& p = PutPlayer(k.x, k.y, kDown);
+        Character& p = PutPlayer(k.x, k.y, kDown);
         if (k.key == kKeyDown) p.facing = p.animIndex = kUp;
         const int facing = p.facing;
         PlayerKeyDown(*world, keys, k.key);
@@ -75,7 +77,7 @@ TEST_F(PlayerKeysTest, AnArrowTowardsTheEdgeUnderfootQueuesNothingAndDoesNotTurn
 
 TEST_F(PlayerKeysTest, AnArrowTowardsABlockedCellTurnsThePlayerOnTheNextStep) {
     world->grid[11][10].blocked = 1;
-    MyCharacter& p = PutPlayer(10, 10, kDown);
+    Character& p = PutPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, kKeyRight);
     EXPECT_EQ(ActionCount(p), 1u);
     EXPECT_EQ(p.facing, kDown);
@@ -125,7 +127,7 @@ TEST_F(PlayerKeysTest, OnlyASpaceKeyUpReleasesSpace) {
 }
 
 TEST_F(PlayerKeysTest, SpaceIsIgnoredMidWalkButItsReleaseIsNot) {
-    MyCharacter& p = PutPlayer(10, 10, kDown);
+    Character& p = PutPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, kKeyRight);
     PlayerKeyDown(*world, keys, kKeySpace);
     EXPECT_FALSE(keys.spaceHeld);
@@ -141,7 +143,7 @@ TEST_F(PlayerKeysTest, SpaceIsIgnoredMidWalkButItsReleaseIsNot) {
 }
 
 TEST_F(PlayerKeysTest, SpaceWithAnArrowUsesTheFacingFromBeforeTheKey) {
-    MyCharacter& p = PutPlayer(10, 10, kDown);
+    Character& p = PutPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, kKeySpace);
     world->grid[10][11].objectId = -1;
     PlayerKeyDown(*world, keys, kKeyRight);
@@ -152,7 +154,7 @@ TEST_F(PlayerKeysTest, SpaceWithAnArrowUsesTheFacingFromBeforeTheKey) {
 }
 
 TEST_F(PlayerKeysTest, SpaceAndRightWhileFacingRightPlacesThenPicksUp) {
-    MyCharacter& p = PutPlayer(10, 10, kRight);
+    Character& p = PutPlayer(10, 10, kRight);
     PlayerKeyDown(*world, keys, kKeySpace);
     PlayerKeyDown(*world, keys, kKeyRight);  // a repeat of space would be ignored now
     EXPECT_EQ(world->grid[11][10].objectId, 0);
@@ -182,7 +184,7 @@ TEST_F(PlayerKeysTest, NothingIsPlacedOffTheMap) {
 }
 
 TEST_F(PlayerKeysTest, Button2WalksDownWhateverIsQueued) {
-    MyCharacter& p = PutPlayer(10, 10, kUp);
+    Character& p = PutPlayer(10, 10, kUp);
     PlayerKeyDown(*world, keys, kKeyRight);
     WalkPlayerDown(*world);
     WalkPlayerDown(*world);

@@ -6,6 +6,8 @@
 #include "game/RoutePlanner.h"
 #include "tests/game/ActorWorld.h"
 
+using namespace game;
+
 using namespace actortest;
 
 namespace {
@@ -14,11 +16,12 @@ constexpr int R = kRight, L = kLeft, U = kUp, D = kDown;
 
 class RoutePlannerTest : public ::testing::Test {
 protected:
-    std::unique_ptr<MyOnlineRPG> world = MakeWorld();
+    std::unique_ptr<World> world = MakeWorld();
+    RoutePlanner planner;
 
     // A character on (x, y) whose last route also ended there.
-    MyCharacter& PutRouted(int index, int x, int y) {
-        MyCharacter& c = Put(*world, index, x, y, index == kPlayer);
+    Character& PutRouted(int index, int x, int y) {
+        Character& c = Put(*world, index, x, y, index == kPlayer);
         c.routeTargetX = x;
         c.routeTargetY = y;
         return c;
@@ -38,8 +41,8 @@ TEST_F(RoutePlannerTest, OpenGroundRoutesFollowTheNeighbourOrder) {
     };
     for (const auto& k : cases) {
         world = MakeWorld();
-        MyCharacter& c = PutRouted(21, k.sx, k.sy);
-        EXPECT_TRUE(PlanRoute(*world, 21, k.tx, k.ty));
+        Character& c = PutRouted(21, k.sx, k.sy);
+        EXPECT_TRUE(planner.PlanRoute(*world, 21, k.tx, k.ty));
         EXPECT_EQ(QueuedDirections(c), k.walks) << "(" << k.sx << "," << k.sy << ") to (" << k.tx << "," << k.ty << ")";
         EXPECT_EQ(c.routeTargetX, k.tx);
         EXPECT_EQ(c.routeTargetY, k.ty);
@@ -53,51 +56,51 @@ TEST_F(RoutePlannerTest, OpenGroundRoutesFollowTheNeighbourOrder) {
 TEST_F(RoutePlannerTest, TheFirstPathFoundWinsAroundAnObstacle) {
     // (10, 11) blocked between (10, 10) and (10, 12): left-about is found before right-about.
     world->grid[10][11].blocked = 1;
-    MyCharacter& c = PutRouted(21, 10, 10);
-    EXPECT_TRUE(PlanRoute(*world, 21, 10, 12));
+    Character& c = PutRouted(21, 10, 10);
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 10, 12));
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{L, D, D, R}));
 
     // With the left side walled, the route goes right about.
     world = MakeWorld();
     Draw(*world, 8, 9, {"##.", "###", "##."});
-    MyCharacter& d = PutRouted(21, 10, 9);
-    EXPECT_TRUE(PlanRoute(*world, 21, 10, 11));
+    Character& d = PutRouted(21, 10, 9);
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 10, 11));
     EXPECT_EQ(QueuedDirections(d), (std::vector<int>{R, D, D, L}));
 }
 
 TEST_F(RoutePlannerTest, TheNodeLimitReachesFortyFourRowsBelowAndNotFortyFive) {
-    MyCharacter& c = PutRouted(21, 200, 100);
-    EXPECT_TRUE(PlanRoute(*world, 21, 200, 144));
+    Character& c = PutRouted(21, 200, 100);
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 200, 144));
     EXPECT_EQ(QueuedDirections(c), std::vector<int>(44, D));
-    EXPECT_LE(RouteNodesRecorded(), kRouteNodeCapacity);
+    EXPECT_LE(planner.NodesRecorded(), kRouteNodeCapacity);
 
     PutRouted(21, 200, 100);
     c.actions.push({5, 3, 5, U});
-    EXPECT_FALSE(PlanRoute(*world, 21, 200, 145));
+    EXPECT_FALSE(planner.PlanRoute(*world, 21, 200, 145));
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.cellX, 200);
     EXPECT_EQ(c.cellY, 145);
     EXPECT_EQ(c.routeTargetY, 145);
-    EXPECT_EQ(RouteNodesRecorded(), kRouteNodeLimit);
+    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeLimit);
 }
 
 TEST_F(RoutePlannerTest, TheSameTargetTwiceQueuesNothingTheSecondTime) {
-    MyCharacter& c = PutRouted(21, 5, 5);
-    ASSERT_TRUE(PlanRoute(*world, 21, 8, 5));
+    Character& c = PutRouted(21, 5, 5);
+    ASSERT_TRUE(planner.PlanRoute(*world, 21, 8, 5));
     StepUntilIdle(*world, 21);
     // Walk elsewhere; the route target stays where the route ended.
     RequestWalk(c, D);
     StepUntilIdle(*world, 21);
-    EXPECT_TRUE(PlanRoute(*world, 21, 8, 5));
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 8, 5));
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.cellY, 6);
 }
 
 TEST_F(RoutePlannerTest, ATargetOnTheCharactersCellQueuesNothingAndKeepsTheRouteTarget) {
-    MyCharacter& c = Put(*world, 21, 12, 12);
+    Character& c = Put(*world, 21, 12, 12);
     c.routeTargetX = 3;
     c.routeTargetY = 4;
-    EXPECT_TRUE(PlanRoute(*world, 21, 12, 12));
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 12, 12));
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.routeTargetX, 3);
     EXPECT_EQ(c.routeTargetY, 4);
@@ -105,8 +108,8 @@ TEST_F(RoutePlannerTest, ATargetOnTheCharactersCellQueuesNothingAndKeepsTheRoute
 
 TEST_F(RoutePlannerTest, RoutesArePlannedFromTheRouteTargetAndWalkedFromTheRealCell) {
     // The first route of the game starts at (0, 0), wherever the player stands.
-    MyCharacter& player = Put(*world, kPlayer, 10, 10, true);
-    RoutePlayerToMarker(*world);
+    Character& player = Put(*world, kPlayer, 10, 10, true);
+    RoutePlayerToMarker(*world, planner);
     EXPECT_EQ(QueuedDirections(player), (std::vector<int>{R, R, R, R, D, D}));
     EXPECT_EQ(player.routeTargetX, kRouteMarkerX);
     EXPECT_EQ(player.routeTargetY, kRouteMarkerY);
@@ -117,17 +120,17 @@ TEST_F(RoutePlannerTest, RoutesArePlannedFromTheRouteTargetAndWalkedFromTheRealC
 
 TEST_F(RoutePlannerTest, RouteWalksAreJudgedFromTheCellAtQueuingTime) {
     // The player on row 0 planning upwards from (5, 5): every walk up is refused.
-    MyCharacter& player = Put(*world, kPlayer, 5, 0, true);
+    Character& player = Put(*world, kPlayer, 5, 0, true);
     player.routeTargetX = 5;
     player.routeTargetY = 5;
-    EXPECT_TRUE(PlanRoute(*world, kPlayer, 5, 2));
+    EXPECT_TRUE(planner.PlanRoute(*world, kPlayer, 5, 2));
     EXPECT_EQ(ActionCount(player), 0u);
     EXPECT_EQ(player.routeTargetY, 2);
 
     // Walks are appended to what is queued already.
-    MyCharacter& c = PutRouted(21, 5, 5);
+    Character& c = PutRouted(21, 5, 5);
     RequestWalk(c, L);
-    EXPECT_TRUE(PlanRoute(*world, 21, 6, 5));
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 6, 5));
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{L, R}));
 }
 
@@ -142,11 +145,11 @@ TEST_F(RoutePlannerTest, AFailedSearchEmptiesTheQueueAndPutsTheCharacterOnTheTar
     for (const auto& k : cases) {
         world = MakeWorld();
         Draw(*world, 18, 18, k.walls);
-        MyCharacter& c = PutRouted(21, 10, 10);
+        Character& c = PutRouted(21, 10, 10);
         RequestWalk(c, R);
         RequestWalk(c, R);
         StepActions(*world, 21);  // a walk in progress, offset 4
-        EXPECT_FALSE(PlanRoute(*world, 21, 20, 20)) << k.what;
+        EXPECT_FALSE(planner.PlanRoute(*world, 21, 20, 20)) << k.what;
         EXPECT_EQ(ActionCount(c), 0u);
         EXPECT_EQ(c.cellX, 20);
         EXPECT_EQ(c.cellY, 20);
@@ -155,24 +158,24 @@ TEST_F(RoutePlannerTest, AFailedSearchEmptiesTheQueueAndPutsTheCharacterOnTheTar
         EXPECT_EQ(c.offsetX, 4) << "offsets are left as they were";
         EXPECT_EQ(c.facing, R);
         // The next plan starts from the new route target.
-        EXPECT_TRUE(PlanRoute(*world, 21, 20, 20));
+        EXPECT_TRUE(planner.PlanRoute(*world, 21, 20, 20));
     }
 }
 
 TEST_F(RoutePlannerTest, BadArgumentsChangeNothing) {
-    MyCharacter& c = PutRouted(21, 10, 10);
+    Character& c = PutRouted(21, 10, 10);
     const struct {
         int index, tx, ty;
     } cases[] = {{21, -1, 5}, {21, 5, -1}, {21, 400, 5}, {21, 5, 400}, {-1, 5, 5}, {kCharacterSlots, 5, 5}};
     for (const auto& k : cases) {
-        EXPECT_FALSE(PlanRoute(*world, k.index, k.tx, k.ty));
+        EXPECT_FALSE(planner.PlanRoute(*world, k.index, k.tx, k.ty));
         EXPECT_EQ(c.cellX, 10);
         EXPECT_EQ(c.routeTargetX, 10);
         EXPECT_EQ(ActionCount(c), 0u);
     }
     // A route target put off the map by hand has no search: the character is placed.
     c.routeTargetX = -3;
-    EXPECT_FALSE(PlanRoute(*world, 21, 12, 10));
+    EXPECT_FALSE(planner.PlanRoute(*world, 21, 12, 10));
     EXPECT_EQ(c.cellX, 12);
     EXPECT_EQ(c.routeTargetX, 12);
 }
@@ -194,25 +197,25 @@ protected:
         for (auto [x, y] : {std::pair{373, 19}, {374, 20}, {373, 21}}) world->grid[x][y].blocked = 0;
     }
     // Runs the queued walks and tells where the character ends.
-    std::pair<int, int> Walk(MyCharacter& c) {
+    std::pair<int, int> Walk(Character& c) {
         StepUntilIdle(*world, 21);
         return {c.cellX, c.cellY};
     }
 };
 
 TEST_F(RouteLimitTest, TheLastNodeOfTheTableIsFoundAtTheEndOfTheLongestPath) {
-    MyCharacter& c = PutRouted(21, 0, 0);
-    EXPECT_TRUE(PlanRoute(*world, 21, 373, 21));
-    EXPECT_EQ(RouteNodesRecorded(), kRouteNodeCapacity);
+    Character& c = PutRouted(21, 0, 0);
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 373, 21));
+    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeCapacity);
     EXPECT_EQ(ActionCount(c), 4094u);
     EXPECT_EQ(Walk(c), std::make_pair(373, 21));
 }
 
 TEST_F(RouteLimitTest, ASearchThatFillsTheTableFails) {
     world->grid[380][20].blocked = 0;  // free, but walled off
-    MyCharacter& c = PutRouted(21, 0, 0);
-    EXPECT_FALSE(PlanRoute(*world, 21, 380, 20));
-    EXPECT_EQ(RouteNodesRecorded(), kRouteNodeCapacity);
+    Character& c = PutRouted(21, 0, 0);
+    EXPECT_FALSE(planner.PlanRoute(*world, 21, 380, 20));
+    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeCapacity);
     EXPECT_EQ(c.cellX, 380);
     EXPECT_EQ(c.cellY, 20);
 }
@@ -220,14 +223,14 @@ TEST_F(RouteLimitTest, ASearchThatFillsTheTableFails) {
 TEST_F(RouteLimitTest, TheLimitCutsALongCorridorAfterNode4094) {
     for (auto [x, y] : {std::pair{373, 19}, {373, 21}}) world->grid[x][y].blocked = 1;
     for (int x = 374; x <= 380; ++x) world->grid[x][20].blocked = 0;  // the tail goes on straight
-    MyCharacter& c = PutRouted(21, 0, 0);
-    EXPECT_TRUE(PlanRoute(*world, 21, 374, 20));  // node 4094
+    Character& c = PutRouted(21, 0, 0);
+    EXPECT_TRUE(planner.PlanRoute(*world, 21, 374, 20));  // node 4094
     EXPECT_EQ(ActionCount(c), 4094u);
     EXPECT_EQ(Walk(c), std::make_pair(374, 20));
 
-    MyCharacter& d = PutRouted(22, 0, 0);
-    EXPECT_FALSE(PlanRoute(*world, 22, 375, 20));  // node 4095 is never recorded
-    EXPECT_EQ(RouteNodesRecorded(), kRouteNodeLimit);
+    Character& d = PutRouted(22, 0, 0);
+    EXPECT_FALSE(planner.PlanRoute(*world, 22, 375, 20));  // node 4095 is never recorded
+    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeLimit);
     EXPECT_EQ(d.cellX, 375);
 }
 
@@ -265,8 +268,8 @@ TEST_F(RoutePlannerTest, RoutesOnRandomRubbleAreShortestAndFree) {
         const int want = dist[tx * kMapHeight + ty];
         if (want > 30) continue;  // far enough for the limit to decide
 
-        MyCharacter& c = PutRouted(21, sx, sy);
-        const bool ok = PlanRoute(*world, 21, tx, ty);
+        Character& c = PutRouted(21, sx, sy);
+        const bool ok = planner.PlanRoute(*world, 21, tx, ty);
         SCOPED_TRACE(testing::Message() << "trial " << trial << " to (" << tx << "," << ty << ")");
         if (want < 0) {
             ++unreachable;

@@ -10,13 +10,15 @@
 #include "game/Wanderers.h"
 #include "tests/game/ActorWorld.h"
 
+using namespace game;
+
 using namespace actortest;
 
 namespace {
 
 // Walls, a lake and rubble, with blocked cells on the map's edges too, and a free corner
 // where the characters spawn. Stands in for the default map when it is not there.
-void GenerateWorld(MyOnlineRPG& world) {
+void GenerateWorld(World& world) {
     std::mt19937 gen(7);
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) {
@@ -46,7 +48,7 @@ TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {
     SetupPlayerAtStart(*world);
     SpawnWanderers(*world);
     PlaceStartObjects(*world);
-    MyCharacter& player = world->characters[kPlayer];
+    Character& player = world->characters[kPlayer];
     Put(*world, 27, 399, 399);
     Put(*world, 28, 399, 150);
     Put(*world, 29, 150, 399);
@@ -86,7 +88,7 @@ TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {
             for (int i = kFirstWanderer; i <= kLastWanderer; ++i) StepActions(*world, i);
 
             for (int i : {0, 21, 22, 23, 24, 25, 26, 27, 28, 29}) {
-                const MyCharacter& c = world->characters[i];
+                const Character& c = world->characters[i];
                 ASSERT_TRUE(IsOnMap(c.cellX, c.cellY)) << "slot " << i << " at (" << c.cellX << "," << c.cellY
                                                        << ") tick " << tick;
                 ASSERT_LE(ActionCount(c), i == kPlayer ? 1u : 3u) << "slot " << i << " tick " << tick;

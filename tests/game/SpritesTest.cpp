@@ -5,17 +5,19 @@
 #include <cstring>
 #include <memory>
 
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/Exception.h"
 #include "support/TestSupport.h"
 
+using namespace game;
+
 namespace {
 
-std::unique_ptr<MyOnlineRPG> NewWorld(platform::Bitmap& scene) { return std::make_unique<MyOnlineRPG>(&scene); }
+std::unique_ptr<World> NewWorld(platform::Bitmap& scene) { return std::make_unique<World>(&scene); }
 
 // A sheet whose every pixel encodes its own coordinates.
-myImageArrayLoader CoordinateSheet(int width, int height, int cellW, int cellH) {
-    myImageArrayLoader sheet;
+SpriteSheet CoordinateSheet(int width, int height, int cellW, int cellH) {
+    SpriteSheet sheet;
     sheet.bitmap = platform::Bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) sheet.bitmap.SetPixel(x, y, platform::Color((x << 12) | y));
@@ -44,14 +46,14 @@ TEST_P(SetupCharacterKinds, GivesEachDirectionItsRowOfTheKindsBlock) {
     auto world = NewWorld(scene);
     const KindCase k = GetParam();
     SetupCharacter(*world, 21, k.kind);
-    const MyCharacter& c = world->characters[21];
+    const Character& c = world->characters[21];
     EXPECT_EQ(c.active, 1);
     EXPECT_EQ(c.visible, 1);
     EXPECT_EQ(c.facing, 2);
     EXPECT_EQ(c.animIndex, 2);
     EXPECT_EQ(c.clampToMap, 0);
     for (int d = 0; d < 4; ++d) {
-        const MyAniGraphic& a = c.anims[d];
+        const Animation& a = c.anims[d];
         EXPECT_EQ(a.frameCount, 3);
         EXPECT_EQ(a.frameDelay, 90);
         EXPECT_EQ(a.restFrame, 1);
@@ -63,8 +65,8 @@ TEST_P(SetupCharacterKinds, GivesEachDirectionItsRowOfTheKindsBlock) {
         }
     }
     // Every animation's sheet table points direction d at character sheet d.
-    for (const MyAniGraphic& a : c.anims)
-        for (int d = 0; d < 4; ++d) EXPECT_EQ(a.sheets[d], &world->charaSheets[d]);
+    for (const Animation& a : c.anims)
+        for (int d = 0; d < 4; ++d) EXPECT_EQ(a.sheets[d], &world->characterSheets[d]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SetupCharacterKinds,
@@ -109,7 +111,7 @@ TEST(SetupCharacter, SecondSetUpResetsAnimationButKeepsQueueClampAndName) {
     platform::Bitmap scene(512, 512);
     auto world = NewWorld(scene);
     SetupPlayerAtStart(*world);
-    MyCharacter& p = world->characters[0];
+    Character& p = world->characters[0];
     EXPECT_EQ(p.cellX, 0);
     EXPECT_EQ(p.cellY, 0);
     EXPECT_EQ(p.clampToMap, 1);
@@ -140,7 +142,7 @@ TEST(SetupCharacter, SecondSetUpResetsAnimationButKeepsQueueClampAndName) {
 }
 
 TEST(CutSheetCell, CopiesTheCellPixelForPixelAndTakesTheCellSize) {
-    const myImageArrayLoader sheet = CoordinateSheet(64, 48, 16, 16);
+    const SpriteSheet sheet = CoordinateSheet(64, 48, 16, 16);
     platform::Bitmap target(3, 3);
     CutSheetCell(sheet, 3, 2, target);
     ASSERT_EQ(target.Width(), 16);
@@ -159,7 +161,7 @@ class CutSheetCellOutside : public ::testing::TestWithParam<OutsideCase> {};
 
 TEST_P(CutSheetCellOutside, FillsWhatLiesOutsideTheSheetAndReadsNothingThere) {
     const OutsideCase c = GetParam();
-    const myImageArrayLoader sheet = CoordinateSheet(c.sheetW, c.sheetH, 16, 16);
+    const SpriteSheet sheet = CoordinateSheet(c.sheetW, c.sheetH, 16, 16);
     platform::Bitmap target;
     CutSheetCell(sheet, c.col, c.row, target);
     ASSERT_EQ(target.Width(), 16);
@@ -188,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CutSheetCell, HugeIndexesAndUnloadedSheetsReadNothing) {
-    const myImageArrayLoader sheet = CoordinateSheet(64, 48, 16, 16);
+    const SpriteSheet sheet = CoordinateSheet(64, 48, 16, 16);
     platform::Bitmap target;
     CutSheetCell(sheet, 2147483647, -2147483647, target);
     EXPECT_EQ(target.Pixel(15, 15), platform::kMissingPixelColor);
 
-    myImageArrayLoader unloaded;  // no picture, no cell size
+    SpriteSheet unloaded;  // no picture, no cell size
     CutSheetCell(unloaded, 1, 1, target);
     EXPECT_TRUE(target.Empty());
     platform::Bitmap scene(24, 24, platform::clWhite);  // the composer's stretch of an empty cut
@@ -204,7 +206,7 @@ TEST(CutSheetCell, HugeIndexesAndUnloadedSheetsReadNothing) {
 TEST(CutAnimationFrame, CutsTheFramesCellOfTheReferencedSheet) {
     platform::Bitmap scene(512, 512);
     auto world = NewWorld(scene);
-    world->charaSheets[0] = CoordinateSheet(24 * 12, 32 * 8, 24, 32);  // every animation draws through entry 0
+    world->characterSheets[0] = CoordinateSheet(24 * 12, 32 * 8, 24, 32);  // every animation draws through entry 0
     SetupCharacter(*world, 21, 0);
     platform::Bitmap target;
     CutAnimationFrame(world->characters[21].anims[2], 1, target);  // kind 0, down, frame 1 = cell (2, 3)
@@ -225,25 +227,25 @@ TEST(LoadSpriteSheets, LoadsTheFourSheetsWithTheirCellSizes) {
     bool objectsLoadedBeforeCallback = true;
     int terrainWidthAtCallback = 0;
     LoadSpriteSheets(*world, [&] {
-        terrainWidthAtCallback = world->mapSheets[0].bitmap.Width();
+        terrainWidthAtCallback = world->terrainSheets[0].bitmap.Width();
         objectsLoadedBeforeCallback = !world->objectSheets[0].bitmap.Empty();
     });
     EXPECT_EQ(terrainWidthAtCallback, 32);
     EXPECT_FALSE(objectsLoadedBeforeCallback);
     const struct {
-        const myImageArrayLoader& sheet;
+        const SpriteSheet& sheet;
         int w, h;
-    } expected[] = {{world->mapSheets[0], 16, 16},
+    } expected[] = {{world->terrainSheets[0], 16, 16},
                     {world->objectSheets[0], 24, 32},
-                    {world->charaSheets[0], 24, 32},
+                    {world->characterSheets[0], 24, 32},
                     {world->numberSheets[0], 39, 40}};
     for (const auto& e : expected) {
         EXPECT_FALSE(e.sheet.bitmap.Empty());
         EXPECT_EQ(e.sheet.cellWidth, e.w);
         EXPECT_EQ(e.sheet.cellHeight, e.h);
     }
-    EXPECT_TRUE(world->mapSheets[1].bitmap.Empty());
-    EXPECT_EQ(world->charaSheets[0].bitmap.Pixel(5, 5), 0x00FF00u);
+    EXPECT_TRUE(world->terrainSheets[1].bitmap.Empty());
+    EXPECT_EQ(world->characterSheets[0].bitmap.Pixel(5, 5), 0x00FF00u);
 }
 
 TEST(LoadSpriteSheets, MissingOrCorruptSheetRaisesAnErrorNamingTheFile) {

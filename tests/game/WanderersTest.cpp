@@ -7,13 +7,15 @@
 #include "game/Wanderers.h"
 #include "tests/game/ActorWorld.h"
 
+using namespace game;
+
 using namespace actortest;
 
 namespace {
 
 class WanderersTest : public ::testing::Test {
 protected:
-    std::unique_ptr<MyOnlineRPG> world = MakeWorld();
+    std::unique_ptr<World> world = MakeWorld();
     WanderState state;
 
     void PutWanderers() {
@@ -42,7 +44,7 @@ TEST_F(WanderersTest, SpawnDrawsEachKindBeforeThatCharactersCell) {
             const int kind = std::rand() % 4;
             const int x = std::rand() % 12;
             const int y = std::rand() % 12 + 1;
-            const MyCharacter& c = world->characters[i];
+            const Character& c = world->characters[i];
             SCOPED_TRACE(testing::Message() << "seed " << seed << " slot " << i);
             EXPECT_EQ(c.cellX, x);
             EXPECT_EQ(c.cellY, y);
@@ -104,7 +106,7 @@ TEST_F(WanderersTest, AWandererWithThreeQueuedGetsNoneAndDrawsNothing) {
     WanderTick(*world, state);
     std::srand(5);
     for (int i = 0; i < 9; ++i) {
-        const MyCharacter& c = world->characters[kFirstWanderer + i];
+        const Character& c = world->characters[kFirstWanderer + i];
         if (queued[i] > 2) {
             EXPECT_EQ(ActionCount(c), queued[i]) << "slot " << kFirstWanderer + i;
             continue;
@@ -173,7 +175,7 @@ TEST_F(WanderersTest, TheCountWrapsAfterTheEighteenthTickAndTheGeneratorIsReseed
 TEST_F(WanderersTest, ABoxedInWandererTurnsButNeverMoves) {
     PutWanderers();
     Draw(*world, 199, 199, {".#.", "#.#", ".#."});
-    MyCharacter& boxed = Put(*world, 21, 200, 200);
+    Character& boxed = Put(*world, 21, 200, 200);
     std::set<int> faced;
     std::srand(11);
     for (int tick = 0; tick < 60; ++tick) {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
+
+using namespace game;
 
 namespace {
 
@@ -14,7 +16,7 @@ bool IsDefault(const MapCell& c) {
 
 TEST(World, ConstructionGivesEveryCellTheDefaultAndTakesTheSceneBitmap) {
     platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    auto world = std::make_unique<World>(&scene);
     int nonDefault = 0;
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) nonDefault += !IsDefault(world->grid[x][y]);
@@ -27,14 +29,14 @@ TEST(World, ConstructionGivesEveryCellTheDefaultAndTakesTheSceneBitmap) {
     ASSERT_NE(world->spriteBitmap, nullptr);
     EXPECT_TRUE(world->spriteBitmap->Empty());
     EXPECT_TRUE(world->chatLog.empty());
-    for (const MyCharacter& c : world->characters) EXPECT_EQ(c.active, 0);
-    for (const MyObject& o : world->objects) EXPECT_EQ(o.active, 0);
-    EXPECT_TRUE(world->mapSheets[0].bitmap.Empty());
+    for (const Character& c : world->characters) EXPECT_EQ(c.active, 0);
+    for (const ObjectKind& o : world->objects) EXPECT_EQ(o.active, 0);
+    EXPECT_TRUE(world->terrainSheets[0].bitmap.Empty());
 }
 
 TEST(World, StartObjectsTakeSixCellsAndLeavePassabilityAlone) {
     platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    auto world = std::make_unique<World>(&scene);
     world->grid[8][8].blocked = 1;      // a start object on a blocked cell stays there
     world->grid[10][8].tileCol = 7;
     PlaceStartObjects(*world);
@@ -53,11 +55,11 @@ TEST(World, StartObjectsTakeSixCellsAndLeavePassabilityAlone) {
     // Both kinds are set up to play their three frames from the object sheet.
     const int rows[2] = {1, 5};
     for (int kind = 0; kind < 2; ++kind) {
-        const MyObject& o = world->objects[kind];
+        const ObjectKind& o = world->objects[kind];
         EXPECT_EQ(o.active, 1);
         EXPECT_EQ(o.visible, 1);
         EXPECT_EQ(o.animIndex, 0);
-        const MyAniGraphic& a = o.anims[0];
+        const Animation& a = o.anims[0];
         EXPECT_EQ(a.playing, 1);
         EXPECT_EQ(a.frameCount, 3);
         EXPECT_EQ(a.restFrame, 1);
@@ -73,7 +75,7 @@ TEST(World, StartObjectsTakeSixCellsAndLeavePassabilityAlone) {
 
 TEST(World, BorderCellsAreOrdinaryCells) {
     platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<MyOnlineRPG>(&scene);
+    auto world = std::make_unique<World>(&scene);
     world->grid[399][399].blocked = 1;
     world->grid[0][399].tileRow = 9;
     EXPECT_TRUE(IsBlocked(world->grid[399][399]));

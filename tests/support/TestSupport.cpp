@@ -23,15 +23,6 @@ void TempWorkDir::CopyProjectImages() const {
             fs::copy_file(entry.path(), path_ / "images" / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
-MessageRecorder::MessageRecorder() {
-    platform::SetMessageSink([this](platform::MessageKind kind, const std::string& text) {
-        kinds.push_back(kind);
-        texts.push_back(text);
-    });
-}
-
-MessageRecorder::~MessageRecorder() { platform::SetMessageSink({}); }
-
 std::string ReadFileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Messages.h"
 
 namespace testsupport {
 
@@ -24,15 +23,6 @@ private:
     QTemporaryDir dir_;
     std::filesystem::path path_;
     std::filesystem::path previous_;
-};
-
-// Records message boxes instead of showing them.
-class MessageRecorder {
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    std::vector<std::string> texts;
-    std::vector<platform::MessageKind> kinds;
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);

@@ -15,6 +15,8 @@
 #include "tools/Sheets.h"
 #include "tools/TerrainSheet.h"
 
+using namespace game;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -156,7 +158,7 @@ TEST(Artwork, EveryCharacterFrameIsKeyedAndTheKindsWalk) {
     const art::Canvas sheet = LoadCommitted("images/Chara_0.bmp");
     const int w = art::kSpriteWidth, h = art::kSpriteHeight;
     for (int kind = 0; kind < 4; ++kind) {
-        const art::KindBlock b = art::kKindBlocks[kind];
+        const game::KindBlock b = game::kKindBlocks[kind];
         for (int d = 0; d < 4; ++d) {
             for (int f = 0; f < 3; ++f)
                 ExpectKeyed(sheet, (b.col - 1 + f) * w, (b.row - 1 + d) * h, w, h, 150,
@@ -176,7 +178,7 @@ TEST(Artwork, EveryCharacterFrameIsKeyedAndTheKindsWalk) {
     // Four different people: their standing front views differ widely.
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b) {
-            const art::KindBlock ba = art::kKindBlocks[a], bb = art::kKindBlocks[b];
+            const game::KindBlock ba = game::kKindBlocks[a], bb = game::kKindBlocks[b];
             EXPECT_GT(DifferentPixels(sheet, ba.col * w, (ba.row + 1) * h, bb.col * w, (bb.row + 1) * h, w, h), 150)
                 << "kinds " << a << " and " << b;
         }

@@ -6,10 +6,12 @@
 #include <set>
 
 #include "game/MapFile.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "support/TestSupport.h"
 #include "tools/TerrainSheet.h"
 #include "tools/WorldMap.h"
+
+using namespace game;
 
 namespace {
 
@@ -18,7 +20,7 @@ protected:
     void SetUp() override {
         testsupport::WriteFileBytes(dir.Path() / "map" / "mapdata.map",
                                     testsupport::ReadFileBytes(testsupport::ProjectSourceDir() / "map" / "mapdata.map"));
-        world = std::make_unique<MyOnlineRPG>(&scene);
+        world = std::make_unique<World>(&scene);
         ReadMapFile(*world);
     }
     bool Passable(int x, int y) const { return !IsBlocked(world->grid[x][y]); }
@@ -43,7 +45,7 @@ protected:
 
     testsupport::TempWorkDir dir;
     platform::Bitmap scene{512, 512};
-    std::unique_ptr<MyOnlineRPG> world;
+    std::unique_ptr<World> world;
 };
 
 }  // namespace
@@ -100,9 +102,7 @@ TEST_F(DefaultWorld, TheStartAreaOpensOntoTheWholeWorld) {
 }
 
 TEST_F(DefaultWorld, IsInTheGamesOwnWriterFormat) {
-    testsupport::MessageRecorder messages;
-    ASSERT_TRUE(WriteMapFile(*world, "map/rewritten.map"));
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"儲存檔案完成!"});
+    ASSERT_TRUE(WriteMapFile(*world, "map/rewritten.map").saved);
     EXPECT_TRUE(testsupport::ReadFileBytes(dir.Path() / "map" / "rewritten.map") ==
                 testsupport::ReadFileBytes(dir.Path() / "map" / "mapdata.map"));
 }

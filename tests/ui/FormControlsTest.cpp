@@ -7,12 +7,17 @@
 #include <memory>
 
 #include "UiTestSupport.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/Big5.h"
-#include "ui/Chat.h"
+#include "game/Chat.h"
 #include "ui/FormControls.h"
-#include "ui/Login.h"
-#include "ui/MapEditor.h"
+#include "ui/Palette.h"
+#include "game/Nickname.h"
+#include "game/MapEditing.h"
+
+using namespace ui;
+
+using namespace uitest;
 
 using uitest::Big5;
 
@@ -127,55 +132,11 @@ TEST(FormPictures, BottomLeftColourIsTransparentAndAMissingFileGivesAnEmptyPictu
 
 // --- Rules behind the handlers ---
 
-TEST(LoginRules, NicknamesAreCheckedInBig5Bytes) {
-    const struct {
-        const char* nickname;
-        std::string refusal;
-    } cases[] = {
-        {"", kEmptyNicknameMessage},
-        {" ", ""},
-        {"abcdefghijklmnopqrstuvwx", ""},                   // 24 bytes
-        {"abcdefghijklmnopqrstuvwxy", kLongNicknameMessage},  // 25
-        {"一二三四五六七八九十百千", ""},                   // 12 characters, 24 bytes
-        {"一二三四五六七八九十百千a", kLongNicknameMessage},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NicknameRefusal(Big5(c.nickname)), c.refusal) << c.nickname;
-}
-
 TEST(LoginRules, KindIsTheFirstCheckedChoiceElseTheFourth) {
     EXPECT_EQ(KindFromChoices(true, false, false), 0);
     EXPECT_EQ(KindFromChoices(false, true, false), 1);
     EXPECT_EQ(KindFromChoices(false, false, true), 2);
     EXPECT_EQ(KindFromChoices(false, false, false), 3);
-}
-
-TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
-    platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<MyOnlineRPG>(&scene);
-    std::memset(world->characters[kPlayer].name, 'q', sizeof world->characters[kPlayer].name);
-    StoreNickname(*world, std::string(24, 'n'));
-    EXPECT_EQ(std::string(world->characters[kPlayer].name), std::string(24, 'n'));
-    StoreNickname(*world, "ab");
-    EXPECT_EQ(std::string(world->characters[kPlayer].name), "ab");
-    EXPECT_EQ(world->characters[kPlayer].name[3], 0) << "the rest of the old name does not show through";
-}
-
-TEST(ChatRules, LinesNameThePlayerAndTheCodeStaysSecret) {
-    platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<MyOnlineRPG>(&scene);
-    std::strcpy(world->characters[kPlayer].name, Big5("小明").c_str());
-    EXPECT_TRUE(SendChatLine(*world, Big5("你好"), "mapforge"));
-    EXPECT_TRUE(SendChatLine(*world, "", "mapforge"));
-    EXPECT_FALSE(SendChatLine(*world, "mapforge", "mapforge"));
-    EXPECT_TRUE(SendChatLine(*world, "Mapforge", "mapforge"));
-    ASSERT_EQ(world->chatLog.size(), 3u);
-    EXPECT_EQ(world->chatLog[0], Big5("小明 說: 你好"));
-    EXPECT_EQ(world->chatLog[1], Big5("小明 說: "));
-    EXPECT_EQ(world->chatLog[2], Big5("小明 說: Mapforge"));
-
-    // The longest line: a 24-byte name and 40 bytes of text make 69 bytes.
-    std::memset(world->characters[kPlayer].name, 'n', 24);
-    EXPECT_EQ(FormatChatLine(world->characters[kPlayer].name, std::string(40, 't')).size(), 69u);
 }
 
 TEST(EditorRules, PaletteCellsAndFrameFollowSixteenPixelSteps) {
@@ -191,17 +152,3 @@ TEST(EditorRules, PaletteCellsAndFrameFollowSixteenPixelSteps) {
     EXPECT_EQ(SelectionFrameAt(QPoint(605, 55), 0, 0), QRect(605, 55, 16, 16));
 }
 
-TEST(EditorRules, PaintingWritesTheLowBitsKeepsTheObjectAndSkipsCellsOffTheMap) {
-    platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<MyOnlineRPG>(&scene);
-    world->grid[399][0].objectId = 1;
-    EXPECT_TRUE(PaintCell(*world, 399, 0, Brush{0, 11, -1, false}));
-    const MapCell& cell = world->grid[399][0];
-    EXPECT_EQ(cell.tileSheet, 0);
-    EXPECT_EQ(cell.tileCol, 11);
-    EXPECT_EQ(cell.tileRow, 255);
-    EXPECT_EQ(cell.blocked, 1);
-    EXPECT_EQ(cell.objectId, 1);
-    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {400, 5}, {5, 400}})
-        EXPECT_FALSE(PaintCell(*world, x, y, Brush{})) << x << "," << y;
-}

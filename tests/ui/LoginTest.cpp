@@ -9,21 +9,25 @@
 #include <cstring>
 
 #include "UiTestSupport.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/Big5.h"
 #include "platform/Exception.h"
 #include "ui/Startup.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
-#include "view/MyOpenGLPanel.h"
+#include "ui/MainWindow.h"
+#include "ui/LoginDialog.h"
+#include "ui/AboutBox.h"
+#include "view/ViewPanel.h"
+
+using namespace ui;
+
+using namespace uitest;
 
 using uitest::Big5;
 using uitest::GameForms;
 
 namespace {
 
-std::string PlayerName() { return std::string(Form1->world->characters[kPlayer].name); }
+std::string PlayerName() { return std::string(Main().world().characters[kPlayer].name); }
 
 bool AnyTopLevelVisible() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -48,21 +52,21 @@ class LoginRefusal : public ::testing::TestWithParam<RefusedNickname> {};
 TEST_P(LoginRefusal, ShowsItsMessageAndLeavesTheDialogAsItWas) {
     GameForms game;
     ASSERT_TRUE(game.created);
-    Form2->show();
-    std::strcpy(Form1->world->characters[kPlayer].name, "before");
-    Form2->Edit2->setText(GetParam().nickname);
+    Login().show();
+    std::strcpy(Main().world().characters[kPlayer].name, "before");
+    LoginUi().nicknameBox->setText(GetParam().nickname);
     for (int press = 1; press <= 2; ++press) {  // the message comes each time OK is pressed
-        Form2->BitBtn1Click();
+        LoginUi().okButton->click();
         ASSERT_EQ(game.messages.texts.size(), std::size_t(press));
         EXPECT_EQ(game.messages.texts.back(), GetParam().message);
     }
     EXPECT_EQ(PlayerName(), "before");
-    EXPECT_EQ(Form2->ProgressBar1->value(), 0);
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_FALSE(Form1->Timer1->isActive());
-    EXPECT_FALSE(Form1->Timer2->isActive());
-    EXPECT_EQ(Form2->Edit2->text(), GetParam().nickname);
+    EXPECT_EQ(LoginUi().progressBar->value(), 0);
+    EXPECT_TRUE(Login().isVisible());
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_FALSE(MainUi().wanderTimer->isActive());
+    EXPECT_FALSE(MainUi().frameTimer->isActive());
+    EXPECT_EQ(LoginUi().nicknameBox->text(), GetParam().nickname);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,13 +96,13 @@ TEST_P(LoginAccepted, StoresTheNameWholeAndStartsTheGame) {
     game.LogIn(GetParam().nickname);
     EXPECT_TRUE(game.messages.texts.empty());
     EXPECT_EQ(PlayerName(), platform::ToBig5(GetParam().nickname));
-    EXPECT_EQ(Form2->ProgressBar1->value(), 100);
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_TRUE(Form1->Timer2->isActive());
-    EXPECT_TRUE(Form1->Timer1->isActive());
-    EXPECT_EQ(Form1->Timer2->interval(), 90);
-    EXPECT_EQ(Form1->Timer1->interval(), 800);
+    EXPECT_EQ(LoginUi().progressBar->value(), 100);
+    EXPECT_FALSE(Login().isVisible());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(MainUi().frameTimer->isActive());
+    EXPECT_TRUE(MainUi().wanderTimer->isActive());
+    EXPECT_EQ(MainUi().frameTimer->interval(), 90);
+    EXPECT_EQ(MainUi().wanderTimer->interval(), 800);
     EXPECT_EQ(game.applicationEnds, 0);
 }
 
@@ -111,15 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Nicknames, LoginAccepted,
 TEST(Login, EnterInTheNicknameBoxConfirms) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    Form2->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-    Form2->activateWindow();
-    Form2->Edit2->setFocus();
-    QTest::keyClicks(Form2->Edit2, "Pip");
-    QTest::keyClick(Form2->Edit2, Qt::Key_Return);
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    Login().activateWindow();
+    LoginUi().nicknameBox->setFocus();
+    QTest::keyClicks(LoginUi().nicknameBox, "Pip");
+    QTest::keyClick(LoginUi().nicknameBox, Qt::Key_Return);
     EXPECT_EQ(PlayerName(), "Pip");
-    EXPECT_TRUE(Form1->Timer2->isActive());
-    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(MainUi().frameTimer->isActive());
+    EXPECT_FALSE(Login().isVisible());
 }
 
 TEST(Login, FocusStartsOnOkAndTabFollowsTheTabOrder) {
@@ -127,13 +131,13 @@ TEST(Login, FocusStartsOnOkAndTabFollowsTheTabOrder) {
     GameForms game;
     // The dialog's own focus child: activation itself is up to the window system (and other test
     // programs may share the display).
-    Form2->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-    EXPECT_EQ(Form2->focusWidget(), Form2->BitBtn1);
-    QWidget* expected[] = {Form2->BitBtn2, Form2->Edit2, Form2->RadioButton1};
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    EXPECT_EQ(Login().focusWidget(), LoginUi().okButton);
+    QWidget* expected[] = {LoginUi().closeButton, LoginUi().nicknameBox, LoginUi().kindChoices[0]};
     for (QWidget* next : expected) {
-        QTest::keyClick(Form2->focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(Form2->focusWidget(), next);
+        QTest::keyClick(Login().focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Login().focusWidget(), next);
     }
 }
 
@@ -146,8 +150,8 @@ TEST(Login, TheCheckedChoiceGivesThePlayerItsKind) {
         SCOPED_TRACE(radio);
         GameForms game;
         game.LogIn(QStringLiteral("K"), radio);
-        EXPECT_EQ(chosenKind, radio - 1);
-        const MyCharacter& player = Form1->world->characters[kPlayer];
+        EXPECT_EQ(game.loggedInKind, radio - 1);
+        const Character& player = Main().world().characters[kPlayer];
         EXPECT_EQ(player.anims[0].frames[0].col, firstFrame[radio - 1].col);
         EXPECT_EQ(player.anims[0].frames[0].row, firstFrame[radio - 1].row);
         EXPECT_EQ(player.anims[2].frameDelay, 90);
@@ -159,36 +163,36 @@ TEST(Login, TheCheckedChoiceGivesThePlayerItsKind) {
 TEST(Login, FirstChoiceIsCheckedAtStartAndTheChoicesAreOneGroup) {
     GameForms game;
     ASSERT_TRUE(game.created);
-    EXPECT_TRUE(Form2->RadioButton1->isChecked());
-    Form2->RadioButton3->click();
+    EXPECT_TRUE(LoginUi().kindChoices[0]->isChecked());
+    LoginUi().kindChoices[2]->click();
     int checked = 0;
-    for (QRadioButton* r : {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4})
+    for (QRadioButton* r : {LoginUi().kindChoices[0], LoginUi().kindChoices[1], LoginUi().kindChoices[2], LoginUi().kindChoices[3]})
         checked += r->isChecked();
     EXPECT_EQ(checked, 1);
-    EXPECT_TRUE(Form2->RadioButton3->isChecked());
+    EXPECT_TRUE(LoginUi().kindChoices[2]->isChecked());
 }
 
 TEST(Login, ClosingTheDialogBeforeLoginEndsTheApplication) {
     GameForms game;
     ASSERT_TRUE(game.created);
-    Form2->show();
-    Form2->BitBtn2Click();
+    Login().show();
+    LoginUi().closeButton->click();
     EXPECT_EQ(game.applicationEnds, 1);
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Login().isVisible());
+    EXPECT_FALSE(Main().isVisible());
 }
 
 TEST(Login, DialogHasItsCaptionSizeAndCaptions) {
     GameForms game;
     ASSERT_TRUE(game.created);
-    EXPECT_EQ(Form2->windowTitle(), QString::fromUtf8("登入遊戲"));
-    EXPECT_EQ(Form2->size(), QSize(426, 449));
-    EXPECT_EQ(Form2->BitBtn1->text(), "OK");
-    EXPECT_EQ(Form2->BitBtn2->text(), "&Close");
-    EXPECT_EQ(Form2->ProgressBar1->minimum(), 0);
-    EXPECT_EQ(Form2->ProgressBar1->maximum(), 100);
-    EXPECT_EQ(Form2->Edit2->geometry(), QRect(112, 72, 193, 21));
-    EXPECT_EQ(Form2->BitBtn1->geometry(), QRect(87, 344, 97, 29));
+    EXPECT_EQ(Login().windowTitle(), QString::fromUtf8("登入遊戲"));
+    EXPECT_EQ(Login().size(), QSize(426, 449));
+    EXPECT_EQ(LoginUi().okButton->text(), "OK");
+    EXPECT_EQ(LoginUi().closeButton->text(), "&Close");
+    EXPECT_EQ(LoginUi().progressBar->minimum(), 0);
+    EXPECT_EQ(LoginUi().progressBar->maximum(), 100);
+    EXPECT_EQ(LoginUi().nicknameBox->geometry(), QRect(112, 72, 193, 21));
+    EXPECT_EQ(LoginUi().okButton->geometry(), QRect(87, 344, 97, 29));
 }
 
 // --- About box ---
@@ -197,23 +201,23 @@ TEST(AboutBox, OpensOnceHoweverOftenItIsAskedForAndClosesByHiding) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
     game.LogIn();
-    Form1->ToolButton6Click();
-    Form1->ToolButton6Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    MainUi().aboutButton->click();
+    MainUi().aboutButton->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
     int aboutBoxes = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) aboutBoxes += w->isVisible() && qobject_cast<TForm5*>(w);
+    for (QWidget* w : QApplication::topLevelWidgets()) aboutBoxes += w->isVisible() && qobject_cast<AboutBox*>(w);
     EXPECT_EQ(aboutBoxes, 1);
-    EXPECT_EQ(Form5->windowTitle(), QString::fromUtf8("關於作者"));
-    EXPECT_EQ(Form5->ValueListEditor1->item(1, 1)->text(), QString::fromUtf8("簡易角色版演遊戲製作"));
-    EXPECT_EQ(Form5->ValueListEditor1->columnWidth(0), 150);
+    EXPECT_EQ(About().windowTitle(), QString::fromUtf8("關於作者"));
+    EXPECT_EQ(AboutUi().details->item(1, 1)->text(), QString::fromUtf8("簡易角色版演遊戲製作"));
+    EXPECT_EQ(AboutUi().details->columnWidth(0), 150);
 
-    QTest::mouseClick(Form5->Button1, Qt::LeftButton);
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
-    EXPECT_TRUE(Form1->Timer2->isActive());
+    QTest::mouseClick(AboutUi().okButton, Qt::LeftButton);
+    EXPECT_FALSE(About().isVisible());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(MainUi().frameTimer->isActive());
     EXPECT_EQ(game.applicationEnds, 0);
-    Form1->ToolButton6Click();
-    EXPECT_TRUE(Form5->isVisible());
+    MainUi().aboutButton->click();
+    EXPECT_TRUE(About().isVisible());
 }
 
 // --- Start-up ---
@@ -222,15 +226,16 @@ class StartupMissingSheet : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StartupMissingSheet, ShowsTheErrorNamingTheFileAndNoWindow) {
     testsupport::TempWorkDir dir;
-    testsupport::MessageRecorder messages;
+    uitest::MessageRecorder messages;
     uitest::WriteFixtureSheets(GetParam());
-    ASSERT_FALSE(ui::CreateForms());
+    ui::Session session;
+    ASSERT_FALSE(session.Create());
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(messages.kinds[0], platform::MessageKind::Error);
+    EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);
     EXPECT_NE(messages.texts[0].find(std::string("images/") + GetParam()), std::string::npos) << messages.texts[0];
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(Form2, nullptr);
-    EXPECT_EQ(Form5, nullptr);
+    EXPECT_EQ(session.mainWindow(), nullptr);
+    EXPECT_EQ(session.loginDialog(), nullptr);
+    EXPECT_EQ(session.aboutBox(), nullptr);
     EXPECT_FALSE(AnyTopLevelVisible());
 }
 
@@ -240,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(EachSheet, StartupMissingSheet,
 
 TEST(Startup, FailedStartReturnsZeroWithoutRunningTheLoop) {
     testsupport::TempWorkDir dir;
-    testsupport::MessageRecorder messages;
+    uitest::MessageRecorder messages;
     bool loopRan = false;
     QTimer::singleShot(0, [&] {
         loopRan = true;
@@ -257,28 +262,31 @@ TEST(Startup, FailedStartReturnsZeroWithoutRunningTheLoop) {
 TEST(Startup, CreatesTheFormsInOrderAndRunsUntilTheLoginDialogCloses) {
     UI_REQUIRE_DISPLAY();
     testsupport::TempWorkDir dir;
-    testsupport::MessageRecorder messages;
+    uitest::MessageRecorder messages;
     uitest::WriteFixtureSheets();
     bool loginShown = false, mainShown = true;
     QTimer::singleShot(100, [&] {
-        loginShown = Form2 && Form2->isVisible();
-        mainShown = Form1 && Form1->isVisible();
-        Form2->BitBtn2Click();  // ends the application
+        auto* login = uitest::FindTopLevel<ui::LoginDialog>();
+        auto* main = uitest::FindTopLevel<ui::MainWindow>();
+        loginShown = login && login->isVisible();
+        mainShown = main && main->isVisible();
+        if (login) login->controls().closeButton->click();  // ends the application
     });
     EXPECT_EQ(ui::RunApplication(*qApp), 0);
     EXPECT_TRUE(loginShown);
     EXPECT_FALSE(mainShown);
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(Form1, nullptr) << "the forms are destroyed when the application ends";
+    EXPECT_EQ(uitest::FindTopLevel<ui::MainWindow>(), nullptr) << "the windows are destroyed when the application ends";
+    EXPECT_EQ(uitest::FindTopLevel<ui::LoginDialog>(), nullptr);
 }
 
 // Exceptions are shown as start-up and the message loop show them.
 TEST(Startup, ExceptionsAreShownWithTheirMessageOrAnEmptyOne) {
-    testsupport::MessageRecorder messages;
+    uitest::MessageRecorder messages;
     EXPECT_TRUE(ui::DispatchShowingExceptions([] { return true; }));
     EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw platform::Exception("sheet gone"); }));
     EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw std::runtime_error("not ours"); }));
     EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw 7; }));
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"sheet gone", "", ""}));
-    for (auto kind : messages.kinds) EXPECT_EQ(kind, platform::MessageKind::Error);
+    for (auto kind : messages.kinds) EXPECT_EQ(kind, ui::MessageKind::Error);
 }

@@ -8,14 +8,18 @@
 
 #include "UiTestSupport.h"
 #include "game/Actions.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/FormControls.h"
-#include "ui/MapEditor.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
-#include "view/MyOpenGLPanel.h"
+#include "game/MapEditing.h"
+#include "ui/MainWindow.h"
+#include "ui/LoginDialog.h"
+#include "ui/AboutBox.h"
+#include "view/ViewPanel.h"
+
+using namespace ui;
+
+using namespace uitest;
 
 using uitest::Big5;
 using uitest::GameForms;
@@ -36,18 +40,18 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
     map += ",0,3,4,1\n\n";
     GameForms game(true, map);
     ASSERT_TRUE(game.created);
-    MyOnlineRPG& world = game.World();
+    World& world = game.World();
 
-    EXPECT_EQ(Form1->width(), 575);
-    EXPECT_EQ(ui::OuterWidth(*Form1), 581);
-    EXPECT_EQ(Form1->height(), 488);
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_FALSE(Form1->Timer1->isActive());
-    EXPECT_FALSE(Form1->Timer2->isActive());
+    EXPECT_EQ(Main().width(), 575);
+    EXPECT_EQ(ui::OuterWidth(Main()), 581);
+    EXPECT_EQ(Main().height(), 488);
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_FALSE(MainUi().wanderTimer->isActive());
+    EXPECT_FALSE(MainUi().frameTimer->isActive());
 
     // The world draws into the panel's bitmap; the player stands at (0, 0) with its first set-up.
-    EXPECT_EQ(world.sceneBitmap, Form1->panel->GetSceneBitmap());
-    const MyCharacter& player = world.characters[kPlayer];
+    EXPECT_EQ(world.sceneBitmap, MainUi().viewPanel->GetSceneBitmap());
+    const Character& player = world.characters[kPlayer];
     EXPECT_EQ(player.cellX, 0);
     EXPECT_EQ(player.cellY, 0);
     EXPECT_EQ(player.anims[2].frameDelay, 80);
@@ -64,17 +68,17 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
     EXPECT_EQ(world.grid[8][8].objectId, 0);
     EXPECT_EQ(world.objects[1].active, 1);
 
-    EXPECT_EQ(Form1->brushSheet, 0);
-    EXPECT_EQ(Form1->brushCol, 0);
-    EXPECT_EQ(Form1->brushRow, 0);
-    EXPECT_TRUE(Form1->paintPassable);
-    EXPECT_FALSE(Form1->painting);
+    EXPECT_EQ(Main().editor().brush.sheet, 0);
+    EXPECT_EQ(Main().editor().brush.col, 0);
+    EXPECT_EQ(Main().editor().brush.row, 0);
+    EXPECT_TRUE(Main().editor().brush.passable);
+    EXPECT_FALSE(Main().editor().painting);
 }
 
 TEST(MainWindowConstruction, PaletteShowsTheTerrainSheetFromItsTopLeft) {
     GameForms game;
     ASSERT_TRUE(game.created);
-    const QImage palette = Form1->Image2->pixmap().toImage();
+    const QImage palette = MainUi().palette->pixmap().toImage();
     ASSERT_EQ(palette.size(), QSize(281, 274));
     const struct {
         int x, y, col, row;
@@ -91,37 +95,37 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
         QRect geometry;
         bool hidden;
     } controls[] = {
-        {Form1->Image3, {1, 0, 50, 49}, false},          {Form1->ToolBar1, {1, 55, 496, 42}, false},
-        {Form1->SpeedButton8, {34, 102, 337, 25}, false}, {Form1->Edit1, {50, 103, 305, 24}, true},
-        {Form1->panel, {5, 140, 512, 512}, false},       {Form1->Image2, {605, 55, 281, 274}, false},
-        {Form1->Shape1, {775, 8, 41, 33}, false},         {Form1->SpeedButton1, {654, 412, 97, 32}, false},
-        {Form1->SpeedButton2, {879, 312, 97, 57}, true},  {Form1->SpeedButton3, {686, 119, 97, 25}, true},
-        {Form1->SpeedButton4, {789, 119, 97, 25}, true},  {Form1->SpeedButton5, {879, 412, 98, 43}, true},
-        {Form1->Button2, {911, 150, 33, 41}, true},
+        {MainUi().logo, {1, 0, 50, 49}, false},          {MainUi().toolBar, {1, 55, 496, 42}, false},
+        {MainUi().chatButton, {34, 102, 337, 25}, false}, {MainUi().chatBox, {50, 103, 305, 24}, true},
+        {MainUi().viewPanel, {5, 140, 512, 512}, false},       {MainUi().palette, {605, 55, 281, 274}, false},
+        {MainUi().selectionFrame, {775, 8, 41, 33}, false},         {MainUi().saveButton, {654, 412, 97, 32}, false},
+        {MainUi().tiltButton, {879, 312, 97, 57}, true},  {MainUi().previousPageButton, {686, 119, 97, 25}, true},
+        {MainUi().nextPageButton, {789, 119, 97, 25}, true},  {MainUi().insertCharacterButton, {879, 412, 98, 43}, true},
+        {MainUi().walkDownButton, {911, 150, 33, 41}, true},
     };
     for (const auto& c : controls) {
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
         EXPECT_EQ(c.control->isHidden(), c.hidden) << c.control->metaObject()->className();
     }
-    EXPECT_EQ(Form1->windowTitle(), QString::fromUtf8("MyBrambleProject - [單機版]"));
-    EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(166, 202, 240));
-    EXPECT_EQ(Form1->SpeedButton8->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(Form1->ToolButton5->text(), QString::fromUtf8("離開遊戲"));
-    EXPECT_EQ(Form1->ToolButton6->text(), QString::fromUtf8("關於作者"));
+    EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("MyBrambleProject - [單機版]"));
+    EXPECT_EQ(Main().palette().color(QPalette::Window), QColor(166, 202, 240));
+    EXPECT_EQ(MainUi().chatButton->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(MainUi().leaveButton->text(), QString::fromUtf8("離開遊戲"));
+    EXPECT_EQ(MainUi().aboutButton->text(), QString::fromUtf8("關於作者"));
 }
 
 TEST(MainWindowConstruction, MissingFormPicturesLeaveEmptyPictures) {
     GameForms game;  // only the four sheets are there
     ASSERT_TRUE(game.created);
-    EXPECT_TRUE(Form1->Image3->pixmap().isNull());
-    EXPECT_TRUE(Form1->Image4->pixmap().isNull());
-    EXPECT_EQ(Form1->Image4->geometry(), QRect(384, 8, 57, 31));
+    EXPECT_TRUE(MainUi().logo->pixmap().isNull());
+    EXPECT_TRUE(MainUi().exitSign->pixmap().isNull());
+    EXPECT_EQ(MainUi().exitSign->geometry(), QRect(384, 8, 57, 31));
     EXPECT_TRUE(game.messages.texts.empty());
 }
 
 // --- Chat ---
 
-class MainWindow : public ::testing::Test {
+class MainWindowInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         UI_REQUIRE_DISPLAY();
@@ -131,86 +135,86 @@ protected:
         world = &game->World();
     }
     std::unique_ptr<GameForms> game;
-    MyOnlineRPG* world = nullptr;
+    World* world = nullptr;
 };
 
-TEST_F(MainWindow, ChatButtonOpensTheBoxAndEnterSendsTheLine) {
-    uitest::OpenChatBox(*Form1);
-    EXPECT_TRUE(Form1->Edit1->isVisible());
-    EXPECT_FALSE(Form1->SpeedButton8->isVisible());
-    EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
+TEST_F(MainWindowInPlay, ChatButtonOpensTheBoxAndEnterSendsTheLine) {
+    uitest::OpenChatBox(Main());
+    EXPECT_TRUE(MainUi().chatBox->isVisible());
+    EXPECT_FALSE(MainUi().chatButton->isVisible());
+    EXPECT_EQ(Main().focusWidget(), MainUi().chatBox);
 
-    uitest::TypeText(*Form1->Edit1, QStringLiteral("hi there"));
-    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    uitest::TypeText(*MainUi().chatBox, QStringLiteral("hi there"));
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     ASSERT_EQ(world->chatLog.size(), 1u);
     EXPECT_EQ(world->chatLog[0], SaysLine("Ann", "hi there"));
-    EXPECT_FALSE(Form1->Edit1->isVisible());
-    EXPECT_TRUE(Form1->SpeedButton8->isVisible());
-    EXPECT_EQ(Form1->focusWidget(), Form1);
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("hi there")) << "sending keeps the text";
+    EXPECT_FALSE(MainUi().chatBox->isVisible());
+    EXPECT_TRUE(MainUi().chatButton->isVisible());
+    EXPECT_EQ(Main().focusWidget(), &Main());
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("hi there")) << "sending keeps the text";
 
     // Opening again selects the old text whole; Enter at once sends the same line again.
-    uitest::OpenChatBox(*Form1);
-    EXPECT_EQ(Form1->Edit1->selectedText(), QStringLiteral("hi there"));
-    QTest::keyClick(Form1->Edit1, Qt::Key_Enter);
+    uitest::OpenChatBox(Main());
+    EXPECT_EQ(MainUi().chatBox->selectedText(), QStringLiteral("hi there"));
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Enter);
     ASSERT_EQ(world->chatLog.size(), 2u);
     EXPECT_EQ(world->chatLog[1], world->chatLog[0]);
 
     // Typing replaces the selected text; an empty box still makes a line.
-    uitest::OpenChatBox(*Form1);
-    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
-    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    uitest::OpenChatBox(Main());
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Backspace);
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     ASSERT_EQ(world->chatLog.size(), 3u);
     EXPECT_EQ(world->chatLog[2], SaysLine("Ann", ""));
 }
 
-TEST_F(MainWindow, ChatBoxHoldsAtMostFortyBig5Bytes) {
-    uitest::OpenChatBox(*Form1);
-    uitest::TypeText(*Form1->Edit1, QString(45, QChar('x')));
-    EXPECT_EQ(Form1->ChatText(), std::string(40, 'x'));
+TEST_F(MainWindowInPlay, ChatBoxHoldsAtMostFortyBig5Bytes) {
+    uitest::OpenChatBox(Main());
+    uitest::TypeText(*MainUi().chatBox, QString(45, QChar('x')));
+    EXPECT_EQ(Main().chatText(), std::string(40, 'x'));
 
-    Form1->Edit1->clear();
-    uitest::TypeText(*Form1->Edit1, QString::fromUtf8("一二三四五六七八九十一二三四五六七八九十多"));
-    EXPECT_EQ(Form1->ChatText(), Big5("一二三四五六七八九十一二三四五六七八九十"));
+    MainUi().chatBox->clear();
+    uitest::TypeText(*MainUi().chatBox, QString::fromUtf8("一二三四五六七八九十一二三四五六七八九十多"));
+    EXPECT_EQ(Main().chatText(), Big5("一二三四五六七八九十一二三四五六七八九十"));
 
     // 39 bytes leave room for a letter but not for a Chinese character.
-    Form1->Edit1->setText(QString(39, QChar('y')));
-    uitest::TypeText(*Form1->Edit1, QString::fromUtf8("中"));
-    EXPECT_EQ(Form1->ChatText().size(), 39u);
-    QTest::keyClick(Form1->Edit1, Qt::Key_Z);
-    EXPECT_EQ(Form1->ChatText(), std::string(39, 'y') + "z");
+    MainUi().chatBox->setText(QString(39, QChar('y')));
+    uitest::TypeText(*MainUi().chatBox, QString::fromUtf8("中"));
+    EXPECT_EQ(Main().chatText().size(), 39u);
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Z);
+    EXPECT_EQ(Main().chatText(), std::string(39, 'y') + "z");
 }
 
-TEST_F(MainWindow, TheAccessCodeIsNeverAddedToTheChatLog) {
-    uitest::OpenChatBox(*Form1);
-    Form1->Edit1->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode())));
-    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+TEST_F(MainWindowInPlay, TheAccessCodeIsNeverAddedToTheChatLog) {
+    uitest::OpenChatBox(Main());
+    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode())));
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     EXPECT_TRUE(world->chatLog.empty());
-    EXPECT_FALSE(Form1->Edit1->isVisible()) << "everything else about sending stays";
-    EXPECT_TRUE(Form1->IsEditMode()) << "the text stays, so edit mode stays on";
+    EXPECT_FALSE(MainUi().chatBox->isVisible()) << "everything else about sending stays";
+    EXPECT_TRUE(Main().isEditMode()) << "the text stays, so edit mode stays on";
 }
 
-TEST_F(MainWindow, ReleaseOverTheBackgroundClosesTheChatBoxButNotOverAControl) {
-    uitest::OpenChatBox(*Form1);
-    uitest::TypeText(*Form1->Edit1, QStringLiteral("keep"));
-    uitest::ClickAt(*Form1->Label2, QPoint(5, 5));  // a label is a control
-    EXPECT_TRUE(Form1->Edit1->isVisible());
-    uitest::ClickAt(*Form1->ToolBar1, QPoint(300, 20));  // so is the tool bar's empty part
-    EXPECT_TRUE(Form1->Edit1->isVisible());
-    uitest::ClickAt(*Form1->panel, QPoint(200, 100));  // in play mode a press on the view leaves it open
-    EXPECT_TRUE(Form1->Edit1->isVisible());
+TEST_F(MainWindowInPlay, ReleaseOverTheBackgroundClosesTheChatBoxButNotOverAControl) {
+    uitest::OpenChatBox(Main());
+    uitest::TypeText(*MainUi().chatBox, QStringLiteral("keep"));
+    uitest::ClickAt(*MainUi().serverTimeLabel, QPoint(5, 5));  // a label is a control
+    EXPECT_TRUE(MainUi().chatBox->isVisible());
+    uitest::ClickAt(*MainUi().toolBar, QPoint(300, 20));  // so is the tool bar's empty part
+    EXPECT_TRUE(MainUi().chatBox->isVisible());
+    uitest::ClickAt(*MainUi().viewPanel, QPoint(200, 100));  // in play mode a press on the view leaves it open
+    EXPECT_TRUE(MainUi().chatBox->isVisible());
 
-    uitest::ClickAt(*Form1, QPoint(450, 120), Qt::MiddleButton);
-    EXPECT_FALSE(Form1->Edit1->isVisible());
-    EXPECT_TRUE(Form1->SpeedButton8->isVisible());
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("keep"));
-    EXPECT_EQ(Form1->focusWidget(), Form1);
+    uitest::ClickAt(Main(), QPoint(450, 120), Qt::MiddleButton);
+    EXPECT_FALSE(MainUi().chatBox->isVisible());
+    EXPECT_TRUE(MainUi().chatButton->isVisible());
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("keep"));
+    EXPECT_EQ(Main().focusWidget(), &Main());
     EXPECT_TRUE(world->chatLog.empty());
 }
 
 // A left press holds the mouse for the chat button; the release of any other button goes to
 // whatever lies under the pointer once the chat box has replaced the button.
-TEST_F(MainWindow, ReleaseAfterPressingTheChatButtonDependsOnTheButton) {
+TEST_F(MainWindowInPlay, ReleaseAfterPressingTheChatButtonDependsOnTheButton) {
     const struct {
         Qt::MouseButton button;
         QPoint releaseAt;  // in the window
@@ -223,86 +227,86 @@ TEST_F(MainWindow, ReleaseAfterPressingTheChatButtonDependsOnTheButton) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << " released at " << c.releaseAt.x() << "," << c.releaseAt.y());
-        Form1->CloseChatBox();
-        uitest::PressAt(*Form1->SpeedButton8, QPoint(100, 12), c.button);
-        EXPECT_TRUE(Form1->Edit1->isVisible());
-        uitest::ReleaseAt(*Form1, c.releaseAt, c.button);
-        EXPECT_EQ(Form1->Edit1->isVisible(), c.staysOpen);
-        EXPECT_NE(Form1->SpeedButton8->isVisible(), Form1->Edit1->isVisible()) << "exactly one of the two shows";
+        Main().closeChatBox();
+        uitest::PressAt(*MainUi().chatButton, QPoint(100, 12), c.button);
+        EXPECT_TRUE(MainUi().chatBox->isVisible());
+        uitest::ReleaseAt(Main(), c.releaseAt, c.button);
+        EXPECT_EQ(MainUi().chatBox->isVisible(), c.staysOpen);
+        EXPECT_NE(MainUi().chatButton->isVisible(), MainUi().chatBox->isVisible()) << "exactly one of the two shows";
     }
 }
 
 // --- Key preview ---
 
-TEST_F(MainWindow, ArrowKeysTypedIntoTheChatBoxAlsoWalkThePlayer) {
-    uitest::OpenChatBox(*Form1);
-    uitest::TypeText(*Form1->Edit1, QStringLiteral("abc"));
-    MyCharacter& player = world->characters[kPlayer];
+TEST_F(MainWindowInPlay, ArrowKeysTypedIntoTheChatBoxAlsoWalkThePlayer) {
+    uitest::OpenChatBox(Main());
+    uitest::TypeText(*MainUi().chatBox, QStringLiteral("abc"));
+    Character& player = world->characters[kPlayer];
     const int direction = player.cellX > 0 ? kLeft : kRight;
-    QTest::keyClick(Form1->Edit1, direction == kLeft ? Qt::Key_Left : Qt::Key_Right);
+    QTest::keyClick(MainUi().chatBox, direction == kLeft ? Qt::Key_Left : Qt::Key_Right);
     EXPECT_EQ(ActionCount(player), 1u) << "the key went to the player's keys";
-    EXPECT_EQ(Form1->Edit1->cursorPosition(), direction == kLeft ? 2 : 3) << "and on to the chat box";
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("abc"));
-    EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
+    EXPECT_EQ(MainUi().chatBox->cursorPosition(), direction == kLeft ? 2 : 3) << "and on to the chat box";
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("abc"));
+    EXPECT_EQ(Main().focusWidget(), MainUi().chatBox);
 }
 
-TEST_F(MainWindow, KeysReachThePlayerWhenTheWindowItselfHasTheFocus) {
-    Form1->setFocus();
-    QTest::keyClick(Form1, Qt::Key_Down);
+TEST_F(MainWindowInPlay, KeysReachThePlayerWhenTheWindowItselfHasTheFocus) {
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_Down);
     EXPECT_EQ(ActionCount(world->characters[kPlayer]), 1u);
 }
 
-TEST_F(MainWindow, SpaceHeldSurvivesAutoRepeatReleasesInTheChatBox) {
-    uitest::OpenChatBox(*Form1);
-    QTest::keyPress(Form1->Edit1, Qt::Key_Space);
-    EXPECT_TRUE(Form1->playerKeys.spaceHeld);
+TEST_F(MainWindowInPlay, SpaceHeldSurvivesAutoRepeatReleasesInTheChatBox) {
+    uitest::OpenChatBox(Main());
+    QTest::keyPress(MainUi().chatBox, Qt::Key_Space);
+    EXPECT_TRUE(Main().playerKeys().spaceHeld);
     // X11 auto-repeat sends a release before each repeated press: it must not clear the flag.
     QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QApplication::sendEvent(Form1->Edit1, &repeatRelease);
-    EXPECT_TRUE(Form1->playerKeys.spaceHeld);
-    QTest::keyRelease(Form1->Edit1, Qt::Key_Space);
-    EXPECT_FALSE(Form1->playerKeys.spaceHeld);
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral(" ")) << "the chat box got the space too";
+    QApplication::sendEvent(MainUi().chatBox, &repeatRelease);
+    EXPECT_TRUE(Main().playerKeys().spaceHeld);
+    QTest::keyRelease(MainUi().chatBox, Qt::Key_Space);
+    EXPECT_FALSE(Main().playerKeys().spaceHeld);
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral(" ")) << "the chat box got the space too";
 }
 
-TEST_F(MainWindow, KeysOfOtherWindowsDoNotReachThePlayer) {
-    Form1->ToolButton6Click();
-    QTest::keyClick(Form5->Button1, Qt::Key_Up);
+TEST_F(MainWindowInPlay, KeysOfOtherWindowsDoNotReachThePlayer) {
+    MainUi().aboutButton->click();
+    QTest::keyClick(AboutUi().okButton, Qt::Key_Up);
     EXPECT_EQ(ActionCount(world->characters[kPlayer]), 0u);
 }
 
 // --- Timers ---
 
-TEST_F(MainWindow, TimersDriveFramesAndWanderers) {
-    ASSERT_TRUE(game->RunUntil([&] { return Form1->wanderState.wanderCount >= 1; }, 3000));
-    EXPECT_TRUE(Form1->panel->HasRenderedFrame());
+TEST_F(MainWindowInPlay, TimersDriveFramesAndWanderers) {
+    ASSERT_TRUE(game->RunUntil([&] { return Main().wanderState().wanderCount >= 1; }, 3000));
+    EXPECT_TRUE(MainUi().viewPanel->HasRenderedFrame());
     // The first compositions have drawn the terrain over the white scene.
-    const platform::Bitmap& scene = *Form1->panel->GetSceneBitmap();
+    const platform::Bitmap& scene = *MainUi().viewPanel->GetSceneBitmap();
     EXPECT_NE(scene.Pixel(100, 100), platform::clWhite);
 }
 
 // --- Exits ---
 
-TEST_F(MainWindow, ToolBarExitButtonEndsTheApplication) {
-    uitest::ClickAt(*Form1->ToolButton5, QPoint(27, 18));
+TEST_F(MainWindowInPlay, ToolBarExitButtonEndsTheApplication) {
+    uitest::ClickAt(*MainUi().leaveButton, QPoint(27, 18));
     EXPECT_EQ(game->applicationEnds, 1);
 }
 
-TEST_F(MainWindow, ExitPictureEndsTheApplicationOnADoubleClickOnly) {
-    QTest::mouseClick(Form1->Image4, Qt::LeftButton, {}, QPoint(10, 10));
+TEST_F(MainWindowInPlay, ExitPictureEndsTheApplicationOnADoubleClickOnly) {
+    QTest::mouseClick(MainUi().exitSign, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(game->applicationEnds, 0);
-    QTest::mouseDClick(Form1->Image4, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseDClick(MainUi().exitSign, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(game->applicationEnds, 1);
 }
 
-TEST_F(MainWindow, CloseBoxEndsTheWholeApplication) {
-    Form1->close();
+TEST_F(MainWindowInPlay, CloseBoxEndsTheWholeApplication) {
+    Main().close();
     EXPECT_EQ(game->applicationEnds, 1);
-    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Main().isVisible());
 }
 
-TEST_F(MainWindow, AboutButtonOpensTheAboutBox) {
-    uitest::ClickAt(*Form1->ToolButton6, QPoint(27, 18));
-    EXPECT_TRUE(Form5->isVisible());
+TEST_F(MainWindowInPlay, AboutButtonOpensTheAboutBox) {
+    uitest::ClickAt(*MainUi().aboutButton, QPoint(27, 18));
+    EXPECT_TRUE(About().isVisible());
     EXPECT_EQ(game->applicationEnds, 0);
 }

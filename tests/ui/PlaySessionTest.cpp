@@ -11,14 +11,18 @@
 
 #include "UiTestSupport.h"
 #include "game/Actions.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/FormControls.h"
-#include "ui/MapEditor.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
-#include "view/MyOpenGLPanel.h"
+#include "game/MapEditing.h"
+#include "ui/MainWindow.h"
+#include "ui/LoginDialog.h"
+#include "ui/AboutBox.h"
+#include "view/ViewPanel.h"
+
+using namespace ui;
+
+using namespace uitest;
 
 using uitest::GameForms;
 
@@ -27,10 +31,10 @@ namespace {
 // Presses an arrow key through the window system, as the keyboard does.
 void PressArrow(int direction) {
     const Qt::Key keys[4] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
-    QTest::keyClick(Form1->windowHandle(), keys[direction]);
+    QTest::keyClick(Main().windowHandle(), keys[direction]);
 }
 
-QPoint NearestCollectible(const MyOnlineRPG& world, int x, int y) {
+QPoint NearestCollectible(const World& world, int x, int y) {
     QPoint best(-1, -1);
     int bestDistance = 1 << 30;
     for (int cx = 0; cx < 20; ++cx)
@@ -44,9 +48,9 @@ QPoint NearestCollectible(const MyOnlineRPG& world, int x, int y) {
 
 // Types into the chat box the way a user does: a press on the chat button, then the keys.
 void Say(GameForms& game, const QString& text, bool enter) {
-    uitest::OpenChatBox(*Form1);
-    uitest::TypeText(*Form1->Edit1, text);
-    if (enter) QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    uitest::OpenChatBox(Main());
+    uitest::TypeText(*MainUi().chatBox, text);
+    if (enter) QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     game.Run(20);
 }
 
@@ -59,19 +63,19 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
     {
         GameForms game;
         ASSERT_TRUE(game.created);
-        Form2->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+        Login().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
 
         // Log in: nickname, the third character, Enter.
-        QTest::mouseClick(Form2->Edit2, Qt::LeftButton);
-        QTest::keyClicks(Form2->Edit2, "Wren");
-        QTest::mouseClick(Form2->RadioButton3, Qt::LeftButton);
-        QTest::keyClick(Form2->Edit2, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        ASSERT_FALSE(Form2->isVisible());
-        ASSERT_TRUE(game.RunUntil([] { return Form1->panel->HasRenderedFrame(); }, 5000));
-        MyOnlineRPG& world = game.World();
-        MyCharacter& player = world.characters[kPlayer];
+        QTest::mouseClick(LoginUi().nicknameBox, Qt::LeftButton);
+        QTest::keyClicks(LoginUi().nicknameBox, "Wren");
+        QTest::mouseClick(LoginUi().kindChoices[2], Qt::LeftButton);
+        QTest::keyClick(LoginUi().nicknameBox, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+        ASSERT_FALSE(Login().isVisible());
+        ASSERT_TRUE(game.RunUntil([] { return MainUi().viewPanel->HasRenderedFrame(); }, 5000));
+        World& world = game.World();
+        Character& player = world.characters[kPlayer];
         EXPECT_EQ(std::string(player.name), "Wren");
 
         // Walk onto the nearest collectible with the arrow keys.
@@ -96,29 +100,29 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
 
         // The access code typed (not sent) opens the editor from the logo.
         Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
-        EXPECT_TRUE(Form1->IsEditMode());
-        uitest::ClickAt(*Form1->Image3, QPoint(25, 25));
-        EXPECT_EQ(ui::OuterWidth(*Form1), 988);
+        EXPECT_TRUE(Main().isEditMode());
+        uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
+        EXPECT_EQ(ui::OuterWidth(Main()), 988);
         EXPECT_EQ(world.chatLog.size(), 1u);
 
         // Pick a tile, make it impassable, paint one cell of the view.
-        uitest::ClickAt(*Form1->Image2, QPoint(5 * 16 + 3, 3 * 16 + 3));  // column 6, row 4
-        uitest::ClickAt(*Form1->SpeedButton6, QPoint(40, 16));
-        Form1->Timer1->stop();  // keep the wanderers' walks from scrolling anything meanwhile
+        uitest::ClickAt(*MainUi().palette, QPoint(5 * 16 + 3, 3 * 16 + 3));  // column 6, row 4
+        uitest::ClickAt(*MainUi().passableButton, QPoint(40, 16));
+        MainUi().wanderTimer->stop();  // keep the wanderers' walks from scrolling anything meanwhile
         game.Run(200);
         paintedCell = QPoint(world.viewX + 14, world.viewY + 10);
-        uitest::ClickAt(*Form1->panel, uitest::PanelPointOfViewCell(14, 10));
+        uitest::ClickAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(14, 10));
         const MapCell& cell = world.grid[paintedCell.x()][paintedCell.y()];
         EXPECT_EQ(cell.tileCol, 6);
         EXPECT_EQ(cell.tileRow, 4);
         EXPECT_EQ(cell.blocked, 1);
-        EXPECT_FALSE(Form1->Edit1->isVisible()) << "the press on the view closed the chat box";
+        EXPECT_FALSE(MainUi().chatBox->isVisible()) << "the press on the view closed the chat box";
 
         // Save.
-        uitest::ClickAt(*Form1->SpeedButton1, QPoint(40, 16));
+        uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
         EXPECT_EQ(game.messages.texts, std::vector<std::string>{"儲存檔案完成!"});
         savedMap = testsupport::ReadFileBytes("map/mapdata.map");
-        uitest::ClickAt(*Form1->ToolButton5, QPoint(27, 18));
+        uitest::ClickAt(*MainUi().leaveButton, QPoint(27, 18));
         EXPECT_EQ(game.applicationEnds, 1);
     }
 
@@ -149,59 +153,59 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
 
     GameForms game{GameForms::ProjectArtwork{}};
     ASSERT_TRUE(game.created) << (game.messages.texts.empty() ? "" : game.messages.texts[0]);
-    Form2->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-    QTest::mouseClick(Form2->Edit2, Qt::LeftButton);
-    uitest::TypeText(*Form2->Edit2, QString::fromUtf8("小明"));
-    Form2->RadioButton3->setChecked(true);
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    QTest::mouseClick(LoginUi().nicknameBox, Qt::LeftButton);
+    uitest::TypeText(*LoginUi().nicknameBox, QString::fromUtf8("小明"));
+    LoginUi().kindChoices[2]->setChecked(true);
     game.Run(50);
-    const QImage login = Form2->grab().toImage();
-    EXPECT_GT(distinctColours(login, Form2->Image1->geometry()), 3u) << "the portraits show";
+    const QImage login = Login().grab().toImage();
+    EXPECT_GT(distinctColours(login, LoginUi().portraits[0]->geometry()), 3u) << "the portraits show";
     save(login, "login.png");
 
     // Characters are drawn in the compositions in which their next frame is due: grab the window
     // right after one that drew the player.
     std::uint32_t playerDrawnAt = 0;
-    Form1->sceneComposer.stepActions = [&](MyOnlineRPG& world, int index) {
-        if (index == kPlayer) playerDrawnAt = Form1->sceneComposer.actorPassTick;
+    Main().frameLoop().actors.stepActions = [&](World& world, int index) {
+        if (index == kPlayer) playerDrawnAt = Main().frameLoop().actors.actorPassTick;
         StepActions(world, index);
     };
     auto waitForPlayerDrawn = [&] {
-        game.RunUntil([&] { return playerDrawnAt != 0 && playerDrawnAt == Form1->sceneComposer.lastActorTick; }, 2000);
+        game.RunUntil([&] { return playerDrawnAt != 0 && playerDrawnAt == Main().frameLoop().actors.lastActorTick; }, 2000);
     };
 
-    Form2->BitBtn1Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    Form1->ToolButton6Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-    const QImage about = Form5->grab().toImage();
-    EXPECT_GT(distinctColours(about, Form5->Image1->geometry()), 3u) << "the icon shows";
+    LoginUi().okButton->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    MainUi().aboutButton->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
+    const QImage about = About().grab().toImage();
+    EXPECT_GT(distinctColours(about, AboutUi().icon->geometry()), 3u) << "the icon shows";
     save(about, "about.png");
-    Form5->Button1Click();
+    AboutUi().okButton->click();
     game.Run(1500);
     Say(game, QString::fromUtf8("大家好!"), true);
     Say(game, QStringLiteral("Anyone near the pond?"), true);
     game.Run(600);
     waitForPlayerDrawn();
-    const QImage play = Form1->grab().toImage();
+    const QImage play = Main().grab().toImage();
     EXPECT_EQ(play.size(), QSize(575, 488));
     EXPECT_GT(distinctColours(play, QRect(20, 180, 480, 300)), 20u) << "the view shows the map";
     save(play, "game.png");
 
     Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
-    uitest::ClickAt(*Form1->Image3, QPoint(25, 25));
-    uitest::ClickAt(*Form1->Image2, QPoint(2 * 16 + 5, 2 * 16 + 5));  // water
-    Form1->Timer1->stop();
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
+    uitest::ClickAt(*MainUi().palette, QPoint(2 * 16 + 5, 2 * 16 + 5));  // water
+    MainUi().wanderTimer->stop();
     game.Run(200);
-    uitest::PressAt(*Form1->panel, uitest::PanelPointOfViewCell(3, 8));
+    uitest::PressAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(3, 8));
     for (int c = 4; c <= 9; ++c) {
-        uitest::MoveTo(*Form1->panel, uitest::PanelPointOfViewCell(c, 8));
+        uitest::MoveTo(*MainUi().viewPanel, uitest::PanelPointOfViewCell(c, 8));
         game.Run(30);
     }
     game.Run(300);
     waitForPlayerDrawn();
-    const QImage editor = Form1->grab().toImage();
-    uitest::ReleaseAt(*Form1->panel, uitest::PanelPointOfViewCell(9, 8));
+    const QImage editor = Main().grab().toImage();
+    uitest::ReleaseAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(9, 8));
     EXPECT_EQ(editor.size(), QSize(982, 488));
     EXPECT_GT(distinctColours(editor, QRect(605, 55, 281, 274)), 20u) << "the palette shows the terrain";
     save(editor, "editor.png");

@@ -7,15 +7,32 @@
 #include <QTest>
 #include <QWindow>
 
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/Startup.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
-#include "view/MyOpenGLPanel.h"
+#include "view/ViewPanel.h"
 
 namespace uitest {
+
+namespace {
+GameForms* live = nullptr;  // the GameForms whose windows Main(), Login() and About() are
+}  // namespace
+
+MessageRecorder::MessageRecorder() {
+    ui::SetMessageSink([this](ui::MessageKind kind, const std::string& text) {
+        kinds.push_back(kind);
+        texts.push_back(text);
+    });
+}
+
+MessageRecorder::~MessageRecorder() { ui::SetMessageSink({}); }
+
+ui::MainWindow& Main() { return *live->session.mainWindow(); }
+ui::LoginDialog& Login() { return *live->session.loginDialog(); }
+ui::AboutBox& About() { return *live->session.aboutBox(); }
+const ui::MainWindowControls& MainUi() { return Main().controls(); }
+const ui::LoginDialogControls& LoginUi() { return Login().controls(); }
+const ui::AboutBoxControls& AboutUi() { return About().controls(); }
 
 bool HaveDisplay() { return QGuiApplication::platformName() != QLatin1String("offscreen"); }
 
@@ -74,26 +91,29 @@ void GameForms::Create() {
     realTime_.start();
     platform::SetTickSource([this] { return clock.now + std::uint32_t(realTime_.elapsed()); });
     ui::SetEndApplicationHandler([this] { ++applicationEnds; });
-    created = ui::CreateForms();
+    live = this;
+    created = session.Create();
+    if (created)
+        QObject::connect(session.loginDialog(), &ui::LoginDialog::loggedIn,
+                         [this](const std::string&, int kind) { loggedInKind = kind; });
 }
 
 GameForms::~GameForms() {
-    ui::DestroyForms();
+    if (live == this) live = nullptr;
     ui::SetEndApplicationHandler({});
 }
 
-MyOnlineRPG& GameForms::World() { return *Form1->world; }
+game::World& GameForms::World() { return session.mainWindow()->world(); }
 
 void GameForms::LogIn(const QString& nickname, int radio) {
     ASSERT_TRUE(created);
-    Form2->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-    Form2->Edit2->setText(nickname);
-    QRadioButton* radios[] = {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3, Form2->RadioButton4};
-    radios[radio - 1]->setChecked(true);
-    Form2->BitBtn1Click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    ASSERT_TRUE(RunUntil([] { return Form1->panel->IsGLReady(); }, 5000)) << "the view never got its OpenGL context";
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    LoginUi().nicknameBox->setText(nickname);
+    LoginUi().kindChoices[radio - 1]->setChecked(true);
+    LoginUi().okButton->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    ASSERT_TRUE(RunUntil([] { return MainUi().viewPanel->IsGLReady(); }, 5000)) << "the view never got its OpenGL context";
 }
 
 void GameForms::Run(int ms) { QTest::qWait(ms); }
@@ -102,7 +122,7 @@ bool GameForms::RunUntil(const std::function<bool()>& done, int ms) { return QTe
 
 void GameForms::Frame(std::uint32_t advance) {
     clock.Advance(advance);
-    Form1->Timer2Timer();
+    Main().frameTick();
 }
 
 QPoint PanelPointOfViewCell(int c, int r) {
@@ -110,7 +130,7 @@ QPoint PanelPointOfViewCell(int c, int r) {
     return QPoint(int(3 + sx * 509.0 / 464.0), int(31 + sy * 481.0 / 439.0));
 }
 
-void OpenChatBox(TForm1& form) { ClickAt(*form.SpeedButton8, QPoint(300, 12)); }
+void OpenChatBox(ui::MainWindow& window) { ClickAt(*window.controls().chatButton, QPoint(300, 12)); }
 
 void TypeText(QWidget& target, const QString& text) {
     bool latin = true;

@@ -11,13 +11,47 @@
 #include <memory>
 #include <string>
 
-#include "platform/TickCount.h"
-#include "support/TestSupport.h"
+#include <QApplication>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <vector>
 
-class TForm1;
-struct MyOnlineRPG;
+#include "platform/TickCount.h"
+#include "support/TestClock.h"
+#include "support/TestSupport.h"
+#include "ui/AboutBox.h"
+#include "ui/LoginDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/Messages.h"
+#include "ui/Session.h"
+
+namespace game {
+struct World;
+}
 
 namespace uitest {
+
+using namespace game;
+
+// Records message boxes instead of showing them.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    std::vector<std::string> texts;
+    std::vector<ui::MessageKind> kinds;
+};
+
+// The first top-level widget of type W, or null.
+template <class W>
+W* FindTopLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<W*>(w)) return found;
+    return nullptr;
+}
 
 // Whole-window tests need a real display (OpenGL); under the offscreen platform they are skipped.
 bool HaveDisplay();
@@ -36,8 +70,9 @@ void WriteFixtureSheets(const std::string& skip = {});
 // Big5 bytes of a UTF-8 literal.
 std::string Big5(const char* utf8);
 
-// Creates the game's forms the way start-up does, in a temporary working directory with the
+// Creates the game's session the way start-up does, in a temporary working directory with the
 // fixture sheets, messages recorded and the application's end counted instead of performed.
+// While it lives, Main(), Login() and About() are its windows.
 class GameForms {
 public:
     // mapFile: the bytes of map/mapdata.map to start with; none when empty.
@@ -50,11 +85,13 @@ public:
     GameForms& operator=(const GameForms&) = delete;
 
     testsupport::TempWorkDir dir;
-    testsupport::MessageRecorder messages;
+    MessageRecorder messages;
     // The game's tick count: the test clock's value plus the real time since the forms were made, so
     // the game's timers and its tick count run together; Advance() moves it on further.
-    platform::TestClock clock;
+    testsupport::TestClock clock;
+    ui::Session session;
     int applicationEnds = 0;
+    int loggedInKind = -1;  // the kind the last login chose
     bool created = false;
 
     // Logs in through the login dialog's OK and waits until the main window is on screen.
@@ -65,7 +102,7 @@ public:
     bool RunUntil(const std::function<bool()>& done, int ms);
     // One frame tick now (after `advance` ms of game time), so the view holds a rendered frame.
     void Frame(std::uint32_t advance = 100);
-    MyOnlineRPG& World();
+    game::World& World();
 
 private:
     void Create();
@@ -77,8 +114,16 @@ private:
 // pixel (scene columns 0..463 over the panel's 512 pixels, rows 0..438).
 QPoint PanelPointOfViewCell(int c, int r);
 
+// The windows of the live GameForms and their controls.
+ui::MainWindow& Main();
+ui::LoginDialog& Login();
+ui::AboutBox& About();
+const ui::MainWindowControls& MainUi();
+const ui::LoginDialogControls& LoginUi();
+const ui::AboutBoxControls& AboutUi();
+
 // Opens the chat box as a left press on the chat button does, through the window.
-void OpenChatBox(TForm1& form);
+void OpenChatBox(ui::MainWindow& window);
 // Types text into the focused chat box: Latin text as key clicks, anything else as an input
 // method commit (key clicks cannot carry Chinese text).
 void TypeText(QWidget& target, const QString& text);

@@ -5,6 +5,7 @@
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
 
+
 using platform::Bitmap;
 using platform::Color;
 using platform::Rect;

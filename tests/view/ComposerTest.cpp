@@ -6,17 +6,18 @@
 
 #include "platform/Big5.h"
 #include "platform/TickCount.h"
+#include "support/TestClock.h"
 #include "tests/view/ViewFixtures.h"
 
 using namespace viewtest;
-using platform::TestClock;
+using testsupport::TestClock;
 
 namespace {
 
 struct StepRecorder {
     std::vector<int> calls;
-    void Attach(SceneComposer& composer) {
-        composer.stepActions = [this](MyOnlineRPG& world, int index) {
+    void Attach(ActorPass& actors) {
+        actors.stepActions = [this](World& world, int index) {
             calls.push_back(index);
             StepActions(world, index);
         };
@@ -37,7 +38,7 @@ int CountDifferences(const Bitmap& a, const Bitmap& b, int left, int top, int ri
     return n;
 }
 
-void SetName(MyCharacter& c, const char* utf8) {
+void SetName(Character& c, const char* utf8) {
     const std::string big5 = platform::Utf8ToBig5(utf8);
     std::memset(c.name, 0, sizeof c.name);
     std::memcpy(c.name, big5.data(), std::min(big5.size(), sizeof c.name - 1));
@@ -52,7 +53,7 @@ TEST(ComposeScene, StretchesEachTileOverItsCellNearestNeighbour) {
     ViewWorld v;
     v.W().grid[2][1] = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
     v.W().grid[0][0] = {0, 3, 2, -1, 0};
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
 
     int wrong = 0;
     for (int j = 0; j < 24; ++j)
@@ -85,7 +86,7 @@ TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
         TestClock clock;
         ViewWorld v;
         v.W().grid[4][3] = {c.sheet, c.col, c.row, -1, 0};
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 96, 72, 120, 96, platform::kMissingPixelColor), 24 * 24);
         EXPECT_EQ(v.scene.Pixel(95, 72), kTile);
         EXPECT_EQ(v.scene.Pixel(120, 95), kTile);
@@ -96,7 +97,7 @@ TEST(ComposeScene, ObjectsStandOnTheirCellBottomWithTheKeyColourTransparent) {
     TestClock clock;
     ViewWorld v;
     v.W().grid[3][4].objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     // Frame top-left at (72, 5 * 24 - 32) = (72, 88): the body starts 4 pixels further in,
     // 8 pixels above the cell, over the tile of the cell above.
     const Color body = ObjectColor(1, 5);
@@ -119,7 +120,7 @@ TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOl
     };
     const Color frame[3] = {ObjectColor(1, 5), ObjectColor(2, 5), ObjectColor(3, 5)};
 
-    ComposeScene(v.W(), v.composer);  // the first composition advances nothing
+    v.Compose();  // the first composition advances nothing
     for (int k = 0; k < 3; ++k) EXPECT_EQ(frameAt(k), frame[0]) << k;
     EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
 
@@ -127,7 +128,7 @@ TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOl
                                   {frame[2], frame[0], frame[0]}};
     for (int round = 0; round < 3; ++round) {
         clock.Advance(80);
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         for (int k = 0; k < 3; ++k) EXPECT_EQ(frameAt(k), expected[round][k]) << "round " << round << " cell " << k;
         EXPECT_EQ(v.W().objects[1].anims[0].curFrame, (round + 1) % 3);
     }
@@ -137,25 +138,25 @@ TEST(ComposeScene, ObjectKindBackInViewOutOfStepSkipsOneAdvance) {
     TestClock clock;
     ViewWorld v;
     v.W().grid[2][2].objectId = 0;
-    ComposeScene(v.W(), v.composer);  // parity true, no advance
+    v.Compose();  // parity true, no advance
     v.W().grid[2][2].objectId = -1;
-    ComposeScene(v.W(), v.composer);  // parity false, not in view
+    v.Compose();  // parity false, not in view
     v.W().grid[2][2].objectId = 0;
-    ComposeScene(v.W(), v.composer);  // parity true again against frameParity 0: no advance
+    v.Compose();  // parity true again against frameParity 0: no advance
     EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 0);
-    ComposeScene(v.W(), v.composer);  // back in step
+    v.Compose();  // back in step
     EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 1);
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 2);
 }
 
 TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
     TestClock clock;
     ViewWorld v;
-    MyCharacter& player = v.AddCharacter(0, 3, 4);
+    Character& player = v.AddCharacter(0, 3, 4);
     player.offsetX = 8;
     player.offsetY = -4;
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     // Standing (not playing): the rest frame 1 of "down" = sheet cell (2, 3), its top-left at
     // (3 * 24 + 8, 5 * 24 - 32 - 4) = (80, 84).
     const Color body = CharaColor(2, 3);
@@ -171,12 +172,12 @@ TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
 TEST(ComposeScene, PlayingCharacterShowsCurFrameAndAdvancesIt) {
     TestClock clock;
     ViewWorld v;
-    MyCharacter& c = v.AddCharacter(21, 6, 6);
+    Character& c = v.AddCharacter(21, 6, 6);
     c.anims[2].playing = 1;
     c.anims[2].curFrame = 2;
     StepRecorder steps;
-    steps.Attach(v.composer);
-    ComposeScene(v.W(), v.composer);
+    steps.Attach(v.actors);
+    v.Compose();
     EXPECT_GT(CountPixels(v.scene, 6 * 24, 7 * 24 - 32, 7 * 24, 7 * 24, CharaColor(3, 3)), 0);
     EXPECT_EQ(c.anims[2].curFrame, 0);  // (2 + 1) mod 3
     EXPECT_EQ(steps.calls, std::vector<int>({21}));
@@ -186,11 +187,11 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
     TestClock clock;
     ViewWorld v;
     // Right of the view: not drawn, but labelled in the part of the bitmap nothing else draws on.
-    MyCharacter& c = v.AddCharacter(21, 17, 2);
+    Character& c = v.AddCharacter(21, 17, 2);
     SetName(c, "小明Wm");
     StepRecorder steps;
-    steps.Attach(v.composer);
-    ComposeScene(v.W(), v.composer);
+    steps.Attach(v.actors);
+    v.Compose();
     EXPECT_EQ(steps.calls, std::vector<int>({21}));  // stepped though outside the view
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), 0);
 
@@ -224,7 +225,7 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
     // Later labels are 11 points high: the chat lines' size stays in force.
     c.cellY = 11;  // Y = 12 * 24 - 50 = 238
     clock.Advance(100);
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     const Bitmap later = reference(403, 238, 11);
     EXPECT_EQ(CountDifferences(v.scene, later, 384, 200, 512, 290), 0);
     EXPECT_NE(CountDifferences(reference(403, 238, 8), later, 384, 200, 512, 290), 0);
@@ -235,9 +236,9 @@ TEST(ComposeScene, LabelOfACharacterLeftOfTheViewShowsPartly) {
     ViewWorld v;
     v.AddCharacter(0, 18, 6);  // view origin (10, 0) once the player is followed
     v.W().viewX = 10;
-    MyCharacter& c = v.AddCharacter(21, 9, 5);
+    Character& c = v.AddCharacter(21, 9, 5);
     SetName(c, "WWWWWWWWWW");
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     // Only the player's body is drawn.
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop));
     // X = (9 - 10) * 24 - 5 = -29, Y = 6 * 24 - 50 = 94: the label's right end shows at the left edge.
@@ -245,7 +246,7 @@ TEST(ComposeScene, LabelOfACharacterLeftOfTheViewShowsPartly) {
 }
 
 TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
-    const auto chatLines = [](MyOnlineRPG& world, int n) {
+    const auto chatLines = [](World& world, int n) {
         for (int i = 0; i < n; ++i) world.chatLog.push_back(platform::Utf8ToBig5("說話 line " + std::to_string(i)));
     };
     Bitmap measure(8, 8);
@@ -258,7 +259,7 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
         TestClock clock;
         ViewWorld v;
         chatLines(v.W(), 12);
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         // Lines 0..7 at y = 10 + i * h; lines 8..11 are not written.
         EXPECT_EQ(CountPixels(v.scene, 231, 10, 232, 10 + 8 * h, kTile), 0);
         EXPECT_EQ(v.scene.Pixel(231, 9), kTile);
@@ -274,7 +275,7 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
         ViewWorld v;
         SetName(v.AddCharacter(0, 0, 10), "Al");
         chatLines(v.W(), 1);
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, kTile), 0);
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlue), 0);
         EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clWhite), 0);
@@ -282,7 +283,7 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
         SCOPED_TRACE("no label in this composition: white background again, text still blue");
         v.W().characters[0].anims[2].frameDelay = 100000;  // not due any more
         clock.Advance(100);
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 231, 10, 232, 10 + h, kTile), 0);
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlue), 0);
         EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlack), 0);
@@ -291,7 +292,7 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
         SCOPED_TRACE("an empty chat log writes nothing");
         TestClock clock;
         ViewWorld v;
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, kTile), 384 * 288);
     }
 }
@@ -299,32 +300,32 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
 TEST(ComposeScene, ActorPassWaits60msAfterTheLastOne) {
     TestClock clock;
     ViewWorld v;
-    MyCharacter& player = v.AddCharacter(0, 3, 4);
+    Character& player = v.AddCharacter(0, 3, 4);
     player.anims[2].frameDelay = 0;
     v.W().chatLog.push_back("hello");
     StepRecorder steps;
-    steps.Attach(v.composer);
+    steps.Attach(v.actors);
     const Color body = CharaColor(2, 3);
 
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     ASSERT_GT(CountPixels(v.scene, 0, 0, 384, 288, body), 0);
-    EXPECT_EQ(v.composer.lastActorTick, 1'000'000u);
+    EXPECT_EQ(v.actors.lastActorTick, 1'000'000u);
 
     clock.Advance(59);
     player.cellX = 30;  // the view would follow to column 22
-    ComposeScene(v.W(), v.composer);
-    EXPECT_EQ(v.composer.actorPassTick, 1'000'059u);
-    EXPECT_EQ(v.composer.lastActorTick, 1'000'000u);
+    v.Compose();
+    EXPECT_EQ(v.actors.actorPassTick, 1'000'059u);
+    EXPECT_EQ(v.actors.lastActorTick, 1'000'000u);
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, body), 0);         // terrain only
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, platform::clBlack), 0);  // no chat text
     EXPECT_EQ(v.W().viewX, 0);
     EXPECT_EQ(steps.calls.size(), 1u);
 
     clock.Advance(1);
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     EXPECT_EQ(steps.calls.size(), 2u);
     EXPECT_EQ(v.W().viewX, 22);
-    EXPECT_EQ(v.composer.lastActorTick, 1'000'060u);
+    EXPECT_EQ(v.actors.lastActorTick, 1'000'060u);
 }
 
 TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
@@ -332,11 +333,11 @@ TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
     ViewWorld v;
     v.AddCharacter(21, 4, 4);  // frameDelay 90
     StepRecorder steps;
-    steps.Attach(v.composer);
+    steps.Attach(v.actors);
     const bool expectDrawn[] = {true, false, true, false, true};
     for (bool drawn : expectDrawn) {
         steps.calls.clear();
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)) > 0, drawn) << clock.now;
         EXPECT_EQ(steps.calls.size(), drawn ? 1u : 0u) << clock.now;
         clock.Advance(80);
@@ -350,10 +351,10 @@ TEST(ComposeScene, Frame90msCharacterShowsInEveryCompositionOfAJitteringNinetyMs
     ViewWorld v;
     v.AddCharacter(21, 4, 4);  // frameDelay 90
     StepRecorder steps;
-    steps.Attach(v.composer);
+    steps.Attach(v.actors);
     for (std::uint32_t gap : {89u, 91u, 88u, 90u, 86u, 92u}) {
         steps.calls.clear();
-        ComposeScene(v.W(), v.composer);
+        v.Compose();
         EXPECT_GT(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)), 0) << clock.now;
         EXPECT_EQ(steps.calls.size(), 1u) << clock.now;
         clock.Advance(gap);
@@ -368,8 +369,8 @@ TEST(ComposeScene, StepsThePlayerThenTheWanderersInSlotOrder) {
     v.AddCharacter(6, 5, 5).visible = 2;   // only exactly 1 counts as visible
     v.AddCharacter(7, 6, 5).active = 0;
     StepRecorder steps;
-    steps.Attach(v.composer);
-    ComposeScene(v.W(), v.composer);
+    steps.Attach(v.actors);
+    v.Compose();
     EXPECT_EQ(steps.calls, std::vector<int>({0, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
     EXPECT_EQ(v.W().characters[6].anims[2].lastFrameTick, 0);
 }
@@ -378,14 +379,14 @@ TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
     TestClock clock;
     ViewWorld v;
     v.AddCharacter(0, 399, 5);
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     EXPECT_EQ(v.W().viewX, 391);
     EXPECT_EQ(v.W().viewY, 0);
 
     const Color stale = 0x123456;
     v.scene.Fill(stale);
     clock.Advance(100);
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     // Columns 391..399 fill x 0..215; the rest of the view keeps what it held.
     EXPECT_EQ(v.scene.Pixel(215, 100), kTile);
     EXPECT_EQ(CountPixels(v.scene, 216, 0, 384, 288, stale), 168 * 288);
@@ -394,7 +395,7 @@ TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
     v.W().characters[0].cellX = 3;
     v.W().characters[0].cellY = 2;
     clock.Advance(100);
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     EXPECT_EQ(v.W().viewX, 0);  // negative results become 0
     EXPECT_EQ(v.W().viewY, 0);
 }
@@ -402,10 +403,10 @@ TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
 TEST(ComposeScene, UsesTheNotedAnimationAndCellAfterTheStep) {
     TestClock clock;
     ViewWorld v;
-    MyCharacter& player = v.AddCharacter(0, 5, 5);
+    Character& player = v.AddCharacter(0, 5, 5);
     SetName(player, "P");
     RequestWalk(player, kRight);
-    ComposeScene(v.W(), v.composer);
+    v.Compose();
     // Drawn before the step: the standing "down" frame without offset, at (120, 112).
     EXPECT_EQ(CountPixels(v.scene, 120, 112, 144, 144, CharaColor(2, 3)),
               (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop));
@@ -427,16 +428,16 @@ TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
     v.W().grid[4][1].objectId = 1;
     v.W().objects[0].animIndex = 9;
     v.W().grid[5][1].objectId = 0;
-    MyCharacter& c = v.AddCharacter(21, 6, 6);
+    Character& c = v.AddCharacter(21, 6, 6);
     c.animIndex = 40;
-    MyCharacter& d = v.AddCharacter(22, 7, 6);
+    Character& d = v.AddCharacter(22, 7, 6);
     d.anims[2].playing = 1;
     d.anims[2].frameCount = 0;
     d.anims[2].curFrame = 12;  // no such frame: nothing to draw
     StepRecorder steps;
-    steps.Attach(v.composer);
-    ComposeScene(v.W(), v.composer);
-    ComposeScene(v.W(), v.composer);
+    steps.Attach(v.actors);
+    v.Compose();
+    v.Compose();
     for (int x : {1, 2, 3, 5}) EXPECT_EQ(CountPixels(v.scene, x * 24, 24, x * 24 + 24, 48, kTile), 576) << x;
     EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
     EXPECT_EQ(d.anims[2].curFrame, 12);

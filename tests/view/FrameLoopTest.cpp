@@ -2,12 +2,13 @@
 #include <stdexcept>
 
 #include "platform/TickCount.h"
+#include "support/TestClock.h"
 #include "tests/view/PanelFixture.h"
 #include "tests/view/ViewFixtures.h"
 #include "view/FrameLoop.h"
 
 using namespace viewtest;
-using platform::TestClock;
+using testsupport::TestClock;
 
 namespace {
 
@@ -18,12 +19,12 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         clock = std::make_unique<TestClock>();
         world = std::make_unique<ViewWorld>(panel->GetSceneBitmap());
-        panel->renderCallback = [this](MyOpenGLPanel& p) {
+        panel->renderCallback = [this](ViewPanel& p) {
             ++renders;
             RenderScene(p);
         };
     }
-    void Tick() { Timer2Timer(loop, world->W(), world->composer, *panel); }
+    void Tick() { OnFrameTimer(loop, world->W(), *panel); }
     // The colour the panel shows at scene pixel (100, 100), well inside view cell (4, 4).
     platform::Color Shown() { return At(Frame(), 113, 141); }
 
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
     Tick();
-    EXPECT_TRUE(world->composer.sceneParity);
+    EXPECT_TRUE(loop.composer.sceneParity);
     EXPECT_EQ(renders, 1);
     EXPECT_EQ(loop.lastComposeTick, clock->now);
     EXPECT_FALSE(loop.frameBusy);
@@ -52,14 +53,14 @@ TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionOnlyRenders) {
         for (auto& cell : column) cell.tileCol = 2;
     clock->Advance(69);
     Tick();
-    EXPECT_TRUE(world->composer.sceneParity);  // not flipped again
+    EXPECT_TRUE(loop.composer.sceneParity);  // not flipped again
     EXPECT_EQ(renders, 2);
     EXPECT_EQ(Shown(), TileColor(1, 1));  // the previous scene
     EXPECT_EQ(loop.lastComposeTick, 1'000'000u);
 
     clock->Advance(1);
     Tick();
-    EXPECT_FALSE(world->composer.sceneParity);
+    EXPECT_FALSE(loop.composer.sceneParity);
     EXPECT_EQ(renders, 3);
     EXPECT_EQ(Shown(), TileColor(2, 1));
     EXPECT_EQ(loop.lastComposeTick, 1'000'070u);
@@ -67,25 +68,25 @@ TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionOnlyRenders) {
 
 TEST_F(FrameLoopTest, GapIsMeasuredFromTheEndOfTheComposition) {
     world->AddCharacter(0, 2, 2);
-    world->composer.stepActions = [this](MyOnlineRPG&, int) { clock->Advance(30); };  // a slow composition
+    loop.actors.stepActions = [this](World&, int) { clock->Advance(30); };  // a slow composition
     Tick();
     EXPECT_EQ(loop.lastComposeTick, 1'000'030u);
     clock->Advance(69);
     Tick();
-    EXPECT_TRUE(world->composer.sceneParity);
+    EXPECT_TRUE(loop.composer.sceneParity);
     clock->Advance(1);
     Tick();
-    EXPECT_FALSE(world->composer.sceneParity);
+    EXPECT_FALSE(loop.composer.sceneParity);
     EXPECT_EQ(renders, 3);
 }
 
 TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
     Tick();
     const QImage before = Frame();
-    SpeedButton2Click(*panel);
+    TiltView(*panel);
     clock->Advance(10);
     Tick();
-    EXPECT_TRUE(world->composer.sceneParity);  // no composition
+    EXPECT_TRUE(loop.composer.sceneParity);  // no composition
     const QImage after = Frame();
     EXPECT_EQ(At(before, 5, 40), TileColor(1, 1));
     EXPECT_EQ(At(after, 5, 40), 0u);  // the upper edge has moved away from the corner
@@ -95,40 +96,40 @@ TEST_F(FrameLoopTest, TickWhileBusyReturnsAtOnce) {
     loop.frameBusy = true;
     Tick();
     EXPECT_EQ(renders, 0);
-    EXPECT_FALSE(world->composer.sceneParity);
+    EXPECT_FALSE(loop.composer.sceneParity);
     EXPECT_TRUE(loop.frameBusy);  // not ours to clear
 }
 
 TEST_F(FrameLoopTest, NestedTickIsDropped) {
     world->AddCharacter(0, 2, 2);
     bool wasBusy = false;
-    world->composer.stepActions = [&](MyOnlineRPG&, int) {
+    loop.actors.stepActions = [&](World&, int) {
         wasBusy = loop.frameBusy;
         Tick();  // as if a nested message loop delivered the timer again
     };
     Tick();
     EXPECT_TRUE(wasBusy);
     EXPECT_EQ(renders, 1);
-    EXPECT_TRUE(world->composer.sceneParity);
+    EXPECT_TRUE(loop.composer.sceneParity);
     EXPECT_FALSE(loop.frameBusy);
 }
 
 TEST_F(FrameLoopTest, ErrorInATickClearsBusySoLaterTicksRun) {
     world->AddCharacter(0, 2, 2);
-    world->composer.stepActions = [](MyOnlineRPG&, int) { throw std::runtime_error("drawing failed"); };
+    loop.actors.stepActions = [](World&, int) { throw std::runtime_error("drawing failed"); };
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_FALSE(loop.frameBusy);
     EXPECT_EQ(renders, 0);
     EXPECT_EQ(loop.lastComposeTick, 0u);
 
-    world->composer.stepActions = &StepActions;
+    loop.actors.stepActions = &StepActions;
     clock->Advance(10);
     Tick();
     EXPECT_EQ(renders, 1);
     EXPECT_EQ(loop.lastComposeTick, 1'000'010u);
 
     // An error while rendering is no different.
-    panel->renderCallback = [](MyOpenGLPanel&) { throw std::runtime_error("render failed"); };
+    panel->renderCallback = [](ViewPanel&) { throw std::runtime_error("render failed"); };
     clock->Advance(10);
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_FALSE(loop.frameBusy);

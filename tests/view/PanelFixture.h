@@ -10,9 +10,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "view/MyOpenGLPanel.h"
+#include "view/ViewPanel.h"
 
 namespace viewtest {
+
+using namespace view;
 
 class PanelTest : public ::testing::Test {
 protected:
@@ -22,7 +24,7 @@ protected:
         window = std::make_unique<QWidget>();
         window->resize(600, 700);
         // As the main window does it: placed, set up, then shown.
-        panel = new MyOpenGLPanel(window.get());
+        panel = new ViewPanel(window.get());
         panel->setGeometry(5, 140, 512, 512);
         panel->SetupGL();
         ASSERT_TRUE(panel->IsGLReady());
@@ -32,9 +34,9 @@ protected:
 
     // What the panel's framebuffer holds now, top row first, read straight from GL (not through
     // the panel's own read-back).
-    static QImage Frame(MyOpenGLPanel& from) {
+    static QImage Frame(ViewPanel& from) {
         if (!from.makeCurrent()) return {};
-        QImage image(MyOpenGLPanel::kSceneSize, MyOpenGLPanel::kSceneSize, QImage::Format_RGBA8888);
+        QImage image(ViewPanel::kSceneSize, ViewPanel::kSceneSize, QImage::Format_RGBA8888);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
         return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
@@ -44,7 +46,7 @@ protected:
     static platform::Color At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
     std::unique_ptr<QWidget> window;
-    MyOpenGLPanel* panel = nullptr;  // owned by window
+    ViewPanel* panel = nullptr;  // owned by window
 };
 
 // Channel-wise distance of two colours, for samples taken through linear filtering.

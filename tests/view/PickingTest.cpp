@@ -25,20 +25,18 @@ TEST(ModelPointToCell, TruncatesTowardZeroOnBothSteps) {
         {-0.90625f, 0.90625f, 1, 1},     // px = py = 24
     };
     for (const Case& c : cases) {
-        const CellPoint cell = ModelPointToCell(c.ox, c.oy, 512, 512, 10, 20);
+        const CellPoint cell = ModelPointToCell(c.ox, c.oy, 512, 512, 10, 20, 24, 24);
         EXPECT_EQ(cell.column, 10 + c.column) << c.ox;
         EXPECT_EQ(cell.row, 20 + c.row) << c.oy;
     }
 }
 
 TEST(ModelPointToCell, UnusablePointsAndCellSizesGiveNoCell) {
-    EXPECT_EQ(ModelPointToCell(std::nanf(""), 0.0f, 512, 512, 0, 0).column, kOffMapCell.column);
-    EXPECT_EQ(ModelPointToCell(0.0f, INFINITY, 512, 512, 0, 0).row, kOffMapCell.row);
-    EXPECT_EQ(ModelPointToCell(1e30f, 0.0f, 512, 512, 0, 0).column, kOffMapCell.column);
-    const std::int32_t saved = pickCellWidth;
-    pickCellWidth = 0;
-    EXPECT_EQ(ModelPointToCell(0.0f, 0.0f, 512, 512, 0, 0).column, kOffMapCell.column);
-    pickCellWidth = saved;
+    EXPECT_EQ(ModelPointToCell(std::nanf(""), 0.0f, 512, 512, 0, 0, 24, 24).column, kOffMapCell.column);
+    EXPECT_EQ(ModelPointToCell(0.0f, INFINITY, 512, 512, 0, 0, 24, 24).row, kOffMapCell.row);
+    EXPECT_EQ(ModelPointToCell(1e30f, 0.0f, 512, 512, 0, 0, 24, 24).column, kOffMapCell.column);
+    EXPECT_EQ(ModelPointToCell(0.0f, 0.0f, 512, 512, 0, 0, 0, 24).column, kOffMapCell.column);
+    EXPECT_EQ(ModelPointToCell(0.0f, 0.0f, 512, 512, 0, 0, 24, -1).column, kOffMapCell.column);
 }
 
 namespace {
@@ -142,7 +140,7 @@ TEST_F(PickingTest, AFullTurnPicksLikeTheStart) {
     const int ys[] = {35, 100, 250, 400, 511};
     for (int x : xs)
         for (int y : ys) start.push_back(PickPoint(*panel, x, y));
-    for (int i = 0; i < 18; ++i) SpeedButton2Click(*panel);
+    for (int i = 0; i < 18; ++i) TiltView(*panel);
     panel->PresentFrame();
     std::size_t k = 0;
     for (int x : xs)
@@ -156,8 +154,8 @@ TEST_F(PickingTest, AFullTurnPicksLikeTheStart) {
 }
 
 TEST_F(PickingTest, TiltedSquareStillMapsItsCorner) {
-    SpeedButton2Click(*panel);
-    SpeedButton2Click(*panel);
+    TiltView(*panel);
+    TiltView(*panel);
     panel->PresentFrame();
     // Find the square's top-left corner on screen, then pick just inside it.
     int top = 0;
@@ -193,7 +191,7 @@ TEST_F(PickingTest, BackgroundGivesNoCellEvenWhenTheViewIsNearTheMapEnd) {
 }
 
 TEST(PickingHidden, BeforeTheFirstFrameThereIsNoCell) {
-    MyOpenGLPanel panel;
+    ViewPanel panel;
     ViewWorld v(panel.GetSceneBitmap());
     const CellPoint c = ScreenToCell(panel, v.W(), 100, 100);
     EXPECT_EQ(c.column, kOffMapCell.column);

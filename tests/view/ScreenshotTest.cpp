@@ -6,44 +6,47 @@
 #include <filesystem>
 
 #include "game/MapFile.h"
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
 #include "platform/Big5.h"
 #include "platform/TickCount.h"
+#include "support/TestClock.h"
 #include "support/TestSupport.h"
 #include "tests/view/PanelFixture.h"
 #include "view/FrameLoop.h"
+#include "view/Picking.h"
 #include "view/SceneComposer.h"
 
+using namespace game;
+using namespace view;
 using namespace viewtest;
 
 TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     testsupport::TempWorkDir dir;
     dir.CopyProjectImages();
-    platform::TestClock clock;
-    const auto owned = std::make_unique<MyOnlineRPG>(panel->GetSceneBitmap());
-    MyOnlineRPG& world = *owned;
+    testsupport::TestClock clock;
+    const auto owned = std::make_unique<World>(panel->GetSceneBitmap());
+    World& world = *owned;
     LoadSpriteSheets(world);
     SetupPlayerAtStart(world);
     for (int index = 21; index <= 29; ++index) SetupCharacter(world, index, (index * 7) % 4);
     ReadMapFile(world, (testsupport::ProjectSourceDir() / "map" / "mapdata.map").string());
     PlaceStartObjects(world);
     SetupCharacter(world, 0, 1);
-    MyCharacter& player = world.characters[0];
+    Character& player = world.characters[0];
     player.cellX = 6;
     player.cellY = 5;
     const std::string name = platform::Utf8ToBig5("小明");
     std::memcpy(player.name, name.data(), name.size());
     for (const char* line : {"小明 說: 大家好!", "小明 說: 這裡是哪裡?"}) world.chatLog.push_back(platform::Utf8ToBig5(line));
 
-    SceneComposer composer;
     FrameLoop loop;
     for (int tick = 0; tick < 3; ++tick) {
-        Timer2Timer(loop, world, composer, *panel);
+        OnFrameTimer(loop, world, *panel);
         clock.Advance(90);
     }
-    SpeedButton2Click(*panel);
-    SpeedButton2Click(*panel);
-    Timer2Timer(loop, world, composer, *panel);
+    TiltView(*panel);
+    TiltView(*panel);
+    OnFrameTimer(loop, world, *panel);
     // The picture as the panel shows it; the same as the framebuffer holds.
     const QImage frame = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(frame == Frame());
@@ -63,4 +66,28 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     for (int y = 100; y < 400; y += 3)
         for (int x = 50; x < 450; x += 3) colours.insert(frame.pixel(x, y));
     EXPECT_GT(colours.size(), 50);  // terrain, sprites and text, not a flat fill
+
+    // Every shown point of the square is the scene pixel that picking says lies under it: the
+    // texture is upright, tilted the right way and placed where the editor will paint. Points
+    // near a colour edge of the scene are left out, since the texture is filtered there.
+    const platform::Bitmap& scene = *panel->GetSceneBitmap();
+    auto uniformAround = [&](int px, int py) {
+        for (int j = -2; j <= 2; ++j)
+            for (int i = -2; i <= 2; ++i)
+                if (scene.Pixel(px + i, py + j) != scene.Pixel(px, py)) return false;
+        return true;
+    };
+    int checked = 0, wrong = 0;
+    for (int y = 20; y < 512; y += 6) {
+        for (int x = 0; x < 512; x += 6) {
+            const PickResult p = PickPoint(*panel, x, y);
+            if (!p.valid || !p.onSquare) continue;
+            const int px = int(512.0 * (p.x + 1.0) / 2.0), py = int(512.0 * (1.0 - p.y) / 2.0);
+            if (px < 2 || py < 2 || px > 509 || py > 509 || !uniformAround(px, py)) continue;
+            ++checked;
+            wrong += ColorDistance(At(frame, x, y), scene.Pixel(px, py)) > 6;
+        }
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_LE(wrong, checked / 100) << wrong << " of " << checked << " points show another scene pixel";
 }

@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "game/Actions.h"
-#include "game/MyOnlineRPG.h"
+#include "game/ActorPass.h"
+#include "game/World.h"
 #include "platform/Bitmap.h"
 #include "view/SceneComposer.h"
 
 namespace viewtest {
+
+using namespace game;
+using namespace view;
 
 using platform::Bitmap;
 using platform::Color;
@@ -50,32 +54,39 @@ inline Bitmap MakeBodySheet(int cols, int rows, int left, int top, int right, Co
 // into its own scene bitmap, or into the one given (a view panel's).
 struct ViewWorld {
     Bitmap scene{512, 512, platform::clWhite};
-    std::unique_ptr<MyOnlineRPG> world;
+    std::unique_ptr<World> world;
+    ActorPass actors;
     SceneComposer composer;
 
-    explicit ViewWorld(Bitmap* target = nullptr) : world(std::make_unique<MyOnlineRPG>(target ? target : &scene)) {
-        world->mapSheets[0].bitmap = MakeTerrainSheet();
-        world->mapSheets[0].cellWidth = world->mapSheets[0].cellHeight = 16;
+    explicit ViewWorld(Bitmap* target = nullptr) : world(std::make_unique<World>(target ? target : &scene)) {
+        world->terrainSheets[0].bitmap = MakeTerrainSheet();
+        world->terrainSheets[0].cellWidth = world->terrainSheets[0].cellHeight = 16;
         world->objectSheets[0].bitmap = MakeBodySheet(3, 5, kObjBodyLeft, kObjBodyTop, kObjBodyRight, ObjectColor);
         world->objectSheets[0].cellWidth = 24;
         world->objectSheets[0].cellHeight = 32;
-        world->charaSheets[0].bitmap = MakeBodySheet(12, 8, kCharaBodyLeft, kCharaBodyTop, kCharaBodyRight, CharaColor);
-        world->charaSheets[0].cellWidth = 24;
-        world->charaSheets[0].cellHeight = 32;
+        world->characterSheets[0].bitmap = MakeBodySheet(12, 8, kCharaBodyLeft, kCharaBodyTop, kCharaBodyRight, CharaColor);
+        world->characterSheets[0].cellWidth = 24;
+        world->characterSheets[0].cellHeight = 32;
         SetupObjectKind(*world, 0);
         SetupObjectKind(*world, 1);
     }
 
     // Makes slot `index` a character of kind 0 standing on (x, y), facing down.
-    MyCharacter& AddCharacter(int index, int x, int y) {
+    Character& AddCharacter(int index, int x, int y) {
         SetupCharacter(*world, index, 0);
-        MyCharacter& c = world->characters[index];
+        Character& c = world->characters[index];
         c.cellX = x;
         c.cellY = y;
         return c;
     }
 
-    MyOnlineRPG& W() { return *world; }
+    World& W() { return *world; }
+
+    // One composition as the frame loop makes it: the actor pass, then the drawing.
+    void Compose() {
+        RunActorPass(*world, actors);
+        ComposeScene(*world, actors, composer);
+    }
 };
 
 }  // namespace viewtest

@@ -30,7 +30,7 @@ int LeftEdge(const QImage& frame, int y) {
 }  // namespace
 
 TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
-    MyOpenGLPanel panel;
+    ViewPanel panel;
     EXPECT_EQ(panel.size(), QSize(512, 512));
     platform::Bitmap* scene = panel.GetSceneBitmap();
     ASSERT_NE(scene, nullptr);
@@ -158,8 +158,8 @@ TEST_F(PanelTest, TiltTurnsTheUpperEdgeAwayAndAFullTurnLooksLikeTheStart) {
     panel->PresentFrame();
     const QImage start = Frame();
 
-    SpeedButton2Click(*panel);
-    SpeedButton2Click(*panel);
+    TiltView(*panel);
+    TiltView(*panel);
     EXPECT_EQ(panel->tiltAngle, -40.0f);
     panel->PresentFrame();
     const QImage tilted = Frame();
@@ -170,7 +170,7 @@ TEST_F(PanelTest, TiltTurnsTheUpperEdgeAwayAndAFullTurnLooksLikeTheStart) {
     EXPECT_GT(LeftEdge(tilted, top + 2), LeftEdge(tilted, 500) + 20);
     EXPECT_EQ(LeftEdge(start, 100), LeftEdge(start, 500));
 
-    for (int i = 2; i < 18; ++i) SpeedButton2Click(*panel);
+    for (int i = 2; i < 18; ++i) TiltView(*panel);
     EXPECT_EQ(panel->tiltAngle, -360.0f);
     panel->PresentFrame();
     const QImage turned = Frame();
@@ -273,7 +273,7 @@ TEST_F(PanelTest, ShownPanelShowsTheRenderedFrame) {
     EXPECT_EQ(At(inWindow, 5 + 511, 140 + 511), kYellow);
 
     // The next frame replaces the picture.
-    for (int i = 0; i < 2; ++i) SpeedButton2Click(*panel);
+    for (int i = 0; i < 2; ++i) TiltView(*panel);
     panel->PresentFrame();
     const QImage tilted = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(tilted == Frame());
@@ -284,7 +284,7 @@ TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
     PaintQuadrants(*panel->GetSceneBitmap());
     panel->RefreshTexture();
     // A second panel, drawn into before its set-up and never shown: that scene is its texture.
-    auto* late = new MyOpenGLPanel(window.get());
+    auto* late = new ViewPanel(window.get());
     late->setGeometry(40, 40, 512, 512);
     platform::Bitmap& lateScene = *late->GetSceneBitmap();
     for (int y = 0; y < 512; ++y)

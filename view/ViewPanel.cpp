@@ -1,4 +1,4 @@
-#include "view/MyOpenGLPanel.h"
+#include "view/ViewPanel.h"
 
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -8,6 +8,8 @@
 #include <QSurfaceFormat>
 
 #include <GL/glu.h>
+
+namespace view {
 
 namespace {
 QSurfaceFormat PanelFormat() {
@@ -22,7 +24,7 @@ QSurfaceFormat PanelFormat() {
 }
 }  // namespace
 
-MyOpenGLPanel::MyOpenGLPanel(QWidget* parent) : QWidget(parent) {
+ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent) {
     // The panel is always 512 x 512; having that size from the start lets SetupGL run before the
     // main window places it.
     resize(kSceneSize, kSceneSize);
@@ -33,7 +35,7 @@ MyOpenGLPanel::MyOpenGLPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-MyOpenGLPanel::~MyOpenGLPanel() {
+ViewPanel::~ViewPanel() {
     // Texture and framebuffer object belong to the context: release them while it is current,
     // then the context, then the surface it was current on.
     if (context_ && surface_ && context_->makeCurrent(surface_.get())) {
@@ -48,13 +50,13 @@ MyOpenGLPanel::~MyOpenGLPanel() {
     copyBitmap = TextureBuffer{};
 }
 
-bool MyOpenGLPanel::makeCurrent() {
+bool ViewPanel::makeCurrent() {
     if (!context_ || !surface_ || !context_->makeCurrent(surface_.get())) return false;
     context_->functions()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     return true;
 }
 
-bool MyOpenGLPanel::CreateFramebuffer() {
+bool ViewPanel::CreateFramebuffer() {
     QOpenGLFunctions* f = context_->functions();
     if (!f->hasOpenGLFeature(QOpenGLFunctions::Framebuffers)) return false;
     f->glGenFramebuffers(1, &framebuffer_);
@@ -72,7 +74,7 @@ bool MyOpenGLPanel::CreateFramebuffer() {
     return f->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void MyOpenGLPanel::DeleteFramebuffer() {
+void ViewPanel::DeleteFramebuffer() {
     QOpenGLFunctions* f = context_->functions();
     f->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (framebuffer_ != 0) f->glDeleteFramebuffers(1, &framebuffer_);
@@ -81,7 +83,7 @@ void MyOpenGLPanel::DeleteFramebuffer() {
     framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
 }
 
-void MyOpenGLPanel::SetupGL() {
+void ViewPanel::SetupGL() {
     if (glReady_) return;
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(PanelFormat());
@@ -137,7 +139,7 @@ void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
     }
 }
 
-void MyOpenGLPanel::CreateSceneTexture() {
+void ViewPanel::CreateSceneTexture() {
     CopySceneForTexture(*sceneBitmap, copyBitmap);
     glGenTextures(1, &textureId);
     glBindTexture(GL_TEXTURE_2D, textureId);
@@ -149,7 +151,7 @@ void MyOpenGLPanel::CreateSceneTexture() {
     glEnable(GL_TEXTURE_2D);
 }
 
-void MyOpenGLPanel::SetupProjection() {
+void ViewPanel::SetupProjection() {
     // Panel pixels are framebuffer pixels: the framebuffer object has the panel's 512 x 512
     // whatever the screen's device pixel ratio.
     const int w = width();
@@ -162,7 +164,7 @@ void MyOpenGLPanel::SetupProjection() {
     glLoadIdentity();
 }
 
-void MyOpenGLPanel::RefreshTexture() {
+void ViewPanel::RefreshTexture() {
     if (!glReady_) return;
     CopySceneForTexture(*sceneBitmap, copyBitmap);
     if (!makeCurrent()) return;
@@ -172,7 +174,7 @@ void MyOpenGLPanel::RefreshTexture() {
                     copyBitmap.bytes.data());
 }
 
-void MyOpenGLPanel::PresentFrame() {
+void ViewPanel::PresentFrame() {
     if (!glReady_ || !makeCurrent()) return;
     if (renderCallback) renderCallback(*this);
     ++framesRendered_;
@@ -189,7 +191,7 @@ void MyOpenGLPanel::PresentFrame() {
     update();
 }
 
-void MyOpenGLPanel::paintEvent(QPaintEvent*) {
+void ViewPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (shownFrame_.isNull()) {
         // Before the first frame (or without OpenGL): the clear colour.
@@ -202,22 +204,22 @@ void MyOpenGLPanel::paintEvent(QPaintEvent*) {
     if (height() > kSceneSize) painter.fillRect(QRect(0, kSceneSize, width(), height() - kSceneSize), Qt::black);
 }
 
-void MyOpenGLPanel::mousePressEvent(QMouseEvent* event) {
+void ViewPanel::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (onMouseDown) onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void MyOpenGLPanel::mouseMoveEvent(QMouseEvent* event) {
+void ViewPanel::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (onMouseMove) onMouseMove(Qt::NoButton, event->modifiers(), p.x(), p.y());
 }
 
-void MyOpenGLPanel::mouseReleaseEvent(QMouseEvent* event) {
+void ViewPanel::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (onMouseUp) onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void RenderScene(MyOpenGLPanel& panel) {
+void RenderScene(ViewPanel& panel) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0.1f, -0.2f, -3.2f);
@@ -235,4 +237,6 @@ void RenderScene(MyOpenGLPanel& panel) {
     glEnd();
 }
 
-void SpeedButton2Click(MyOpenGLPanel& panel) { panel.tiltAngle -= 20.0f; }
+void TiltView(ViewPanel& panel) { panel.tiltAngle -= 20.0f; }
+
+}  // namespace view

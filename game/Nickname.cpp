@@ -1,9 +1,11 @@
-#include "ui/Login.h"
+#include "game/Nickname.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "game/MyOnlineRPG.h"
+#include "game/World.h"
+
+namespace game {
 
 std::string NicknameRefusal(std::string_view big5Nickname) {
     if (big5Nickname.empty()) return kEmptyNicknameMessage;
@@ -11,16 +13,11 @@ std::string NicknameRefusal(std::string_view big5Nickname) {
     return {};
 }
 
-int KindFromChoices(bool first, bool second, bool third) {
-    if (first) return 0;
-    if (second) return 1;
-    if (third) return 2;
-    return 3;
-}
-
-void StoreNickname(MyOnlineRPG& world, std::string_view big5Nickname) {
+void StoreNickname(World& world, std::string_view big5Nickname) {
     char (&name)[sizeof world.characters[kPlayer].name] = world.characters[kPlayer].name;
     const std::size_t n = std::min(big5Nickname.size(), sizeof name - 1);
     std::memset(name, 0, sizeof name);
     std::memcpy(name, big5Nickname.data(), n);
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 class QOffscreenSurface;
 class QOpenGLContext;
 
+namespace view {
+
 // The upload buffer of the scene texture: `height` rows of `width` pixels, the scene's bottom row
 // first, three bytes red, green, blue per pixel, no gaps between rows.
 struct TextureBuffer {
@@ -33,13 +35,13 @@ struct TextureBuffer {
 // Rendering happens in the framebuffer object; PresentFrame reads the frame back and the panel
 // paints that picture (this hand-off is the buffer swap). Compositing a GL widget through a
 // software rasteriser cost several times more for every frame.
-class MyOpenGLPanel : public QWidget {
+class ViewPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSceneSize = 512;
 
-    explicit MyOpenGLPanel(QWidget* parent = nullptr);
-    ~MyOpenGLPanel() override;
+    explicit ViewPanel(QWidget* parent = nullptr);
+    ~ViewPanel() override;
 
     platform::Bitmap* GetSceneBitmap() { return sceneBitmap.get(); }
 
@@ -72,7 +74,7 @@ public:
     unsigned textureId = 0;               // the one texture that shows the scene
     std::unique_ptr<platform::Bitmap> sceneBitmap;  // 512 x 512, white at start
     // Draws one frame; starts as RenderScene. Called with the context current.
-    std::function<void(MyOpenGLPanel&)> renderCallback;
+    std::function<void(ViewPanel&)> renderCallback;
     float tiltAngle = 0.0f;               // degrees about the x axis
 
 protected:
@@ -98,11 +100,13 @@ private:
 
 // The render callback: clears, places the square at (0.1, -0.2, -3.2) tilted by tiltAngle, and
 // draws it with the scene texture. Needs the panel's context current.
-void RenderScene(MyOpenGLPanel& panel);
+void RenderScene(ViewPanel& panel);
 
 // The tilt button: turns the square a further 20 degrees (lower edge towards the viewer).
-void SpeedButton2Click(MyOpenGLPanel& panel);
+void TiltView(ViewPanel& panel);
 
 // Fills `out` with `scene` in the texture's layout (see TextureBuffer); `out` keeps its storage
 // between calls once it has the scene's size.
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out);
+
+}  // namespace view

@@ -1,9 +1,12 @@
-#include "ui/MapEditor.h"
+#include "game/MapEditing.h"
 
 #include <cstdlib>
 
-#include "game/MyOnlineRPG.h"
+#include "game/Chat.h"
+#include "game/World.h"
 #include "platform/Big5.h"
+
+namespace game {
 
 std::string EditCodeFrom(const char* utf8Setting) {
     const std::string fallback = platform::Utf8ToBig5(kDefaultEditCode);
@@ -12,6 +15,8 @@ std::string EditCodeFrom(const char* utf8Setting) {
     // A character Big5 cannot hold would turn into '?', and "?" typed in the chat box would then
     // open the editor: such a code is not used.
     if (platform::Big5ToUtf8(big5) != utf8Setting) return fallback;
+    // Nor is one that the chat box cannot hold: nobody could ever type it.
+    if (big5.size() > kChatMaxBytes) return fallback;
     return big5;
 }
 
@@ -20,13 +25,7 @@ const std::string& EditCode() {
     return code;
 }
 
-PaletteCell PaletteCellAt(int x, int y) { return {x / 16 + 1, y / 16 + 1}; }
-
-QRect SelectionFrameAt(const QPoint& paletteTopLeft, int x, int y) {
-    return QRect(paletteTopLeft.x() + x - x % 16, paletteTopLeft.y() + y - y % 16, 16, 16);
-}
-
-bool PaintCell(MyOnlineRPG& world, int column, int row, const Brush& brush) {
+bool PaintCell(World& world, int column, int row, const Brush& brush) {
     if (!IsOnMap(column, row)) return false;
     MapCell& cell = world.grid[column][row];
     cell.tileSheet = std::uint8_t(brush.sheet);
@@ -35,3 +34,5 @@ bool PaintCell(MyOnlineRPG& world, int column, int row, const Brush& brush) {
     cell.blocked = brush.passable ? 0 : 1;
     return true;
 }
+
+}  // namespace game

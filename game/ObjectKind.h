@@ -3,11 +3,13 @@
 
 #include "game/Animation.h"
 
-struct MyOnlineRPG;
+namespace game {
+
+struct World;
 
 // One object kind; every cell holding its index shows it, sharing one animation state.
-struct MyObject {
-    MyAniGraphic anims[2];
+struct ObjectKind {
+    Animation anims[2];
     std::int32_t visible = 0;
     std::uint8_t active = 0;
     std::int32_t animIndex = 0;
@@ -18,4 +20,6 @@ constexpr int kCollectible = 0;
 constexpr int kObjectKinds = 64;
 
 // Kind 0 (the collectible) and kind 1 (a second animated object) at start-up.
-void SetupObjectKind(MyOnlineRPG& world, int kind);
+void SetupObjectKind(World& world, int kind);
+
+}  // namespace game

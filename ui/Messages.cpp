@@ -1,9 +1,9 @@
-#include "platform/Messages.h"
+#include "ui/Messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-namespace platform {
+namespace ui {
 
 namespace {
 MessageSink& Sink() {
@@ -26,7 +26,7 @@ void Show(MessageKind kind, const std::string& text) {
 }  // namespace
 
 void ShowMessage(const std::string& text) { Show(MessageKind::Information, text); }
-void ShowException(const std::string& text) { Show(MessageKind::Error, text); }
+void ShowError(const std::string& text) { Show(MessageKind::Error, text); }
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 
-}  // namespace platform
+}  // namespace ui

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-struct MyOnlineRPG;
+namespace game {
+
+struct World;
 
 // The chat box holds at most 40 bytes of Big5 text.
 constexpr std::size_t kChatMaxBytes = 40;
@@ -15,4 +17,6 @@ std::string FormatChatLine(const char* big5Name, std::string_view big5Text);
 // Appends the player's line for the chat box's text to the chat log, unless the text is the
 // editor's access code: that one is a secret and never shows over the scene. Returns whether a
 // line was appended.
-bool SendChatLine(MyOnlineRPG& world, std::string_view big5Text, std::string_view big5EditCode);
+bool SendChatLine(World& world, std::string_view big5Text, std::string_view big5EditCode);
+
+}  // namespace game

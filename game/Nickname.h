@@ -1,10 +1,12 @@
 #pragma once
-// The login dialog's rules as plain functions of the nickname and the world.
+// The login's rules for the player's nickname.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-struct MyOnlineRPG;
+namespace game {
+
+struct World;
 
 // The player's name field holds 24 bytes of Big5 text and its terminating zero.
 constexpr std::size_t kNicknameMaxBytes = 24;
@@ -16,8 +18,7 @@ inline const std::string kLongNicknameMessage = "暱稱最多只能有24個字�
 // Nothing is trimmed: a single space is a nickname.
 std::string NicknameRefusal(std::string_view big5Nickname);
 
-// The kind the radio buttons choose: the first checked of the first three, else the fourth.
-int KindFromChoices(bool first, bool second, bool third);
-
 // Copies an accepted nickname with its terminating zero into the player's name.
-void StoreNickname(MyOnlineRPG& world, std::string_view big5Nickname);
+void StoreNickname(World& world, std::string_view big5Nickname);
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The actor pass: once per composed frame, at most every 60 ms, each character whose frame is
+// due is noted as it shows now and then takes one animation step; then the view follows the
+// player. The scene composer draws what the pass noted and never moves anyone itself.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/Animation.h"
+
+namespace game {
+
+struct World;
+
+constexpr std::uint32_t kActorPassInterval = 60;  // ms between two actor passes
+
+// A character as the frame shows it: noted before its step.
+struct ShownCharacter {
+    int index = 0;
+    SheetCell frame;  // the animation frame to draw
+    std::int32_t cellX = 0, cellY = 0;
+    std::int32_t offsetX = 0, offsetY = 0;
+    std::string name;  // Big5; empty: no label
+};
+
+struct ActorPass {
+    std::uint32_t actorPassTick = 0;  // "now" of the latest pass, read whether or not it ran
+    std::uint32_t lastActorTick = 0;  // actorPassTick of the latest pass that ran
+
+    // One animation step of a due character; StepActions, unless a test observes the steps.
+    std::function<void(World&, int)> stepActions;
+
+    // What the latest pass noted: whether it ran, the view origin the frame is drawn from (the
+    // view before it followed the player) and the due characters in slot order.
+    bool ran = false;
+    std::int32_t viewX = 0, viewY = 0;
+    std::vector<ShownCharacter> shown;
+
+    ActorPass();
+};
+
+// Runs the pass at the current tick count. Nothing moves, and nothing is noted, until 60 ms
+// have passed since the last pass that ran. Returns whether it ran.
+//
+// A character is due when it is active and visible, its animation index is valid and its
+// frame delay has passed since its animation last updated (with 5 ms of slack, see
+// ActorPass.cpp). A due character shows its current frame when its animation plays, else its
+// rest frame, on the cell and offset it had before its step; a playing animation advances
+// one frame, then the character steps and its animation notes the pass's tick.
+bool RunActorPass(World& world, ActorPass& pass);
+
+}  // namespace game

@@ -1,0 +1,92 @@
+// The rules behind the windows' controls: the nickname, the chat line, the access code and painting.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "game/Chat.h"
+#include "game/MapEditing.h"
+#include "game/Nickname.h"
+#include "game/World.h"
+#include "platform/Big5.h"
+
+using namespace game;
+
+namespace {
+std::string Big5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
+}  // namespace
+
+TEST(LoginRules, NicknamesAreCheckedInBig5Bytes) {
+    const struct {
+        const char* nickname;
+        std::string refusal;
+    } cases[] = {
+        {"", kEmptyNicknameMessage},
+        {" ", ""},
+        {"abcdefghijklmnopqrstuvwx", ""},                   // 24 bytes
+        {"abcdefghijklmnopqrstuvwxy", kLongNicknameMessage},  // 25
+        {"一二三四五六七八九十百千", ""},                   // 12 characters, 24 bytes
+        {"一二三四五六七八九十百千a", kLongNicknameMessage},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NicknameRefusal(Big5(c.nickname)), c.refusal) << c.nickname;
+}
+
+TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
+    auto world = std::make_unique<World>(nullptr);
+    std::memset(world->characters[kPlayer].name, 'q', sizeof world->characters[kPlayer].name);
+    StoreNickname(*world, std::string(24, 'n'));
+    EXPECT_EQ(std::string(world->characters[kPlayer].name), std::string(24, 'n'));
+    StoreNickname(*world, "ab");
+    EXPECT_EQ(std::string(world->characters[kPlayer].name), "ab");
+    EXPECT_EQ(world->characters[kPlayer].name[3], 0) << "the rest of the old name does not show through";
+}
+
+TEST(ChatRules, LinesNameThePlayerAndTheCodeStaysSecret) {
+    auto world = std::make_unique<World>(nullptr);
+    std::strcpy(world->characters[kPlayer].name, Big5("小明").c_str());
+    EXPECT_TRUE(SendChatLine(*world, Big5("你好"), "mapforge"));
+    EXPECT_TRUE(SendChatLine(*world, "", "mapforge"));
+    EXPECT_FALSE(SendChatLine(*world, "mapforge", "mapforge"));
+    EXPECT_TRUE(SendChatLine(*world, "Mapforge", "mapforge"));
+    ASSERT_EQ(world->chatLog.size(), 3u);
+    EXPECT_EQ(world->chatLog[0], Big5("小明 說: 你好"));
+    EXPECT_EQ(world->chatLog[1], Big5("小明 說: "));
+    EXPECT_EQ(world->chatLog[2], Big5("小明 說: Mapforge"));
+
+    // The longest line: a 24-byte name and 40 bytes of text make 69 bytes.
+    std::memset(world->characters[kPlayer].name, 'n', 24);
+    EXPECT_EQ(FormatChatLine(world->characters[kPlayer].name, std::string(40, 't')).size(), 69u);
+}
+
+TEST(EditorRules, PaintingWritesTheLowBitsKeepsTheObjectAndSkipsCellsOffTheMap) {
+    auto world = std::make_unique<World>(nullptr);
+    world->grid[399][0].objectId = 1;
+    EXPECT_TRUE(PaintCell(*world, 399, 0, Brush{0, 11, -1, false}));
+    const MapCell& cell = world->grid[399][0];
+    EXPECT_EQ(cell.tileSheet, 0);
+    EXPECT_EQ(cell.tileCol, 11);
+    EXPECT_EQ(cell.tileRow, 255);
+    EXPECT_EQ(cell.blocked, 1);
+    EXPECT_EQ(cell.objectId, 1);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {400, 5}, {5, 400}})
+        EXPECT_FALSE(PaintCell(*world, x, y, Brush{})) << x << "," << y;
+}
+
+TEST(EditCodeSetting, DefaultsToMapforgeAndTakesTheEnvironmentValue) {
+    const struct {
+        const char* setting;
+        std::string expected;
+    } cases[] = {
+        {nullptr, "mapforge"},
+        {"", "mapforge"},                       // an empty code would open the editor on an empty box
+        {"s3cret", "s3cret"},                   // letter case and digits as given
+        {"地圖", Big5("地圖")},         // compared as Big5 bytes, like the chat box's text
+        {"snow\xE2\x98\x83", "mapforge"},       // a character Big5 cannot hold could never be typed
+        // The chat box holds 40 Big5 bytes: a longer code could never be typed either.
+        {"0123456789012345678901234567890123456789", "0123456789012345678901234567890123456789"},
+        {"01234567890123456789012345678901234567890", "mapforge"},
+        {"一二三四五六七八九十一二三四五六七八九十", Big5("一二三四五六七八九十一二三四五六七八九十")},
+        {"一二三四五六七八九十一二三四五六七八九十a", "mapforge"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EditCodeFrom(c.setting), c.expected) << (c.setting ? c.setting : "(unset)");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The about box.
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace ui {
+
+struct AboutBoxControls {
+    QLabel* icon = nullptr;
+    QLabel* title = nullptr;
+    QLabel* subtitle = nullptr;
+    QTableWidget* details = nullptr;  // author and description
+    QPushButton* okButton = nullptr;  // closes the box, which only hides it
+};
+
+class AboutBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* parent = nullptr);
+    ~AboutBox() override;
+
+    const AboutBoxControls& controls() const { return c_; }
+
+private:
+    AboutBoxControls c_;
+};
+
+}  // namespace ui

@@ -1,0 +1,159 @@
+#include "ui/LoginDialog.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "game/Nickname.h"
+#include "platform/Big5.h"
+#include "ui/FormControls.h"
+#include "ui/Messages.h"
+
+namespace ui {
+
+namespace {
+
+// A button glyph: a 32 x 16 picture, the normal image left and the disabled one right.
+QIcon GlyphIcon(const std::string& path) {
+    const QPixmap glyphs = LoadFormPicture(path, true);
+    QIcon icon;
+    if (glyphs.width() >= 32 && glyphs.height() >= 16) {
+        icon.addPixmap(glyphs.copy(0, 0, 16, 16), QIcon::Normal);
+        icon.addPixmap(glyphs.copy(16, 0, 16, 16), QIcon::Disabled);
+    }
+    return icon;
+}
+
+QLabel* Portrait(QWidget* parent, const char* path, int left, int top, int width, int height) {
+    auto* label = new QLabel(parent);
+    const QPixmap picture = LoadFormPicture(path, false);
+    label->setPixmap(picture);
+    // Sized to its picture; the given size stands when the picture is missing.
+    if (!picture.isNull()) {
+        width = picture.width();
+        height = picture.height();
+    }
+    label->setGeometry(left, top, width, height);
+    return label;
+}
+
+QRadioButton* Choice(QWidget* parent, const char* caption, int left, int top, int width) {
+    auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
+    radio->setGeometry(left, top, width, 17);
+    radio->setFont(FormFont("新細明體", 15));
+    return radio;
+}
+
+}  // namespace
+
+int KindFromChoices(bool first, bool second, bool third) {
+    if (first) return 0;
+    if (second) return 1;
+    if (third) return 2;
+    return 3;
+}
+
+LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QString::fromUtf8("登入遊戲"));
+    setFont(FormFont("Tahoma", 11));
+    resize(426, 449);
+    move(0, 0);
+
+    const QFont labelFont = FormFont("新細明體", 16);
+    c_.nicknameLabel = new QLabel(QString::fromUtf8("您的暱稱"), this);
+    c_.nicknameLabel->setGeometry(37, 72, 64, 16);
+    c_.nicknameLabel->setFont(labelFont);
+    FitWidthToText(*c_.nicknameLabel);
+
+    c_.nicknameBox = new QLineEdit(this);
+    c_.nicknameBox->setGeometry(112, 72, 193, 21);
+    c_.nicknameBox->setFrame(false);
+    c_.nicknameBox->setFont(labelFont);
+
+    c_.kindLabel = new QLabel(QString::fromUtf8("角色選擇"), this);
+    c_.kindLabel->setGeometry(40, 104, 64, 16);
+    c_.kindLabel->setFont(labelFont);
+    FitWidthToText(*c_.kindLabel);
+
+    c_.portraits[0] = Portrait(this, "images/portrait_1.bmp", 44, 136, 44, 89);
+    c_.portraits[1] = Portrait(this, "images/portrait_2.bmp", 144, 136, 40, 93);
+    c_.portraits[2] = Portrait(this, "images/portrait_3.bmp", 252, 169, 37, 56);
+    c_.portraits[3] = Portrait(this, "images/portrait_4.bmp", 327, 181, 34, 44);
+
+    c_.kindChoices[0] = Choice(this, "Pippa", 40, 245, 61);
+    c_.kindChoices[1] = Choice(this, "Rook", 144, 245, 58);
+    c_.kindChoices[2] = Choice(this, "Tansy", 232, 245, 89);
+    c_.kindChoices[3] = Choice(this, "Moss", 327, 245, 65);
+    c_.kindChoices[0]->setChecked(true);
+
+    c_.progressBar = new QProgressBar(this);
+    c_.progressBar->setGeometry(56, 288, 297, 25);
+    c_.progressBar->setRange(0, 100);
+    c_.progressBar->setValue(0);
+    c_.progressBar->setTextVisible(false);
+
+    c_.okButton = new QPushButton(GlyphIcon("images/button_ok.bmp"), QStringLiteral("OK"), this);
+    c_.okButton->setGeometry(87, 344, 97, 29);
+    c_.okButton->setAutoDefault(true);  // Enter on it presses it
+    c_.okButton->setDefault(true);
+    connect(c_.okButton, &QPushButton::clicked, this, &LoginDialog::confirm);
+
+    c_.closeButton = new QPushButton(GlyphIcon("images/button_close.bmp"), QStringLiteral("&Close"), this);
+    c_.closeButton->setGeometry(232, 344, 105, 29);
+    c_.closeButton->setAutoDefault(true);
+    connect(c_.closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    // Tab order: OK, Close, nickname, the four choices; the progress bar takes no focus.
+    setTabOrder(c_.okButton, c_.closeButton);
+    setTabOrder(c_.closeButton, c_.nicknameBox);
+    setTabOrder(c_.nicknameBox, c_.kindChoices[0]);
+    for (int i = 0; i + 1 < 4; ++i) setTabOrder(c_.kindChoices[i], c_.kindChoices[i + 1]);
+    c_.progressBar->setFocusPolicy(Qt::NoFocus);
+}
+
+LoginDialog::~LoginDialog() = default;
+
+void LoginDialog::confirm() {
+    const std::string nickname = platform::ToBig5(c_.nicknameBox->text());
+    if (const std::string refusal = game::NicknameRefusal(nickname); !refusal.empty()) {
+        ShowMessage(refusal);
+        return;
+    }
+    const int kind = KindFromChoices(c_.kindChoices[0]->isChecked(), c_.kindChoices[1]->isChecked(),
+                                     c_.kindChoices[2]->isChecked());
+    c_.progressBar->setValue(33);
+    emit loggedIn(nickname, kind);
+    c_.progressBar->setValue(100);
+    hide();
+}
+
+void LoginDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Focus starts at the first control in tab order.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        c_.okButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LoginDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+void LoginDialog::keyPressEvent(QKeyEvent* event) {
+    // OK is the default button: Enter on any control that is not another button presses it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        c_.okButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace ui

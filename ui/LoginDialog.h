@@ -1,0 +1,58 @@
+#pragma once
+// The login dialog: nickname and character choice. It decides who plays; the session starts the game.
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+
+// The kind the radio buttons choose: the first checked of the first three, else the fourth.
+int KindFromChoices(bool first, bool second, bool third);
+
+// The dialog's controls, for whoever needs to reach one (the tests). The dialog owns them all.
+struct LoginDialogControls {
+    QLabel* nicknameLabel = nullptr;
+    QLineEdit* nicknameBox = nullptr;
+    QLabel* kindLabel = nullptr;
+    QLabel* portraits[4] = {};
+    QRadioButton* kindChoices[4] = {};
+    QProgressBar* progressBar = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* closeButton = nullptr;
+};
+
+// The application's main window while the game runs: closing it, from anywhere and even while it
+// is hidden, ends the application.
+class LoginDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoginDialog(QWidget* parent = nullptr);
+    ~LoginDialog() override;
+
+    const LoginDialogControls& controls() const { return c_; }
+
+signals:
+    // An accepted nickname (Big5 bytes) and the chosen kind (0..3); the dialog hides afterwards.
+    void loggedIn(const std::string& big5Nickname, int kind);
+    void closed();
+
+private slots:
+    // OK: refuses a nickname with its message, or reports the login.
+    void confirm();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    LoginDialogControls c_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,468 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <algorithm>
+
+#include "game/Chat.h"
+#include "game/MapFile.h"
+#include "game/Nickname.h"
+#include "game/RoutePlanner.h"
+#include "game/World.h"
+#include "platform/Big5.h"
+#include "ui/FormControls.h"
+#include "ui/Messages.h"
+#include "ui/Palette.h"
+#include "view/Picking.h"
+#include "view/ViewPanel.h"
+
+namespace ui {
+
+namespace {
+
+const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
+constexpr int kPaletteWidth = 281;
+constexpr int kPaletteHeight = 274;
+constexpr int kWidthThreshold = 590;  // outer widths from here on count as wide
+const QRect kSelectionFrameStart(775, 8, 41, 33);
+constexpr int kWanderInterval = 800;
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* SpeedButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry,
+                         bool flat = false) {
+    auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+    button->setFlat(flat);
+    return button;
+}
+
+MouseLabel* StatusLabel(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
+    auto* label = Named(new MouseLabel(parent), name);
+    label->setText(QString::fromUtf8(text));
+    label->setFont(FormFont("新細明體", 13));
+    label->setGeometry(geometry);
+    FitWidthToText(*label);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+// --- ChatBox ---
+
+ChatBox::ChatBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new Big5LengthValidator(game::kChatMaxBytes, this));
+}
+
+void ChatBox::keyPressEvent(QKeyEvent* event) {
+    if (VirtualKeyOf(*event) == 13) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ChatBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectAll();  // typing replaces the text last sent
+}
+
+// --- ChatButton ---
+
+ChatButton::ChatButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ChatButton::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit pressedWith(event->button());
+}
+
+void ChatButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The release of the press that opened the chat box; the window places it (see eventFilter).
+    event->accept();
+}
+
+// --- SelectionFrame ---
+
+SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {}
+
+void SelectionFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QPen pen(kSkyBlue, 3, Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // A 3-pixel pen centred on a rectangle 1.5 pixels inside keeps the whole outline visible.
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+void SelectionFrame::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void SelectionFrame::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    emit released(event->button(), event->position().toPoint());
+}
+
+// --- MainWindow ---
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // 1. The window and its controls.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8("MyBrambleProject - [單機版]"));
+    setWindowIcon(QIcon(LoadFormPicture("images/window_icon.bmp", true)));
+    setFont(FormFont("Tahoma", 11));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kSkyBlue);
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFixedSize(kWideClientWidth, kClientHeight);
+    move(0, 0);
+    setFocusPolicy(Qt::ClickFocus);
+    buildPlayArea();
+    buildEditor();
+
+    // 2. The view panel, set up at once: its OpenGL context needs no shown window.
+    c_.viewPanel = Named(new view::ViewPanel(this), "viewPanel");
+    c_.viewPanel->setGeometry(5, 140, 512, 512);
+    c_.viewPanel->renderCallback = &view::RenderScene;
+    c_.viewPanel->SetupGL();
+
+    // 3. The panel's mouse goes to the editor.
+    c_.viewPanel->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { viewPressed(b, x, y); };
+    c_.viewPanel->onMouseMove = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { viewMoved(x, y); };
+    c_.viewPanel->onMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { viewReleased(); };
+
+    // 4. Key preview: every key of the window reaches the player's keys first.
+    keyPreview_ = new KeyPreviewFilter(
+        this, [this](QKeyEvent& e) { game::PlayerKeyDown(*world_, playerKeys_, VirtualKeyOf(e)); },
+        [this](QKeyEvent& e) { game::PlayerKeyUp(playerKeys_, VirtualKeyOf(e)); });
+
+    // 5. The world draws into the panel's scene bitmap.
+    world_ = std::make_unique<game::World>(c_.viewPanel->GetSceneBitmap());
+    routePlanner_ = std::make_unique<game::RoutePlanner>();
+
+    // 6. The sheets; the palette shows the terrain sheet as soon as it is loaded.
+    game::LoadSpriteSheets(*world_, [this] { drawPalette(); });
+
+    // 7. The player's first set-up, 8. the brush's sheet and the player kept inside the map.
+    game::SetupPlayerAtStart(*world_);
+    editor_.brush.sheet = 0;
+    world_->characters[game::kPlayer].clampToMap = 1;
+
+    // 9. The wanderers, 10. painting passable cells.
+    game::SpawnWanderers(*world_);
+    editor_.brush.passable = true;
+
+    // 11. The map, 12. the start objects and their kinds.
+    game::ReadMapFile(*world_);
+    game::PlaceStartObjects(*world_);
+
+    // 13. Narrow: the editor is cut off.
+    SetClientWidth(*this, kNarrowClientWidth);
+}
+
+MainWindow::~MainWindow() {
+    c_.wanderTimer->stop();
+    c_.frameTimer->stop();
+    delete keyPreview_;
+    keyPreview_ = nullptr;
+    delete c_.viewPanel;  // before the world, which draws into the panel's bitmap
+    c_.viewPanel = nullptr;
+}
+
+void MainWindow::buildPlayArea() {
+    c_.logo = Named(new MouseLabel(this), "logo");
+    c_.logo->setGeometry(1, 0, 50, 49);
+    const QPixmap logo = LoadFormPicture("images/logo.bmp", true);
+    // Nearest neighbour, like every sprite: smoothing would blur the pixel art and its clear edge.
+    if (!logo.isNull()) c_.logo->setPixmap(logo.scaled(50, 49, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    connect(c_.logo, &MouseLabel::clicked, this, &MainWindow::toggleEditor);
+
+    c_.serverTimeLabel = StatusLabel(this, "serverTimeLabel", "伺服器時間", QRect(57, 8, 65, 13));
+    c_.serverTime = StatusLabel(this, "serverTime", "No Data", QRect(169, 8, 40, 13));
+    c_.playersOnlineLabel = StatusLabel(this, "playersOnlineLabel", "目前線上人數", QRect(57, 27, 78, 13));
+    c_.playersOnline = StatusLabel(this, "playersOnline", "No Data", QRect(169, 27, 40, 13));
+
+    c_.exitSign = Named(new MouseLabel(this), "exitSign");
+    const QPixmap exitPicture = LoadFormPicture("images/exit.bmp", true);
+    c_.exitSign->setPixmap(exitPicture);
+    c_.exitSign->setGeometry(384, 8, exitPicture.isNull() ? 57 : exitPicture.width(),
+                             exitPicture.isNull() ? 31 : exitPicture.height());
+    c_.exitSign->setToolTip(QString::fromUtf8("滑鼠按兩下"));
+    connect(c_.exitSign, &MouseLabel::doubleClicked, this, &MainWindow::leaveRequested);
+
+    c_.toolBar = Named(new FormToolBar(this), "toolBar");
+    c_.toolBar->setGeometry(1, 55, 496, 42);
+    const QPixmap icons = LoadFormPicture("images/toolbar_icons.bmp", true);
+    auto toolButton = [&](const char* name, const char* caption, int icon, int left) {
+        auto* button = Named(new QToolButton(c_.toolBar), name);
+        button->setText(QString::fromUtf8(caption));
+        button->setIcon(QIcon(IconFromStrip(icons, icon)));
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(left, 0, 55, 36);
+        return button;
+    };
+    c_.leaveButton = toolButton("leaveButton", "離開遊戲", 4, 0);
+    c_.aboutButton = toolButton("aboutButton", "關於作者", 5, 55);
+    connect(c_.leaveButton, &QToolButton::clicked, this, &MainWindow::leaveRequested);
+    connect(c_.aboutButton, &QToolButton::clicked, this, &MainWindow::aboutRequested);
+
+    c_.chatButton = Named(new ChatButton(QString::fromUtf8("請在此輸入聊天訊息..."), this), "chatButton");
+    c_.chatButton->setGeometry(34, 102, 337, 25);
+    connect(c_.chatButton, &ChatButton::pressedWith, this, &MainWindow::openChat);
+
+    c_.chatBox = Named(new ChatBox(this), "chatBox");
+    c_.chatBox->setGeometry(50, 103, 305, 24);
+    c_.chatBox->setFrame(false);
+    c_.chatBox->setFont(FormFont("新細明體", 16));
+    c_.chatBox->hide();
+    connect(c_.chatBox, &ChatBox::enterPressed, this, &MainWindow::sendChatLine);
+
+    c_.wanderTimer = Named(new QTimer(this), "wanderTimer");
+    c_.wanderTimer->setInterval(kWanderInterval);
+    connect(c_.wanderTimer, &QTimer::timeout, this, &MainWindow::wanderTick);
+    c_.frameTimer = Named(new QTimer(this), "frameTimer");
+    c_.frameTimer->setInterval(view::kFrameTimerInterval);
+    c_.frameTimer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early: the characters would skip frames
+    connect(c_.frameTimer, &QTimer::timeout, this, &MainWindow::frameTick);
+}
+
+void MainWindow::buildEditor() {
+    c_.editorTitle = Named(new MouseLabel(this), "editorTitle");
+    c_.editorTitle->setText(QString::fromUtf8("地圖編輯模式"));
+    c_.editorTitle->setGeometry(607, 28, 234, 21);
+    c_.editorTitle->setFont(FormFont("新細明體", 21, true));
+    QPalette blue = c_.editorTitle->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    blue.setColor(QPalette::WindowText, Qt::white);
+    c_.editorTitle->setPalette(blue);
+    c_.editorTitle->setAutoFillBackground(true);
+
+    c_.brushPreview = Named(new MouseLabel(this), "brushPreview");
+    c_.brushPreview->setGeometry(847, 33, game::kTerrainCellSize, game::kTerrainCellSize);
+
+    c_.palette = Named(new MouseLabel(this), "palette");
+    c_.palette->setGeometry(605, 55, kPaletteWidth, kPaletteHeight);
+    c_.palette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c_.palette->setMouseTracking(true);
+    connect(c_.palette, &MouseLabel::mouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint p) { moveSelectionFrame(p); });
+    connect(c_.palette, &MouseLabel::mousePressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) { pickBrush(p); });
+
+    c_.selectionFrame = Named(new SelectionFrame(this), "selectionFrame");
+    c_.selectionFrame->setGeometry(kSelectionFrameStart);
+    c_.selectionFrame->raise();  // drawn over the palette
+    connect(c_.selectionFrame, &SelectionFrame::released, this,
+            [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
+
+    c_.passableButton = SpeedButton(this, "passableButton", "可通過", QRect(654, 361, 83, 33));
+    c_.topLayerButton = SpeedButton(this, "topLayerButton", "繪在最上層", QRect(743, 360, 83, 33));
+    c_.saveButton = SpeedButton(this, "saveButton", "儲存地圖", QRect(654, 412, 97, 32));
+    connect(c_.passableButton, &QPushButton::clicked, this, &MainWindow::togglePassable);
+    connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
+
+    c_.tiltButton = SpeedButton(this, "tiltButton", "視角傾斜", QRect(879, 312, 97, 57));
+    c_.previousPageButton = SpeedButton(this, "previousPageButton", "Previous Page", QRect(686, 119, 97, 25), true);
+    c_.nextPageButton = SpeedButton(this, "nextPageButton", "Next Page", QRect(789, 119, 97, 25), true);
+    c_.insertCharacterButton = SpeedButton(this, "insertCharacterButton", "插入NPC...", QRect(879, 412, 98, 43));
+    c_.walkDownButton = Named(new QPushButton(QStringLiteral("Button2"), this), "walkDownButton");
+    c_.walkDownButton->setGeometry(911, 150, 33, 41);
+    connect(c_.tiltButton, &QPushButton::clicked, this, &MainWindow::tiltView);
+    connect(c_.previousPageButton, &QPushButton::clicked, this, &MainWindow::routePlayerToMarker);
+    connect(c_.walkDownButton, &QPushButton::clicked, this, &MainWindow::walkPlayerDown);
+    for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.previousPageButton),
+                            static_cast<QWidget*>(c_.nextPageButton), static_cast<QWidget*>(c_.insertCharacterButton),
+                            static_cast<QWidget*>(c_.walkDownButton)})
+        hidden->hide();
+}
+
+void MainWindow::drawPalette() {
+    // The palette's picture has the control's size and shows the sheet's top-left part once.
+    platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::clWhite);
+    const platform::Bitmap& sheet = world_->terrainSheets[0].bitmap;
+    palette.CopyFrom(0, 0, std::min(kPaletteWidth, sheet.Width()), std::min(kPaletteHeight, sheet.Height()), sheet, 0, 0);
+    c_.palette->setPixmap(QPixmap::fromImage(palette.Image()));
+}
+
+void MainWindow::showBrushPreview() {
+    const game::Brush& brush = editor_.brush;
+    platform::Bitmap cell;
+    game::CutSheetCell(world_->terrainSheets[brush.sheet], brush.col, brush.row, cell);
+    QImage preview(game::kTerrainCellSize, game::kTerrainCellSize, QImage::Format_RGB32);
+    preview.fill(Qt::white);
+    QPainter painter(&preview);
+    if (!cell.Empty()) painter.drawImage(0, 0, cell.Image());
+    painter.end();
+    c_.brushPreview->setPixmap(QPixmap::fromImage(preview));
+    c_.brushPreview->repaint();
+}
+
+void MainWindow::startGame(const std::string& big5Nickname, int kind) {
+    game::StoreNickname(*world_, big5Nickname);
+    game::SetupCharacter(*world_, game::kPlayer, kind);
+    show();
+    activateWindow();  // showing a window brings it to the front and gives it the keys
+    c_.frameTimer->start();
+    c_.wanderTimer->start();
+}
+
+std::string MainWindow::chatText() const { return platform::ToBig5(c_.chatBox->text()); }
+
+bool MainWindow::isEditMode() const { return game::IsEditCode(chatText(), game::EditCode()); }
+
+// --- Chat ---
+
+void MainWindow::openChat(Qt::MouseButton button) {
+    chatButtonPress_ = button;
+    c_.chatBox->show();
+    c_.chatButton->hide();
+    c_.chatBox->setFocus(Qt::OtherFocusReason);
+    // Getting the focus selects the text; an inactive window gets its focus-in only later.
+    c_.chatBox->selectAll();
+}
+
+void MainWindow::sendChatLine() {
+    closeChatBox();
+    game::SendChatLine(*world_, chatText(), game::EditCode());
+}
+
+void MainWindow::closeChatBox() {
+    c_.chatBox->hide();
+    c_.chatButton->show();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    // Only releases over the window's own background arrive here: every control keeps its own.
+    event->accept();
+    closeChatBox();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!windowFilterInstalled_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        windowFilterInstalled_ = true;
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The chat button hides itself when pressed, and Qt then drops the release. A left press holds
+    // the mouse for the button, so its release does nothing; the release of another button goes to
+    // whatever lies under the pointer, the window's background included.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonRelease && chatButtonPress_ != Qt::NoButton) {
+        auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() != chatButtonPress_) return false;
+        const Qt::MouseButton pressed = chatButtonPress_;
+        chatButtonPress_ = Qt::NoButton;
+        if (pressed == Qt::LeftButton) return false;
+        const QPoint windowPos = release->position().toPoint();
+        QWidget* under = childAt(windowPos);
+        QWidget* target = under ? under : this;
+        QMouseEvent routed(QEvent::MouseButtonRelease, target->mapFrom(this, release->position()),
+                           release->scenePosition(), release->globalPosition(), release->button(), release->buttons(),
+                           release->modifiers(), release->pointingDevice());
+        QApplication::sendEvent(target, &routed);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The window itself only hides; leaving ends the whole application.
+    event->accept();
+    emit leaveRequested();
+}
+
+// --- Timers and hidden buttons ---
+
+void MainWindow::frameTick() { view::OnFrameTimer(frameLoop_, *world_, *c_.viewPanel); }
+
+void MainWindow::wanderTick() { game::WanderTick(*world_, wanderState_); }
+
+void MainWindow::tiltView() { view::TiltView(*c_.viewPanel); }
+
+void MainWindow::routePlayerToMarker() { game::RoutePlayerToMarker(*world_, *routePlanner_); }
+
+void MainWindow::walkPlayerDown() { game::WalkPlayerDown(*world_); }
+
+// --- Map editor ---
+
+void MainWindow::toggleEditor() {
+    if (!isEditMode()) {
+        ShowMessage("Vestry大學 Quillon 設計");
+        return;
+    }
+    SetClientWidth(*this, OuterWidth(*this) >= kWidthThreshold ? kNarrowClientWidth : kWideClientWidth);
+}
+
+void MainWindow::moveSelectionFrame(QPoint p) {
+    c_.selectionFrame->setGeometry(SelectionFrameAt(c_.palette->pos(), p.x(), p.y()));
+}
+
+void MainWindow::pickBrush(QPoint p) {
+    const PaletteCell cell = PaletteCellAt(p.x(), p.y());
+    editor_.brush.col = cell.col;
+    editor_.brush.row = cell.row;
+    showBrushPreview();
+}
+
+void MainWindow::pickBrushThroughFrame(QPoint p) {
+    pickBrush(p + c_.selectionFrame->pos() - c_.palette->pos());
+}
+
+void MainWindow::togglePassable() {
+    editor_.brush.passable = !editor_.brush.passable;
+    c_.passableButton->setText(QString::fromUtf8(editor_.brush.passable ? "可通過" : "無法通過"));
+}
+
+void MainWindow::saveMap() {
+    const game::SaveResult result = game::WriteMapFile(*world_);
+    ShowMessage(result.saved ? "儲存檔案完成!" : "檔案無法寫入!");
+}
+
+void MainWindow::paintAt(int x, int y) {
+    const view::CellPoint cell = view::ScreenToCell(*c_.viewPanel, *world_, x, y);
+    game::PaintCell(*world_, cell.column, cell.row, editor_.brush);
+}
+
+void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
+    if (!isEditMode()) return;
+    if (button == Qt::LeftButton) {
+        paintAt(x, y);
+        editor_.painting = true;
+    }
+    if (c_.chatBox->isVisible()) closeChatBox();
+}
+
+void MainWindow::viewMoved(int x, int y) {
+    if (!editor_.painting) return;
+    if (!isEditMode()) return;
+    paintAt(x, y);
+}
+
+void MainWindow::viewReleased() { editor_.painting = false; }
+
+}  // namespace ui
