@@ -41,11 +41,11 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-QPushButton* SpeedButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry,
+QPushButton* NoFocusButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry,
                          bool flat = false) {
     auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), name);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+    button->setFocusPolicy(Qt::NoFocus);  // the editor's buttons never take the focus
     button->setFlat(flat);
     return button;
 }
@@ -277,16 +277,16 @@ void MainWindow::buildEditor() {
     connect(c_.selectionFrame, &SelectionFrame::released, this,
             [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
 
-    c_.passableButton = SpeedButton(this, "passableButton", "可通過", QRect(654, 361, 83, 33));
-    c_.topLayerButton = SpeedButton(this, "topLayerButton", "繪在最上層", QRect(743, 360, 83, 33));
-    c_.saveButton = SpeedButton(this, "saveButton", "儲存地圖", QRect(654, 412, 97, 32));
+    c_.passableButton = NoFocusButton(this, "passableButton", "可通過", QRect(654, 361, 83, 33));
+    c_.topLayerButton = NoFocusButton(this, "topLayerButton", "繪在最上層", QRect(743, 360, 83, 33));
+    c_.saveButton = NoFocusButton(this, "saveButton", "儲存地圖", QRect(654, 412, 97, 32));
     connect(c_.passableButton, &QPushButton::clicked, this, &MainWindow::togglePassable);
     connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
 
-    c_.tiltButton = SpeedButton(this, "tiltButton", "視角傾斜", QRect(879, 312, 97, 57));
-    c_.previousPageButton = SpeedButton(this, "previousPageButton", "Previous Page", QRect(686, 119, 97, 25), true);
-    c_.nextPageButton = SpeedButton(this, "nextPageButton", "Next Page", QRect(789, 119, 97, 25), true);
-    c_.insertCharacterButton = SpeedButton(this, "insertCharacterButton", "插入NPC...", QRect(879, 412, 98, 43));
+    c_.tiltButton = NoFocusButton(this, "tiltButton", "視角傾斜", QRect(879, 312, 97, 57));
+    c_.previousPageButton = NoFocusButton(this, "previousPageButton", "Previous Page", QRect(686, 119, 97, 25), true);
+    c_.nextPageButton = NoFocusButton(this, "nextPageButton", "Next Page", QRect(789, 119, 97, 25), true);
+    c_.insertCharacterButton = NoFocusButton(this, "insertCharacterButton", "插入NPC...", QRect(879, 412, 98, 43));
     c_.walkDownButton = Named(new QPushButton(QStringLiteral("Button2"), this), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
     connect(c_.tiltButton, &QPushButton::clicked, this, &MainWindow::tiltView);

@@ -225,13 +225,14 @@ const ReaderCase kReaderCases[] = {
      }},
     {"LineOfExactlyTheLimitIsReadWhole",
      [] {
-         std::string line = "1,2,3,4";
-         line += std::string(kMapLineLimit - line.size() - 2, ',') + "5,";
+         // The line's last character, the 9 of 89, is its 16383rd.
+         std::string line = "1,2,3,4" + std::string(kMapLineLimit - 15, ',') + "5,6,7,89";
          return line + "\n6,6,6,1\n";
      },
      [](const MapGrid& g) {
          EXPECT_TRUE(SameCell(g[0][0], MapCell{1, 2, 3, -1, 4}));
-         EXPECT_EQ(g[0][1].tileSheet, 6);
+         EXPECT_TRUE(SameCell(g[1][0], MapCell{5, 6, 7, -1, 89})) << "the last character belongs to the line";
+         EXPECT_EQ(g[0][1].tileSheet, 6) << "and the next line is read";
      }},
     {"OverlongLineIsCutAtTheLimitAndEndsTheReading",
      [] {

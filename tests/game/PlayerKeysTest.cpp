@@ -183,7 +183,7 @@ TEST_F(PlayerKeysTest, NothingIsPlacedOffTheMap) {
     }
 }
 
-TEST_F(PlayerKeysTest, Button2WalksDownWhateverIsQueued) {
+TEST_F(PlayerKeysTest, WalkDownButtonQueuesAWalkWhateverIsQueued) {
     Character& p = PutPlayer(10, 10, kUp);
     PlayerKeyDown(*world, keys, kKeyRight);
     WalkPlayerDown(*world);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "game/World.h"
@@ -73,14 +74,19 @@ TEST(World, StartObjectsTakeSixCellsAndLeavePassabilityAlone) {
     EXPECT_EQ(world->objects[2].active, 0);
 }
 
-TEST(World, BorderCellsAreOrdinaryCells) {
-    platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<World>(&scene);
-    world->grid[399][399].blocked = 1;
-    world->grid[0][399].tileRow = 9;
-    EXPECT_TRUE(IsBlocked(world->grid[399][399]));
-    EXPECT_EQ(world->grid[0][399].tileRow, 9);
-    EXPECT_TRUE(IsDefault(world->grid[399][0]));
-    world->grid[5][5].blocked = 2;  // only exactly 1 blocks
-    EXPECT_FALSE(IsBlocked(world->grid[5][5]));
+// Passability is "exactly 1": a map file may hold any number there. The map's cells run 0..399
+// both ways, border cells included.
+TEST(World, OnlyExactlyOneBlocksAndBorderCellsAreOnTheMap) {
+    const struct {
+        std::int32_t blocked;
+        bool blocks;
+    } values[] = {{0, false}, {1, true}, {2, false}, {-1, false}, {INT32_MAX, false}, {INT32_MIN, false}};
+    for (const auto& v : values) EXPECT_EQ(IsBlocked(MapCell{0, 1, 1, -1, v.blocked}), v.blocks) << v.blocked;
+
+    const struct {
+        int x, y;
+        bool onMap;
+    } cells[] = {{0, 0, true},    {399, 0, true},  {0, 399, true},   {399, 399, true}, {400, 0, false},
+                 {0, 400, false}, {-1, 0, false},  {0, -1, false},   {400, 400, false}, {-1, 399, false}};
+    for (const auto& c : cells) EXPECT_EQ(IsOnMap(c.x, c.y), c.onMap) << c.x << "," << c.y;
 }

@@ -114,6 +114,36 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
     EXPECT_EQ(MainUi().aboutButton->text(), QString::fromUtf8("關於作者"));
 }
 
+// The logo is pixel art: scaled like every sprite, nearest neighbour, so it shows only its own
+// colours and its transparent edge stays sharp.
+TEST(MainWindowConstruction, LogoIsScaledWithoutSmoothing) {
+    testsupport::TempWorkDir dir;
+    uitest::WriteFixtureSheets();
+    QImage logo(74, 74, QImage::Format_RGB32);
+    for (int y = 0; y < 74; ++y)
+        for (int x = 0; x < 74; ++x) logo.setPixel(x, y, (x / 3 + y / 3) % 2 ? qRgb(200, 30, 30) : qRgb(30, 200, 30));
+    for (int y = 60; y < 74; ++y)
+        for (int x = 0; x < 14; ++x) logo.setPixel(x, y, qRgb(255, 0, 255));  // the key, bottom-left
+    ASSERT_TRUE(logo.save("images/logo.bmp", "BMP"));
+    ui::Session session;
+    ASSERT_TRUE(session.Create());
+    const QImage shown = session.mainWindow()->controls().logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), QSize(50, 49));
+    int foreign = 0, transparent = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            if (qAlpha(p) == 0) {
+                ++transparent;
+                continue;
+            }
+            const bool own = p == qRgb(200, 30, 30) || p == qRgb(30, 200, 30);
+            foreign += !own;
+        }
+    EXPECT_EQ(foreign, 0) << "blended or half-transparent pixels";
+    EXPECT_GT(transparent, 0);
+}
+
 TEST(MainWindowConstruction, MissingFormPicturesLeaveEmptyPictures) {
     GameForms game;  // only the four sheets are there
     ASSERT_TRUE(game.created);

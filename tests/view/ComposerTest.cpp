@@ -418,6 +418,35 @@ TEST(ComposeScene, UsesTheNotedAnimationAndCellAfterTheStep) {
     EXPECT_GT(CountPixels(v.scene, 112, 90, 130, 110, platform::clBlue), 0);
 }
 
+// The composer only draws what the pass noted: composing again moves, turns and animates nobody
+// and draws the same picture.
+TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
+    TestClock clock;
+    ViewWorld v;
+    Character& player = v.AddCharacter(0, 5, 5);
+    SetName(player, "P");
+    RequestWalk(player, kRight);
+    RunActorPass(v.W(), v.actors);
+    ASSERT_EQ(v.actors.shown.size(), 1u);
+    EXPECT_EQ(v.actors.shown[0].offsetX, 0) << "noted before the step";
+    const int offset = player.offsetX, frame = player.anims[1].curFrame;
+    const std::size_t queued = ActionCount(player);
+
+    // The first composition leaves the canvas at the chat lines' font size, which later labels
+    // take: compare the second and the third.
+    ComposeScene(v.W(), v.actors, v.composer);
+    ComposeScene(v.W(), v.actors, v.composer);
+    const Bitmap first = v.scene;
+    ComposeScene(v.W(), v.actors, v.composer);
+    EXPECT_EQ(player.offsetX, offset);
+    EXPECT_EQ(player.cellX, 5);
+    EXPECT_EQ(player.anims[1].curFrame, frame);
+    EXPECT_EQ(ActionCount(player), queued);
+    EXPECT_EQ(v.W().viewX, 0);
+    EXPECT_EQ(CountDifferences(first, v.scene, 0, 0, 384, 288), 0);
+    EXPECT_GT(CountPixels(v.scene, 120, 112, 144, 144, CharaColor(2, 3)), 0) << "the noted frame at the noted cell";
+}
+
 TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
     TestClock clock;
     ViewWorld v;
