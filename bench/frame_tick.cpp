@@ -117,7 +117,8 @@ void BM_RefreshTexture(benchmark::State& state) {
 void BM_ReorderCopyOnly(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
-    for (auto _ : state) CopySceneForTexture(*p->panel->GetSceneBitmap(), p->panel->copyBitmap);
+    TextureBuffer copy;
+    for (auto _ : state) CopySceneForTexture(*p->panel->GetSceneBitmap(), copy);
 }
 
 // The peer: a plain copy of the upload's bytes.

@@ -142,13 +142,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // 2. The view panel, set up at once: its OpenGL context needs no shown window.
     c_.viewPanel = Named(new view::ViewPanel(this), "viewPanel");
     c_.viewPanel->setGeometry(5, 140, 512, 512);
-    c_.viewPanel->renderCallback = &view::RenderScene;
+    c_.viewPanel->SetRenderCallback(&view::RenderScene);
     c_.viewPanel->SetupGL();
 
     // 3. The panel's mouse goes to the editor.
-    c_.viewPanel->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { viewPressed(b, x, y); };
-    c_.viewPanel->onMouseMove = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { viewMoved(x, y); };
-    c_.viewPanel->onMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { viewReleased(); };
+    connect(c_.viewPanel, &view::ViewPanel::mousePressed, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { viewPressed(b, x, y); });
+    connect(c_.viewPanel, &view::ViewPanel::mouseMoved, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { viewMoved(x, y); });
+    connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { viewReleased(); });
 
     // 4. Key preview: every key of the window reaches the player's keys first.
     keyPreview_ = new KeyPreviewFilter(

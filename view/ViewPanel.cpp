@@ -28,9 +28,9 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent) {
     // The panel is always 512 x 512; having that size from the start lets SetupGL run before the
     // main window places it.
     resize(kSceneSize, kSceneSize);
-    sceneBitmap = std::make_unique<platform::Bitmap>(kSceneSize, kSceneSize, platform::clWhite);
-    sceneBitmap->SetPixelFormat24();
-    renderCallback = &RenderScene;
+    sceneBitmap_ = std::make_unique<platform::Bitmap>(kSceneSize, kSceneSize, platform::clWhite);
+    sceneBitmap_->SetPixelFormat24();
+    renderCallback_ = &RenderScene;
     // The picture of the last frame covers the whole panel.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -39,15 +39,15 @@ ViewPanel::~ViewPanel() {
     // Texture and framebuffer object belong to the context: release them while it is current,
     // then the context, then the surface it was current on.
     if (context_ && surface_ && context_->makeCurrent(surface_.get())) {
-        if (textureId != 0) glDeleteTextures(1, &textureId);
-        textureId = 0;
+        if (textureId_ != 0) glDeleteTextures(1, &textureId_);
+        textureId_ = 0;
         DeleteFramebuffer();
         context_->doneCurrent();
     }
     context_.reset();
     surface_.reset();
-    sceneBitmap.reset();
-    copyBitmap = TextureBuffer{};
+    sceneBitmap_.reset();
+    textureCopy_ = TextureBuffer{};
 }
 
 bool ViewPanel::makeCurrent() {
@@ -140,12 +140,12 @@ void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
 }
 
 void ViewPanel::CreateSceneTexture() {
-    CopySceneForTexture(*sceneBitmap, copyBitmap);
-    glGenTextures(1, &textureId);
-    glBindTexture(GL_TEXTURE_2D, textureId);
+    CopySceneForTexture(*sceneBitmap_, textureCopy_);
+    glGenTextures(1, &textureId_);
+    glBindTexture(GL_TEXTURE_2D, textureId_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, copyBitmap.width, copyBitmap.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 copyBitmap.bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, textureCopy_.width, textureCopy_.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 textureCopy_.bytes.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glEnable(GL_TEXTURE_2D);
@@ -166,17 +166,17 @@ void ViewPanel::SetupProjection() {
 
 void ViewPanel::RefreshTexture() {
     if (!glReady_) return;
-    CopySceneForTexture(*sceneBitmap, copyBitmap);
+    CopySceneForTexture(*sceneBitmap_, textureCopy_);
     if (!makeCurrent()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // textureId is the only texture, bound at creation and by every render.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, copyBitmap.width, copyBitmap.height, GL_RGB, GL_UNSIGNED_BYTE,
-                    copyBitmap.bytes.data());
+    // textureId_ is the only texture, bound at creation and by every render.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, textureCopy_.width, textureCopy_.height, GL_RGB, GL_UNSIGNED_BYTE,
+                    textureCopy_.bytes.data());
 }
 
 void ViewPanel::PresentFrame() {
     if (!glReady_ || !makeCurrent()) return;
-    if (renderCallback) renderCallback(*this);
+    if (renderCallback_) renderCallback_(*this);
     ++framesRendered_;
 
     // The hand-off to the screen: one read of the whole colour buffer into the reused picture.
@@ -206,25 +206,25 @@ void ViewPanel::paintEvent(QPaintEvent*) {
 
 void ViewPanel::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (onMouseDown) onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void ViewPanel::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (onMouseMove) onMouseMove(Qt::NoButton, event->modifiers(), p.x(), p.y());
+    emit mouseMoved(Qt::NoButton, event->modifiers(), p.x(), p.y());
 }
 
 void ViewPanel::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (onMouseUp) onMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+    emit mouseReleased(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void RenderScene(ViewPanel& panel) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0.1f, -0.2f, -3.2f);
-    glRotatef(panel.tiltAngle, 1.0f, 0.0f, 0.0f);
-    glBindTexture(GL_TEXTURE_2D, panel.textureId);
+    glRotatef(panel.TiltAngle(), 1.0f, 0.0f, 0.0f);
+    glBindTexture(GL_TEXTURE_2D, panel.TextureId());
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
     glVertex3f(-1.0f, -1.0f, 1.0f);
@@ -237,6 +237,6 @@ void RenderScene(ViewPanel& panel) {
     glEnd();
 }
 
-void TiltView(ViewPanel& panel) { panel.tiltAngle -= 20.0f; }
+void TiltView(ViewPanel& panel) { panel.SetTiltAngle(panel.TiltAngle() - 20.0f); }
 
 }  // namespace view

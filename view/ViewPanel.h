@@ -22,7 +22,7 @@ struct TextureBuffer {
 };
 
 // The view panel: owns the 512 x 512 scene bitmap that the composer draws into, turns it into a
-// texture and draws that on one square in a perspective view, tilted by tiltAngle about x.
+// texture and draws that on one square in a perspective view, tilted about x.
 //
 // Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on. SetupGL gives it
 // its own OpenGL context on an offscreen surface and a 512 x 512 framebuffer object (colour
@@ -43,14 +43,14 @@ public:
     explicit ViewPanel(QWidget* parent = nullptr);
     ~ViewPanel() override;
 
-    platform::Bitmap* GetSceneBitmap() { return sceneBitmap.get(); }
+    platform::Bitmap* GetSceneBitmap() { return sceneBitmap_.get(); }
 
     void SetupGL();
     void CreateSceneTexture();  // needs the context current (SetupGL does that)
     void SetupProjection();     // viewport and 45-degree perspective; a height of 0 counts as 1
-    void RefreshTexture();      // scene bitmap -> copyBitmap -> texture; the scene is unchanged
-    // Renders one frame with renderCallback into the framebuffer object, reads it back and asks
-    // for a repaint of the panel, which shows that picture.
+    void RefreshTexture();      // scene bitmap -> texture copy -> texture; the scene is unchanged
+    // Renders one frame with the render callback into the framebuffer object, reads it back and
+    // asks for a repaint of the panel, which shows that picture.
     void PresentFrame();
 
     // Makes the panel's context current with its framebuffer object bound, for picking and for
@@ -64,18 +64,22 @@ public:
     bool HasRenderedFrame() const { return framesRendered_ > 0; }
     int DepthBits() const { return depthBits_; }  // of the framebuffer object, known once set up
 
-    // Mouse events in widget coordinates; moves carry Qt::NoButton. Set by the main window.
-    using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>;
-    MouseHandler onMouseDown;
-    MouseHandler onMouseMove;
-    MouseHandler onMouseUp;
+    // The reordered copy of the scene, reused for every upload.
+    const TextureBuffer& TextureCopy() const { return textureCopy_; }
+    unsigned TextureId() const { return textureId_; }  // the one texture that shows the scene
 
-    TextureBuffer copyBitmap;             // reordered copy of the scene, reused for every upload
-    unsigned textureId = 0;               // the one texture that shows the scene
-    std::unique_ptr<platform::Bitmap> sceneBitmap;  // 512 x 512, white at start
     // Draws one frame; starts as RenderScene. Called with the context current.
-    std::function<void(ViewPanel&)> renderCallback;
-    float tiltAngle = 0.0f;               // degrees about the x axis
+    using RenderCallback = std::function<void(ViewPanel&)>;
+    void SetRenderCallback(RenderCallback callback) { renderCallback_ = std::move(callback); }
+
+    float TiltAngle() const { return tiltAngle_; }  // degrees about the x axis
+    void SetTiltAngle(float degrees) { tiltAngle_ = degrees; }
+
+signals:
+    // Mouse events in widget coordinates; moves carry Qt::NoButton.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMoved(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +91,11 @@ private:
     bool CreateFramebuffer();
     void DeleteFramebuffer();
 
+    TextureBuffer textureCopy_;
+    unsigned textureId_ = 0;
+    std::unique_ptr<platform::Bitmap> sceneBitmap_;  // 512 x 512, white at start
+    RenderCallback renderCallback_;
+    float tiltAngle_ = 0.0f;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOffscreenSurface> surface_;
     unsigned framebuffer_ = 0;

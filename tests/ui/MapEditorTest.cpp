@@ -298,7 +298,7 @@ TEST_F(MapEditor, HiddenButtonsKeepTheirHandlers) {
     while (!player.actions.empty()) player.actions.pop();
 
     MainUi().tiltButton->click();
-    EXPECT_FLOAT_EQ(MainUi().viewPanel->tiltAngle, -20.0f);
+    EXPECT_FLOAT_EQ(MainUi().viewPanel->TiltAngle(), -20.0f);
 
     MainUi().previousPageButton->click();
     EXPECT_EQ(player.routeTargetX, 4);

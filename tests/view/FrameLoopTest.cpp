@@ -19,10 +19,10 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         clock = std::make_unique<TestClock>();
         world = std::make_unique<ViewWorld>(panel->GetSceneBitmap());
-        panel->renderCallback = [this](ViewPanel& p) {
+        panel->SetRenderCallback([this](ViewPanel& p) {
             ++renders;
             RenderScene(p);
-        };
+        });
     }
     void Tick() { OnFrameTimer(loop, world->W(), *panel); }
     // The colour the panel shows at scene pixel (100, 100), well inside view cell (4, 4).
@@ -129,7 +129,7 @@ TEST_F(FrameLoopTest, ErrorInATickClearsBusySoLaterTicksRun) {
     EXPECT_EQ(loop.lastComposeTick, 1'000'010u);
 
     // An error while rendering is no different.
-    panel->renderCallback = [](ViewPanel&) { throw std::runtime_error("render failed"); };
+    panel->SetRenderCallback([](ViewPanel&) { throw std::runtime_error("render failed"); });
     clock->Advance(10);
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_FALSE(loop.frameBusy);

@@ -38,7 +38,7 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     EXPECT_EQ(scene->Height(), 512);
     EXPECT_EQ(scene->Pixel(0, 0), platform::clWhite);
     EXPECT_EQ(scene->Pixel(511, 511), platform::clWhite);
-    EXPECT_TRUE(panel.copyBitmap.bytes.empty());
+    EXPECT_TRUE(panel.TextureCopy().bytes.empty());
     // Before set-up nothing may touch OpenGL.
     panel.RefreshTexture();
     panel.PresentFrame();
@@ -65,8 +65,8 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "neither an X display nor none at all";
     // A display: set-up needs no shown window, and a frame renders without one.
     ASSERT_TRUE(panel.IsGLReady());
-    EXPECT_NE(panel.textureId, 0u);
-    EXPECT_EQ(panel.copyBitmap.bytes.size(), 786'432u);
+    EXPECT_NE(panel.TextureId(), 0u);
+    EXPECT_EQ(panel.TextureCopy().bytes.size(), 786'432u);
     EXPECT_FALSE(PickPoint(panel, 100, 100).valid);  // no frame yet
     panel.PresentFrame();
     EXPECT_TRUE(panel.HasRenderedFrame());
@@ -98,17 +98,17 @@ TEST(ViewPanelUnshown, WithoutADisplayNothingCrashes) {
 TEST_F(PanelTest, SetUpMakesTheSceneTextureWithADepthBuffer) {
     panel->PresentFrame();
     EXPECT_GE(panel->DepthBits(), 24);
-    EXPECT_NE(panel->textureId, 0u);
+    EXPECT_NE(panel->TextureId(), 0u);
     const QSurfaceFormat format = panel->context()->format();
     EXPECT_LE(format.samples(), 1);
     EXPECT_GE(format.depthBufferSize(), 24);
     EXPECT_GE(std::make_pair(format.majorVersion(), format.minorVersion()), std::make_pair(2, 1));
     EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile);  // the fixed-function calls need it
-    ASSERT_EQ(panel->copyBitmap.width, 512);
-    ASSERT_EQ(panel->copyBitmap.height, 512);
-    ASSERT_EQ(panel->copyBitmap.bytes.size(), 786'432u);
-    EXPECT_EQ(std::count(panel->copyBitmap.bytes.begin(), panel->copyBitmap.bytes.end(), 0xFF), 786'432);
-    EXPECT_EQ(panel->tiltAngle, 0.0f);
+    ASSERT_EQ(panel->TextureCopy().width, 512);
+    ASSERT_EQ(panel->TextureCopy().height, 512);
+    ASSERT_EQ(panel->TextureCopy().bytes.size(), 786'432u);
+    EXPECT_EQ(std::count(panel->TextureCopy().bytes.begin(), panel->TextureCopy().bytes.end(), 0xFF), 786'432);
+    EXPECT_EQ(panel->TiltAngle(), 0.0f);
 }
 
 TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueAndLeavesTheScene) {
@@ -121,7 +121,7 @@ TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueAndLeavesTheScene) {
     panel->RefreshTexture();
     EXPECT_TRUE(scene.Image() == before);  // only the copy is reordered
 
-    const auto& b = panel->copyBitmap.bytes;
+    const auto& b = panel->TextureCopy().bytes;
     const auto rgb = [&](std::size_t offset) {
         return platform::Color(b[offset] << 16 | b[offset + 1] << 8 | b[offset + 2]);
     };
@@ -160,7 +160,7 @@ TEST_F(PanelTest, TiltTurnsTheUpperEdgeAwayAndAFullTurnLooksLikeTheStart) {
 
     TiltView(*panel);
     TiltView(*panel);
-    EXPECT_EQ(panel->tiltAngle, -40.0f);
+    EXPECT_EQ(panel->TiltAngle(), -40.0f);
     panel->PresentFrame();
     const QImage tilted = Frame();
     // The upper edge is now further away (narrower), the lower one nearer (wider).
@@ -171,7 +171,7 @@ TEST_F(PanelTest, TiltTurnsTheUpperEdgeAwayAndAFullTurnLooksLikeTheStart) {
     EXPECT_EQ(LeftEdge(start, 100), LeftEdge(start, 500));
 
     for (int i = 2; i < 18; ++i) TiltView(*panel);
-    EXPECT_EQ(panel->tiltAngle, -360.0f);
+    EXPECT_EQ(panel->TiltAngle(), -360.0f);
     panel->PresentFrame();
     const QImage turned = Frame();
     int differing = 0;
@@ -214,9 +214,12 @@ TEST_F(PanelTest, MouseEventsGoToTheHandlersWithWidgetPoints) {
         int x, y;
     };
     std::vector<Event> events;
-    panel->onMouseDown = [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { events.push_back({'d', b, x, y}); };
-    panel->onMouseMove = [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { events.push_back({'m', b, x, y}); };
-    panel->onMouseUp = [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { events.push_back({'u', b, x, y}); };
+    QObject::connect(panel, &ViewPanel::mousePressed,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { events.push_back({'d', b, x, y}); });
+    QObject::connect(panel, &ViewPanel::mouseMoved,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { events.push_back({'m', b, x, y}); });
+    QObject::connect(panel, &ViewPanel::mouseReleased,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { events.push_back({'u', b, x, y}); });
     QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(40, 50));
     QTest::mouseMove(panel, QPoint(60, 70));
     QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(61, 71));
@@ -293,7 +296,7 @@ TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
     ASSERT_TRUE(late->IsGLReady());
     EXPECT_FALSE(late->isVisible());
     EXPECT_NE(late->context(), panel->context());
-    const auto& b = late->copyBitmap.bytes;
+    const auto& b = late->TextureCopy().bytes;
     ASSERT_EQ(b.size(), 786'432u);
     EXPECT_EQ(b[0], 0x00);  // scene (0, 511) is blue: 0, 0, 255
     EXPECT_EQ(b[2], 0xFF);
