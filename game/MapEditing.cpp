@@ -35,4 +35,48 @@ bool PaintCell(World& world, int column, int row, const Brush& brush) {
     return true;
 }
 
+namespace {
+// What painting writes: the tile and the passability, not the object.
+bool SamePaint(const MapCell& a, const MapCell& b) {
+    return a.tileSheet == b.tileSheet && a.tileCol == b.tileCol && a.tileRow == b.tileRow && a.blocked == b.blocked;
+}
+}  // namespace
+
+bool Stroke::Paint(World& world, int column, int row, const Brush& brush) {
+    if (!IsOnMap(column, row)) return false;
+    const MapCell before = world.grid[column][row];
+    PaintCell(world, column, row, brush);
+    const std::int32_t key = column * kMapHeight + row;
+    const auto [at, added] = indexOfCell_.try_emplace(key, changes_.size());
+    if (added) changes_.push_back({column, row, before, {}});
+    changes_[at->second].after = world.grid[column][row];
+    return true;
+}
+
+bool Stroke::Finish() {
+    std::erase_if(changes_, [](const CellChange& c) { return SamePaint(c.before, c.after); });
+    changes_.shrink_to_fit();
+    indexOfCell_ = {};
+    return !changes_.empty();
+}
+
+// A cell's object is not the stroke's: it stays as it is now.
+void Stroke::Undo(World& world) const {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
+        MapCell& cell = world.grid[it->x][it->y];
+        const std::int16_t object = cell.objectId;
+        cell = it->before;
+        cell.objectId = object;
+    }
+}
+
+void Stroke::Redo(World& world) const {
+    for (const CellChange& c : changes_) {
+        MapCell& cell = world.grid[c.x][c.y];
+        const std::int16_t object = cell.objectId;
+        cell = c.after;
+        cell.objectId = object;
+    }
+}
+
 }  // namespace game

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "game/MapCell.h"
 
 namespace game {
 
@@ -28,6 +32,32 @@ struct Brush {
     std::int32_t col = 0;
     std::int32_t row = 0;
     bool passable = true;
+};
+
+// One cell a stroke changed: what it held before the stroke and what the stroke left there.
+struct CellChange {
+    std::int32_t x = 0, y = 0;
+    MapCell before{}, after{};
+};
+
+// What one press-drag-release on the view did to the map, however many cells it painted: each
+// cell it changed once, so undoing and redoing the stroke is one step. A cell the stroke painted
+// back to what it held before is no change at all.
+class Stroke {
+public:
+    // Paints cell (column, row) with the brush (see PaintCell) and notes the change.
+    bool Paint(World& world, int column, int row, const Brush& brush);
+    // Ends the stroke: drops the cells that hold what they held before. Returns whether any
+    // cell changed.
+    bool Finish();
+
+    const std::vector<CellChange>& Changes() const { return changes_; }
+    void Undo(World& world) const;  // every changed cell back to its "before"
+    void Redo(World& world) const;  // every changed cell to its "after"
+
+private:
+    std::vector<CellChange> changes_;
+    std::unordered_map<std::int32_t, std::size_t> indexOfCell_;  // while painting only
 };
 
 // The editor's state: the brush, and whether a stroke (press, drag, release on the view) paints.

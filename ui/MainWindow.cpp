@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWindow>
 #include <algorithm>
 
@@ -34,6 +35,23 @@ constexpr int kPaletteHeight = 274;
 constexpr int kWidthThreshold = 590;  // outer widths from here on count as wide
 const QRect kSelectionFrameStart(775, 8, 41, 33);
 constexpr int kWanderInterval = 800;
+// Strokes kept for undo. A stroke stores only the cells it changed (32 bytes each): one across
+// the whole 16 x 12 view is about 6 KB.
+constexpr int kEditHistoryLimit = 500;
+
+// One stroke of painting as a step of the edit history. The stroke is already on the map when it
+// is pushed: the first redo writes what is there again.
+class PaintStrokeCommand : public QUndoCommand {
+public:
+    PaintStrokeCommand(game::World& world, game::Stroke stroke)
+        : QUndoCommand(QString::fromUtf8("繪製地圖")), world_(world), stroke_(std::move(stroke)) {}
+    void undo() override { stroke_.Undo(world_); }
+    void redo() override { stroke_.Redo(world_); }
+
+private:
+    game::World& world_;
+    game::Stroke stroke_;
+};
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -126,7 +144,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // 1. The window and its controls.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8("MyBrambleProject - [單機版]"));
+    // [*] is where Qt shows the modified marker while the map has unsaved edits.
+    setWindowTitle(QString::fromUtf8("MyBrambleProject - [單機版][*]"));
     setWindowIcon(QIcon(LoadFormPicture("images/window_icon.bmp", true)));
     setFont(FormFont("Tahoma", 11));
     QPalette background = palette();
@@ -154,12 +173,19 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     // 4. Key preview: every key of the window reaches the player's keys first.
     keyPreview_ = new KeyPreviewFilter(
-        this, [this](QKeyEvent& e) { game::PlayerKeyDown(*world_, playerKeys_, VirtualKeyOf(e)); },
+        this,
+        [this](QKeyEvent& e) {
+            game::PlayerKeyDown(*world_, playerKeys_, VirtualKeyOf(e));
+            editorKey(e);
+        },
         [this](QKeyEvent& e) { game::PlayerKeyUp(playerKeys_, VirtualKeyOf(e)); });
 
     // 5. The world draws into the panel's scene bitmap.
     world_ = std::make_unique<game::World>(c_.viewPanel->GetSceneBitmap());
     routePlanner_ = std::make_unique<game::RoutePlanner>();
+    editHistory_ = new QUndoStack(this);
+    editHistory_->setUndoLimit(kEditHistoryLimit);
+    connect(editHistory_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     // 6. The sheets; the palette shows the terrain sheet as soon as it is loaded.
     game::LoadSpriteSheets(*world_, [this] { drawPalette(); });
@@ -393,8 +419,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The window itself only hides; leaving ends the whole application.
-    event->accept();
+    // The close box leaves the whole game, as the other exit controls do: the session hides the
+    // window once leaving may go on.
+    event->ignore();
     emit leaveRequested();
 }
 
@@ -440,19 +467,23 @@ void MainWindow::togglePassable() {
     c_.passableButton->setText(QString::fromUtf8(editor_.brush.passable ? "可通過" : "無法通過"));
 }
 
-void MainWindow::saveMap() {
+bool MainWindow::saveMap() {
     const game::SaveResult result = game::WriteMapFile(*world_);
+    if (result.saved) editHistory_->setClean();
     ShowMessage(result.saved ? "儲存檔案完成!" : "檔案無法寫入!");
+    return result.saved;
 }
 
 void MainWindow::paintAt(int x, int y) {
     const view::CellPoint cell = view::ScreenToCell(*c_.viewPanel, *world_, x, y);
-    game::PaintCell(*world_, cell.column, cell.row, editor_.brush);
+    stroke_.Paint(*world_, cell.column, cell.row, editor_.brush);
 }
 
 void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
     if (!isEditMode()) return;
     if (button == Qt::LeftButton) {
+        if (editor_.painting) viewReleased();  // a second button's press inside a stroke
+        stroke_ = {};
         paintAt(x, y);
         editor_.painting = true;
     }
@@ -465,6 +496,38 @@ void MainWindow::viewMoved(int x, int y) {
     paintAt(x, y);
 }
 
-void MainWindow::viewReleased() { editor_.painting = false; }
+void MainWindow::viewReleased() {
+    if (!editor_.painting) return;
+    editor_.painting = false;
+    if (stroke_.Finish()) editHistory_->push(new PaintStrokeCommand(*world_, std::move(stroke_)));
+    stroke_ = {};
+}
+
+bool MainWindow::editorKey(const QKeyEvent& key) {
+    if (!isEditMode() || editor_.painting || QApplication::focusWidget() == c_.chatBox) return false;
+    const bool ctrl = key.modifiers() & Qt::ControlModifier;
+    const bool shift = key.modifiers() & Qt::ShiftModifier;
+    if (!ctrl || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) return false;
+    if (key.key() == Qt::Key_Z && !shift) {
+        editHistory_->undo();
+    } else if ((key.key() == Qt::Key_Z && shift) || (key.key() == Qt::Key_Y && !shift)) {
+        editHistory_->redo();
+    } else if (key.key() == Qt::Key_S && !shift) {
+        saveMap();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::hasUnsavedEdits() const { return !editHistory_->isClean(); }
+
+bool MainWindow::confirmLeave() {
+    if (!hasUnsavedEdits()) return true;
+    enum { kSave, kDiscard, kStay };
+    const int answer = AskQuestion("地圖已修改，尚未儲存。要先儲存再離開嗎?", {"儲存", "不儲存", "取消"}, kStay);
+    if (answer == kSave) return saveMap();
+    return answer == kDiscard;
+}
 
 }  // namespace ui

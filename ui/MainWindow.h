@@ -14,6 +14,7 @@
 
 class QTimer;
 class QToolButton;
+class QUndoStack;
 
 namespace game {
 class RoutePlanner;
@@ -134,6 +135,14 @@ public:
 
     // Edit mode: the chat box's text equals the access code, byte for byte.
     bool isEditMode() const;
+    // The map holds painting that is not saved (counted from the last save or from start-up; undoing
+    // back to the saved map counts as saved).
+    bool hasUnsavedEdits() const;
+    // Whether leaving may go on: without unsaved edits at once; with them after asking whether to
+    // save them, discard them or stay. A save that fails shows its message and stays.
+    bool confirmLeave();
+    // Each stroke of painting is one step here.
+    QUndoStack& editHistory() { return *editHistory_; }
     // The chat box's text as Big5 bytes.
     std::string chatText() const;
 
@@ -156,7 +165,8 @@ private slots:
     void pickBrush(QPoint palettePoint);
     void pickBrushThroughFrame(QPoint framePoint);
     void togglePassable();
-    void saveMap();
+    // Saves the map and shows the outcome; returns whether it was saved.
+    bool saveMap();
     void tiltView();
     void routePlayerToMarker();
     void walkPlayerDown();
@@ -178,6 +188,9 @@ private:
     void viewMoved(int x, int y);
     void viewReleased();
     void paintAt(int x, int y);
+    // Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and Ctrl+S, while the editor is unlocked and the key is not the
+    // chat box's own. Returns whether the key was one of them.
+    bool editorKey(const QKeyEvent& key);
 
     MainWindowControls c_;
     std::unique_ptr<game::World> world_;
@@ -186,6 +199,8 @@ private:
     game::WanderState wanderState_;
     game::PlayerKeyState playerKeys_;
     game::EditorState editor_;
+    game::Stroke stroke_;  // the stroke being painted
+    QUndoStack* editHistory_ = nullptr;
     KeyPreviewFilter* keyPreview_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;

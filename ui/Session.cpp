@@ -1,5 +1,7 @@
 #include "ui/Session.h"
 
+#include <QEvent>
+
 #include "ui/AboutBox.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
@@ -30,14 +32,31 @@ bool Session::Create() {
     connect(loginDialog_.get(), &LoginDialog::loggedIn, mainWindow_.get(), &MainWindow::startGame);
     // The login dialog stays the application's main window while hidden: closing it ends the game.
     connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });
-    connect(mainWindow_.get(), &MainWindow::leaveRequested, loginDialog_.get(), &QWidget::close);
+    connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &Session::showAboutBox);
+    loginDialog_->installEventFilter(this);
     return true;
 }
 
 void Session::Start() {
     loginDialog_->show();
     loginDialog_->activateWindow();
+}
+
+bool Session::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == loginDialog_.get() && event->type() == QEvent::Close && !leaving_ && mainWindow_ &&
+        !mainWindow_->confirmLeave()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Session::leave() {
+    if (!mainWindow_->confirmLeave()) return;
+    leaving_ = true;
+    mainWindow_->hide();
+    if (!loginDialog_->close()) leaving_ = false;
 }
 
 void Session::showAboutBox() {

@@ -27,13 +27,21 @@ public:
     MainWindow* mainWindow() const { return mainWindow_.get(); }
     AboutBox* aboutBox() const { return aboutBox_.get(); }
 
+protected:
+    // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // An exit control of the main window: once the main window agrees, it hides and the login
+    // dialog closes.
+    void leave();
     void showAboutBox();
     void destroyWindows();
 
     std::unique_ptr<LoginDialog> loginDialog_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
+    bool leaving_ = false;  // the main window has agreed to leave: do not ask again
 };
 
 }  // namespace ui

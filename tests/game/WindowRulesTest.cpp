@@ -90,3 +90,41 @@ TEST(EditCodeSetting, DefaultsToMapforgeAndTakesTheEnvironmentValue) {
     };
     for (const auto& c : cases) EXPECT_EQ(EditCodeFrom(c.setting), c.expected) << (c.setting ? c.setting : "(unset)");
 }
+
+// A stroke notes each cell it changed once, with what the cell held before the stroke began.
+TEST(EditorRules, AStrokeNotesEachChangedCellOnceAndUndoesToWhatWasThere) {
+    auto world = std::make_unique<World>(nullptr);
+    world->grid[3][4] = {0, 7, 7, 1, 1};
+    const MapCell before34 = world->grid[3][4];
+    Stroke stroke;
+    const Brush water{0, 2, 3, false}, grass{0, 1, 1, true};
+    EXPECT_TRUE(stroke.Paint(*world, 3, 4, water));
+    EXPECT_TRUE(stroke.Paint(*world, 3, 4, grass));  // the same cell again
+    EXPECT_TRUE(stroke.Paint(*world, 5, 5, grass));  // already plain grass: no change
+    EXPECT_TRUE(stroke.Paint(*world, 6, 5, water));
+    EXPECT_TRUE(stroke.Paint(*world, 6, 5, grass));  // painted back to what it was: no change
+    EXPECT_TRUE(stroke.Paint(*world, 399, 399, water));
+    EXPECT_FALSE(stroke.Paint(*world, 400, 0, water));
+    ASSERT_TRUE(stroke.Finish());
+    ASSERT_EQ(stroke.Changes().size(), 2u);
+    EXPECT_EQ(stroke.Changes()[0].x, 3);
+    EXPECT_EQ(stroke.Changes()[0].before.tileCol, 7);
+    EXPECT_EQ(stroke.Changes()[0].after.tileCol, 1);
+    EXPECT_EQ(stroke.Changes()[1].x, 399);
+
+    world->grid[3][4].objectId = -1;  // the player picked the object up meanwhile: not the stroke's
+    stroke.Undo(*world);
+    EXPECT_EQ(world->grid[3][4].tileCol, before34.tileCol);
+    EXPECT_EQ(world->grid[3][4].blocked, 1);
+    EXPECT_EQ(world->grid[3][4].objectId, -1);
+    EXPECT_EQ(world->grid[399][399].tileCol, 1);
+    stroke.Redo(*world);
+    EXPECT_EQ(world->grid[3][4].tileCol, 1);
+    EXPECT_EQ(world->grid[3][4].blocked, 0);
+    EXPECT_EQ(world->grid[399][399].tileCol, 2);
+    EXPECT_EQ(world->grid[399][399].blocked, 1);
+
+    Stroke nothing;
+    nothing.Paint(*world, 10, 10, grass);
+    EXPECT_FALSE(nothing.Finish()) << "painting a tile over itself is no step";
+}

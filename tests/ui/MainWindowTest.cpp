@@ -107,7 +107,7 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
         EXPECT_EQ(c.control->isHidden(), c.hidden) << c.control->metaObject()->className();
     }
-    EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("MyBrambleProject - [單機版]"));
+    EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("MyBrambleProject - [單機版][*]"));  // [*]: the modified marker
     EXPECT_EQ(Main().palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_EQ(MainUi().chatButton->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(MainUi().leaveButton->text(), QString::fromUtf8("離開遊戲"));

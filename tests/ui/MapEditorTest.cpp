@@ -4,6 +4,11 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include <QUndoStack>
+#include <QWindow>
 
 #include "UiTestSupport.h"
 #include "game/Actions.h"
@@ -34,6 +39,12 @@ class MapEditor : public ::testing::Test {
 protected:
     void SetUp() override {
         UI_REQUIRE_DISPLAY();
+        Start();
+    }
+
+    // A game of its own, logged in, its timers stopped and two frames rendered.
+    void Start() {
+        game.reset();
         game = std::make_unique<GameForms>();
         game->LogIn();
         if (HasFatalFailure()) return;
@@ -303,4 +314,211 @@ TEST_F(MapEditor, HiddenButtonsKeepTheirHandlers) {
     MainUi().previousPageButton->click();
     EXPECT_EQ(player.routeTargetX, 4);
     EXPECT_EQ(player.routeTargetY, 2);
+}
+
+// --- Undo, redo and unsaved edits ---
+
+namespace {
+
+constexpr int kSave = 0, kDiscard = 1, kStay = 2;  // the answers to "save before leaving?"
+
+// One stroke along row r of the view, from column c0 to c1, with the palette tile (col, row).
+void PaintStroke(int r, int c0, int c1) {
+    uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(c0, r));
+    for (int c = c0 + 1; c <= c1; ++c) uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(c, r));
+    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(c1, r));
+}
+
+void PressKeys(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(&Main(), key, modifiers); }
+
+// The title as the window system shows it.
+QString ShownTitle() { return Main().windowHandle() ? Main().windowHandle()->title() : QString(); }
+
+}  // namespace
+
+TEST_F(MapEditor, AStrokeIsOneStepUndoneAndRedoneCellForCell) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    std::vector<MapCell> before;
+    for (int c = 2; c <= 6; ++c) before.push_back(CellAtView(c, 3));
+    PaintStroke(3, 2, 6);
+    ASSERT_EQ(Main().editHistory().count(), 1);
+    Main().setFocus();
+
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    for (int c = 2; c <= 6; ++c) EXPECT_TRUE(SameCell(CellAtView(c, 3), before[std::size_t(c - 2)])) << c;
+    PressKeys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int c = 2; c <= 6; ++c) EXPECT_EQ(CellAtView(c, 3).tileCol, 3) << c;
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    PressKeys(Qt::Key_Y, Qt::ControlModifier);
+    for (int c = 2; c <= 6; ++c) {
+        EXPECT_EQ(CellAtView(c, 3).tileCol, 3) << c;
+        EXPECT_EQ(CellAtView(c, 3).tileRow, 2) << c;
+        EXPECT_EQ(CellAtView(c, 3).objectId, before[std::size_t(c - 2)].objectId) << "objects are not painted";
+    }
+}
+
+TEST_F(MapEditor, EachStrokeIsItsOwnStepAndAStrokeThatChangesNothingIsNone) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    const MapCell untouched = CellAtView(2, 5);
+    PaintStroke(4, 2, 4);
+    uitest::ClickAt(*MainUi().palette, QPoint(70, 36));  // column 5, row 3
+    PaintStroke(5, 2, 4);
+    EXPECT_EQ(Main().editHistory().count(), 2);
+    PaintStroke(5, 2, 4);  // the same tile over itself
+    EXPECT_EQ(Main().editHistory().count(), 2);
+
+    Main().setFocus();
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(SameCell(CellAtView(2, 5), untouched)) << "the second stroke is undone";
+    EXPECT_EQ(CellAtView(2, 4).tileCol, 3) << "the first stays";
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
+    EXPECT_EQ(Main().editHistory().index(), 0);
+}
+
+TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) {
+    OpenEditorPanel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    EXPECT_FALSE(Main().isWindowModified());
+    EXPECT_EQ(ShownTitle(), QString::fromUtf8("MyBrambleProject - [單機版]"));
+
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    EXPECT_TRUE(Main().isWindowModified());
+    EXPECT_TRUE(ShownTitle().contains('*')) << ShownTitle().toStdString();
+
+    Main().setFocus();
+    PressKeys(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(game->messages.texts, std::vector<std::string>{"儲存檔案完成!"});
+    EXPECT_FALSE(Main().isWindowModified());
+    EXPECT_FALSE(ShownTitle().contains('*'));
+    EXPECT_EQ(Main().editHistory().count(), 1) << "saving is not an edit: the history stays";
+
+    uitest::ClickAt(*MainUi().palette, QPoint(70, 36));
+    PaintStroke(6, 1, 3);
+    EXPECT_TRUE(Main().isWindowModified());
+    Main().setFocus();
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Main().isWindowModified()) << "undone back to the saved map";
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Main().isWindowModified()) << "undone past the saved map";
+    PressKeys(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(Main().isWindowModified());
+}
+
+TEST_F(MapEditor, KeysDoNothingToTheMapWhileTheEditorIsLocked) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    MainUi().chatBox->setText(QStringLiteral("hello"));  // the editor locks
+    Main().setFocus();
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    PressKeys(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(CellAtView(1, 3).tileCol, 3);
+    EXPECT_TRUE(game->messages.texts.empty()) << "no save";
+    EXPECT_TRUE(Main().isWindowModified());
+}
+
+TEST_F(MapEditor, CtrlZInTheChatBoxUndoesTheTextNotThePainting) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    uitest::OpenChatBox(Main());
+    ASSERT_EQ(QApplication::focusWidget(), MainUi().chatBox);
+    QTest::keyClick(MainUi().chatBox, Qt::Key_X);  // replaces the selected code
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("x"));
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Main().chatText(), EditCode()) << "the chat box's own undo";
+    EXPECT_EQ(CellAtView(1, 3).tileCol, 3) << "the painting stays";
+    EXPECT_EQ(Main().editHistory().index(), 1);
+}
+
+TEST_F(MapEditor, CtrlZStillReachesThePlayersKeys) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(8, 1, 2);
+    Character& player = world->characters[kPlayer];
+    while (!player.actions.empty()) player.actions.pop();
+    player.facing = kDown;
+    const int x = player.cellX, y = player.cellY + 1;
+    ASSERT_TRUE(IsOnMap(x, y));
+    world->grid[x][y].objectId = -1;
+    Main().setFocus();
+    QTest::keyPress(&Main(), Qt::Key_Space);
+    PressKeys(Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyRelease(&Main(), Qt::Key_Space);
+    EXPECT_EQ(world->grid[x][y].objectId, kCollectible) << "a key while space is held places a collectible";
+    EXPECT_EQ(Main().editHistory().index(), 0) << "and Ctrl+Z undoes the stroke";
+}
+
+// Every way of leaving asks while the map has unsaved edits, and only then.
+TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } exits[] = {
+        {"tool bar", [] { uitest::ClickAt(*MainUi().leaveButton, QPoint(27, 18)); }},
+        {"exit sign", [] { QTest::mouseDClick(MainUi().exitSign, Qt::LeftButton, {}, QPoint(10, 10)); }},
+        {"close box", [] { Main().close(); }},
+        {"login dialog", [] { Login().close(); }},
+    };
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    for (const auto& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        game->messages.questions.clear();
+        PaintStroke(3, 1, 2);
+        game->messages.answers = {kStay};
+        exit.leave();
+        EXPECT_EQ(game->messages.questions.size(), 1u);
+        EXPECT_EQ(game->applicationEnds, 0) << "stay";
+        EXPECT_TRUE(Main().isVisible());
+        EXPECT_TRUE(Main().hasUnsavedEdits());
+        Main().editHistory().setIndex(0);  // back to the map as loaded: nothing unsaved
+    }
+    for (const auto& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        Start();
+        exit.leave();
+        EXPECT_TRUE(game->messages.questions.empty()) << "no edits, no question";
+        EXPECT_EQ(game->applicationEnds, 1);
+    }
+}
+
+TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    game->messages.answers = {kDiscard};
+    MainUi().leaveButton->click();
+    EXPECT_EQ(game->applicationEnds, 1);
+    EXPECT_FALSE(std::filesystem::exists("map/mapdata.map")) << "discarded: nothing written";
+
+    Start();
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    game->messages.answers = {kSave};
+    MainUi().leaveButton->click();
+    EXPECT_EQ(game->applicationEnds, 1);
+    EXPECT_EQ(game->messages.texts.back(), "儲存檔案完成!");
+    auto saved = std::make_unique<World>(nullptr);
+    ReadMapFile(*saved);
+    EXPECT_EQ(saved->grid[world->viewX + 1][world->viewY + 3].tileCol, 3);
+}
+
+TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    std::filesystem::remove_all("map");  // nowhere to save
+    game->messages.answers = {kSave};
+    Main().close();
+    EXPECT_EQ(game->messages.texts, std::vector<std::string>{"檔案無法寫入!"});
+    EXPECT_EQ(game->applicationEnds, 0);
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(Main().hasUnsavedEdits());
+    EXPECT_EQ(CellAtView(1, 3).tileCol, 3);
 }

@@ -23,9 +23,19 @@ MessageRecorder::MessageRecorder() {
         kinds.push_back(kind);
         texts.push_back(text);
     });
+    ui::SetQuestionSink([this](const std::string& text, const std::vector<std::string>&, int escapeAnswer) {
+        questions.push_back(text);
+        if (answers.empty()) return escapeAnswer;
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
 }
 
-MessageRecorder::~MessageRecorder() { ui::SetMessageSink({}); }
+MessageRecorder::~MessageRecorder() {
+    ui::SetMessageSink({});
+    ui::SetQuestionSink({});
+}
 
 ui::MainWindow& Main() { return *live->session.mainWindow(); }
 ui::LoginDialog& Login() { return *live->session.loginDialog(); }

@@ -36,13 +36,16 @@ namespace uitest {
 
 using namespace game;
 
-// Records message boxes instead of showing them.
+// Records message boxes instead of showing them, and answers questions from `answers` in turn
+// (closing the box, the escape answer, once they run out).
 class MessageRecorder {
 public:
     MessageRecorder();
     ~MessageRecorder();
     std::vector<std::string> texts;
     std::vector<ui::MessageKind> kinds;
+    std::vector<std::string> questions;
+    std::vector<int> answers;
 };
 
 // The first top-level widget of type W, or null.
