@@ -1,27 +1,27 @@
 #include "game/MapFile.h"
 
 #include <QSaveFile>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <memory>
 
 #include "game/World.h"
+#include "platform/RegularFile.h"
 
 namespace game {
 
-void ReadMapFile(World& world, const std::string& path) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return;
+MapReadResult ReadMapFile(World& world, const std::string& path) {
     // Only the first kMapReadLimit bytes can matter, however large the file.
-    struct stat info {};
-    const std::size_t size = fstat(fileno(file.get()), &info) == 0 && info.st_size > 0
-                                 ? std::min<std::size_t>(std::size_t(info.st_size), kMapReadLimit)
-                                 : kMapReadLimit;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(size);
-    const std::size_t got = std::fread(buffer.get(), 1, size, file.get());
-    ParseMapText(world.grid, std::string_view(buffer.get(), got));
+    const platform::FileContents file = platform::ReadRegularFile(path, kMapReadLimit);
+    switch (file.status) {
+        case platform::FileStatus::Read:
+            ParseMapText(world.grid, file.bytes);
+            return {MapReadStatus::Read, 0};
+        case platform::FileStatus::Missing:
+        case platform::FileStatus::NotAFile:
+            return {MapReadStatus::Missing, file.error};
+        case platform::FileStatus::Directory:
+        case platform::FileStatus::Unreadable:
+            break;
+    }
+    return {MapReadStatus::Unreadable, file.error};
 }
 
 SaveResult WriteMapFile(const World& world, const std::string& path) {

@@ -12,8 +12,20 @@ using MapGrid = MapCell[kMapWidth][kMapHeight];
 
 inline const std::string kMapFilePath = "map/mapdata.map";
 
-// Fills the world's grid from the map file; a missing file leaves it as it is. Silent.
-void ReadMapFile(World& world, const std::string& path = kMapFilePath);
+// What reading the map file found.
+enum class MapReadStatus {
+    Read,        // the grid holds what the file says (the reader is tolerant: see ParseMapText)
+    Missing,     // no file, or a named pipe, device or socket in its place: the grid is unchanged
+    Unreadable,  // a file or folder is there but cannot be read: the grid is unchanged
+};
+struct MapReadResult {
+    MapReadStatus status = MapReadStatus::Missing;
+    int error = 0;  // errno of an unreadable file
+};
+
+// Fills the world's grid from the map file. Only a regular file is read, so nothing at the path
+// can make this wait.
+MapReadResult ReadMapFile(World& world, const std::string& path = kMapFilePath);
 
 // The outcome of a save: whether the file was written, and why not.
 struct SaveResult {

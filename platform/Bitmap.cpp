@@ -12,6 +12,7 @@
 
 #include "platform/Big5.h"
 #include "platform/Exception.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -83,9 +84,17 @@ Bitmap::Bitmap(int width, int height, Color fill) : image_(width, height, kForma
     image_.fill(ToRgb(fill));
 }
 
+QImage LoadPicture(const std::string& path) {
+    const FileContents file = ReadRegularFile(path, kPictureReadLimit);
+    QImage picture;
+    if (file.status == FileStatus::Read)
+        picture.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()), int(file.bytes.size()), "BMP");
+    return picture;
+}
+
 void Bitmap::LoadFromFile(const std::string& path) {
-    QImage loaded;
-    if (!loaded.load(QString::fromStdString(path), "BMP") || loaded.width() <= 0 || loaded.height() <= 0)
+    const QImage loaded = LoadPicture(path);
+    if (loaded.isNull() || loaded.width() <= 0 || loaded.height() <= 0)
         throw Exception("Cannot load the bitmap file \"" + path + "\": it is missing or not a readable BMP picture.");
     image_ = loaded.convertToFormat(kFormat);
 }

@@ -34,6 +34,11 @@ struct Rect {
     int Height() const { return bottom - top; }
 };
 
+// A BMP picture read from a regular file only (see ReadRegularFile); null when there is none, or
+// it is larger than kPictureReadLimit or broken.
+constexpr std::size_t kPictureReadLimit = 64u << 20;
+QImage LoadPicture(const std::string& path);
+
 // A picture with 24 bits of colour per pixel and a canvas to draw on.
 // Pixels live in a QImage (RGB32: faster to paint into than packed 24-bit).
 class Bitmap {

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 
 #include "platform/Big5.h"
+#include "platform/Bitmap.h"
 
 namespace ui {
 
@@ -22,8 +23,8 @@ QFont FormFont(const char* family, int pixelHeight, bool bold) {
 }
 
 QPixmap LoadFormPicture(const std::string& path, bool transparentKey) {
-    QImage image;
-    if (!image.load(QString::fromStdString(path), "BMP") || image.isNull()) return {};
+    const QImage image = platform::LoadPicture(path);
+    if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(image);
     if (transparentKey) {
         const QRgb key = image.pixel(0, image.height() - 1);

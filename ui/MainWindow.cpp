@@ -12,6 +12,8 @@
 #include <QUndoStack>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "game/Chat.h"
 #include "game/MapFile.h"
@@ -52,6 +54,18 @@ private:
     game::World& world_;
     game::Stroke stroke_;
 };
+
+// Why a file could not be read, in the game's language.
+std::string ReasonText(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "沒有讀取的權限";
+        case EISDIR: return "那是一個資料夾";
+        case EIO: return "讀取時發生錯誤";
+        case ELOOP: return "符號連結形成迴圈";
+        default: return std::strerror(error);
+    }
+}
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -199,8 +213,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     game::SpawnWanderers(*world_);
     editor_.brush.passable = true;
 
-    // 11. The map, 12. the start objects and their kinds.
-    game::ReadMapFile(*world_);
+    // 11. The map, 12. the start objects and their kinds. A map that is missing starts the world
+    // blank without a word; one that is there but cannot be read is reported, as a save would
+    // otherwise replace it unseen.
+    const game::MapReadResult map = game::ReadMapFile(*world_);
+    if (map.status == game::MapReadStatus::Unreadable) {
+        mapFileUnread_ = true;
+        ShowError("地圖檔 \"" + game::kMapFilePath + "\" 無法讀取（" + ReasonText(map.error) +
+                  "）。遊戲以空白地圖開始；儲存地圖前會先詢問是否覆蓋它。");
+    }
     game::PlaceStartObjects(*world_);
 
     // 13. Narrow: the editor is cut off.
@@ -468,8 +489,21 @@ void MainWindow::togglePassable() {
 }
 
 bool MainWindow::saveMap() {
+    if (mapFileUnread_) {
+        enum { kOverwrite, kCancel };
+        const int answer = AskQuestion("地圖檔 \"" + game::kMapFilePath +
+                                           "\" 在開始時無法讀取，目前的地圖不是從它來的。要用目前的地圖覆蓋它嗎?",
+                                       {"覆蓋", "取消"}, kCancel);
+        if (answer != kOverwrite) {
+            ShowMessage("檔案無法寫入!");
+            return false;
+        }
+    }
     const game::SaveResult result = game::WriteMapFile(*world_);
-    if (result.saved) editHistory_->setClean();
+    if (result.saved) {
+        editHistory_->setClean();
+        mapFileUnread_ = false;
+    }
     ShowMessage(result.saved ? "儲存檔案完成!" : "檔案無法寫入!");
     return result.saved;
 }

@@ -201,6 +201,9 @@ private:
     game::EditorState editor_;
     game::Stroke stroke_;  // the stroke being painted
     QUndoStack* editHistory_ = nullptr;
+    // The map file was there at start-up but could not be read: the world did not come from it, so
+    // a save asks before replacing it.
+    bool mapFileUnread_ = false;
     KeyPreviewFilter* keyPreview_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;

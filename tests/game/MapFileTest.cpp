@@ -14,6 +14,8 @@
 #include "support/TestSupport.h"
 
 using namespace game;
+using testsupport::Deadline;
+using testsupport::MakeFifo;
 
 namespace fs = std::filesystem;
 using testsupport::ReadFileBytes;
@@ -271,9 +273,50 @@ TEST_F(MapFile, CrLfLinesReadExactlyLikeLfLines) {
 TEST_F(MapFile, MissingFileLeavesTheGridAsItWas) {
     TempWorkDir dir;
     world->grid[3][3].tileCol = 9;
-    ReadMapFile(*world);
+    EXPECT_EQ(ReadMapFile(*world).status, MapReadStatus::Missing);
     EXPECT_EQ(world->grid[3][3].tileCol, 9);
     ExpectDefaultRowsFrom(world->grid, 4);
+}
+
+// Only a regular file is read. What cannot hold a map (a pipe, a device) counts as no map; what
+// is there but cannot be read is reported, so that nobody saves over it unawares. Never a wait.
+TEST_F(MapFile, OnlyARegularFileIsReadAndAnUnreadableOneIsReported) {
+    TempWorkDir dir;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        MapReadStatus status;
+    } cases[] = {
+        {"named pipe", [] { MakeFifo("map/mapdata.map"); }, MapReadStatus::Missing},
+        {"device", [] { fs::create_symlink("/dev/zero", "map/mapdata.map"); }, MapReadStatus::Missing},
+        {"folder", [] { fs::create_directory("map/mapdata.map"); }, MapReadStatus::Unreadable},
+        {"link loop", [] { fs::create_symlink("mapdata.map", "map/mapdata.map"); }, MapReadStatus::Unreadable},
+        {"map", [] { WriteFileBytes("map/mapdata.map", "0,5,5,0\n"); }, MapReadStatus::Read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("map/mapdata.map");
+        c.make();
+        world->grid[0][0].tileCol = 9;
+        const Deadline deadline(10);
+        const MapReadResult result = ReadMapFile(*world);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(world->grid[0][0].tileCol, c.status == MapReadStatus::Read ? 5 : 9);
+        if (c.status == MapReadStatus::Unreadable) {
+            EXPECT_NE(result.error, 0);
+        }
+    }
+}
+
+TEST_F(MapFile, AMapItsUserMayWriteButNotReadIsReported) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    TempWorkDir dir;
+    WriteFileBytes("map/mapdata.map", "0,5,5,0\n");
+    fs::permissions("map/mapdata.map", fs::perms::owner_write);
+    const MapReadResult result = ReadMapFile(*world);
+    fs::permissions("map/mapdata.map", fs::perms::owner_all);
+    EXPECT_EQ(result.status, MapReadStatus::Unreadable);
+    EXPECT_EQ(result.error, EACCES);
 }
 
 namespace {

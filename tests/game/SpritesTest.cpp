@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QImage>
 #include <cstdlib>
 #include <cstring>
@@ -267,5 +269,34 @@ TEST(LoadSpriteSheets, MissingOrCorruptSheetRaisesAnErrorNamingTheFile) {
         FAIL() << "a missing sheet must raise";
     } catch (const platform::Exception& e) {
         EXPECT_NE(std::string(e.what()).find("images/Map_0.bmp"), std::string::npos) << e.what();
+    }
+}
+
+// Anything at a sheet's path that is not a regular file is "cannot be read", and at once: a
+// named pipe must not make start-up wait for a writer.
+TEST(LoadSpriteSheets, ASheetThatIsNoFileRaisesAnErrorNamingItAtOnce) {
+    testsupport::TempWorkDir dir;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"named pipe", [] { testsupport::MakeFifo("images/Map_0.bmp"); }},
+        {"folder", [] { std::filesystem::create_directory("images/Map_0.bmp"); }},
+        {"device", [] { std::filesystem::create_symlink("/dev/zero", "images/Map_0.bmp"); }},
+        {"link loop", [] { std::filesystem::create_symlink("Map_0.bmp", "images/Map_0.bmp"); }},
+    };
+    platform::Bitmap scene(512, 512);
+    auto world = NewWorld(scene);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("images/Map_0.bmp");
+        c.make();
+        const testsupport::Deadline deadline(10);
+        try {
+            LoadSpriteSheets(*world);
+            ADD_FAILURE() << "no sheet, no start";
+        } catch (const platform::Exception& e) {
+            EXPECT_NE(std::string(e.what()).find("images/Map_0.bmp"), std::string::npos) << e.what();
+        }
     }
 }

@@ -1,5 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -21,6 +25,25 @@ void TempWorkDir::CopyProjectImages() const {
     for (const auto& entry : fs::directory_iterator(ProjectSourceDir() / "images"))
         if (entry.is_regular_file())
             fs::copy_file(entry.path(), path_ / "images" / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+namespace {
+void DeadlinePassed(int) {
+    static const char message[] = "\nDeadline passed: a call blocked; the test program ends here.\n";
+    [[maybe_unused]] const auto written = ::write(2, message, sizeof message - 1);
+    ::_exit(3);
+}
+}  // namespace
+
+Deadline::Deadline(unsigned seconds) {
+    std::signal(SIGALRM, &DeadlinePassed);
+    ::alarm(seconds);
+}
+
+Deadline::~Deadline() { ::alarm(0); }
+
+void MakeFifo(const fs::path& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a named pipe at " + path.string());
 }
 
 std::string ReadFileBytes(const fs::path& path) {

@@ -25,6 +25,19 @@ private:
     std::filesystem::path previous_;
 };
 
+// Ends the whole test program with a message if it is still inside the scope after `seconds`: a
+// call that blocks forever fails instead of hanging the suite.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds);
+    ~Deadline();
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
+// Makes a named pipe at path (no writer ever opens it).
+void MakeFifo(const std::filesystem::path& path);
+
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 

@@ -12,6 +12,7 @@
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "platform/Exception.h"
+#include "ui/FormControls.h"
 #include "ui/Startup.h"
 #include "ui/MainWindow.h"
 #include "ui/LoginDialog.h"
@@ -289,4 +290,62 @@ TEST(Startup, ExceptionsAreShownWithTheirMessageOrAnEmptyOne) {
     EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw 7; }));
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"sheet gone", "", ""}));
     for (auto kind : messages.kinds) EXPECT_EQ(kind, ui::MessageKind::Error);
+}
+
+// --- Odd files at start-up ---
+
+// A named pipe anywhere the game reads is "cannot be read", at once: a sheet gives the error box
+// naming it, a form picture stays empty, the map starts blank as a missing one does.
+TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
+    testsupport::TempWorkDir dir;
+    uitest::MessageRecorder messages;
+    uitest::WriteFixtureSheets("Map_0.bmp");
+    testsupport::MakeFifo("images/Map_0.bmp");
+    {
+        const testsupport::Deadline deadline(10);
+        ui::Session session;
+        EXPECT_FALSE(session.Create());
+    }
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("images/Map_0.bmp"), std::string::npos) << messages.texts[0];
+
+    std::filesystem::remove("images/Map_0.bmp");
+    uitest::WriteFixtureSheets();
+    testsupport::MakeFifo("images/logo.bmp");
+    testsupport::MakeFifo("map/mapdata.map");
+    messages.texts.clear();
+    const testsupport::Deadline deadline(10);
+    ui::Session session;
+    ASSERT_TRUE(session.Create());
+    EXPECT_TRUE(messages.texts.empty()) << "a pipe is no map: the world starts blank, silently";
+    EXPECT_TRUE(session.mainWindow()->controls().logo->pixmap().isNull());
+    EXPECT_EQ(session.mainWindow()->world().grid[20][20].tileCol, 1);
+}
+
+// A map that is there but cannot be read is said at start-up, and a save asks before it
+// replaces the file: the world did not come from it.
+TEST(StartupOddFiles, AnUnreadableMapIsReportedAndNotOverwrittenUnasked) {
+    testsupport::TempWorkDir dir;
+    uitest::MessageRecorder messages;
+    uitest::WriteFixtureSheets();
+    std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
+    ui::Session session;
+    ASSERT_TRUE(session.Create());
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);
+    EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];
+    EXPECT_NE(messages.texts[0].find("符號連結形成迴圈"), std::string::npos) << "the reason";
+
+    ui::MainWindow& window = *session.mainWindow();
+    window.controls().saveButton->click();  // the question is closed without an answer
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.texts.back(), "檔案無法寫入!");
+    EXPECT_TRUE(std::filesystem::is_symlink("map/mapdata.map")) << "left as it was";
+
+    messages.answers = {0};  // overwrite
+    window.controls().saveButton->click();
+    EXPECT_EQ(messages.texts.back(), "儲存檔案完成!");
+    EXPECT_TRUE(std::filesystem::is_regular_file("map/mapdata.map"));
+    window.controls().saveButton->click();
+    EXPECT_EQ(messages.questions.size(), 2u) << "the map is ours now: no more questions";
 }
