@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: installs what is missing, builds incrementally,
-# runs every test (under Xvfb when there is no display), the game tests once more under
+# runs every test (under Xvfb when there is no display), the whole suite once more under
 # AddressSanitizer + UndefinedBehaviorSanitizer, and the map-reader fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,11 +22,14 @@ trap 'rm -f "$log"' EXIT
 echo "== Tests"
 run_with_display ctest --test-dir build --output-on-failure -j "$jobs" | tee -a "$log"
 
-echo "== Game tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+echo "== The whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRAMBLE_SANITIZE=ON -DBRAMBLE_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan -j "$jobs" --target tests_game
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -L game --output-on-failure -j "$jobs" | tee -a "$log"
+cmake --build build-asan -j "$jobs"
+# Leaks are looked for too; only the system libraries named in the suppression file are excused.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_with_display ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$log"
 
 echo "== Map reader fuzzing"
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

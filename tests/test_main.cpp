@@ -14,7 +14,25 @@ using TestApplication = QGuiApplication;  // the game layer links no widgets
 
 #include "platform/Fonts.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <glob.h>
+
+// Leak reports name the library each allocation came from, and the suppression file excuses the
+// system's GL driver by that name. The driver is unloaded before the report is made, which would
+// leave its allocations nameless: keep it loaded to the end.
+void KeepTheGlDriverLoaded() {
+    glob_t found{};
+    if (glob("/usr/lib/*/dri/swrast_dri.so", 0, nullptr, &found) == 0)
+        for (std::size_t i = 0; i < found.gl_pathc; ++i) dlopen(found.gl_pathv[i], RTLD_LAZY | RTLD_NODELETE);
+    globfree(&found);
+}
+#else
+void KeepTheGlDriverLoaded() {}
+#endif
+
 int main(int argc, char** argv) {
+    KeepTheGlDriverLoaded();
 #ifdef BRAMBLE_TESTS_WANT_DISPLAY
     const bool haveDisplay = std::getenv("DISPLAY") != nullptr;
 #else

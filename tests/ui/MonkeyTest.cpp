@@ -1,0 +1,233 @@
+// A monkey at the keyboard and mouse: a seeded random stream of what a player and a map maker do,
+// sent as real events through the windows, with the world's rules checked after every action.
+//
+//   TINYBRAMBLE_MONKEY_SEED=<n>    another stream (the seed in use is printed)
+//   TINYBRAMBLE_MONKEY_EVENTS=<n>  how many actions (default 400)
+// bench/monkey_soak.sh runs a long stream and reports its speed and memory.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "UiTestSupport.h"
+#include "game/MapEditing.h"
+#include "game/MapFile.h"
+#include "game/World.h"
+#include "platform/Big5.h"
+#include "ui/FormControls.h"
+#include "view/ViewPanel.h"
+
+using namespace game;
+using namespace uitest;
+
+namespace {
+
+unsigned long EnvNumber(const char* name, unsigned long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
+}
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+std::set<std::pair<int, int>> Collectibles(const World& world) {
+    std::set<std::pair<int, int>> cells;
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y)
+            if (world.grid[x][y].objectId == kCollectible) cells.insert({x, y});
+    return cells;
+}
+
+// The player's stream of actions, one at a time.
+class Monkey {
+public:
+    Monkey(GameForms& game, unsigned long seed) : game_(game), random_(seed) {}
+
+    // Does one random action; returns what it was, for the failure messages.
+    std::string Act() {
+        placing_ = false;
+        const int roll = Below(100);
+        if (roll < 28) return Arrow();
+        if (roll < 33) return SpaceWithAKey();
+        if (roll < 46) return PaintStroke();
+        if (roll < 52) return PickFromPalette();
+        if (roll < 55) return Click(*MainUi().passableButton, "passability button");
+        if (roll < 66) return Chat();
+        if (roll < 71) return EnterTheCode();
+        if (roll < 75) return Click(*MainUi().logo, "logo");
+        if (roll < 78) return Click(*MainUi().saveButton, "save");
+        if (roll < 84) return UndoOrRedo();
+        return Wait();
+    }
+
+    // Whether the last action could have put a collectible down: a key while space was held, as
+    // typing a space into the chat box does too.
+    bool MayHavePlaced() const { return placing_; }
+
+private:
+    int Below(int n) { return int(random_() % unsigned(n)); }
+
+    std::string Arrow() {
+        const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
+        QTest::keyClick(Main().windowHandle(), keys[Below(4)]);
+        game_.Run(Below(120));
+        return "arrow";
+    }
+
+    std::string SpaceWithAKey() {
+        const Qt::Key keys[] = {Qt::Key_A, Qt::Key_Q, Qt::Key_Left, Qt::Key_Down, Qt::Key_Z};
+        QTest::keyPress(Main().windowHandle(), Qt::Key_Space);
+        QTest::keyClick(Main().windowHandle(), keys[Below(5)]);
+        QTest::keyRelease(Main().windowHandle(), Qt::Key_Space);
+        placing_ = true;
+        return "space held with a key";
+    }
+
+    QPoint ViewPoint() { return QPoint(Below(512), Below(512)); }
+
+    std::string PaintStroke() {
+        uitest::PressAt(*MainUi().viewPanel, ViewPoint());
+        for (int n = Below(6); n > 0; --n) uitest::MoveTo(*MainUi().viewPanel, ViewPoint());
+        uitest::ReleaseAt(*MainUi().viewPanel, ViewPoint());
+        return "press, drag and release on the view";
+    }
+
+    std::string PickFromPalette() {
+        uitest::ClickAt(*MainUi().palette, QPoint(Below(281), Below(274)));
+        return "palette";
+    }
+
+    std::string Click(QWidget& widget, const char* what) {
+        uitest::ClickAt(widget, QPoint(widget.width() / 2, widget.height() / 2));
+        return what;
+    }
+
+    std::string Chat() {
+        static const char* const lines[] = {
+            "hello there", "大家好!", "小明 說: 這裡是哪裡?",
+            "snow \xE2\x98\x83 and \xF0\x9F\x98\x80",  // characters Big5 cannot hold
+        };
+        uitest::OpenChatBox(Main());
+        placing_ = true;
+        if (Below(4) == 0) {
+            // A paste far longer than the box takes.
+            QGuiApplication::clipboard()->setText(QString::fromUtf8("很長的貼上文字").repeated(20) + QString(200, 'x'));
+            QTest::keyClick(MainUi().chatBox, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            uitest::TypeText(*MainUi().chatBox, QString::fromUtf8(lines[Below(4)]));
+        }
+        if (Below(3) != 0) QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
+        return "chat line";
+    }
+
+    std::string EnterTheCode() {
+        uitest::OpenChatBox(Main());
+        uitest::TypeText(*MainUi().chatBox, QString::fromStdString(platform::Big5ToUtf8(EditCode())));
+        Main().closeChatBox();
+        return "the access code";
+    }
+
+    std::string UndoOrRedo() {
+        const bool undo = Below(2) == 0;
+        QTest::keyClick(Main().windowHandle(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        return undo ? "undo" : "redo";
+    }
+
+    std::string Wait() {
+        game_.Run(30 + Below(150));
+        return "wait";
+    }
+
+    GameForms& game_;
+    std::mt19937 random_;
+    bool placing_ = false;
+};
+
+}  // namespace
+
+TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
+    UI_REQUIRE_DISPLAY();
+    const unsigned long seed = EnvNumber("TINYBRAMBLE_MONKEY_SEED", 20261216);
+    const unsigned long events = EnvNumber("TINYBRAMBLE_MONKEY_EVENTS", 400);
+    std::printf("monkey: seed %lu, %lu actions (TINYBRAMBLE_MONKEY_SEED, TINYBRAMBLE_MONKEY_EVENTS)\n", seed, events);
+    RecordProperty("seed", std::to_string(seed));
+
+    GameForms game{GameForms::ProjectArtwork{}};
+    ASSERT_TRUE(game.created);
+    game.LogIn(QStringLiteral("Monkey"));
+    if (HasFatalFailure()) return;
+    World& world = game.World();
+    const Character& player = world.characters[kPlayer];
+    Monkey monkey(game, seed);
+
+    QElapsedTimer clock;
+    clock.start();
+    long warmRss = 0;
+    qint64 warmMs = 0;
+    for (unsigned long n = 0; n < events; ++n) {
+        const auto collectiblesBefore = Collectibles(world);
+        const int collectedBefore = player.collected;
+        const std::pair<int, int> cellBefore{player.cellX, player.cellY};
+        const std::string action = monkey.Act();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << "action " << n << ": " << action << " (seed " << seed << ")");
+
+        for (const Character& c : world.characters)
+            ASSERT_TRUE(c.active == 0 || IsOnMap(c.cellX, c.cellY)) << "a character off the map";
+        const std::pair<int, int> cell{player.cellX, player.cellY};
+        if (cell != cellBefore && action.find("view") == std::string::npos) {
+            ASSERT_FALSE(IsBlocked(world.grid[cell.first][cell.second])) << "the player walked onto a blocked cell";
+        }
+
+        // Collectibles go only by being picked up, and come only by being put down.
+        const auto collectibles = Collectibles(world);
+        int vanished = 0, appeared = 0;
+        for (const auto& c : collectiblesBefore) vanished += !collectibles.count(c);
+        for (const auto& c : collectibles) appeared += !collectiblesBefore.count(c);
+        ASSERT_EQ(vanished, player.collected - collectedBefore) << "collectibles gone without being picked up";
+        if (!monkey.MayHavePlaced()) {
+            ASSERT_EQ(appeared, 0) << "a collectible out of nowhere";
+        }
+
+        if (n == events / 10) {
+            warmRss = ResidentKb();
+            warmMs = clock.elapsed();
+        }
+    }
+    const double seconds = clock.elapsed() / 1000.0;
+    const long endRss = ResidentKb();
+    const double hours = (clock.elapsed() - warmMs) / 3.6e6;
+    std::printf("monkey: %lu actions in %.1f s (%.1f a second); resident memory %ld kB after warm-up, %ld kB at the end",
+                events, seconds, events / seconds, warmRss, endRss);
+    if (hours > 0) std::printf(" (%+.2f MB an hour)", (endRss - warmRss) / 1024.0 / hours);
+    std::printf("\n");
+
+    // The last save reads back as the world: save now, in edit mode, and read the file.
+    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode())));
+    game.messages.answers.clear();
+    MainUi().saveButton->click();
+    ASSERT_EQ(game.messages.texts.back(), "儲存檔案完成!");
+    auto saved = std::make_unique<World>(nullptr);
+    ASSERT_EQ(ReadMapFile(*saved).status, MapReadStatus::Read);
+    int different = 0;
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) {
+            const MapCell& a = saved->grid[x][y];
+            const MapCell& b = world.grid[x][y];
+            different += a.tileSheet != b.tileSheet || a.tileCol != b.tileCol || a.tileRow != b.tileRow ||
+                         (a.blocked == 1) != (b.blocked == 1);
+        }
+    EXPECT_EQ(different, 0);
+}
