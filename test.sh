@@ -4,7 +4,7 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer, and the map-reader fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
-WITH_CLANG=1 scripts/ensure-deps.sh
+scripts/ensure-deps.sh --tests
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -3,14 +3,13 @@
 #include <string_view>
 
 #include "game/MapCell.h"
+#include "platform/GameFolders.h"
 
 namespace game {
 
 struct World;
 
 using MapGrid = MapCell[kMapWidth][kMapHeight];
-
-inline const std::string kMapFilePath = "map/mapdata.map";
 
 // What reading the map file found.
 enum class MapReadStatus {
@@ -25,7 +24,7 @@ struct MapReadResult {
 
 // Fills the world's grid from the map file. Only a regular file is read, so nothing at the path
 // can make this wait.
-MapReadResult ReadMapFile(World& world, const std::string& path = kMapFilePath);
+MapReadResult ReadMapFile(World& world, const std::string& path = platform::MapFilePath());
 
 // The outcome of a save: whether the file was written, and why not.
 struct SaveResult {
@@ -35,7 +34,7 @@ struct SaveResult {
 
 // Writes the whole grid, atomically: the old file stays intact unless every byte of the
 // new one reached the disk.
-SaveResult WriteMapFile(const World& world, const std::string& path = kMapFilePath);
+SaveResult WriteMapFile(const World& world, const std::string& path = platform::MapFilePath());
 
 // The reader's whole logic on the file's bytes: up to 400 lines of comma-separated
 // groups "sheet,col,row,blocked". Lines end in LF or CR LF; an unterminated last line

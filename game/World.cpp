@@ -1,6 +1,8 @@
 #include "game/World.h"
 
-#include <cstdio>
+#include <string>
+
+#include "platform/GameFolders.h"
 
 namespace game {
 
@@ -18,21 +20,20 @@ World::~World() {
 }
 
 namespace {
-void LoadSheet(SpriteSheet& sheet, const char* pattern, int width, int height) {
-    char path[64];
-    std::snprintf(path, sizeof path, pattern, 0);
-    sheet.bitmap.LoadFromFile(path);
+// Slot 0 of a sheet family: "<family>_0.bmp" in the images folder.
+void LoadSheet(SpriteSheet& sheet, const char* family, int width, int height) {
+    sheet.bitmap.LoadFromFile(platform::ImagePath(std::string(family) + "_0.bmp"));
     sheet.cellWidth = width;
     sheet.cellHeight = height;
 }
 }  // namespace
 
 void LoadSpriteSheets(World& world, const std::function<void()>& afterTerrain) {
-    LoadSheet(world.terrainSheets[0], "images/Map_%d.bmp", kTerrainCellSize, kTerrainCellSize);
+    LoadSheet(world.terrainSheets[0], "Map", kTerrainCellSize, kTerrainCellSize);
     if (afterTerrain) afterTerrain();
-    LoadSheet(world.objectSheets[0], "images/Object_%d.bmp", kSpriteCellWidth, kSpriteCellHeight);
-    LoadSheet(world.characterSheets[0], "images/Chara_%d.bmp", kSpriteCellWidth, kSpriteCellHeight);
-    LoadSheet(world.numberSheets[0], "images/number_%d.bmp", kDigitCellWidth, kDigitCellHeight);
+    LoadSheet(world.objectSheets[0], "Object", kSpriteCellWidth, kSpriteCellHeight);
+    LoadSheet(world.characterSheets[0], "Chara", kSpriteCellWidth, kSpriteCellHeight);
+    LoadSheet(world.numberSheets[0], "number", kDigitCellWidth, kDigitCellHeight);
 }
 
 void PlaceStartObjects(World& world) {

@@ -37,7 +37,7 @@ struct World {
     World& operator=(const World&) = delete;
 };
 
-// Loads slot 0 of the four sheet families from images/; afterTerrain runs right after
+// Loads slot 0 of the four sheet families from the images folder; afterTerrain runs right after
 // the terrain sheet has loaded (the editor paints its palette then). Throws
 // platform::Exception naming the file that cannot be read.
 void LoadSpriteSheets(World& world, const std::function<void()>& afterTerrain = {});

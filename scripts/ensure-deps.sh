@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need; only what is missing.
+# Installs the Debian packages the build and the game need; with `--package` also what packaging
+# needs, and with `--tests` what the test suite needs. Only what is missing.
 set -euo pipefail
 
 packages=(
   qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
   fonts-arphic-uming fonts-dejavu-core fonts-liberation2 xvfb xauth
 )
-[[ "${WITH_CLANG:-0}" == 1 ]] && packages+=(clang)
+if [[ "${1:-}" == --package ]]; then
+  packages+=(dpkg-dev)  # dpkg-shlibdeps finds the package's dependencies
+fi
+if [[ "${1:-}" == --tests ]]; then
+  packages+=(
+    clang libclang-rt-14-dev                 # the map reader's fuzzer (libFuzzer and the sanitizer runtimes)
+    desktop-file-utils appstream dpkg-dev    # the install's validators and the package's dependencies
+    x11-utils                                # xwininfo: the installed game's windows
+    tiled                                    # Tiled reads and writes our maps in the Tiled bridge's tests
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

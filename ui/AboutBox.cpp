@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "platform/GameFolders.h"
 #include "ui/FormControls.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     c_.icon = new QLabel(this);
     c_.icon->setGeometry(38, 6, 32, 32);
-    c_.icon->setPixmap(LoadFormPicture("images/about_icon.bmp", true));
+    c_.icon->setPixmap(LoadFormPicture(platform::ImagePath("about_icon.bmp"), true));
 
     c_.title = new QLabel(QStringLiteral("Tiny Bramble RPG"), this);
     c_.title->setGeometry(168, 8, 176, 30);

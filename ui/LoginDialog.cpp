@@ -11,6 +11,7 @@
 
 #include "game/Nickname.h"
 #include "platform/Big5.h"
+#include "platform/GameFolders.h"
 #include "ui/FormControls.h"
 #include "ui/Messages.h"
 
@@ -29,7 +30,7 @@ QIcon GlyphIcon(const std::string& path) {
     return icon;
 }
 
-QLabel* Portrait(QWidget* parent, const char* path, int left, int top, int width, int height) {
+QLabel* Portrait(QWidget* parent, const std::string& path, int left, int top, int width, int height) {
     auto* label = new QLabel(parent);
     const QPixmap picture = LoadFormPicture(path, false);
     label->setPixmap(picture);
@@ -80,10 +81,10 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.kindLabel->setFont(labelFont);
     FitWidthToText(*c_.kindLabel);
 
-    c_.portraits[0] = Portrait(this, "images/portrait_1.bmp", 44, 136, 44, 89);
-    c_.portraits[1] = Portrait(this, "images/portrait_2.bmp", 144, 136, 40, 93);
-    c_.portraits[2] = Portrait(this, "images/portrait_3.bmp", 252, 169, 37, 56);
-    c_.portraits[3] = Portrait(this, "images/portrait_4.bmp", 327, 181, 34, 44);
+    c_.portraits[0] = Portrait(this, platform::ImagePath("portrait_1.bmp"), 44, 136, 44, 89);
+    c_.portraits[1] = Portrait(this, platform::ImagePath("portrait_2.bmp"), 144, 136, 40, 93);
+    c_.portraits[2] = Portrait(this, platform::ImagePath("portrait_3.bmp"), 252, 169, 37, 56);
+    c_.portraits[3] = Portrait(this, platform::ImagePath("portrait_4.bmp"), 327, 181, 34, 44);
 
     c_.kindChoices[0] = Choice(this, "Pippa", 40, 245, 61);
     c_.kindChoices[1] = Choice(this, "Rook", 144, 245, 58);
@@ -97,13 +98,13 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.progressBar->setValue(0);
     c_.progressBar->setTextVisible(false);
 
-    c_.okButton = new QPushButton(GlyphIcon("images/button_ok.bmp"), QStringLiteral("OK"), this);
+    c_.okButton = new QPushButton(GlyphIcon(platform::ImagePath("button_ok.bmp")), QStringLiteral("OK"), this);
     c_.okButton->setGeometry(87, 344, 97, 29);
     c_.okButton->setAutoDefault(true);  // Enter on it presses it
     c_.okButton->setDefault(true);
     connect(c_.okButton, &QPushButton::clicked, this, &LoginDialog::confirm);
 
-    c_.closeButton = new QPushButton(GlyphIcon("images/button_close.bmp"), QStringLiteral("&Close"), this);
+    c_.closeButton = new QPushButton(GlyphIcon(platform::ImagePath("button_close.bmp")), QStringLiteral("&Close"), this);
     c_.closeButton->setGeometry(232, 344, 105, 29);
     c_.closeButton->setAutoDefault(true);
     connect(c_.closeButton, &QPushButton::clicked, this, &QWidget::close);

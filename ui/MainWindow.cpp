@@ -21,6 +21,7 @@
 #include "game/RoutePlanner.h"
 #include "game/World.h"
 #include "platform/Big5.h"
+#include "platform/GameFolders.h"
 #include "ui/FormControls.h"
 #include "ui/Messages.h"
 #include "ui/Palette.h"
@@ -160,7 +161,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // [*] is where Qt shows the modified marker while the map has unsaved edits.
     setWindowTitle(QString::fromUtf8("MyBrambleProject - [單機版][*]"));
-    setWindowIcon(QIcon(LoadFormPicture("images/window_icon.bmp", true)));
+    setWindowIcon(QIcon(LoadFormPicture(platform::ImagePath("window_icon.bmp"), true)));
     setFont(FormFont("Tahoma", 11));
     QPalette background = palette();
     background.setColor(QPalette::Window, kSkyBlue);
@@ -219,7 +220,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     const game::MapReadResult map = game::ReadMapFile(*world_);
     if (map.status == game::MapReadStatus::Unreadable) {
         mapFileUnread_ = true;
-        ShowError("地圖檔 \"" + game::kMapFilePath + "\" 無法讀取（" + ReasonText(map.error) +
+        ShowError("地圖檔 \"" + platform::MapFilePath() + "\" 無法讀取（" + ReasonText(map.error) +
                   "）。遊戲以空白地圖開始；儲存地圖前會先詢問是否覆蓋它。");
     }
     game::PlaceStartObjects(*world_);
@@ -240,7 +241,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildPlayArea() {
     c_.logo = Named(new MouseLabel(this), "logo");
     c_.logo->setGeometry(1, 0, 50, 49);
-    const QPixmap logo = LoadFormPicture("images/logo.bmp", true);
+    const QPixmap logo = LoadFormPicture(platform::ImagePath("logo.bmp"), true);
     // Nearest neighbour, like every sprite: smoothing would blur the pixel art and its clear edge.
     if (!logo.isNull()) c_.logo->setPixmap(logo.scaled(50, 49, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     connect(c_.logo, &MouseLabel::clicked, this, &MainWindow::toggleEditor);
@@ -251,7 +252,7 @@ void MainWindow::buildPlayArea() {
     c_.playersOnline = StatusLabel(this, "playersOnline", "No Data", QRect(169, 27, 40, 13));
 
     c_.exitSign = Named(new MouseLabel(this), "exitSign");
-    const QPixmap exitPicture = LoadFormPicture("images/exit.bmp", true);
+    const QPixmap exitPicture = LoadFormPicture(platform::ImagePath("exit.bmp"), true);
     c_.exitSign->setPixmap(exitPicture);
     c_.exitSign->setGeometry(384, 8, exitPicture.isNull() ? 57 : exitPicture.width(),
                              exitPicture.isNull() ? 31 : exitPicture.height());
@@ -260,7 +261,7 @@ void MainWindow::buildPlayArea() {
 
     c_.toolBar = Named(new FormToolBar(this), "toolBar");
     c_.toolBar->setGeometry(1, 55, 496, 42);
-    const QPixmap icons = LoadFormPicture("images/toolbar_icons.bmp", true);
+    const QPixmap icons = LoadFormPicture(platform::ImagePath("toolbar_icons.bmp"), true);
     auto toolButton = [&](const char* name, const char* caption, int icon, int left) {
         auto* button = Named(new QToolButton(c_.toolBar), name);
         button->setText(QString::fromUtf8(caption));
@@ -491,7 +492,7 @@ void MainWindow::togglePassable() {
 bool MainWindow::saveMap() {
     if (mapFileUnread_) {
         enum { kOverwrite, kCancel };
-        const int answer = AskQuestion("地圖檔 \"" + game::kMapFilePath +
+        const int answer = AskQuestion("地圖檔 \"" + platform::MapFilePath() +
                                            "\" 在開始時無法讀取，目前的地圖不是從它來的。要用目前的地圖覆蓋它嗎?",
                                        {"覆蓋", "取消"}, kCancel);
         if (answer != kOverwrite) {

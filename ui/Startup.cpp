@@ -28,6 +28,8 @@ void ShowCurrentException() {
 
 void ConfigureApplication(QApplication& app) {
     QApplication::setApplicationName("Tiny Bramble RPG");
+    // The desktop finds the game's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName("org.tinybramble.TinyBramble");
     platform::InstallFontSubstitutions();
     // The login dialog stays the main window while hidden: only closing it ends the application.
     app.setQuitOnLastWindowClosed(false);

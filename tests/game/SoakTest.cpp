@@ -34,7 +34,7 @@ void GenerateWorld(World& world) {
 
 TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {
     auto world = MakeWorld();
-    const std::filesystem::path mapPath = std::filesystem::path(BRAMBLE_SOURCE_DIR) / kMapFilePath;
+    const std::filesystem::path mapPath = std::filesystem::path(BRAMBLE_SOURCE_DIR) / platform::MapFilePath();
     const bool defaultMap = std::filesystem::exists(mapPath);
     if (defaultMap) {
         ReadMapFile(*world, mapPath.string());

@@ -1,0 +1,42 @@
+#include "platform/GameFolders.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+GameFolders& Current() {
+    static GameFolders folders;
+    return folders;
+}
+}  // namespace
+
+const GameFolders& Folders() { return Current(); }
+
+void SetGameFolders(GameFolders folders) { Current() = std::move(folders); }
+
+std::string ImagePath(std::string_view fileName) { return Current().images + "/" + std::string(fileName); }
+
+const std::string& MapFilePath() { return Current().mapFile; }
+
+GameFolders ChooseGameFolders(const std::string& workingDir, const std::string& programDir,
+                              const std::string& dataHome) {
+    std::error_code error;
+    const fs::path work(workingDir);
+    if (fs::is_directory(work / "images", error) && fs::is_directory(work / "map", error)) return GameFolders{};
+
+    const fs::path installed = fs::path(programDir) / ".." / "share" / "tinybramble";
+    const fs::path userMap = fs::path(dataHome) / "tinybramble" / "map" / "mapdata.map";
+    // The player's map is theirs once it exists, whatever it holds: only a missing one is made.
+    if (!fs::exists(fs::symlink_status(userMap, error))) {
+        fs::create_directories(userMap.parent_path(), error);
+        if (fs::copy_file(installed / "map" / "mapdata.map", userMap, fs::copy_options::skip_existing, error))
+            fs::permissions(userMap, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+    }
+    return GameFolders{(installed / "images").lexically_normal().string(), userMap.string()};
+}
+
+}  // namespace platform

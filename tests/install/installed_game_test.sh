@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` into a temporary prefix, the desktop validators read the
+# desktop entry and the AppStream metadata, and the installed program runs from a folder that is
+# not the source tree with a temporary HOME, as a player starts it from the menu.
+# Usage: installed_game_test.sh <build dir>   (needs an X display)
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+app=org.tinybramble.TinyBramble
+
+echo "-- the install's files"
+for f in bin/tinybramble share/tinybramble/images/Map_0.bmp share/tinybramble/map/mapdata.map \
+         share/applications/$app.desktop share/metainfo/$app.metainfo.xml; do
+  [[ -f "$prefix/$f" ]] || fail "missing $f"
+done
+for size in 16 24 32 48 64 128 256; do
+  [[ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png" ]] || fail "missing the ${size}x${size} icon"
+done
+
+echo "-- the desktop validators"
+desktop-file-validate "$prefix/share/applications/$app.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+
+echo "-- the command line, without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx 'tinybramble 1.0.0' || fail "--version"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --help | grep -q 'Usage:' || fail "--help"
+
+# Whether a window titled $1 is on the display (xwininfo lists: 0x... "title": ("name" "class")).
+has_window() { xwininfo -root -tree 2>/dev/null | grep -qF "\"$1\": ("; }
+
+# Starts the installed game in $1 (a folder) with HOME=$2 and waits for a window whose title holds
+# $3; prints the titles seen.
+run_until_window() {
+  local folder=$1 home=$2 title=$3
+  (cd "$folder" && HOME=$home XDG_DATA_HOME= exec "$prefix/bin/tinybramble") &
+  game_pid=$!
+  for _ in $(seq 1 100); do
+    if has_window "$title"; then return 0; fi
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before showing \"$title\""
+    sleep 0.2
+  done
+  fail "no window \"$title\" within 20 s"
+}
+stop_game() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+
+echo "-- the installed game keeps the player's world in their data folder"
+home=$work/home
+mkdir -p "$home" "$work/elsewhere"
+installed_map=$prefix/share/tinybramble/map/mapdata.map
+before=$(sha256sum < "$installed_map")
+run_until_window "$work/elsewhere" "$home" '登入遊戲'
+user_map=$home/.local/share/tinybramble/map/mapdata.map
+[[ -f "$user_map" ]] || fail "no map in the player's data folder"
+cmp -s "$user_map" "$installed_map" || fail "the player's first map is not the installed default"
+stop_game
+
+echo "-- the player's map is theirs: never overwritten afterwards"
+printf '0,2,2,0\n' > "$user_map"
+run_until_window "$work/elsewhere" "$home" '登入遊戲'
+stop_game
+[[ "$(cat "$user_map")" == "0,2,2,0" ]] || fail "the player's map was replaced"
+[[ "$(sha256sum < "$installed_map")" == "$before" ]] || fail "the installed map changed"
+
+echo "-- a missing installed picture gives the error box, not the game"
+rm "$prefix/share/tinybramble/images/Chara_0.bmp"
+run_until_window "$work/elsewhere" "$home" 'Tiny Bramble RPG'
+sleep 1
+has_window '登入遊戲' && fail "the game started without its character sheet"
+stop_game
+echo "installed game: all checks passed"
