@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,21 @@ SaveResult WriteMapFile(const World& world, const std::string& path = platform::
 // zero byte; empty tokens are skipped; a partial last group and groups past the 400th
 // are ignored. Tokens read like atol, with numbers wrapping modulo 2^32.
 void ParseMapText(MapGrid& grid, std::string_view text);
+
+// How a map file's text reads: which rows the reader took, and what each held.
+struct MapTextShape {
+    struct Row {
+        int groups = 0;             // whole groups on the line, also those past the 400th
+        bool partialGroup = false;  // the line ends in a group of fewer than four numbers
+        bool cut = false;           // longer than the line limit: cut there, and the reading ended
+    };
+    int rowsRead = 0;                   // lines read, at most 400; the rows below keep their cells
+    bool unterminatedLastLine = false;  // the text ends inside a line, which is not read
+    std::array<Row, kMapHeight> rows{};
+};
+
+// ParseMapText, noting the text's shape on the way.
+MapTextShape ScanMapText(MapGrid& grid, std::string_view text);
 
 // The exact bytes WriteMapFile writes.
 std::string FormatMapText(const MapGrid& grid);

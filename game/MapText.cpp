@@ -12,9 +12,11 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Reads the groups of one line, [p, end), in a single pass. Each token reads like atol:
-// white space, a sign, digits, anything else up to the next comma ignored.
-void ParseLine(MapGrid& grid, int y, const char* p, const char* end) {
+// Reads the groups of one line, [p, end), in a single pass, into row y of the grid. Each token
+// reads like atol: white space, a sign, digits, anything else up to the next comma ignored. The
+// shape notes how many whole groups the line holds (all of them, also past the 400th) and whether
+// a partial group ends it; without a shape the reading stops at the 400th group.
+void ParseLine(MapGrid& grid, int y, const char* p, const char* end, MapTextShape* shape) {
     std::int32_t group[4];
     int filled = 0, x = 0;
     while (p < end) {
@@ -30,16 +32,70 @@ void ParseLine(MapGrid& grid, int y, const char* p, const char* end) {
         while (p < end && *p != ',') ++p;
         group[filled++] = std::int32_t(negative ? 0u - value : value);
         if (filled == 4) {
-            MapCell& cell = grid[x][y];
-            cell.tileSheet = std::uint8_t(group[0]);
-            cell.tileCol = std::uint8_t(group[1]);
-            cell.tileRow = std::uint8_t(group[2]);
-            cell.blocked = group[3];
             filled = 0;
-            if (++x == kMapWidth) return;
+            if (x < kMapWidth) {
+                MapCell& cell = grid[x][y];
+                cell.tileSheet = std::uint8_t(group[0]);
+                cell.tileCol = std::uint8_t(group[1]);
+                cell.tileRow = std::uint8_t(group[2]);
+                cell.blocked = group[3];
+            }
+            ++x;
+            if (x == kMapWidth && !shape) return;
         }
     }
+    if (shape) {
+        shape->rows[std::size_t(y)].groups = x;
+        shape->rows[std::size_t(y)].partialGroup = filled != 0;
+    }
 }
+
+void ReadLines(MapGrid& grid, std::string_view text, MapTextShape* shape) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (int y = 0; y < kMapHeight; ++y) {
+        // A line holds at most kMapLineLimit characters before its LF or CR LF.
+        const std::size_t rest = std::size_t(end - p);
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', std::min(rest, kMapLineLimit + 2)));
+        std::size_t length;
+        const char* next = nullptr;  // null: the reading ends after this line
+        if (lf) {
+            length = std::size_t(lf - p);
+            if (length > 0 && p[length - 1] == '\r') --length;
+            if (length <= kMapLineLimit)
+                next = lf + 1;
+            else
+                length = kMapLineLimit;  // overlong: cut at the limit
+        } else if (rest <= kMapLineLimit) {
+            // End of file inside the line: the line is not used.
+            if (shape) shape->unterminatedLastLine = rest > 0;
+            return;
+        } else {
+            length = kMapLineLimit;
+        }
+        if (shape) {
+            shape->rowsRead = y + 1;
+            shape->rows[std::size_t(y)].cut = !next;
+        }
+        // The line is a C string: a zero byte ends it early.
+        if (const void* zero = std::memchr(p, '\0', length)) length = std::size_t(static_cast<const char*>(zero) - p);
+        ParseLine(grid, y, p, p + length, shape);
+        if (!next) return;
+        p = next;
+    }
+}
+
+}  // namespace
+
+void ParseMapText(MapGrid& grid, std::string_view text) { ReadLines(grid, text, nullptr); }
+
+MapTextShape ScanMapText(MapGrid& grid, std::string_view text) {
+    MapTextShape shape;
+    ReadLines(grid, text, &shape);
+    return shape;
+}
+
+namespace {
 
 char* AppendUnsigned(char* out, std::uint32_t value) {
     char digits[10];
@@ -83,35 +139,6 @@ char* AppendSigned(char* out, std::int32_t value) {
 }
 
 }  // namespace
-
-void ParseMapText(MapGrid& grid, std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    for (int y = 0; y < kMapHeight; ++y) {
-        // A line holds at most kMapLineLimit characters before its LF or CR LF.
-        const std::size_t rest = std::size_t(end - p);
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', std::min(rest, kMapLineLimit + 2)));
-        std::size_t length;
-        const char* next = nullptr;  // null: the reading ends after this line
-        if (lf) {
-            length = std::size_t(lf - p);
-            if (length > 0 && p[length - 1] == '\r') --length;
-            if (length <= kMapLineLimit)
-                next = lf + 1;
-            else
-                length = kMapLineLimit;  // overlong: cut at the limit
-        } else if (rest <= kMapLineLimit) {
-            return;  // end of file inside the line: the line is not used
-        } else {
-            length = kMapLineLimit;
-        }
-        // The line is a C string: a zero byte ends it early.
-        if (const void* zero = std::memchr(p, '\0', length)) length = std::size_t(static_cast<const char*>(zero) - p);
-        ParseLine(grid, y, p, p + length);
-        if (!next) return;
-        p = next;
-    }
-}
 
 std::string FormatMapText(const MapGrid& grid) {
     // Longest group: three 3-digit numbers, a signed 32-bit one, three commas and a separator.

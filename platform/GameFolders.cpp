@@ -22,13 +22,26 @@ std::string ImagePath(std::string_view fileName) { return Current().images + "/"
 
 const std::string& MapFilePath() { return Current().mapFile; }
 
+namespace {
+bool IsSourceTree(const fs::path& work) {
+    std::error_code error;
+    return fs::is_directory(work / "images", error) && fs::is_directory(work / "map", error);
+}
+
+fs::path InstalledData(const std::string& programDir) { return fs::path(programDir) / ".." / "share" / "tinybramble"; }
+}  // namespace
+
+std::string ChooseImagesFolder(const std::string& workingDir, const std::string& programDir) {
+    if (IsSourceTree(workingDir)) return GameFolders{}.images;
+    return (InstalledData(programDir) / "images").lexically_normal().string();
+}
+
 GameFolders ChooseGameFolders(const std::string& workingDir, const std::string& programDir,
                               const std::string& dataHome) {
     std::error_code error;
-    const fs::path work(workingDir);
-    if (fs::is_directory(work / "images", error) && fs::is_directory(work / "map", error)) return GameFolders{};
+    if (IsSourceTree(workingDir)) return GameFolders{};
 
-    const fs::path installed = fs::path(programDir) / ".." / "share" / "tinybramble";
+    const fs::path installed = InstalledData(programDir);
     const fs::path userMap = fs::path(dataHome) / "tinybramble" / "map" / "mapdata.map";
     // The player's map is theirs once it exists, whatever it holds: only a missing one is made.
     if (!fs::exists(fs::symlink_status(userMap, error))) {

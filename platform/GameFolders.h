@@ -27,4 +27,7 @@ const std::string& MapFilePath();
 GameFolders ChooseGameFolders(const std::string& workingDir, const std::string& programDir,
                               const std::string& dataHome);
 
+// Where the pictures are, chosen as ChooseGameFolders chooses them.
+std::string ChooseImagesFolder(const std::string& workingDir, const std::string& programDir);
+
 }  // namespace platform

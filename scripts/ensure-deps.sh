@@ -4,17 +4,17 @@
 set -euo pipefail
 
 packages=(
-  qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
+  qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev zlib1g-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
   fonts-arphic-uming fonts-dejavu-core fonts-liberation2 xvfb xauth
 )
 if [[ "${1:-}" == --package ]]; then
-  packages+=(dpkg-dev)  # dpkg-shlibdeps finds the package's dependencies
+  packages+=(dpkg-dev file)  # dpkg-shlibdeps finds the package's dependencies, in the programs file finds
 fi
 if [[ "${1:-}" == --tests ]]; then
   packages+=(
     clang libclang-rt-14-dev                 # the map reader's fuzzer (libFuzzer and the sanitizer runtimes)
-    desktop-file-utils appstream dpkg-dev    # the install's validators and the package's dependencies
-    x11-utils                                # xwininfo: the installed game's windows
+    desktop-file-utils appstream dpkg-dev file  # the install's validators and the package's dependencies
+    x11-utils                                # xwininfo, xprop: the installed game's windows
     tiled                                    # Tiled reads and writes our maps in the Tiled bridge's tests
   )
 fi

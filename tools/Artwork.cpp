@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tools/PassabilityTiles.h"
 #include "tools/Sheets.h"
 #include "tools/TerrainSheet.h"
 #include "tools/WorldMap.h"
@@ -13,14 +14,15 @@ namespace art {
 
 namespace {
 
-std::string Encode(const Canvas& canvas, const char* format) {
+std::string Encode(const QImage& image, const char* format) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!canvas.ToImage().save(&buffer, format))
-        throw std::runtime_error(std::string("cannot encode a picture as ") + format);
+    if (!image.save(&buffer, format)) throw std::runtime_error(std::string("cannot encode a picture as ") + format);
     return std::string(data.constData(), std::size_t(data.size()));
 }
+
+std::string Encode(const Canvas& canvas, const char* format) { return Encode(canvas.ToImage(), format); }
 
 struct GridHolder {
     game::MapGrid grid;
@@ -46,6 +48,7 @@ std::vector<ArtworkFile> BuildArtwork() {
     files.push_back({"images/Object_0.bmp", Encode(objects, "BMP")});
     files.push_back({"images/number_0.bmp", Encode(digits, "BMP")});
     for (const auto& [name, picture] : pictures) files.push_back({"images/" + name, Encode(picture, "BMP")});
+    files.push_back({"images/passability.png", Encode(BuildPassabilityTiles(), "PNG")});
     files.push_back({"map/mapdata.map", game::FormatMapText(world->grid)});
 
     std::vector<MapCellView> cells;

@@ -11,7 +11,8 @@ struct ArtworkFile {
     std::string bytes;  // the file's whole content
 };
 
-// Sprite sheets and form pictures (24-bit BMP), the default map, the contact sheet (PNG).
+// Sprite sheets and form pictures (24-bit BMP), the passability tiles for Tiled (PNG with alpha),
+// the default map, the contact sheet (PNG).
 std::vector<ArtworkFile> BuildArtwork();
 
 // Writes every file under `root`, creating the folders. Throws std::runtime_error naming

@@ -19,7 +19,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 app=org.tinybramble.TinyBramble
 
 echo "-- the install's files"
-for f in bin/tinybramble share/tinybramble/images/Map_0.bmp share/tinybramble/map/mapdata.map \
+for f in bin/tinybramble bin/tinybramble-map share/tinybramble/images/Map_0.bmp share/tinybramble/images/passability.png share/tinybramble/map/mapdata.map \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml; do
   [[ -f "$prefix/$f" ]] || fail "missing $f"
 done
@@ -35,17 +35,23 @@ echo "-- the command line, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx 'tinybramble 1.0.0' || fail "--version"
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --help | grep -q 'Usage:' || fail "--help"
 
-# Whether a window titled $1 is on the display (xwininfo lists: 0x... "title": ("name" "class")).
-has_window() { xwininfo -root -tree 2>/dev/null | grep -qF "\"$1\": ("; }
+# Whether the game (pid $2) shows a window titled $1. Other programs may share the display, so
+# each window of that title is asked for the process it belongs to.
+has_window() {
+  local id
+  for id in $(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": (" | awk '{print $1}'); do
+    xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $2\$" && return 0
+  done
+  return 1
+}
 
-# Starts the installed game in $1 (a folder) with HOME=$2 and waits for a window whose title holds
-# $3; prints the titles seen.
+# Starts the installed game in $1 (a folder) with HOME=$2 and waits for its window titled $3.
 run_until_window() {
   local folder=$1 home=$2 title=$3
   (cd "$folder" && HOME=$home XDG_DATA_HOME= exec "$prefix/bin/tinybramble") &
   game_pid=$!
   for _ in $(seq 1 100); do
-    if has_window "$title"; then return 0; fi
+    if has_window "$title" "$game_pid"; then return 0; fi
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before showing \"$title\""
     sleep 0.2
   done
@@ -75,10 +81,17 @@ stop_game
 [[ "$(cat "$user_map")" == "0,2,2,0" ]] || fail "the player's map was replaced"
 [[ "$(sha256sum < "$installed_map")" == "$before" ]] || fail "the installed map changed"
 
+echo "-- the installed map tool points Tiled at the installed pictures"
+(cd "$work/elsewhere" && "$prefix/bin/tinybramble-map" export "$user_map" world.tmx)
+for tileset in terrain passability; do
+  picture=$(grep -o 'source="[^"]*"' "$work/elsewhere/$tileset.tsx" | cut -d'"' -f2)
+  [[ -f "$work/elsewhere/$picture" ]] || fail "$tileset.tsx points at $picture, which is not there"
+done
+
 echo "-- a missing installed picture gives the error box, not the game"
 rm "$prefix/share/tinybramble/images/Chara_0.bmp"
 run_until_window "$work/elsewhere" "$home" 'Tiny Bramble RPG'
 sleep 1
-has_window '登入遊戲' && fail "the game started without its character sheet"
+has_window '登入遊戲' "$game_pid" && fail "the game started without its character sheet"
 stop_game
 echo "installed game: all checks passed"

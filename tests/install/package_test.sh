@@ -21,7 +21,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libglu1-mesa libc6 libstdc+
 done
 
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/tinybramble ./usr/share/tinybramble/images/Chara_0.bmp ./usr/share/tinybramble/map/mapdata.map \
+for f in ./usr/bin/tinybramble ./usr/bin/tinybramble-map ./usr/share/tinybramble/images/Chara_0.bmp ./usr/share/tinybramble/map/mapdata.map \
          ./usr/share/applications/org.tinybramble.TinyBramble.desktop \
          ./usr/share/metainfo/org.tinybramble.TinyBramble.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/org.tinybramble.TinyBramble.png; do

@@ -92,7 +92,7 @@ TEST(Artwork, GeneratorsReproduceTheCommittedFilesExactly) {
             ASSERT_TRUE(a.loadFromData(reinterpret_cast<const uchar*>(fresh.data()), qsizetype(fresh.size())));
             const std::string old = Committed(relative);
             ASSERT_TRUE(b.loadFromData(reinterpret_cast<const uchar*>(old.data()), qsizetype(old.size()))) << relative;
-            EXPECT_EQ(a.convertToFormat(QImage::Format_RGB888), b.convertToFormat(QImage::Format_RGB888))
+            EXPECT_EQ(a.convertToFormat(QImage::Format_ARGB32), b.convertToFormat(QImage::Format_ARGB32))
                 << relative << " is out of date: run make_artwork on the project folder";
         } else {
             EXPECT_TRUE(fresh == Committed(relative))
@@ -103,7 +103,7 @@ TEST(Artwork, GeneratorsReproduceTheCommittedFilesExactly) {
                                  "images/portrait_1.bmp", "images/portrait_4.bmp", "images/logo.bmp", "images/exit.bmp",
                                  "images/toolbar_icons.bmp", "images/button_ok.bmp", "images/button_close.bmp",
                                  "images/about_icon.bmp", "images/window_icon.bmp", "map/mapdata.map",
-                                 "docs/contact-sheet.png"})
+                                 "images/passability.png", "docs/contact-sheet.png"})
         EXPECT_TRUE(generated.count(expected)) << expected;
     // Nothing stale: every committed picture comes from the generators.
     for (const auto& entry : fs::directory_iterator(testsupport::ProjectSourceDir() / "images"))

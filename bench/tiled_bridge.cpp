@@ -1,0 +1,131 @@
+// The Tiled bridge on the default world: export, import and render of the full 400 x 400 map,
+// beside Tiled's own tmxrasterizer rendering the same export in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "SummaryReporter.h"
+#include "game/MapFile.h"
+#include "platform/RegularFile.h"
+#include "tools/tiled/TmxMap.h"
+
+using namespace game;
+
+namespace {
+
+const QString kSource = QStringLiteral(BRAMBLE_SOURCE_DIR);
+
+struct Fixture {
+    struct Holder {
+        MapGrid cells;
+    };
+    std::unique_ptr<Holder> world = std::make_unique<Holder>();
+    QImage sheet{kSource + "/images/Map_0.bmp"};
+    QTemporaryDir dir;
+    mapbridge::ExportedMap exported;
+
+    Fixture() {
+        for (auto& column : world->cells)
+            for (auto& cell : column) cell = kDefaultCell;
+        ParseMapText(world->cells, platform::ReadRegularFile((kSource + "/map/mapdata.map").toStdString(), kMapReadLimit).bytes);
+        exported = mapbridge::ExportTmx(world->cells, kSource + "/images/Map_0.bmp", kSource + "/images/passability.png",
+                                        mapbridge::LayerEncoding::Csv);
+        for (const auto& [name, bytes] : {std::pair{mapbridge::kTerrainTileset, exported.terrainTileset},
+                                          std::pair{mapbridge::kPassabilityTileset, exported.passabilityTileset},
+                                          std::pair{"world.tmx", exported.tmx}}) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_Export(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mapbridge::ExportTmx(f.world->cells, "Map_0.bmp", "passability.png",
+                                                      mapbridge::LayerEncoding(state.range(0))));
+}
+
+void BM_Import(benchmark::State& state) {
+    Fixture& f = Shared();
+    const auto grid = std::make_unique<Fixture::Holder>();
+    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::ImportTmx(f.exported.tmx, f.dir.path(), grid->cells));
+}
+
+void BM_Render(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::RenderTerrain(f.world->cells, f.sheet));
+}
+
+// Render and the PNG file's encoding, which tmxrasterizer's figure includes too.
+void BM_RenderToPng(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        mapbridge::RenderTerrain(f.world->cells, f.sheet).save(&buffer, "PNG");
+        benchmark::DoNotOptimize(png.size());
+    }
+}
+
+// Tiled's renderer on the same export, a child process of this one.
+void BM_Tmxrasterizer(benchmark::State& state) {
+    Fixture& f = Shared();
+    if (QStandardPaths::findExecutable("tmxrasterizer").isEmpty()) return state.SkipWithError("tmxrasterizer is not installed");
+    for (auto _ : state) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start("tmxrasterizer", {"--no-smoothing", "--hide-layer", "passability", f.dir.filePath("world.tmx"),
+                                        f.dir.filePath("tiled.png")});
+        process.waitForFinished(-1);
+    }
+}
+
+BENCHMARK(BM_Export)->Arg(int(mapbridge::LayerEncoding::Csv))->Arg(int(mapbridge::LayerEncoding::Base64Zlib))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderToPng)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Tmxrasterizer)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+void PrintSummary(const SummaryReporter& r) {
+    const auto verdict = [](double ms) { return ms >= 0 && ms < 100 ? "met" : "NOT met"; };
+    const double exportCsv = r.Time("BM_Export/0"), exportZlib = r.Time("BM_Export/2"), import = r.Time("BM_Import");
+    const double render = r.Time("BM_Render"), png = r.Time("BM_RenderToPng/iterations:3");
+    const double tiled = r.Time("BM_Tmxrasterizer/iterations:3");
+    std::printf("\nThe full 400 x 400 default world (target: each well under 100 ms):\n");
+    std::printf("  export to TMX, CSV layers      %7.1f ms  %s\n", exportCsv, verdict(exportCsv));
+    std::printf("  export to TMX, base64 + zlib   %7.1f ms  %s\n", exportZlib, verdict(exportZlib));
+    std::printf("  import from TMX                %7.1f ms  %s\n", import, verdict(import));
+    std::printf("  render the terrain picture     %7.1f ms  %s\n", render, verdict(render));
+    std::printf("  render and encode it as PNG    %7.1f ms\n", png);
+    if (tiled > 0)
+        std::printf("  Tiled's tmxrasterizer, same map to PNG: %.1f ms (%.1fx ours with the PNG)\n", tiled, tiled / png);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter(PrintSummary);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

@@ -1,0 +1,366 @@
+// tinybramble-map, the map makers' bridge to Tiled: run as a program, checked against our own map
+// file and, where Tiled is installed, by Tiled's own reader, writer and renderer.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/MapFile.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace game;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs a program in the working directory with Qt's offscreen platform (Tiled's programs need one).
+ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+ProgramRun Bridge(const QStringList& arguments) {
+    return RunProgram(QStringLiteral(BRAMBLE_BINARY_DIR "/tools/tinybramble-map"), arguments);
+}
+
+bool HaveTiled() {
+    return !QStandardPaths::findExecutable("tiled").isEmpty() && !QStandardPaths::findExecutable("tmxrasterizer").isEmpty();
+}
+#define REQUIRE_TILED() \
+    if (!HaveTiled()) GTEST_SKIP() << "Tiled is not installed (Debian package tiled; ./test.sh installs it)"
+
+struct Holder {
+    MapGrid cells;
+    Holder() {
+        for (auto& column : cells)
+            for (auto& cell : column) cell = kDefaultCell;
+    }
+};
+
+// The project's pictures and default map in a working directory of the test's own.
+class TiledBridge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.CopyProjectImages();
+        fs::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
+    }
+
+    // A map whose tiles are the sheet's corners and edges, with cells no TMX can say exactly.
+    std::string UnusualMap() {
+        const auto map = std::make_unique<Holder>();
+        for (int x = 0; x < kMapWidth; ++x)
+            for (int y = 0; y < kMapHeight; ++y)
+                map->cells[x][y] = {0, std::uint8_t(1 + (x * 7 + y) % 18), std::uint8_t(1 + (x + y * 5) % 18), -1, (x + y) % 3 == 0};
+        map->cells[0][0] = {0, 18, 18, -1, 1};
+        map->cells[1][0] = {0, 1, 18, -1, 0};
+        map->cells[5][2] = {0, 19, 1, -1, 0};   // outside the sheet
+        map->cells[6][2] = {3, 2, 2, -1, 0};    // a sheet the game never loads
+        map->cells[7][2] = {0, 0, 0, -1, 0};    // nothing, as painting before any palette pick writes
+        map->cells[8][3] = {0, 4, 4, -1, 2};    // passability 2: open
+        map->cells[9][3] = {0, 4, 4, -1, -5};
+        return FormatMapText(map->cells);
+    }
+
+    testsupport::TempWorkDir dir;
+};
+
+QImage ReadPicture(const std::string& path) {
+    QImageReader::setAllocationLimit(0);  // the whole world is 6400 x 6400 pixels, past Qt's default limit
+    return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Pixels that differ, counting every fully transparent pixel as the same whatever its colour.
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) different += pa[x] != pb[x] && (qAlpha(pa[x]) != 0 || qAlpha(pb[x]) != 0);
+    }
+    return different;
+}
+
+}  // namespace
+
+// --- Our own round trip ---
+
+TEST_F(TiledBridge, TheDefaultWorldGoesToTiledAndBackByteForByteInEveryEncoding) {
+    for (const char* encoding : {"csv", "base64", "zlib", "gzip"}) {
+        SCOPED_TRACE(encoding);
+        const ProgramRun exported = Bridge({"export", "--encoding", encoding, "map/mapdata.map", "world.tmx"});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.out, "") << "nothing changed, nothing to say";
+        ASSERT_EQ(Bridge({"import", "world.tmx", "back.map"}).status, 0);
+        EXPECT_TRUE(testsupport::ReadFileBytes("back.map") == testsupport::ReadFileBytes("map/mapdata.map"));
+    }
+    // The tilesets point at the pictures from beside the map.
+    const std::string terrain = testsupport::ReadFileBytes("terrain.tsx");
+    EXPECT_NE(terrain.find("source=\"images/Map_0.bmp\""), std::string::npos) << terrain;
+    EXPECT_NE(testsupport::ReadFileBytes("passability.tsx").find("source=\"images/passability.png\""), std::string::npos);
+}
+
+TEST_F(TiledBridge, CellsTmxCannotSayAreChangedToTheGamesMeaningAndCounted) {
+    testsupport::WriteFileBytes("unusual.map", UnusualMap());
+    const ProgramRun exported = Bridge({"export", "unusual.map", "unusual.tmx"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.out.find("5 cells"), std::string::npos) << exported.out;
+    EXPECT_NE(exported.out.find("column 5, row 2"), std::string::npos) << exported.out;
+    ASSERT_EQ(Bridge({"import", "unusual.tmx", "back.map"}).status, 0);
+
+    const auto before = std::make_unique<Holder>(), after = std::make_unique<Holder>();
+    ParseMapText(before->cells, UnusualMap());
+    ParseMapText(after->cells, testsupport::ReadFileBytes("back.map"));
+    int changed = 0;
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) {
+            const MapCell& a = before->cells[x][y];
+            const MapCell& b = after->cells[x][y];
+            changed += a.tileSheet != b.tileSheet || a.tileCol != b.tileCol || a.tileRow != b.tileRow || a.blocked != b.blocked;
+            EXPECT_EQ(IsBlocked(a), IsBlocked(b)) << x << "," << y;
+        }
+    EXPECT_EQ(changed, 4) << "(7, 2) already said \"nothing\"";
+    for (const auto& [x, y] : {std::pair{5, 2}, {6, 2}})
+        EXPECT_TRUE(after->cells[x][y].tileSheet == 0 && after->cells[x][y].tileCol == 0 && after->cells[x][y].tileRow == 0);
+    EXPECT_EQ(after->cells[8][3].blocked, 0);
+    EXPECT_EQ(after->cells[0][0].tileCol, 18);
+    EXPECT_EQ(after->cells[0][0].tileRow, 18);
+}
+
+// --- check ---
+
+TEST_F(TiledBridge, CheckReportsEachProblemWithItsCount) {
+    const std::string row = [] {
+        std::string r;
+        for (int x = 0; x < kMapWidth; ++x) r += (x ? "," : "") + std::string("0,1,1,0");
+        return r;
+    }();
+    std::string rows;
+    for (int y = 0; y < 396; ++y) rows += row + "\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"the default world", testsupport::ReadFileBytes("map/mapdata.map"), {"no problems"}},
+        {"short, long, odd and unterminated",
+         rows + "0,1,1,0\n" + row + ",0,1,1,0,0,1,1,0\n" + "0,40,2,7," + row.substr(8) + "\n0,1,1",
+         {"rows missing (the file ends after 399): 1", "rows with fewer than 400 groups: 1 (the first row 396)",
+          "rows with more than 400 groups (the rest is not read): 1 (the first row 397)",
+          "tiles outside the terrain sheet (the game shows black): 1 (the first at column 0, row 398",
+          "passability values other than 0 and 1 (the game lets walkers in): 1 (the first at column 0, row 398: 7)",
+          "last line without a line break (the game does not read it): 1"}},
+        {"a partial group", row + "\n" + "0,1,1\n", {"rows ending in a group of fewer than four numbers: 1 (the first row 1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::WriteFileBytes("check.map", c.text);
+        const ProgramRun run = Bridge({"check", "check.map"});
+        EXPECT_EQ(run.status, c.says[0] == "no problems" ? 0 : 1);
+        for (const std::string& line : c.says) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
+}
+
+// --- Refusals and failures: a clear message, a non-zero status, nothing written half ---
+
+TEST_F(TiledBridge, UsageErrorsAndUnreadableFilesFailClearly) {
+    testsupport::MakeFifo("pipe.map");
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{}, 2, "usage:"},
+        {{"explode", "map/mapdata.map"}, 2, "unknown command"},
+        {{"export", "map/mapdata.map"}, 2, "wrong number of arguments"},
+        {{"export", "--encoding", "zstd", "map/mapdata.map", "x.tmx"}, 2, "unknown encoding"},
+        {{"check", "nothing.map"}, 2, "cannot read nothing.map: no such file"},
+        {{"check", "pipe.map"}, 2, "cannot read pipe.map: not a file"},
+        {{"import", "images", "x.map"}, 2, "cannot read images: a folder"},
+        {{"export", "map/mapdata.map", "no/such/folder/x.tmx"}, 2, "cannot write"},
+        {{"render", "map/mapdata.map", "no/such/folder/x.png"}, 2, "cannot write"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const testsupport::Deadline deadline(60);
+        const ProgramRun run = Bridge(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists("terrain.tsx")) << "a failed export writes nothing";
+}
+
+// A hand-written TMX map: the two layers in the given encoding, embedded tilesets at first gids of
+// our choice, and whatever else a case changes.
+struct HandMap {
+    std::string encoding = "csv", compression;
+    int terrainFirstGid = 1, passabilityFirstGid = 325;
+    std::function<std::uint32_t(int x, int y)> terrain = [](int x, int y) { return 1u + std::uint32_t(x + y) % 324; };
+    std::function<std::uint32_t(int x, int y)> passability = [](int x, int y) { return (x * y) % 5 == 0 ? 326u : 0u; };
+    std::string mapAttributes = R"(orientation="orthogonal" width="400" height="400" tilewidth="16" tileheight="16")";
+    std::string passabilityName = "passability";
+    std::string passabilityImage = "passability.png";
+};
+
+std::string LayerData(const HandMap& m, const std::function<std::uint32_t(int, int)>& gid) {
+    std::vector<std::uint32_t> gids;
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x) gids.push_back(gid(x, y));
+    if (m.encoding == "csv") {
+        std::string text;
+        for (std::size_t i = 0; i < gids.size(); ++i) text += (i ? "," : "") + std::to_string(gids[i]);
+        return "<data encoding=\"csv\">\n" + text + "\n</data>";
+    }
+    QByteArray raw;
+    for (std::uint32_t g : gids)
+        for (int k = 0; k < 4; ++k) raw += char((g >> (8 * k)) & 0xFF);
+    if (m.compression == "zlib") raw = qCompress(raw).mid(4);
+    if (m.compression == "gzip") {
+        QProcess gzip;
+        gzip.start("gzip", {"-n", "-c"});
+        gzip.write(raw);
+        gzip.closeWriteChannel();
+        gzip.waitForFinished();
+        raw = gzip.readAllStandardOutput();
+    }
+    const std::string compression = m.compression.empty() ? "" : " compression=\"" + m.compression + "\"";
+    return "<data encoding=\"base64\"" + compression + ">" + raw.toBase64().toStdString() + "</data>";
+}
+
+std::string HandTmx(const HandMap& m) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" " + m.mapAttributes +
+           " infinite=\"0\">\n"
+           " <tileset firstgid=\"" + std::to_string(m.terrainFirstGid) +
+           "\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"324\" columns=\"18\">\n"
+           "  <image source=\"somewhere/Map_0.bmp\" width=\"288\" height=\"288\"/>\n </tileset>\n"
+           " <tileset firstgid=\"" + std::to_string(m.passabilityFirstGid) +
+           "\" name=\"p\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"2\" columns=\"2\">\n"
+           "  <image source=\"" + m.passabilityImage + "\" width=\"32\" height=\"16\"/>\n </tileset>\n"
+           " <layer id=\"1\" name=\"terrain\" width=\"400\" height=\"400\">\n  " + LayerData(m, m.terrain) +
+           "\n </layer>\n <layer id=\"2\" name=\"" + m.passabilityName + "\" width=\"400\" height=\"400\">\n  " +
+           LayerData(m, [&](int x, int y) {
+               const std::uint32_t g = m.passability(x, y);
+               return g == 0 ? 0u : g - 325u + std::uint32_t(m.passabilityFirstGid);
+           }) +
+           "\n </layer>\n</map>\n";
+}
+
+TEST_F(TiledBridge, ImportReadsEachEncodingTiledWritesWithEmbeddedTilesetsAtAnyFirstGid) {
+    const struct {
+        const char* encoding;
+        const char* compression;
+        int terrainFirstGid, passabilityFirstGid;
+    } cases[] = {{"csv", "", 1, 325}, {"base64", "", 7, 1000}, {"base64", "zlib", 500, 3}, {"base64", "gzip", 40, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.encoding) + " " + c.compression);
+        HandMap m;
+        m.encoding = c.encoding;
+        m.compression = c.compression;
+        m.passabilityFirstGid = c.passabilityFirstGid;
+        m.terrainFirstGid = c.terrainFirstGid;
+        m.terrain = [&](int x, int y) {
+            return (x + y) % 11 == 0 ? 0u : std::uint32_t(c.terrainFirstGid) + std::uint32_t(x * 3 + y) % 324;
+        };
+        testsupport::WriteFileBytes("hand.tmx", HandTmx(m));
+        const ProgramRun run = Bridge({"import", "hand.tmx", "hand.map"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto map = std::make_unique<Holder>();
+        ParseMapText(map->cells, testsupport::ReadFileBytes("hand.map"));
+        int wrong = 0;
+        for (int x = 0; x < kMapWidth; ++x)
+            for (int y = 0; y < kMapHeight; ++y) {
+                const MapCell& cell = map->cells[x][y];
+                const int local = int(x * 3 + y) % 324;
+                const bool empty = (x + y) % 11 == 0;
+                wrong += cell.tileSheet != 0 || cell.tileCol != (empty ? 0 : local % 18 + 1) ||
+                         cell.tileRow != (empty ? 0 : local / 18 + 1) || cell.blocked != ((x * y) % 5 == 0 ? 1 : 0);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(TiledBridge, ImportRefusesWhatTheGameCannotTakeAndLeavesTheMapAlone) {
+    const struct {
+        const char* what;
+        std::function<void(HandMap&)> change;
+        const char* says;
+    } cases[] = {
+        {"another size", [](HandMap& m) { m.mapAttributes = R"(orientation="orthogonal" width="300" height="400" tilewidth="16" tileheight="16")"; }, "300 x 400 cells"},
+        {"another tile size", [](HandMap& m) { m.mapAttributes = R"(orientation="orthogonal" width="400" height="400" tilewidth="32" tileheight="32")"; }, "32 x 32 pixels"},
+        {"isometric", [](HandMap& m) { m.mapAttributes = R"(orientation="isometric" width="400" height="400" tilewidth="16" tileheight="16")"; }, "isometric"},
+        {"no passability layer", [](HandMap& m) { m.passabilityName = "walls"; }, "no tile layer named \"passability\""},
+        {"an unknown tileset", [](HandMap& m) { m.passabilityImage = "dungeon.png"; }, "tileset for dungeon.png"},
+        {"a flipped tile", [](HandMap& m) { m.terrain = [](int x, int y) { return x == 3 && y == 2 ? 0x80000005u : 1u; }; }, "column 3, row 2 is flipped"},
+        {"a tile of no tileset", [](HandMap& m) { m.terrain = [](int x, int y) { return x == 9 && y == 9 ? 5000u : 1u; }; }, "column 9, row 9 is of no tileset"},
+        {"zstd", [](HandMap& m) { m.encoding = "base64"; m.compression = "zstd"; }, "compressed with zstd"},
+    };
+    const std::string before = testsupport::ReadFileBytes("map/mapdata.map");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandMap m;
+        c.change(m);
+        testsupport::WriteFileBytes("refused.tmx", HandTmx(m));
+        const ProgramRun run = Bridge({"import", "refused.tmx", "map/mapdata.map"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(testsupport::ReadFileBytes("map/mapdata.map") == before) << "the map stays as it was";
+    }
+}
+
+// --- Checked by Tiled itself ---
+
+TEST_F(TiledBridge, TiledRendersOurExportAsOurRenderDoes) {
+    REQUIRE_TILED();
+    testsupport::WriteFileBytes("unusual.map", UnusualMap());
+    for (const char* map : {"map/mapdata.map", "unusual.map"}) {
+        SCOPED_TRACE(map);
+        ASSERT_EQ(Bridge({"export", map, "world.tmx"}).status, 0);
+        ASSERT_EQ(Bridge({"render", map, "ours.png"}).status, 0);
+        const ProgramRun tiled = RunProgram("tmxrasterizer", {"--no-smoothing", "--hide-layer", "passability", "world.tmx", "tiled.png"});
+        ASSERT_EQ(tiled.status, 0) << tiled.err;
+        const QImage ours = ReadPicture("ours.png"), theirs = ReadPicture("tiled.png");
+        ASSERT_EQ(ours.size(), QSize(6400, 6400));
+        EXPECT_EQ(DifferentPixels(ours, theirs), 0);
+    }
+}
+
+TEST_F(TiledBridge, WhatTiledSavesComesBackAsOurMapByteForByte) {
+    REQUIRE_TILED();
+    const std::string original = testsupport::ReadFileBytes("map/mapdata.map");
+    // Through Tiled's JSON writer and back through its TMX writer.
+    ASSERT_EQ(Bridge({"export", "map/mapdata.map", "world.tmx"}).status, 0);
+    ASSERT_EQ(RunProgram("tiled", {"--export-map", "json", "world.tmx", "world.json"}).status, 0);
+    ASSERT_EQ(RunProgram("tiled", {"--export-map", "tmx", "world.json", "resaved.tmx"}).status, 0);
+    EXPECT_NE(testsupport::ReadFileBytes("resaved.tmx").find("tiledversion="), std::string::npos) << "Tiled wrote it";
+    ASSERT_EQ(Bridge({"import", "resaved.tmx", "back.map"}).status, 0);
+    EXPECT_TRUE(testsupport::ReadFileBytes("back.map") == original);
+
+    // Tiled's own base64 + zlib layers.
+    ASSERT_EQ(Bridge({"export", "--encoding", "zlib", "map/mapdata.map", "packed.tmx"}).status, 0);
+    ASSERT_EQ(RunProgram("tiled", {"--export-map", "tmx", "packed.tmx", "repacked.tmx"}).status, 0);
+    const std::string repacked = testsupport::ReadFileBytes("repacked.tmx");
+    EXPECT_NE(repacked.find("compression=\"zlib\""), std::string::npos);
+    EXPECT_NE(repacked.find("tiledversion="), std::string::npos);
+    ASSERT_EQ(Bridge({"import", "repacked.tmx", "back2.map"}).status, 0);
+    EXPECT_TRUE(testsupport::ReadFileBytes("back2.map") == original);
+}

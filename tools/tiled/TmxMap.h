@@ -1,0 +1,60 @@
+#pragma once
+// The bridge between the game's map file and Tiled's TMX maps: a terrain tile layer on a tileset for
+// the terrain sheet, and a passability layer on a two-tile tileset of our own.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "game/MapFile.h"
+
+namespace mapbridge {
+
+inline constexpr char kTerrainLayer[] = "terrain";
+inline constexpr char kPassabilityLayer[] = "passability";
+inline constexpr char kTerrainImage[] = "Map_0.bmp";          // matched by file name on import
+inline constexpr char kPassabilityImage[] = "passability.png";
+inline constexpr char kTerrainTileset[] = "terrain.tsx";       // written beside the map
+inline constexpr char kPassabilityTileset[] = "passability.tsx";
+
+// How the layers' tiles are written: the ways Tiled writes them.
+enum class LayerEncoding { Csv, Base64, Base64Zlib, Base64Gzip };
+
+// A map in TMX and its two tilesets, with what could not be said exactly.
+struct ExportedMap {
+    QByteArray tmx;
+    QByteArray terrainTileset;
+    QByteArray passabilityTileset;
+    int changedCells = 0;    // cells whose tile lies outside the sheet or whose passability is not 0 or 1
+    int firstChangedX = -1;  // the first of them, row by row
+    int firstChangedY = -1;
+};
+
+// The grid as a TMX map. The tilesets point at their pictures by the paths given (relative to the
+// folder the map is written to). A tile outside the terrain sheet becomes an empty cell (as the
+// game shows nothing of the sheet there); a passability other than 0 or 1 becomes open, as the
+// game treats it.
+ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath, const QString& passabilityImagePath,
+                      LayerEncoding encoding);
+
+// Reads a TMX map as Tiled writes it into the grid (every cell's tile and passability; objects stay
+// as they are). Tilesets may be external (read from tmxFolder) or embedded, with any first gid, and
+// are told apart by their pictures' file names. Returns an empty text, or why the map is refused:
+// another size, tile size or orientation, a layer missing, a tile of an unknown tileset, a flipped
+// tile (the game cannot draw one), an encoding or compression Tiled's readers would not expect.
+std::string ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid);
+
+// The terrain at 16 pixels a cell, each tile as the palette shows it; cells whose tile lies outside
+// the sheet are left transparent.
+QImage RenderTerrain(const game::MapGrid& grid, const QImage& terrainSheet);
+
+// What the game's reader makes of a map file's text, problem by problem with counts; the text and
+// the number of problems found.
+struct CheckReport {
+    std::string text;
+    int problems = 0;
+};
+CheckReport CheckMapText(std::string_view text);
+
+}  // namespace mapbridge
