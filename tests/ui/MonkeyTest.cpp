@@ -62,12 +62,12 @@ public:
         if (roll < 28) return Arrow();
         if (roll < 33) return SpaceWithAKey();
         if (roll < 46) return PaintStroke();
-        if (roll < 52) return PickFromPalette();
-        if (roll < 55) return Click(*MainUi().passableButton, "passability button");
+        if (roll < 52) return EditorShown() ? PickFromPalette() : Wait();
+        if (roll < 55) return EditorShown() ? Click(*MainUi().passableButton, "passability button") : Wait();
         if (roll < 66) return Chat();
         if (roll < 71) return EnterTheCode();
         if (roll < 75) return Click(*MainUi().logo, "logo");
-        if (roll < 78) return Click(*MainUi().saveButton, "save");
+        if (roll < 78) return EditorShown() ? Click(*MainUi().saveButton, "save") : Wait();
         if (roll < 84) return UndoOrRedo();
         return Wait();
     }
@@ -95,7 +95,14 @@ private:
         return "space held with a key";
     }
 
-    QPoint ViewPoint() { return QPoint(Below(512), Below(512)); }
+    // The editor's part of the window shows only while the window is wide.
+    static bool EditorShown() { return Main().width() == ui::MainWindow::kWideClientWidth; }
+
+    // A point of the view that the window shows: the window cuts the panel's lower part off.
+    QPoint ViewPoint() {
+        const view::ViewPanel& panel = *MainUi().viewPanel;
+        return QPoint(Below(panel.width()), Below(Main().height() - panel.y()));
+    }
 
     std::string PaintStroke() {
         uitest::PressAt(*MainUi().viewPanel, ViewPoint());
@@ -211,7 +218,11 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
     const double hours = (clock.elapsed() - warmMs) / 3.6e6;
     std::printf("monkey: %lu actions in %.1f s (%.1f a second); resident memory %ld kB after warm-up, %ld kB at the end",
                 events, seconds, events / seconds, warmRss, endRss);
-    if (hours > 0) std::printf(" (%+.2f MB an hour)", (endRss - warmRss) / 1024.0 / hours);
+    // A rate from less than a few minutes mostly measures what a young process still sets up.
+    if (hours * 3600 >= 120)
+        std::printf(" (%+.2f MB an hour)", (endRss - warmRss) / 1024.0 / hours);
+    else
+        std::printf(" (too short a run for a rate an hour: bench/monkey_soak.sh)");
     std::printf("\n");
 
     // The last save reads back as the world: save now, in edit mode, and read the file.
