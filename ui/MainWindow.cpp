@@ -97,62 +97,6 @@ MouseLabel* StatusLabel(QWidget* parent, const char* name, const char* text, con
 
 }  // namespace
 
-// --- ChatBox ---
-
-ChatBox::ChatBox(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new Big5LengthValidator(game::kChatMaxBytes, this));
-}
-
-void ChatBox::keyPressEvent(QKeyEvent* event) {
-    if (VirtualKeyOf(*event) == 13) {
-        event->accept();
-        emit enterPressed();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void ChatBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    selectAll();  // typing replaces the text last sent
-}
-
-// --- ChatButton ---
-
-ChatButton::ChatButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void ChatButton::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    emit pressedWith(event->button());
-}
-
-void ChatButton::mouseReleaseEvent(QMouseEvent* event) {
-    // The release of the press that opened the chat box; the window places it (see eventFilter).
-    event->accept();
-}
-
-// --- SelectionFrame ---
-
-SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {}
-
-void SelectionFrame::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QPen pen(kSkyBlue, 3, Qt::DashLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    // A 3-pixel pen centred on a rectangle 1.5 pixels inside keeps the whole outline visible.
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-}
-
-void SelectionFrame::mousePressEvent(QMouseEvent* event) { event->accept(); }
-
-void SelectionFrame::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    emit released(event->button(), event->position().toPoint());
-}
-
 // --- MainWindow ---
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -1,8 +1,6 @@
 #pragma once
 // The main window: game view, status lines, tool bar, exit sign, chat entry, and the map editor
 // in its right part. It owns the world and everything that runs it.
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -10,6 +8,8 @@
 #include "game/MapEditing.h"
 #include "game/PlayerKeys.h"
 #include "game/Wanderers.h"
+#include "ui/ChatControls.h"
+#include "ui/Palette.h"
 #include "view/FrameLoop.h"
 
 class QTimer;
@@ -29,51 +29,6 @@ namespace ui {
 class FormToolBar;
 class KeyPreviewFilter;
 class MouseLabel;
-
-// The chat box: Enter sends, every other key is the edit's own; it holds at most 40 Big5 bytes,
-// and its whole text is selected whenever it gets the focus.
-class ChatBox : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit ChatBox(QWidget* parent);
-
-signals:
-    void enterPressed();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-};
-
-// The chat button: never takes the focus, and any mouse button pressed on it opens the chat box.
-class ChatButton : public QPushButton {
-    Q_OBJECT
-public:
-    ChatButton(const QString& caption, QWidget* parent);
-
-signals:
-    void pressedWith(Qt::MouseButton button);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// The palette's selection frame: a dashed outline with no fill that takes the mouse over its
-// whole rectangle, so the palette under it sees no moves while the pointer stays inside.
-class SelectionFrame : public QWidget {
-    Q_OBJECT
-public:
-    explicit SelectionFrame(QWidget* parent);
-
-signals:
-    void released(Qt::MouseButton button, QPoint pos);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // The window's controls, for whoever needs to reach one (the tests). The window owns them all.
 struct MainWindowControls {

@@ -1,0 +1,43 @@
+#include "ui/ChatControls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "game/Chat.h"
+#include "ui/FormControls.h"
+
+namespace ui {
+
+ChatBox::ChatBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new Big5LengthValidator(game::kChatMaxBytes, this));
+}
+
+void ChatBox::keyPressEvent(QKeyEvent* event) {
+    if (VirtualKeyOf(*event) == 13) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ChatBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectAll();  // typing replaces the text last sent
+}
+
+ChatButton::ChatButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ChatButton::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit pressedWith(event->button());
+}
+
+void ChatButton::mouseReleaseEvent(QMouseEvent* event) {
+    // The release of the press that opened the chat box; the window places it (see eventFilter).
+    event->accept();
+}
+
+}  // namespace ui

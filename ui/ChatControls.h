@@ -1,0 +1,37 @@
+#pragma once
+// The main window's chat controls: the bar that opens the chat box, and the box.
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+// The chat box: Enter sends, every other key is the edit's own; it holds at most 40 Big5 bytes,
+// and its whole text is selected whenever it gets the focus.
+class ChatBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ChatBox(QWidget* parent);
+
+signals:
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The chat button: never takes the focus, and any mouse button pressed on it opens the chat box.
+class ChatButton : public QPushButton {
+    Q_OBJECT
+public:
+    ChatButton(const QString& caption, QWidget* parent);
+
+signals:
+    void pressedWith(Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace ui
