@@ -22,10 +22,6 @@ bool FrameDue(const Animation& anim, std::uint32_t now) {
     return elapsed + kFrameDueSlack >= anim.frameDelay;
 }
 
-void AdvanceFrame(Animation& anim) {
-    if (anim.frameCount > 0) anim.curFrame = (anim.curFrame + 1) % anim.frameCount;
-}
-
 // The view keeps the player 8 columns and 6 rows from its top-left corner, stopping at the
 // map's top and left edges.
 void FollowPlayer(World& world) {

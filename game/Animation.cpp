@@ -2,6 +2,10 @@
 
 namespace game {
 
+void AdvanceFrame(Animation& anim) {
+    if (anim.frameCount > 0) anim.curFrame = (anim.curFrame + 1) % anim.frameCount;
+}
+
 SheetCell FrameCell(const Animation& anim, int i) {
     const bool known = anim.sheetIndex >= 0 && anim.sheetIndex < 16 && anim.sheets[anim.sheetIndex] && i >= 0 && i < 8;
     if (!known) return {};

@@ -23,6 +23,9 @@ struct Animation {
     std::int32_t curFrame = 0;
 };
 
+// The next of the animation's frames, round to the first; an animation without frames stays.
+void AdvanceFrame(Animation& anim);
+
 // One cell of one sheet: what a frame shows.
 struct SheetCell {
     const SpriteSheet* sheet = nullptr;  // none: the frame shows nothing

@@ -60,23 +60,21 @@ bool Stroke::Finish() {
     return !changes_.empty();
 }
 
+namespace {
 // A cell's object is not the stroke's: it stays as it is now.
+void PutPaint(MapCell& cell, const MapCell& paint) {
+    const std::int16_t object = cell.objectId;
+    cell = paint;
+    cell.objectId = object;
+}
+}  // namespace
+
 void Stroke::Undo(World& world) const {
-    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) {
-        MapCell& cell = world.grid[it->x][it->y];
-        const std::int16_t object = cell.objectId;
-        cell = it->before;
-        cell.objectId = object;
-    }
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(world.grid[it->x][it->y], it->before);
 }
 
 void Stroke::Redo(World& world) const {
-    for (const CellChange& c : changes_) {
-        MapCell& cell = world.grid[c.x][c.y];
-        const std::int16_t object = cell.objectId;
-        cell = c.after;
-        cell.objectId = object;
-    }
+    for (const CellChange& c : changes_) PutPaint(world.grid[c.x][c.y], c.after);
 }
 
 }  // namespace game

@@ -14,8 +14,6 @@ GameFolders& Current() {
 }
 }  // namespace
 
-const GameFolders& Folders() { return Current(); }
-
 void SetGameFolders(GameFolders folders) { Current() = std::move(folders); }
 
 std::string ImagePath(std::string_view fileName) { return Current().images + "/" + std::string(fileName); }
@@ -49,7 +47,7 @@ GameFolders ChooseGameFolders(const std::string& workingDir, const std::string& 
         if (fs::copy_file(installed / "map" / "mapdata.map", userMap, fs::copy_options::skip_existing, error))
             fs::permissions(userMap, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
     }
-    return GameFolders{(installed / "images").lexically_normal().string(), userMap.string()};
+    return GameFolders{ChooseImagesFolder(workingDir, programDir), userMap.string()};
 }
 
 }  // namespace platform

@@ -10,8 +10,7 @@ struct GameFolders {
     std::string mapFile = "map/mapdata.map";  // the player's map
 };
 
-// The folders in use; until SetGameFolders, images/ and map/ of the working directory.
-const GameFolders& Folders();
+// The folders in use; until then, images/ and map/ of the working directory.
 void SetGameFolders(GameFolders folders);
 
 // A picture's path: the images folder and the file name.

@@ -462,7 +462,6 @@ void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
     if (!isEditMode()) return;
     if (button == Qt::LeftButton) {
         if (editor_.painting) viewReleased();  // a second button's press inside a stroke
-        stroke_ = {};
         paintAt(x, y);
         editor_.painting = true;
     }
@@ -482,21 +481,17 @@ void MainWindow::viewReleased() {
     stroke_ = {};
 }
 
-bool MainWindow::editorKey(const QKeyEvent& key) {
-    if (!isEditMode() || editor_.painting || QApplication::focusWidget() == c_.chatBox) return false;
+void MainWindow::editorKey(const QKeyEvent& key) {
+    if (!isEditMode() || editor_.painting || QApplication::focusWidget() == c_.chatBox) return;
     const bool ctrl = key.modifiers() & Qt::ControlModifier;
     const bool shift = key.modifiers() & Qt::ShiftModifier;
-    if (!ctrl || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) return false;
-    if (key.key() == Qt::Key_Z && !shift) {
+    if (!ctrl || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) return;
+    if (key.key() == Qt::Key_Z && !shift)
         editHistory_->undo();
-    } else if ((key.key() == Qt::Key_Z && shift) || (key.key() == Qt::Key_Y && !shift)) {
+    else if ((key.key() == Qt::Key_Z && shift) || (key.key() == Qt::Key_Y && !shift))
         editHistory_->redo();
-    } else if (key.key() == Qt::Key_S && !shift) {
+    else if (key.key() == Qt::Key_S && !shift)
         saveMap();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 bool MainWindow::hasUnsavedEdits() const { return !editHistory_->isClean(); }

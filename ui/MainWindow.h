@@ -144,8 +144,8 @@ private:
     void viewReleased();
     void paintAt(int x, int y);
     // Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and Ctrl+S, while the editor is unlocked and the key is not the
-    // chat box's own. Returns whether the key was one of them.
-    bool editorKey(const QKeyEvent& key);
+    // chat box's own.
+    void editorKey(const QKeyEvent& key);
 
     MainWindowControls c_;
     std::unique_ptr<game::World> world_;

@@ -14,10 +14,6 @@ constexpr int kChatLeft = 230;
 constexpr int kChatTop = 10;
 constexpr int kChatFontSize = 11;
 
-void AdvanceFrame(game::Animation& anim) {
-    if (anim.frameCount > 0) anim.curFrame = (anim.curFrame + 1) % anim.frameCount;
-}
-
 // Draws object kind objectId on map cell (x, y) of the view from (viewX, viewY), and advances
 // the kind's frame when its frameParity equals parity (then flips frameParity), so a kind
 // advances at most once per composition however many cells show it.
@@ -33,7 +29,7 @@ void DrawMapObject(World& world, int objectId, int x, int y, int viewX, int view
     world.sceneBitmap->Draw((x - viewX) * world.tileWidth, (y - viewY + 1) * world.tileHeight - sprite.Height(),
                             sprite);
     if (playing && object.frameParity == std::uint8_t(parity)) {
-        AdvanceFrame(anim);
+        game::AdvanceFrame(anim);
         object.frameParity = !object.frameParity;
     }
 }

@@ -86,6 +86,15 @@ bool WriteAll(const std::vector<std::pair<QString, QByteArray>>& files, std::str
     return true;
 }
 
+// The map file's cells as the game reads them; null (with the error) when the file cannot be read.
+std::unique_ptr<Grid> ReadMap(const std::string& path, std::string& error) {
+    std::string text;
+    if (!ReadWhole(path, game::kMapReadLimit, text, error)) return nullptr;
+    auto grid = std::make_unique<Grid>();
+    game::ParseMapText(grid->cells, text);
+    return grid;
+}
+
 std::string ImagesFolder() {
     return QFileInfo(QString::fromStdString(platform::ChooseImagesFolder(
                          QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString())))
@@ -94,10 +103,9 @@ std::string ImagesFolder() {
 }
 
 int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::LayerEncoding encoding) {
-    std::string text, error;
-    if (!ReadWhole(mapPath, game::kMapReadLimit, text, error)) return Fail(error);
-    const auto grid = std::make_unique<Grid>();
-    game::ParseMapText(grid->cells, text);
+    std::string error;
+    const auto grid = ReadMap(mapPath, error);
+    if (!grid) return Fail(error);
 
     const QDir tmxFolder = QFileInfo(QString::fromStdString(tmxPath)).absoluteDir();
     const QString images = QString::fromStdString(ImagesFolder());
@@ -132,10 +140,9 @@ int Import(const std::string& tmxPath, const std::string& mapPath) {
 }
 
 int Render(const std::string& mapPath, const std::string& pngPath) {
-    std::string text, error;
-    if (!ReadWhole(mapPath, game::kMapReadLimit, text, error)) return Fail(error);
-    const auto grid = std::make_unique<Grid>();
-    game::ParseMapText(grid->cells, text);
+    std::string error;
+    const auto grid = ReadMap(mapPath, error);
+    if (!grid) return Fail(error);
     const std::string sheetPath = ImagesFolder() + "/" + mapbridge::kTerrainImage;
     const QImage sheet = platform::LoadPicture(sheetPath);
     if (sheet.isNull()) return Fail("cannot read the terrain sheet " + sheetPath);
