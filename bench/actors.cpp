@@ -46,7 +46,7 @@ bool PeerRoute(World& world, int index, int tx, int ty) {
         const Node n = nodes[head];
         for (int k = 0; k < 4; ++k) {
             const int nx = n.x + dx[k], ny = n.y + dy[k];
-            if (!IsOnMap(nx, ny) || seen[nx * kMapHeight + ny] || IsBlocked(world.grid[nx][ny])) continue;
+            if (!IsOnMap(nx, ny) || seen[nx * kMapHeight + ny] || IsBlocked(world.grid.at(nx, ny))) continue;
             seen[nx * kMapHeight + ny] = true;
             nodes.push_back({nx, ny, k, head});
             if (nx == tx && ny == ty) {
@@ -74,23 +74,22 @@ struct RouteCase {
     int sx, sy, tx, ty;
 };
 
-std::unique_ptr<World> OpenWorld() { return std::make_unique<World>(nullptr); }
+std::unique_ptr<World> OpenWorld() { return std::make_unique<World>(); }
 
 // A perfect maze of one-cell corridors (cells on odd columns and rows), carved from (1, 1).
 std::unique_ptr<World> MazeWorld() {
     auto world = OpenWorld();
-    for (auto& column : world->grid)
-        for (MapCell& cell : column) cell.blocked = 1;
+    for (MapCell& cell : world->grid) cell.blocked = 1;
     std::mt19937 gen(4242);
     std::vector<std::pair<int, int>> stack{{1, 1}};
-    world->grid[1][1].blocked = 0;
+    world->grid.at(1, 1).blocked = 0;
     while (!stack.empty()) {
         auto [x, y] = stack.back();
         int options[4], n = 0;
         const int ox[4] = {0, 2, 0, -2}, oy[4] = {-2, 0, 2, 0};
         for (int k = 0; k < 4; ++k) {
             const int nx = x + ox[k], ny = y + oy[k];
-            if (nx > 0 && ny > 0 && nx < kMapWidth - 1 && ny < kMapHeight - 1 && world->grid[nx][ny].blocked == 1)
+            if (nx > 0 && ny > 0 && nx < kMapWidth - 1 && ny < kMapHeight - 1 && world->grid.at(nx, ny).blocked == 1)
                 options[n++] = k;
         }
         if (n == 0) {
@@ -98,8 +97,8 @@ std::unique_ptr<World> MazeWorld() {
             continue;
         }
         const int k = options[gen() % n];
-        world->grid[x + ox[k] / 2][y + oy[k] / 2].blocked = 0;
-        world->grid[x + ox[k]][y + oy[k]].blocked = 0;
+        world->grid.at(x + ox[k] / 2, y + oy[k] / 2).blocked = 0;
+        world->grid.at(x + ox[k], y + oy[k]).blocked = 0;
         stack.push_back({x + ox[k], y + oy[k]});
     }
     return world;
@@ -114,7 +113,7 @@ std::pair<int, int> NthRecordedCell(const World& world, int sx, int sy, int n) {
     for (std::size_t head = 0; head < order.size() && int(order.size()) <= n; ++head)
         for (int k = 0; k < 4; ++k) {
             const int nx = order[head].first + dx[k], ny = order[head].second + dy[k];
-            if (!IsOnMap(nx, ny) || seen[nx * kMapHeight + ny] || IsBlocked(world.grid[nx][ny])) continue;
+            if (!IsOnMap(nx, ny) || seen[nx * kMapHeight + ny] || IsBlocked(world.grid.at(nx, ny))) continue;
             seen[nx * kMapHeight + ny] = true;
             order.push_back({nx, ny});
         }
@@ -125,15 +124,14 @@ std::pair<int, int> NthRecordedCell(const World& world, int sx, int sy, int n) {
 // all 4097 entries of the table.
 std::unique_ptr<World> FullTableWorld() {
     auto world = OpenWorld();
-    for (auto& column : world->grid)
-        for (MapCell& cell : column) cell.blocked = 1;
+    for (MapCell& cell : world->grid) cell.blocked = 1;
     for (int k = 0; k < 11; ++k) {
-        for (int x = 0; x < 371; ++x) world->grid[x][2 * k].blocked = 0;
-        if (k < 10) world->grid[k % 2 == 0 ? 370 : 0][2 * k + 1].blocked = 0;
+        for (int x = 0; x < 371; ++x) world->grid.at(x, 2 * k).blocked = 0;
+        if (k < 10) world->grid.at(k % 2 == 0 ? 370 : 0, 2 * k + 1).blocked = 0;
     }
-    for (int x = 371; x <= 373; ++x) world->grid[x][20].blocked = 0;
-    world->grid[373][19].blocked = world->grid[374][20].blocked = world->grid[373][21].blocked = 0;
-    world->grid[380][20].blocked = 0;  // the unreachable target
+    for (int x = 371; x <= 373; ++x) world->grid.at(x, 20).blocked = 0;
+    world->grid.at(373, 19).blocked = world->grid.at(374, 20).blocked = world->grid.at(373, 21).blocked = 0;
+    world->grid.at(380, 20).blocked = 0;  // the unreachable target
     return world;
 }
 
@@ -162,7 +160,7 @@ void Reset(RouteCase& k) {
 // The planner the game uses, with its tables allocated once as the game's are.
 bool PlanRouteOnce(World& world, int index, int tx, int ty) {
     static RoutePlanner planner;
-    return planner.PlanRoute(world, index, tx, ty);
+    return PlanRoute(world, planner, index, tx, ty);
 }
 
 template <bool (*Plan)(World&, int, int, int)>
@@ -190,8 +188,7 @@ struct WanderWorld {
     WanderState state;
     WanderWorld() {
         std::mt19937 gen(5);
-        for (auto& column : world->grid)
-            for (MapCell& cell : column) cell.blocked = gen() % 8 == 0 ? 1 : 0;
+        for (MapCell& cell : world->grid) cell.blocked = gen() % 8 == 0 ? 1 : 0;
         std::srand(1);
         SetupPlayerAtStart(*world);
         SpawnWanderers(*world);
@@ -207,7 +204,7 @@ struct WanderWorld {
 void BM_WanderTickAndTenSteps(benchmark::State& state) {
     WanderWorld w;
     for (auto _ : state) {
-        WanderTick(*w.world, w.state);
+        WanderTick(*w.world, w.state, 1'700'000'000);
         w.Steps();
     }
 }
@@ -217,7 +214,7 @@ BENCHMARK(BM_WanderTickAndTenSteps)->Unit(benchmark::kMicrosecond);
 void BM_WanderTickAndNineFrames(benchmark::State& state) {
     WanderWorld w;
     for (auto _ : state) {
-        WanderTick(*w.world, w.state);
+        WanderTick(*w.world, w.state, 1'700'000'000);
         for (int frame = 0; frame < 9; ++frame) w.Steps();
     }
 }

@@ -19,7 +19,7 @@
 
 #include "platform/Big5.h"
 #include "platform/Fonts.h"
-#include "platform/TickCount.h"
+#include "platform/Clock.h"
 #include "tests/support/TestClock.h"
 #include "tests/view/ViewFixtures.h"
 #include "view/FrameLoop.h"
@@ -42,10 +42,10 @@ void MakeBusy(ViewWorld& v) {
     World& w = v.W();
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y)
-            w.grid[x][y] = {0, std::uint8_t(x % 4 + 1), std::uint8_t(y % 4 + 1), -1, 0};
+            w.grid.at(x, y) = {0, std::uint8_t(x % 4 + 1), std::uint8_t(y % 4 + 1), -1, 0};
     const int objectCells[12][2] = {{1, 1}, {3, 1}, {5, 2}, {7, 3}, {9, 1}, {11, 4},
                                     {13, 2}, {2, 7}, {4, 9}, {6, 10}, {12, 8}, {14, 11}};
-    for (int i = 0; i < 12; ++i) w.grid[objectCells[i][0]][objectCells[i][1]].objectId = std::int16_t(i % 2);
+    for (int i = 0; i < 12; ++i) w.grid.at(objectCells[i][0], objectCells[i][1]).objectId = std::int16_t(i % 2);
     const char* names[10] = {"勇者小明", "村長", "Alice", "商人阿福", "Bob", "守衛", "小花", "Carol", "旅人", "Dave"};
     const int slotOf[10] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     for (int i = 0; i < 10; ++i) {
@@ -62,7 +62,7 @@ void MakeBusy(ViewWorld& v) {
 
 void BM_ComposeScene(benchmark::State& state) {
     testsupport::TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     MakeBusy(v);
     for (auto _ : state) {
         clock.Advance(100);
@@ -136,14 +136,15 @@ void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     testsupport::TestClock clock;
-    ViewWorld v(p->panel->GetSceneBitmap());
+    ViewWorld v(clock);
     MakeBusy(v);
     FrameLoop loop;
-    OnFrameTimer(loop, v.W(), *p->panel);
+    loop.clock = clock.Source();
+    OnFrameTimer(loop, v.game, *p->panel);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         clock.Advance(msBetweenTicks);
-        OnFrameTimer(loop, v.W(), *p->panel);
+        OnFrameTimer(loop, v.game, *p->panel);
         glFinish();
     }
     QCoreApplication::processEvents();

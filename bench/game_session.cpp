@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
             });
         });
     });
-    const int result = ui::RunApplication(app);
+    const int result = ui::RunApplication(app, "map/mapdata.map");
     std::printf("peak_rss_kb %ld\n", PeakRssKb());
     return result;
 }

@@ -21,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Fixture {
-    platform::Bitmap scene{8, 8};
-    std::unique_ptr<World> world = std::make_unique<World>(&scene);
+    MapGrid grid;
     fs::path dir = fs::temp_directory_path() / ("bramble-bench-" + std::to_string(::getpid()));
     std::string path = (dir / "mapdata.map").string();
 
@@ -30,9 +29,9 @@ struct Fixture {
         fs::create_directories(dir);
         for (int x = 0; x < kMapWidth; ++x)
             for (int y = 0; y < kMapHeight; ++y)  // three-digit values everywhere: the largest map there is
-                world->grid[x][y] = {std::uint8_t(100 + (x + y) % 150), std::uint8_t(100 + x % 150),
+                grid.at(x, y) = {std::uint8_t(100 + (x + y) % 150), std::uint8_t(100 + x % 150),
                                      std::uint8_t(100 + y % 150), -1, (x * y) % 2};
-        WriteMapFile(*world, path);
+        if (!WriteMapFile(grid, path).ok()) std::abort();
     }
     ~Fixture() { fs::remove_all(dir); }
 };
@@ -45,8 +44,8 @@ Fixture& Shared() {
 void BM_ReadMapFile(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state) {
-        ReadMapFile(*f.world, f.path);
-        benchmark::DoNotOptimize(f.world->grid[399][399]);
+        benchmark::DoNotOptimize(ReadMapFile(f.grid, f.path));
+        benchmark::DoNotOptimize(f.grid.at(399, 399));
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(fs::file_size(f.path)));
 }
@@ -64,7 +63,7 @@ void BM_ReadNaiveGetlineStoi(benchmark::State& state) {
                 if (token.empty()) continue;
                 values[n++] = std::stoi(token);
                 if (n == 4) {
-                    MapCell& c = f.world->grid[x++][y];
+                    MapCell& c = f.grid.at(x++, y);
                     c.tileSheet = std::uint8_t(values[0]);
                     c.tileCol = std::uint8_t(values[1]);
                     c.tileRow = std::uint8_t(values[2]);
@@ -73,7 +72,7 @@ void BM_ReadNaiveGetlineStoi(benchmark::State& state) {
                 }
             }
         }
-        benchmark::DoNotOptimize(f.world->grid[399][399]);
+        benchmark::DoNotOptimize(f.grid.at(399, 399));
     }
 }
 
@@ -94,7 +93,7 @@ void BM_WriteMapText(benchmark::State& state) {
     Fixture& f = Shared();
     const std::string out = (f.dir / "formatted.map").string();
     for (auto _ : state) {
-        const std::string text = FormatMapText(f.world->grid);
+        const std::string text = FormatMapText(f.grid);
         FILE* file = std::fopen(out.c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);
@@ -109,7 +108,7 @@ void BM_WriteFprintf(benchmark::State& state) {
         FILE* file = std::fopen(out.c_str(), "w");
         for (int y = 0; y < kMapHeight; ++y) {
             for (int x = 0; x < kMapWidth; ++x) {
-                const MapCell& c = f.world->grid[x][y];
+                const MapCell& c = f.grid.at(x, y);
                 if (x || y) std::fputc(',', file);
                 std::fprintf(file, "%d,%d,%d,%d", c.tileSheet, c.tileCol, c.tileRow, c.blocked);
             }
@@ -123,7 +122,7 @@ void BM_WriteFprintf(benchmark::State& state) {
 // The whole save as the editor does it: temporary file, sync to disk, atomic rename.
 void BM_WriteMapFileWithSync(benchmark::State& state) {
     Fixture& f = Shared();
-    for (auto _ : state) benchmark::DoNotOptimize(WriteMapFile(*f.world, f.path));
+    for (auto _ : state) benchmark::DoNotOptimize(WriteMapFile(f.grid, f.path));
 }
 
 BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);

@@ -24,19 +24,14 @@ namespace {
 const QString kSource = QStringLiteral(BRAMBLE_SOURCE_DIR);
 
 struct Fixture {
-    struct Holder {
-        MapGrid cells;
-    };
-    std::unique_ptr<Holder> world = std::make_unique<Holder>();
+    MapGrid world;
     QImage sheet{kSource + "/images/Map_0.bmp"};
     QTemporaryDir dir;
     mapbridge::ExportedMap exported;
 
     Fixture() {
-        for (auto& column : world->cells)
-            for (auto& cell : column) cell = kDefaultCell;
-        ParseMapText(world->cells, platform::ReadRegularFile((kSource + "/map/mapdata.map").toStdString(), kMapReadLimit).bytes);
-        exported = mapbridge::ExportTmx(world->cells, kSource + "/images/Map_0.bmp", kSource + "/images/passability.png",
+        ParseMapText(world, platform::ReadRegularFile((kSource + "/map/mapdata.map").toStdString(), kMapReadLimit).bytes);
+        exported = mapbridge::ExportTmx(world, kSource + "/images/Map_0.bmp", kSource + "/images/passability.png",
                                         mapbridge::LayerEncoding::Csv);
         for (const auto& [name, bytes] : {std::pair{mapbridge::kTerrainTileset, exported.terrainTileset},
                                           std::pair{mapbridge::kPassabilityTileset, exported.passabilityTileset},
@@ -56,19 +51,19 @@ Fixture& Shared() {
 void BM_Export(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state)
-        benchmark::DoNotOptimize(mapbridge::ExportTmx(f.world->cells, "Map_0.bmp", "passability.png",
+        benchmark::DoNotOptimize(mapbridge::ExportTmx(f.world, "Map_0.bmp", "passability.png",
                                                       mapbridge::LayerEncoding(state.range(0))));
 }
 
 void BM_Import(benchmark::State& state) {
     Fixture& f = Shared();
-    const auto grid = std::make_unique<Fixture::Holder>();
-    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::ImportTmx(f.exported.tmx, f.dir.path(), grid->cells));
+    MapGrid grid;
+    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::ImportTmx(f.exported.tmx, f.dir.path(), grid));
 }
 
 void BM_Render(benchmark::State& state) {
     Fixture& f = Shared();
-    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::RenderTerrain(f.world->cells, f.sheet));
+    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::RenderTerrain(f.world, f.sheet));
 }
 
 // Render and the PNG file's encoding, which tmxrasterizer's figure includes too.
@@ -78,7 +73,7 @@ void BM_RenderToPng(benchmark::State& state) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        mapbridge::RenderTerrain(f.world->cells, f.sheet).save(&buffer, "PNG");
+        mapbridge::RenderTerrain(f.world, f.sheet).save(&buffer, "PNG");
         benchmark::DoNotOptimize(png.size());
     }
 }

@@ -9,9 +9,9 @@ namespace {
 bool IsDirection(int d) { return d >= kUp && d <= kLeft; }
 
 // Only RequestWalk queues actions, but the queue is an open member: anything else at the
-// front (another code, a bad direction, no steps) is dropped rather than divided by or
+// front (another kind, a bad direction, no steps) is dropped rather than divided by or
 // used as an index.
-bool IsWalk(const Action& a) { return a.code == kWalkCode && IsDirection(a.direction) && a.steps > 0; }
+bool IsWalk(const Action& a) { return a.kind == ActionKind::Walk && IsDirection(a.direction) && a.steps > 0; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void RequestWalk(Character& character, int direction) {
         const WalkOffset s = kWalkOffsets[direction];
         if (!IsOnMap(character.cellX + s.dx, character.cellY + s.dy)) return;
     }
-    character.actions.push({kWalkCode, kWalkSteps, kWalkSteps, direction});
+    character.actions.push({ActionKind::Walk, kWalkSteps, kWalkSteps, direction});
 }
 
 std::size_t ActionCount(const Character& character) { return character.actions.size(); }
@@ -48,7 +48,7 @@ void StepActions(World& world, int index) {
         // A blocked target drops the walk and the next one is tried in the same call; the
         // offsets and the animation stay as they were. A character standing off the map
         // (never the case unless a caller put it there) is treated the same way.
-        if (!IsOnMap(tx, ty) || IsBlocked(world.grid[tx][ty])) {
+        if (!IsOnMap(tx, ty) || IsBlocked(world.grid.at(tx, ty))) {
             c.actions.pop();
             continue;
         }
@@ -65,8 +65,8 @@ void StepActions(World& world, int index) {
         c.offsetY = 0;
         c.offsetX = 0;
         c.anims[c.animIndex].playing = 0;
-        if (index == kPlayer && world.grid[tx][ty].objectId == kCollectible) {
-            world.grid[tx][ty].objectId = -1;
+        if (index == kPlayer && world.grid.at(tx, ty).objectId == kCollectible) {
+            world.grid.at(tx, ty).objectId = -1;
             ++c.collected;
         }
         return;

@@ -6,7 +6,6 @@ namespace game {
 struct World;
 struct Character;
 
-constexpr int kWalkCode = 5;
 constexpr int kWalkSteps = 5;
 
 enum Direction { kUp = 0, kRight = 1, kDown = 2, kLeft = 3 };
@@ -17,7 +16,7 @@ struct WalkOffset {
 };
 inline constexpr WalkOffset kWalkOffsets[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-// Appends a walk { 5, 5, 5, direction } to the character's queue. Nothing moves yet.
+// Appends a walk of five steps in `direction` to the character's queue. Nothing moves yet.
 // Refused silently, leaving the character untouched (it does not even turn), when
 // clampToMap is set and the target cell, counted from the character's current cell,
 // lies off the map, or when direction is not 0..3.

@@ -4,7 +4,7 @@
 
 #include "game/Actions.h"
 #include "game/World.h"
-#include "platform/TickCount.h"
+#include "platform/Clock.h"
 
 namespace game {
 
@@ -32,13 +32,11 @@ void FollowPlayer(World& world) {
 
 }  // namespace
 
-ActorPass::ActorPass() : stepActions(&StepActions) {}
-
-bool RunActorPass(World& world, ActorPass& pass) {
+bool RunActorPass(World& world, ActorPass& pass, std::uint32_t now) {
     pass.shown.clear();
     pass.viewX = world.viewX;
     pass.viewY = world.viewY;
-    pass.actorPassTick = platform::GetTickCount();
+    pass.actorPassTick = now;
     pass.ran = platform::TicksElapsed(pass.actorPassTick, pass.lastActorTick, kActorPassInterval);
     if (!pass.ran) return false;
 
@@ -54,7 +52,7 @@ bool RunActorPass(World& world, ActorPass& pass) {
         pass.shown.push_back({index, FrameCell(anim, playing ? anim.curFrame : anim.restFrame), c.cellX, c.cellY,
                               c.offsetX, c.offsetY, std::string(c.name, strnlen(c.name, sizeof c.name))});
         if (playing) AdvanceFrame(anim);
-        pass.stepActions(world, index);
+        StepActions(world, index);
         anim.lastFrameTick = std::int32_t(pass.actorPassTick);
     }
 

@@ -3,7 +3,6 @@
 // due is noted as it shows now and then takes one animation step; then the view follows the
 // player. The scene composer draws what the pass noted and never moves anyone itself.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,29 +24,25 @@ struct ShownCharacter {
 };
 
 struct ActorPass {
-    std::uint32_t actorPassTick = 0;  // "now" of the latest pass, read whether or not it ran
+    std::uint32_t actorPassTick = 0;  // "now" of the latest pass, given whether or not it ran
     std::uint32_t lastActorTick = 0;  // actorPassTick of the latest pass that ran
 
-    // One animation step of a due character; StepActions, unless a test observes the steps.
-    std::function<void(World&, int)> stepActions;
-
     // What the latest pass noted: whether it ran, the view origin the frame is drawn from (the
-    // view before it followed the player) and the due characters in slot order.
+    // view before it followed the player) and the due characters in slot order, each of which
+    // then took its step.
     bool ran = false;
     std::int32_t viewX = 0, viewY = 0;
     std::vector<ShownCharacter> shown;
-
-    ActorPass();
 };
 
-// Runs the pass at the current tick count. Nothing moves, and nothing is noted, until 60 ms
-// have passed since the last pass that ran. Returns whether it ran.
+// Runs the pass at tick `now`. Nothing moves, and nothing is noted, until 60 ms have passed
+// since the last pass that ran. Returns whether it ran.
 //
 // A character is due when it is active and visible, its animation index is valid and its
 // frame delay has passed since its animation last updated (with 5 ms of slack, see
 // ActorPass.cpp). A due character shows its current frame when its animation plays, else its
 // rest frame, on the cell and offset it had before its step; a playing animation advances
 // one frame, then the character steps and its animation notes the pass's tick.
-bool RunActorPass(World& world, ActorPass& pass);
+bool RunActorPass(World& world, ActorPass& pass, std::uint32_t now);
 
 }  // namespace game

@@ -8,9 +8,12 @@ namespace game {
 
 struct World;
 
+// What a queued action does. Walking is the only kind; the value is the one the design gave it.
+enum class ActionKind : std::int32_t { Walk = 5 };
+
 // One queued action of a character.
 struct Action {
-    std::int32_t code;       // 5 = walk, the only kind
+    ActionKind kind;
     std::int32_t remaining;  // animation steps still to take
     std::int32_t steps;      // total animation steps
     std::int32_t direction;  // 0 up, 1 right, 2 down, 3 left

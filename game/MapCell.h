@@ -12,6 +12,8 @@ struct MapCell {
     std::uint8_t tileRow;    // 1-based tile row in that sheet
     std::int16_t objectId;   // index into the world's objects; -1 = none
     std::int32_t blocked;    // 1 = cannot be entered; any other value can
+
+    friend constexpr bool operator==(const MapCell&, const MapCell&) = default;
 };
 
 constexpr MapCell kDefaultCell{0, 1, 1, -1, 0};

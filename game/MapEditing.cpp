@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "game/Chat.h"
-#include "game/World.h"
 #include "platform/Big5.h"
 
 namespace game {
@@ -25,9 +24,9 @@ const std::string& EditCode() {
     return code;
 }
 
-bool PaintCell(World& world, int column, int row, const Brush& brush) {
+bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush) {
     if (!IsOnMap(column, row)) return false;
-    MapCell& cell = world.grid[column][row];
+    MapCell& cell = grid.at(column, row);
     cell.tileSheet = std::uint8_t(brush.sheet);
     cell.tileCol = std::uint8_t(brush.col);
     cell.tileRow = std::uint8_t(brush.row);
@@ -42,14 +41,14 @@ bool SamePaint(const MapCell& a, const MapCell& b) {
 }
 }  // namespace
 
-bool Stroke::Paint(World& world, int column, int row, const Brush& brush) {
+bool Stroke::Paint(MapGrid& grid, int column, int row, const Brush& brush) {
     if (!IsOnMap(column, row)) return false;
-    const MapCell before = world.grid[column][row];
-    PaintCell(world, column, row, brush);
+    const MapCell before = grid.at(column, row);
+    PaintCell(grid, column, row, brush);
     const std::int32_t key = column * kMapHeight + row;
     const auto [at, added] = indexOfCell_.try_emplace(key, changes_.size());
     if (added) changes_.push_back({column, row, before, {}});
-    changes_[at->second].after = world.grid[column][row];
+    changes_[at->second].after = grid.at(column, row);
     return true;
 }
 
@@ -69,12 +68,12 @@ void PutPaint(MapCell& cell, const MapCell& paint) {
 }
 }  // namespace
 
-void Stroke::Undo(World& world) const {
-    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(world.grid[it->x][it->y], it->before);
+void Stroke::Undo(MapGrid& grid) const {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(grid.at(it->x, it->y), it->before);
 }
 
-void Stroke::Redo(World& world) const {
-    for (const CellChange& c : changes_) PutPaint(world.grid[c.x][c.y], c.after);
+void Stroke::Redo(MapGrid& grid) const {
+    for (const CellChange& c : changes_) PutPaint(grid.at(c.x, c.y), c.after);
 }
 
 }  // namespace game

@@ -6,11 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/MapCell.h"
+#include "game/MapGrid.h"
 
 namespace game {
-
-struct World;
 
 // The environment variable that sets the editor's access code, and the code without it.
 inline constexpr const char* kEditCodeVariable = "TINYBRAMBLE_EDIT_CODE";
@@ -46,29 +44,23 @@ struct CellChange {
 class Stroke {
 public:
     // Paints cell (column, row) with the brush (see PaintCell) and notes the change.
-    bool Paint(World& world, int column, int row, const Brush& brush);
+    bool Paint(MapGrid& grid, int column, int row, const Brush& brush);
     // Ends the stroke: drops the cells that hold what they held before. Returns whether any
     // cell changed.
     bool Finish();
 
     const std::vector<CellChange>& Changes() const { return changes_; }
-    void Undo(World& world) const;  // every changed cell back to its "before"
-    void Redo(World& world) const;  // every changed cell to its "after"
+    void Undo(MapGrid& grid) const;  // every changed cell back to its "before"
+    void Redo(MapGrid& grid) const;  // every changed cell to its "after"
 
 private:
     std::vector<CellChange> changes_;
     std::unordered_map<std::int32_t, std::size_t> indexOfCell_;  // while painting only
 };
 
-// The editor's state: the brush, and whether a stroke (press, drag, release on the view) paints.
-struct EditorState {
-    Brush brush;
-    bool painting = false;
-};
-
 // Paints cell (column, row) with the brush: tile from the low 8 bits of sheet, column and row,
 // blocked 0 when passable else 1; the cell's object stays. A cell off the map is ignored.
 // Returns whether a cell was painted.
-bool PaintCell(World& world, int column, int row, const Brush& brush);
+bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush);
 
 }  // namespace game

@@ -1,36 +1,16 @@
 #include "game/MapFile.h"
 
-#include <QSaveFile>
-
-#include "game/World.h"
-#include "platform/RegularFile.h"
-
 namespace game {
 
-MapReadResult ReadMapFile(World& world, const std::string& path) {
+platform::FileOutcome ReadMapFile(MapGrid& grid, const std::string& path) {
     // Only the first kMapReadLimit bytes can matter, however large the file.
     const platform::FileContents file = platform::ReadRegularFile(path, kMapReadLimit);
-    switch (file.status) {
-        case platform::FileStatus::Read:
-            ParseMapText(world.grid, file.bytes);
-            return {MapReadStatus::Read, 0};
-        case platform::FileStatus::Missing:
-        case platform::FileStatus::NotAFile:
-            return {MapReadStatus::Missing, file.error};
-        case platform::FileStatus::Directory:
-        case platform::FileStatus::Unreadable:
-            break;
-    }
-    return {MapReadStatus::Unreadable, file.error};
+    if (file.outcome.ok()) ParseMapText(grid, file.bytes);
+    return file.outcome;
 }
 
-SaveResult WriteMapFile(const World& world, const std::string& path) {
-    const std::string text = FormatMapText(world.grid);
-    QSaveFile file(QString::fromStdString(path));
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
-    if (saved) return {true, {}};
-    return {false, file.errorString().toStdString()};
+platform::FileOutcome WriteMapFile(const MapGrid& grid, const std::string& path) {
+    return platform::WriteRegularFile(path, FormatMapText(grid));
 }
 
 }  // namespace game

@@ -3,39 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "game/MapCell.h"
-#include "platform/GameFolders.h"
+#include "game/MapGrid.h"
+#include "platform/RegularFile.h"
 
 namespace game {
 
-struct World;
+// Fills the grid from the map file at path (the reader is tolerant: see ParseMapText). Only a
+// regular file is read, so nothing at the path can make this wait. Unless the outcome is Done
+// the grid is unchanged: Missing, NotAFile (a named pipe, device or socket), Directory or
+// Unreadable.
+platform::FileOutcome ReadMapFile(MapGrid& grid, const std::string& path);
 
-using MapGrid = MapCell[kMapWidth][kMapHeight];
-
-// What reading the map file found.
-enum class MapReadStatus {
-    Read,        // the grid holds what the file says (the reader is tolerant: see ParseMapText)
-    Missing,     // no file, or a named pipe, device or socket in its place: the grid is unchanged
-    Unreadable,  // a file or folder is there but cannot be read: the grid is unchanged
-};
-struct MapReadResult {
-    MapReadStatus status = MapReadStatus::Missing;
-    int error = 0;  // errno of an unreadable file
-};
-
-// Fills the world's grid from the map file. Only a regular file is read, so nothing at the path
-// can make this wait.
-MapReadResult ReadMapFile(World& world, const std::string& path = platform::MapFilePath());
-
-// The outcome of a save: whether the file was written, and why not.
-struct SaveResult {
-    bool saved = false;
-    std::string error;  // empty when saved
-};
-
-// Writes the whole grid, atomically: the old file stays intact unless every byte of the
-// new one reached the disk.
-SaveResult WriteMapFile(const World& world, const std::string& path = platform::MapFilePath());
+// Writes the whole grid to path as WriteRegularFile writes: whole or not at all.
+platform::FileOutcome WriteMapFile(const MapGrid& grid, const std::string& path);
 
 // The reader's whole logic on the file's bytes: up to 400 lines of comma-separated
 // groups "sheet,col,row,blocked". Lines end in LF or CR LF; an unterminated last line

@@ -34,7 +34,7 @@ void ParseLine(MapGrid& grid, int y, const char* p, const char* end, MapTextShap
         if (filled == 4) {
             filled = 0;
             if (x < kMapWidth) {
-                MapCell& cell = grid[x][y];
+                MapCell& cell = grid.at(x, y);
                 cell.tileSheet = std::uint8_t(group[0]);
                 cell.tileCol = std::uint8_t(group[1]);
                 cell.tileRow = std::uint8_t(group[2]);
@@ -147,7 +147,7 @@ std::string FormatMapText(const MapGrid& grid) {
     char* out = text.data();
     for (int y = 0; y < kMapHeight; ++y) {
         for (int x = 0; x < kMapWidth; ++x) {
-            const MapCell& cell = grid[x][y];
+            const MapCell& cell = grid.at(x, y);
             if (x != 0 || y != 0) *out++ = ',';
             out = AppendByte(out, cell.tileSheet);
             *out++ = ',';

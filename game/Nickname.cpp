@@ -7,9 +7,9 @@
 
 namespace game {
 
-std::string NicknameRefusal(std::string_view big5Nickname) {
-    if (big5Nickname.empty()) return kEmptyNicknameMessage;
-    if (big5Nickname.size() > kNicknameMaxBytes) return kLongNicknameMessage;
+platform::Outcome<NicknameCheck> CheckNickname(std::string_view big5Nickname) {
+    if (big5Nickname.empty()) return {NicknameCheck::Empty};
+    if (big5Nickname.size() > kNicknameMaxBytes) return {NicknameCheck::TooLong};
     return {};
 }
 

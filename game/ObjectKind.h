@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "game/Animation.h"
@@ -18,6 +19,7 @@ struct ObjectKind {
 
 constexpr int kCollectible = 0;
 constexpr int kObjectKinds = 64;
+using ObjectKinds = std::array<ObjectKind, kObjectKinds>;
 
 // Kind 0 (the collectible) and kind 1 (a second animated object) at start-up.
 void SetupObjectKind(World& world, int kind);

@@ -1,9 +1,9 @@
 #include "game/RoutePlanner.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
-#include "game/Actions.h"
 #include "game/World.h"
 
 namespace game {
@@ -12,19 +12,12 @@ namespace {
 
 struct RouteMove {
     int dx, dy;
-    char letter;
-    int direction;  // the walk queued for it
+    Direction direction;  // the walk queued for it
 };
 // The order here is the search's tie-break between equally short paths.
-constexpr RouteMove kRouteMoves[4] = {{0, -1, 'U', kUp}, {-1, 0, 'L', kLeft}, {1, 0, 'R', kRight}, {0, 1, 'D', kDown}};
+constexpr RouteMove kRouteMoves[4] = {{0, -1, kUp}, {-1, 0, kLeft}, {1, 0, kRight}, {0, 1, kDown}};
 // The search spells the four moves out in this order.
 static_assert(kRouteMoves[0].dy == -1 && kRouteMoves[1].dx == -1 && kRouteMoves[2].dx == 1 && kRouteMoves[3].dy == 1);
-
-int DirectionOfLetter(char letter) {
-    for (const RouteMove& m : kRouteMoves)
-        if (m.letter == letter) return m.direction;
-    return -1;  // RequestWalk refuses it; cannot come from the path
-}
 
 bool Fail(Character& c, int tx, int ty) {
     while (!c.actions.empty()) c.actions.pop();
@@ -39,8 +32,9 @@ bool Fail(Character& c, int tx, int ty) {
 
 RoutePlanner::RoutePlanner()
     : nodes_(std::make_unique<Node[]>(kRouteNodeCapacity)),
-      visited_(std::make_unique<std::uint32_t[][kMapHeight + 1]>(kMapWidth + 1)),
-      path_(std::make_unique<char[]>(kRouteNodeCapacity)) {}
+      visited_(std::make_unique<std::uint32_t[][kMapHeight + 1]>(kMapWidth + 1)) {
+    path_.reserve(kRouteNodeCapacity);
+}
 
 RoutePlanner::~RoutePlanner() = default;
 
@@ -52,32 +46,22 @@ void RoutePlanner::NextStamp() {
     }
 }
 
-bool RoutePlanner::Succeed(World& world, int index, int tx, int ty, int targetNode) {
-    Character& c = world.characters[index];
-    c.routeTargetX = tx;
-    c.routeTargetY = ty;
-    // Each node's parent has a smaller index, so the chain from node <= 4096 holds at
-    // most 4096 letters and the terminator fits in 4097 characters.
-    int length = 0;
+std::span<const Direction> RoutePlanner::TracePath(int targetNode) {
+    // Each node's parent has a smaller index, so the chain from node <= 4096 has at most 4096 moves.
+    path_.clear();
     for (int n = targetNode; nodes_[n].parent != -1; n = nodes_[n].parent)
-        path_[length++] = kRouteMoves[nodes_[n].move].letter;
-    path_[length] = '\0';
-    for (int k = length - 1; k >= 0; --k) RequestWalk(c, DirectionOfLetter(path_[k]));
-    return true;
+        path_.push_back(kRouteMoves[nodes_[n].move].direction);
+    std::reverse(path_.begin(), path_.end());
+    return path_;
 }
 
-bool RoutePlanner::PlanRoute(World& world, int index, int tx, int ty) {
+std::optional<std::span<const Direction>> RoutePlanner::FindPath(const MapGrid& grid, int sx, int sy, int tx,
+                                                                 int ty) {
     nodesRecorded_ = 0;
-    if (index < 0 || index >= kCharacterSlots || !IsOnMap(tx, ty)) return false;
-    Character& c = world.characters[index];
+    if (!IsOnMap(sx, sy) || !IsOnMap(tx, ty)) return std::nullopt;
+    path_.clear();
+    if (sx == tx && sy == ty) return std::span<const Direction>(path_);
     NextStamp();
-    if (tx == c.routeTargetX && ty == c.routeTargetY) return true;
-    if (tx == c.cellX && ty == c.cellY) return true;
-
-    const int sx = c.routeTargetX, sy = c.routeTargetY;
-    // Only PlanRoute writes the route target, always a map cell; a start put elsewhere by
-    // hand has no search, like an unreachable target.
-    if (!IsOnMap(sx, sy)) return Fail(c, tx, ty);
 
     Node* const nodes = nodes_.get();
     auto* const visited = visited_.get();
@@ -89,7 +73,7 @@ bool RoutePlanner::PlanRoute(World& world, int index, int tx, int ty) {
     // Records (nx, ny) as node count, reached by move k; true when it is the target.
     auto record = [&](int nx, int ny, int k) {
         // Both loads, one branch: in a maze the outcome is a coin toss for the predictor.
-        const bool open = (visited[nx][ny] != stamp) & !IsBlocked(world.grid[nx][ny]);
+        const bool open = (visited[nx][ny] != stamp) & !IsBlocked(grid.at(nx, ny));
         if (!open) return false;
         assert(count < kRouteNodeCapacity);
         nodes[count] = {nx, ny, k, head};
@@ -104,17 +88,32 @@ bool RoutePlanner::PlanRoute(World& world, int index, int tx, int ty) {
         if ((y > 0 && record(x, y - 1, 0)) || (x > 0 && record(x - 1, y, 1)) ||
             (x < kMapWidth - 1 && record(x + 1, y, 2)) || (y < kMapHeight - 1 && record(x, y + 1, 3))) {
             nodesRecorded_ = count + 1;
-            return Succeed(world, index, tx, ty, count);
+            return TracePath(count);
         }
         ++head;
         if (head >= kRouteNodeLimit || count >= kRouteNodeLimit || head >= count) break;
     }
     nodesRecorded_ = count;
-    return Fail(c, tx, ty);
+    return std::nullopt;
 }
 
-void RoutePlayerToMarker(World& world, RoutePlanner& planner) {
-    planner.PlanRoute(world, kPlayer, kRouteMarkerX, kRouteMarkerY);
+bool PlanRoute(World& world, RoutePlanner& planner, int index, int tx, int ty) {
+    if (index < 0 || index >= kCharacterSlots || !IsOnMap(tx, ty)) return false;
+    Character& c = world.characters[index];
+    if (tx == c.routeTargetX && ty == c.routeTargetY) return true;
+    if (tx == c.cellX && ty == c.cellY) return true;
+
+    // Only PlanRoute writes the route target, always a map cell; a start put elsewhere by hand
+    // finds no path, like an unreachable target.
+    const auto path = planner.FindPath(world.grid, c.routeTargetX, c.routeTargetY, tx, ty);
+    if (!path) return Fail(c, tx, ty);
+    c.routeTargetX = tx;
+    c.routeTargetY = ty;
+    // Each walk is judged against the character's cell now, which queuing does not change.
+    for (Direction d : *path) RequestWalk(c, d);
+    return true;
 }
+
+void RoutePlayerToMarker(World& world, RoutePlanner& planner) { PlanRoute(world, planner, kPlayer, kRouteMarkerX, kRouteMarkerY); }
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
-#include "game/Geometry.h"
+#include "game/Actions.h"
+#include "game/MapGrid.h"
 
 namespace game {
 
@@ -18,8 +22,8 @@ constexpr int kRouteNodeLimit = 4095;
 constexpr int kRouteMarkerX = 4;
 constexpr int kRouteMarkerY = 2;
 
-// Breadth-first routes over the map. The planner owns its tables (about 700 KB, allocated
-// once and never cleared per call), so keep one and reuse it; it is not re-entrant.
+// Breadth-first paths over the map. The planner owns its tables (about 700 KB, allocated once and
+// never cleared per call), so keep one and reuse it; it is not re-entrant.
 class RoutePlanner {
 public:
     RoutePlanner();
@@ -27,18 +31,13 @@ public:
     RoutePlanner(const RoutePlanner&) = delete;
     RoutePlanner& operator=(const RoutePlanner&) = delete;
 
-    // Sends characters[index] to (tx, ty) along a shortest free path and returns true, or
-    // returns true at once when (tx, ty) is the character's last route target or its
-    // current cell. The search is breadth-first over cells that are not blocked
-    // (blocked == 1), trying up, left, right, down in that order, and starts from the
-    // character's route target (routeTargetX, routeTargetY: where its previously planned
-    // walks end), not from its cell. A route found becomes the new route target and is
-    // queued walk by walk through RequestWalk, after whatever is queued already. When the
-    // search fails (target blocked, enclosed, or beyond the node limit, about 45 moves on
-    // open ground), the character's queue is emptied, it is put on the target, the target
-    // becomes its route target, and the result is false.
-    // A target off the map or an index outside 0..31 changes nothing and returns false.
-    bool PlanRoute(World& world, int index, int tx, int ty);
+    // A shortest path from (sx, sy) to (tx, ty) over cells that are not blocked (blocked == 1),
+    // as the directions of its walks in the order of travel; empty when the two cells are one.
+    // Among equally short paths the search's order decides: nodes are expanded in the order they
+    // were recorded and neighbours tried up, left, right, down. Nothing when either cell lies off
+    // the map or the search fails (target blocked, enclosed, or beyond the node limit: about 45
+    // moves on open ground). The path lives in the planner until its next search.
+    std::optional<std::span<const Direction>> FindPath(const MapGrid& grid, int sx, int sy, int tx, int ty);
 
     // Nodes the last search recorded, the target's node included (0 when the last call ran
     // no search). Never above kRouteNodeCapacity.
@@ -53,16 +52,25 @@ private:
     };
 
     void NextStamp();
-    bool Succeed(World& world, int index, int tx, int ty, int targetNode);
+    std::span<const Direction> TracePath(int targetNode);
 
     std::unique_ptr<Node[]> nodes_;
     // A cell is visited in the current search exactly when its entry equals stamp_. The stamp
     // is unsigned so that its wrap is defined; the wrap clears the table once.
     std::unique_ptr<std::uint32_t[][kMapHeight + 1]> visited_;
     std::uint32_t stamp_ = 0;
-    std::unique_ptr<char[]> path_;  // letters, target end first, zero-terminated
+    std::vector<Direction> path_;  // capacity for the longest path, kept between searches
     int nodesRecorded_ = 0;
 };
+
+// Sends characters[index] to (tx, ty) and returns true, or returns true at once when (tx, ty) is
+// the character's last route target or its current cell. The path starts from the character's
+// route target (routeTargetX, routeTargetY: where its previously planned walks end), not from its
+// cell. A path found makes (tx, ty) the new route target and is queued walk by walk through
+// RequestWalk, after whatever is queued already. When there is none, the character's queue is
+// emptied, it is put on the target, the target becomes its route target, and the result is false.
+// A target off the map or an index outside 0..31 changes nothing and returns false.
+bool PlanRoute(World& world, RoutePlanner& planner, int index, int tx, int ty);
 
 // The route button: the player to the marker cell (4, 2), result ignored.
 void RoutePlayerToMarker(World& world, RoutePlanner& planner);

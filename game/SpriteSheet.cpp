@@ -3,7 +3,6 @@
 namespace game {
 
 void CutSheetCell(const SpriteSheet& sheet, int col, int row, platform::Bitmap& target) {
-    target.SetPixelFormat24();
     target.SetSize(sheet.cellWidth, sheet.cellHeight);
     // 64-bit corner, so a huge column cannot overflow into the sheet.
     const long long left = (static_cast<long long>(col) - 1) * sheet.cellWidth;

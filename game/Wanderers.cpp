@@ -1,7 +1,6 @@
 #include "game/Wanderers.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "game/Actions.h"
 #include "game/World.h"
@@ -26,7 +25,7 @@ int DrawWanderDirection(std::int32_t count) {
 
 }  // namespace
 
-void WanderTick(World& world, WanderState& state) {
+void WanderTick(World& world, WanderState& state, std::time_t now) {
     if (state.wanderBusy) return;
     state.wanderBusy = true;
     ++state.wanderCount;
@@ -36,7 +35,7 @@ void WanderTick(World& world, WanderState& state) {
         RequestWalk(c, DrawWanderDirection(state.wanderCount));
     }
     state.wanderCount %= kWanderCycle;
-    if (state.wanderCount == 0) std::srand(static_cast<unsigned>(std::time(nullptr)));
+    if (state.wanderCount == 0) std::srand(static_cast<unsigned>(now));
     state.wanderBusy = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 
 namespace game {
 
@@ -13,7 +14,7 @@ constexpr int kWanderCycle = 18;
 // A wanderer is given a walk only while it has at most this many queued.
 constexpr int kWanderQueueLimit = 2;
 
-// The wander timer's state; the main window owns one.
+// The wander timer's state.
 struct WanderState {
     bool wanderBusy = false;        // a nested tick returns at once
     std::int32_t wanderCount = 0;   // 1..18 during a tick, 0..17 between ticks
@@ -28,7 +29,8 @@ void SpawnWanderers(World& world);
 // Otherwise counts the tick and gives each of characters 21..29 that has at most two
 // walks queued one more walk, in a direction drawn with rand(): any of the four at counts
 // 1..10, 13 and 16, and never left (rand() % 3) at 11, 12, 14, 15, 17 and 18. After the
-// 18th tick the count returns to 0 and the generator is reseeded with srand(time(NULL)).
-void WanderTick(World& world, WanderState& state);
+// 18th tick the count returns to 0 and the generator is reseeded with srand(now), the
+// calendar time the caller read.
+void WanderTick(World& world, WanderState& state, std::time_t now);
 
 }  // namespace game

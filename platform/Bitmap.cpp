@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/Big5.h"
-#include "platform/Exception.h"
 #include "platform/RegularFile.h"
 
 namespace platform {
@@ -84,19 +83,25 @@ Bitmap::Bitmap(int width, int height, Color fill) : image_(width, height, kForma
     image_.fill(ToRgb(fill));
 }
 
-QImage LoadPicture(const std::string& path) {
-    const FileContents file = ReadRegularFile(path, kPictureReadLimit);
-    QImage picture;
-    if (file.status == FileStatus::Read)
-        picture.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()), int(file.bytes.size()), "BMP");
-    return picture;
+FileOutcome LoadPicture(const std::string& path, QImage& picture) {
+    picture = QImage();
+    // One byte past the limit tells a file at the limit from a larger one.
+    const FileContents file = ReadRegularFile(path, kPictureReadLimit + 1);
+    if (!file.outcome.ok()) return file.outcome;
+    QImage loaded;
+    if (file.bytes.size() > kPictureReadLimit ||
+        !loaded.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()), int(file.bytes.size()), "BMP") ||
+        loaded.width() <= 0 || loaded.height() <= 0)
+        return {FileStatus::NotAPicture, path, 0, {}};
+    picture = std::move(loaded);
+    return file.outcome;
 }
 
-void Bitmap::LoadFromFile(const std::string& path) {
-    const QImage loaded = LoadPicture(path);
-    if (loaded.isNull() || loaded.width() <= 0 || loaded.height() <= 0)
-        throw Exception("Cannot load the bitmap file \"" + path + "\": it is missing or not a readable BMP picture.");
-    image_ = loaded.convertToFormat(kFormat);
+FileOutcome Bitmap::Load(const std::string& path) {
+    QImage loaded;
+    FileOutcome outcome = LoadPicture(path, loaded);
+    if (outcome.ok()) image_ = loaded.convertToFormat(kFormat);
+    return outcome;
 }
 
 void Bitmap::SetWidth(int width) { SetSize(width, Height()); }
@@ -107,7 +112,7 @@ void Bitmap::SetSize(int width, int height) {
     height = std::max(0, height);
     if (width == Width() && height == Height() && !image_.isNull()) return;
     QImage resized(width, height, kFormat);
-    resized.fill(ToRgb(clWhite));
+    resized.fill(ToRgb(kWhite));
     const int w = std::min(width, Width()), h = std::min(height, Height());
     for (int y = 0; y < h; ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w,
@@ -206,7 +211,7 @@ void Bitmap::Draw(int x, int y, const Bitmap& src) {
     }
 }
 
-void Bitmap::TextOut(int x, int y, std::string_view big5Text) {
+void Bitmap::DrawText(int x, int y, std::string_view big5Text) {
     if (image_.isNull()) return;
     FontEntry& font = CachedFont(canvas);
     const LaidOutText& text = CachedText(font, big5Text);
@@ -219,9 +224,6 @@ void Bitmap::TextOut(int x, int y, std::string_view big5Text) {
     painter.drawStaticText(x, y, text.layout);
 }
 
-int Bitmap::TextHeight(std::string_view big5Text) const {
-    (void)big5Text;  // a canvas measures the font's line height, whatever the text
-    return CachedFont(canvas).metrics.height();
-}
+int Bitmap::LineHeight() const { return CachedFont(canvas).metrics.height(); }
 
 }  // namespace platform

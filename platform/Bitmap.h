@@ -4,15 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/RegularFile.h"
+
 namespace platform {
 
 // Colours as 0xRRGGBB.
 using Color = std::uint32_t;
-constexpr Color clWhite = 0xFFFFFF;
-constexpr Color clBlack = 0x000000;
-constexpr Color clYellow = 0xFFFF00;
-constexpr Color clBlue = 0x0000FF;
-constexpr Color clSkyBlue = 0xA6CAF0;
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kBlack = 0x000000;
+constexpr Color kYellow = 0xFFFF00;
+constexpr Color kBlue = 0x0000FF;
 
 // What a cut from outside a sheet, or a copy from an empty picture, shows.
 constexpr Color kMissingPixelColor = 0x000000;
@@ -22,8 +23,8 @@ enum class BrushStyle { Solid, Clear };
 // The drawing state of a canvas; it persists between calls, as a canvas's does.
 struct CanvasState {
     BrushStyle brushStyle = BrushStyle::Solid;
-    Color brushColor = clWhite;
-    Color fontColor = clBlack;
+    Color brushColor = kWhite;
+    Color fontColor = kBlack;
     int fontSize = 8;                // points, at 96 dots per inch
     std::string fontName = "新細明體";  // mapped to a face that renders Traditional Chinese
 };
@@ -34,22 +35,21 @@ struct Rect {
     int Height() const { return bottom - top; }
 };
 
-// A BMP picture read from a regular file only (see ReadRegularFile); null when there is none, or
-// it is larger than kPictureReadLimit or broken.
+// Reads a BMP picture from a regular file only (see ReadRegularFile) into `picture`, which stays
+// null unless the outcome is Done. A file larger than kPictureReadLimit, or broken, is NotAPicture.
 constexpr std::size_t kPictureReadLimit = 64u << 20;
-QImage LoadPicture(const std::string& path);
+FileOutcome LoadPicture(const std::string& path, QImage& picture);
 
 // A picture with 24 bits of colour per pixel and a canvas to draw on.
 // Pixels live in a QImage (RGB32: faster to paint into than packed 24-bit).
 class Bitmap {
 public:
     Bitmap() = default;
-    Bitmap(int width, int height, Color fill = clWhite);
+    Bitmap(int width, int height, Color fill = kWhite);
 
-    // Loads a BMP file; throws platform::Exception naming the file when it cannot.
-    void LoadFromFile(const std::string& path);
+    // Loads a BMP file; the bitmap is unchanged unless the outcome is Done.
+    FileOutcome Load(const std::string& path);
 
-    void SetPixelFormat24() {}  // every Bitmap already holds 24-bit colour
     void SetWidth(int width);
     void SetHeight(int height);
     void SetSize(int width, int height);
@@ -71,8 +71,9 @@ public:
     void Draw(int x, int y, const Bitmap& src);
 
     // Text in Big5 bytes, drawn top-left aligned with the canvas state.
-    void TextOut(int x, int y, std::string_view big5Text);
-    int TextHeight(std::string_view big5Text) const;
+    void DrawText(int x, int y, std::string_view big5Text);
+    // The height of a line of text in the canvas's font, whatever the text.
+    int LineHeight() const;
 
     CanvasState canvas;
 

@@ -5,9 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <chrono>
+#include <filesystem>
 
 namespace platform {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -18,7 +24,65 @@ struct Descriptor {
     }
 };
 
-FileContents Failed(FileStatus status, int error) { return {status, {}, error}; }
+FileOutcome Failed(FileStatus status, const std::string& path, int error) { return {status, path, error, {}}; }
+FileContents ReadFailed(FileStatus status, const std::string& path, int error) {
+    return {Failed(status, path, error), {}};
+}
+
+// What a write to path replaces.
+struct WriteSpot {
+    FileStatus standing;  // Done: a regular file; Missing: nothing yet; else refused
+    int error = 0;
+    mode_t mode = 0;      // of the regular file replaced
+    bool followLinks = true;
+};
+
+WriteSpot SpotAt(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISREG(info.st_mode)) return {FileStatus::Done, 0, info.st_mode};
+        return {S_ISDIR(info.st_mode) ? FileStatus::Directory : FileStatus::NotAFile};
+    }
+    const int error = errno;
+    // A link to nothing is written through (its file is made); a loop of links leads nowhere, so
+    // the link itself is replaced.
+    if (error == ENOENT) return {FileStatus::Missing};
+    if (error == ELOOP) return {FileStatus::Missing, 0, 0, false};
+    return {FileStatus::Unwritable, error};
+}
+
+// The file a write to path replaces: path itself, or the file its links lead to.
+std::string WriteTarget(const std::string& path) {
+    std::error_code error;
+    std::string target = path;
+    // A chain of links, each relative to the folder it lies in; the bound stops a cycle made since
+    // the caller looked.
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = (next.is_absolute() ? next : fs::path(target).parent_path() / next).string();
+    }
+    return target;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+void IgnoreFileSizeSignal() {
+    // Past a file-size limit the kernel would end the process with SIGXFSZ; ignored, the write
+    // fails with EFBIG and the caller reports it.
+    static std::atomic_flag done = ATOMIC_FLAG_INIT;
+    if (!done.test_and_set()) std::signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace
 
@@ -27,18 +91,18 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return Failed(FileStatus::Missing, error);
-        if (error == ENXIO) return Failed(FileStatus::NotAFile, error);  // a socket
-        return Failed(FileStatus::Unreadable, error);
+        if (error == ENOENT || error == ENOTDIR) return ReadFailed(FileStatus::Missing, path, error);
+        if (error == ENXIO) return ReadFailed(FileStatus::NotAFile, path, error);  // a socket
+        return ReadFailed(FileStatus::Unreadable, path, error);
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return Failed(FileStatus::Unreadable, errno);
-    if (S_ISDIR(info.st_mode)) return Failed(FileStatus::Directory, EISDIR);
-    if (!S_ISREG(info.st_mode)) return Failed(FileStatus::NotAFile, 0);
+    if (::fstat(file.fd, &info) != 0) return ReadFailed(FileStatus::Unreadable, path, errno);
+    if (S_ISDIR(info.st_mode)) return ReadFailed(FileStatus::Directory, path, EISDIR);
+    if (!S_ISREG(info.st_mode)) return ReadFailed(FileStatus::NotAFile, path, 0);
 
     // A regular file is read up to the size it has; one that claims no size (as some system files
     // do) is read in growing steps up to the limit.
-    FileContents contents{FileStatus::Read, {}, 0};
+    FileContents contents{{FileStatus::Done, path, 0, {}}, {}};
     const bool sized = info.st_size > 0;
     const std::size_t want = sized ? std::min<std::size_t>(std::size_t(info.st_size), maxBytes) : maxBytes;
     contents.bytes.resize(sized ? want : std::min<std::size_t>(want, 4096));
@@ -48,13 +112,87 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes) {
         const ssize_t n = ::read(file.fd, contents.bytes.data() + got, contents.bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failed(FileStatus::Unreadable, errno);
+            return ReadFailed(FileStatus::Unreadable, path, errno);
         }
         if (n == 0) break;
         got += std::size_t(n);
     }
     contents.bytes.resize(got);
     return contents;
+}
+
+namespace {
+
+// A new file holding every byte, beside the file it is to replace and not yet in its place.
+struct StagedFile {
+    FileOutcome outcome;
+    std::string temporary;  // its own name until it is put in place
+    std::string target;     // the name it takes
+};
+
+StagedFile Stage(const std::string& path, std::string_view bytes) {
+    const WriteSpot spot = SpotAt(path);
+    if (spot.standing != FileStatus::Done && spot.standing != FileStatus::Missing)
+        return {Failed(spot.standing, path, spot.error), {}, {}};
+    const bool replacing = spot.standing == FileStatus::Done;
+
+    const std::string target = spot.followLinks ? WriteTarget(path) : path;
+    const fs::path folder = fs::path(target).parent_path();
+    const std::string name = fs::path(target).filename().string();
+    // A new file of a unique name beside the target: created exclusively, so nothing else's file is
+    // ever opened, with the permissions the old file had or, for a new one, the user's default.
+    // (Not rand(): the game's generator is the wanderers' alone.)
+    static std::atomic<unsigned> serial{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::string temporary;
+    Descriptor file{-1};
+    for (int attempt = 0; file.fd < 0 && attempt < 100; ++attempt) {
+        temporary = ((folder.empty() ? fs::path(".") : folder) /
+                     ("." + name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
+                      std::to_string(serial++)))
+                        .string();
+        file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.fd < 0 && errno != EEXIST) return {Failed(FileStatus::Unwritable, path, errno), {}, {}};
+    }
+    if (file.fd < 0) return {Failed(FileStatus::Unwritable, path, EEXIST), {}, {}};
+
+    auto abandon = [&](int failure) {
+        ::unlink(temporary.c_str());
+        return StagedFile{Failed(FileStatus::Unwritable, path, failure), {}, {}};
+    };
+    if (replacing && ::fchmod(file.fd, spot.mode & 07777) != 0) return abandon(errno);
+    if (!WriteAll(file.fd, bytes) || ::fsync(file.fd) != 0) return abandon(errno);
+    const int descriptor = file.fd;
+    file.fd = -1;
+    if (::close(descriptor) != 0) return abandon(errno);
+    return {{FileStatus::Done, path, 0, {}}, temporary, target};
+}
+
+}  // namespace
+
+FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes) {
+    return WriteRegularFiles({{path, bytes}});
+}
+
+FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
+    IgnoreFileSizeSignal();
+    std::vector<StagedFile> staged;
+    auto abandonAll = [&](FileOutcome failure) {
+        for (const StagedFile& s : staged) ::unlink(s.temporary.c_str());
+        return failure;
+    };
+    for (const FileToWrite& f : files) {
+        StagedFile s = Stage(f.path, f.bytes);
+        if (!s.outcome.ok()) return abandonAll(s.outcome);
+        staged.push_back(std::move(s));
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i)
+        if (::rename(staged[i].temporary.c_str(), staged[i].target.c_str()) != 0) {
+            const int error = errno;
+            staged.erase(staged.begin(), staged.begin() + std::ptrdiff_t(i));
+            return abandonAll(Failed(FileStatus::Unwritable, files[i].path, error));
+        }
+    return {FileStatus::Done, files.empty() ? std::string() : files.back().path, 0, {}};
 }
 
 }  // namespace platform

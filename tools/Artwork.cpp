@@ -24,10 +24,6 @@ std::string Encode(const QImage& image, const char* format) {
 
 std::string Encode(const Canvas& canvas, const char* format) { return Encode(canvas.ToImage(), format); }
 
-struct GridHolder {
-    game::MapGrid grid;
-};
-
 }  // namespace
 
 std::vector<ArtworkFile> BuildArtwork() {
@@ -37,10 +33,8 @@ std::vector<ArtworkFile> BuildArtwork() {
     const Canvas digits = BuildNumberSheet();
     const auto pictures = BuildFormPictures();
 
-    auto world = std::make_unique<GridHolder>();
-    for (auto& column : world->grid)
-        for (auto& cell : column) cell = game::kDefaultCell;
-    BuildWorldMap(world->grid);
+    game::MapGrid world;
+    BuildWorldMap(world);
 
     std::vector<ArtworkFile> files;
     files.push_back({"images/Map_0.bmp", Encode(terrain, "BMP")});
@@ -49,11 +43,11 @@ std::vector<ArtworkFile> BuildArtwork() {
     files.push_back({"images/number_0.bmp", Encode(digits, "BMP")});
     for (const auto& [name, picture] : pictures) files.push_back({"images/" + name, Encode(picture, "BMP")});
     files.push_back({"images/passability.png", Encode(BuildPassabilityTiles(), "PNG")});
-    files.push_back({"map/mapdata.map", game::FormatMapText(world->grid)});
+    files.push_back({"map/mapdata.map", game::FormatMapText(world)});
 
     std::vector<MapCellView> cells;
     for (int y = 0; y < game::kMapHeight; ++y)
-        for (int x = 0; x < game::kMapWidth; ++x) cells.push_back({world->grid[x][y].tileCol, world->grid[x][y].tileRow});
+        for (int x = 0; x < game::kMapWidth; ++x) cells.push_back({world.at(x, y).tileCol, world.at(x, y).tileRow});
     files.push_back({"docs/contact-sheet.png",
                      Encode(BuildContactSheet(terrain, characters, objects, digits, pictures, cells), "PNG")});
     return files;

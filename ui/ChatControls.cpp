@@ -13,7 +13,7 @@ ChatBox::ChatBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void ChatBox::keyPressEvent(QKeyEvent* event) {
-    if (VirtualKeyOf(*event) == 13) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         emit enterPressed();
         return;

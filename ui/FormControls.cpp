@@ -23,8 +23,8 @@ QFont FormFont(const char* family, int pixelHeight, bool bold) {
 }
 
 QPixmap LoadFormPicture(const std::string& path, bool transparentKey) {
-    const QImage image = platform::LoadPicture(path);
-    if (image.isNull()) return {};
+    QImage image;
+    if (!platform::LoadPicture(path, image).ok()) return {};
     QPixmap pixmap = QPixmap::fromImage(image);
     if (transparentKey) {
         const QRgb key = image.pixel(0, image.height() - 1);
@@ -163,35 +163,14 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-int VirtualKeyOf(const QKeyEvent& event) {
-    const int k = event.key();
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+game::GameKey GameKeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Space: return game::GameKey::Space;
+        case Qt::Key_Left: return game::GameKey::Left;
+        case Qt::Key_Up: return game::GameKey::Up;
+        case Qt::Key_Right: return game::GameKey::Right;
+        case Qt::Key_Down: return game::GameKey::Down;
+        default: return game::GameKey::Other;
     }
 }
 

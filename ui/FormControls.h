@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "game/PlayerKeys.h"
+
 namespace ui {
 
 // A form font: family (mapped by platform::InstallFontSubstitutions) and character height in pixels.
@@ -109,8 +111,7 @@ private:
     quint64 lastTimestamp_ = 0;
 };
 
-// The Windows virtual-key code of a Qt key as the game's key handlers use it (13 Enter, 32 space,
-// 37..40 left, up, right, down, 'A'..'Z', '0'..'9'); 0 for keys the game has no code for.
-int VirtualKeyOf(const QKeyEvent& event);
+// The game's key for a Qt key: space and the four arrows, every other key Other.
+game::GameKey GameKeyOf(const QKeyEvent& event);
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "platform/GameFolders.h"
 #include "ui/FormControls.h"
 #include "ui/Messages.h"
+#include "ui/Words.h"
 
 namespace ui {
 
@@ -121,8 +122,8 @@ LoginDialog::~LoginDialog() = default;
 
 void LoginDialog::confirm() {
     const std::string nickname = platform::ToBig5(c_.nicknameBox->text());
-    if (const std::string refusal = game::NicknameRefusal(nickname); !refusal.empty()) {
-        ShowMessage(refusal);
+    if (const auto check = game::CheckNickname(nickname); !check.ok()) {
+        ShowMessage(NicknameRefusal(check));
         return;
     }
     const int kind = KindFromChoices(c_.kindChoices[0]->isChecked(), c_.kindChoices[1]->isChecked(),

@@ -9,22 +9,18 @@
 #include <QPen>
 #include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QWindow>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <ctime>
 
-#include "game/Chat.h"
-#include "game/MapFile.h"
-#include "game/Nickname.h"
-#include "game/RoutePlanner.h"
+#include "game/Game.h"
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "platform/GameFolders.h"
 #include "ui/FormControls.h"
 #include "ui/Messages.h"
 #include "ui/Palette.h"
+#include "ui/Words.h"
 #include "view/Picking.h"
 #include "view/ViewPanel.h"
 
@@ -38,35 +34,6 @@ constexpr int kPaletteHeight = 274;
 constexpr int kWidthThreshold = 590;  // outer widths from here on count as wide
 const QRect kSelectionFrameStart(775, 8, 41, 33);
 constexpr int kWanderInterval = 800;
-// Strokes kept for undo. A stroke stores only the cells it changed (32 bytes each): one across
-// the whole 16 x 12 view is about 6 KB.
-constexpr int kEditHistoryLimit = 500;
-
-// One stroke of painting as a step of the edit history. The stroke is already on the map when it
-// is pushed: the first redo writes what is there again.
-class PaintStrokeCommand : public QUndoCommand {
-public:
-    PaintStrokeCommand(game::World& world, game::Stroke stroke)
-        : QUndoCommand(QString::fromUtf8("繪製地圖")), world_(world), stroke_(std::move(stroke)) {}
-    void undo() override { stroke_.Undo(world_); }
-    void redo() override { stroke_.Redo(world_); }
-
-private:
-    game::World& world_;
-    game::Stroke stroke_;
-};
-
-// Why a file could not be read, in the game's language.
-std::string ReasonText(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM: return "沒有讀取的權限";
-        case EISDIR: return "那是一個資料夾";
-        case EIO: return "讀取時發生錯誤";
-        case ELOOP: return "符號連結形成迴圈";
-        default: return std::strerror(error);
-    }
-}
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -99,7 +66,7 @@ MouseLabel* StatusLabel(QWidget* parent, const char* name, const char* text, con
 
 // --- MainWindow ---
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+MainWindow::MainWindow(game::Game& game, QWidget* parent) : QWidget(parent, Qt::Window), game_(game) {
     // 1. The window and its controls.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -128,48 +95,23 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { viewPressed(b, x, y); });
     connect(c_.viewPanel, &view::ViewPanel::mouseMoved, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { viewMoved(x, y); });
-    connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { viewReleased(); });
+    connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { game_.endStroke(); });
 
     // 4. Key preview: every key of the window reaches the player's keys first.
     keyPreview_ = new KeyPreviewFilter(
         this,
         [this](QKeyEvent& e) {
-            game::PlayerKeyDown(*world_, playerKeys_, VirtualKeyOf(e));
+            game_.keyPressed(GameKeyOf(e));
             editorKey(e);
         },
-        [this](QKeyEvent& e) { game::PlayerKeyUp(playerKeys_, VirtualKeyOf(e)); });
+        [this](QKeyEvent& e) { game_.keyReleased(GameKeyOf(e)); });
 
-    // 5. The world draws into the panel's scene bitmap.
-    world_ = std::make_unique<game::World>(c_.viewPanel->GetSceneBitmap());
-    routePlanner_ = std::make_unique<game::RoutePlanner>();
-    editHistory_ = new QUndoStack(this);
-    editHistory_->setUndoLimit(kEditHistoryLimit);
-    connect(editHistory_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    // 5. What the game says: the title marks unsaved edits, the editor shows the brush.
+    connect(&game_, &game::Game::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&game_, &game::Game::brushChanged, this, &MainWindow::showBrush);
+    drawPalette();
 
-    // 6. The sheets; the palette shows the terrain sheet as soon as it is loaded.
-    game::LoadSpriteSheets(*world_, [this] { drawPalette(); });
-
-    // 7. The player's first set-up, 8. the brush's sheet and the player kept inside the map.
-    game::SetupPlayerAtStart(*world_);
-    editor_.brush.sheet = 0;
-    world_->characters[game::kPlayer].clampToMap = 1;
-
-    // 9. The wanderers, 10. painting passable cells.
-    game::SpawnWanderers(*world_);
-    editor_.brush.passable = true;
-
-    // 11. The map, 12. the start objects and their kinds. A map that is missing starts the world
-    // blank without a word; one that is there but cannot be read is reported, as a save would
-    // otherwise replace it unseen.
-    const game::MapReadResult map = game::ReadMapFile(*world_);
-    if (map.status == game::MapReadStatus::Unreadable) {
-        mapFileUnread_ = true;
-        ShowError("地圖檔 \"" + platform::MapFilePath() + "\" 無法讀取（" + ReasonText(map.error) +
-                  "）。遊戲以空白地圖開始；儲存地圖前會先詢問是否覆蓋它。");
-    }
-    game::PlaceStartObjects(*world_);
-
-    // 13. Narrow: the editor is cut off.
+    // 6. Narrow: the editor is cut off.
     SetClientWidth(*this, kNarrowClientWidth);
 }
 
@@ -178,8 +120,6 @@ MainWindow::~MainWindow() {
     c_.frameTimer->stop();
     delete keyPreview_;
     keyPreview_ = nullptr;
-    delete c_.viewPanel;  // before the world, which draws into the panel's bitmap
-    c_.viewPanel = nullptr;
 }
 
 void MainWindow::buildPlayArea() {
@@ -232,6 +172,9 @@ void MainWindow::buildPlayArea() {
     c_.chatBox->setFont(FormFont("新細明體", 16));
     c_.chatBox->hide();
     connect(c_.chatBox, &ChatBox::enterPressed, this, &MainWindow::sendChatLine);
+    // The game keeps what the box holds: it is the line a send sends and the editor's key.
+    connect(c_.chatBox, &QLineEdit::textChanged, this,
+            [this](const QString& text) { game_.setChatEntry(platform::ToBig5(text)); });
 
     c_.wanderTimer = Named(new QTimer(this), "wanderTimer");
     c_.wanderTimer->setInterval(kWanderInterval);
@@ -274,19 +217,19 @@ void MainWindow::buildEditor() {
     c_.passableButton = NoFocusButton(this, "passableButton", "可通過", QRect(654, 361, 83, 33));
     c_.topLayerButton = NoFocusButton(this, "topLayerButton", "繪在最上層", QRect(743, 360, 83, 33));
     c_.saveButton = NoFocusButton(this, "saveButton", "儲存地圖", QRect(654, 412, 97, 32));
-    connect(c_.passableButton, &QPushButton::clicked, this, &MainWindow::togglePassable);
+    connect(c_.passableButton, &QPushButton::clicked, &game_, &game::Game::togglePassable);
     connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
 
     c_.tiltButton = NoFocusButton(this, "tiltButton", "視角傾斜", QRect(879, 312, 97, 57));
-    c_.previousPageButton = NoFocusButton(this, "previousPageButton", "Previous Page", QRect(686, 119, 97, 25), true);
+    c_.routeButton = NoFocusButton(this, "routeButton", "Previous Page", QRect(686, 119, 97, 25), true);
     c_.nextPageButton = NoFocusButton(this, "nextPageButton", "Next Page", QRect(789, 119, 97, 25), true);
     c_.insertCharacterButton = NoFocusButton(this, "insertCharacterButton", "插入NPC...", QRect(879, 412, 98, 43));
     c_.walkDownButton = Named(new QPushButton(QStringLiteral("Button2"), this), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
-    connect(c_.tiltButton, &QPushButton::clicked, this, &MainWindow::tiltView);
-    connect(c_.previousPageButton, &QPushButton::clicked, this, &MainWindow::routePlayerToMarker);
-    connect(c_.walkDownButton, &QPushButton::clicked, this, &MainWindow::walkPlayerDown);
-    for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.previousPageButton),
+    connect(c_.tiltButton, &QPushButton::clicked, this, [this] { view::TiltView(*c_.viewPanel); });
+    connect(c_.routeButton, &QPushButton::clicked, &game_, &game::Game::routePlayerToMarker);
+    connect(c_.walkDownButton, &QPushButton::clicked, &game_, &game::Game::walkPlayerDown);
+    for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.routeButton),
                             static_cast<QWidget*>(c_.nextPageButton), static_cast<QWidget*>(c_.insertCharacterButton),
                             static_cast<QWidget*>(c_.walkDownButton)})
         hidden->hide();
@@ -294,16 +237,17 @@ void MainWindow::buildEditor() {
 
 void MainWindow::drawPalette() {
     // The palette's picture has the control's size and shows the sheet's top-left part once.
-    platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::clWhite);
-    const platform::Bitmap& sheet = world_->terrainSheets[0].bitmap;
+    platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::kWhite);
+    const platform::Bitmap& sheet = game_.world().terrainSheets[0].bitmap;
     palette.CopyFrom(0, 0, std::min(kPaletteWidth, sheet.Width()), std::min(kPaletteHeight, sheet.Height()), sheet, 0, 0);
     c_.palette->setPixmap(QPixmap::fromImage(palette.Image()));
 }
 
-void MainWindow::showBrushPreview() {
-    const game::Brush& brush = editor_.brush;
+void MainWindow::showBrush() {
+    const game::Brush& brush = game_.brush();
+    c_.passableButton->setText(QString::fromUtf8(brush.passable ? "可通過" : "無法通過"));
     platform::Bitmap cell;
-    game::CutSheetCell(world_->terrainSheets[brush.sheet], brush.col, brush.row, cell);
+    game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
     QImage preview(game::kTerrainCellSize, game::kTerrainCellSize, QImage::Format_RGB32);
     preview.fill(Qt::white);
     QPainter painter(&preview);
@@ -314,17 +258,12 @@ void MainWindow::showBrushPreview() {
 }
 
 void MainWindow::startGame(const std::string& big5Nickname, int kind) {
-    game::StoreNickname(*world_, big5Nickname);
-    game::SetupCharacter(*world_, game::kPlayer, kind);
+    game_.login(big5Nickname, kind);
     show();
     activateWindow();  // showing a window brings it to the front and gives it the keys
     c_.frameTimer->start();
     c_.wanderTimer->start();
 }
-
-std::string MainWindow::chatText() const { return platform::ToBig5(c_.chatBox->text()); }
-
-bool MainWindow::isEditMode() const { return game::IsEditCode(chatText(), game::EditCode()); }
 
 // --- Chat ---
 
@@ -339,7 +278,7 @@ void MainWindow::openChat(Qt::MouseButton button) {
 
 void MainWindow::sendChatLine() {
     closeChatBox();
-    game::SendChatLine(*world_, chatText(), game::EditCode());
+    game_.sendChatLine();
 }
 
 void MainWindow::closeChatBox() {
@@ -393,21 +332,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // --- Timers and hidden buttons ---
 
-void MainWindow::frameTick() { view::OnFrameTimer(frameLoop_, *world_, *c_.viewPanel); }
+void MainWindow::frameTick() { view::OnFrameTimer(frameLoop_, game_, *c_.viewPanel); }
 
-void MainWindow::wanderTick() { game::WanderTick(*world_, wanderState_); }
-
-void MainWindow::tiltView() { view::TiltView(*c_.viewPanel); }
-
-void MainWindow::routePlayerToMarker() { game::RoutePlayerToMarker(*world_, *routePlanner_); }
-
-void MainWindow::walkPlayerDown() { game::WalkPlayerDown(*world_); }
+void MainWindow::wanderTick() { game_.wanderTick(std::time(nullptr)); }
 
 // --- Map editor ---
 
 void MainWindow::toggleEditor() {
-    if (!isEditMode()) {
-        ShowMessage("Vestry大學 Quillon 設計");
+    if (!game_.editorUnlocked()) {
+        ShowMessage(QString::fromUtf8("Vestry大學 Quillon 設計"));
         return;
     }
     SetClientWidth(*this, OuterWidth(*this) >= kWidthThreshold ? kNarrowClientWidth : kWideClientWidth);
@@ -419,87 +352,66 @@ void MainWindow::moveSelectionFrame(QPoint p) {
 
 void MainWindow::pickBrush(QPoint p) {
     const PaletteCell cell = PaletteCellAt(p.x(), p.y());
-    editor_.brush.col = cell.col;
-    editor_.brush.row = cell.row;
-    showBrushPreview();
+    game_.setBrushTile(cell.col, cell.row);
 }
 
 void MainWindow::pickBrushThroughFrame(QPoint p) {
     pickBrush(p + c_.selectionFrame->pos() - c_.palette->pos());
 }
 
-void MainWindow::togglePassable() {
-    editor_.brush.passable = !editor_.brush.passable;
-    c_.passableButton->setText(QString::fromUtf8(editor_.brush.passable ? "可通過" : "無法通過"));
-}
-
 bool MainWindow::saveMap() {
-    if (mapFileUnread_) {
+    if (game_.saveReplacesUnreadMap()) {
         enum { kOverwrite, kCancel };
-        const int answer = AskQuestion("地圖檔 \"" + platform::MapFilePath() +
-                                           "\" 在開始時無法讀取，目前的地圖不是從它來的。要用目前的地圖覆蓋它嗎?",
-                                       {"覆蓋", "取消"}, kCancel);
+        const int answer = AskQuestion(OverwriteUnreadMapQuestion(game_.mapPath()), {OverwriteAnswer(), CancelAnswer()},
+                                       kOverwrite, kCancel);
         if (answer != kOverwrite) {
-            ShowMessage("檔案無法寫入!");
+            ShowMessage(MapNotSaved());
             return false;
         }
     }
-    const game::SaveResult result = game::WriteMapFile(*world_);
-    if (result.saved) {
-        editHistory_->setClean();
-        mapFileUnread_ = false;
-    }
-    ShowMessage(result.saved ? "儲存檔案完成!" : "檔案無法寫入!");
-    return result.saved;
+    const platform::FileOutcome saved = game_.save();
+    ShowMessage(SaveReport(saved));
+    return saved.ok();
 }
 
-void MainWindow::paintAt(int x, int y) {
-    const view::CellPoint cell = view::ScreenToCell(*c_.viewPanel, *world_, x, y);
-    stroke_.Paint(*world_, cell.column, cell.row, editor_.brush);
+std::pair<int, int> MainWindow::cellAt(int x, int y) {
+    const view::CellPoint cell = view::ScreenToCell(*c_.viewPanel, game_.world(), x, y);
+    return {cell.column, cell.row};
 }
 
 void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
-    if (!isEditMode()) return;
+    if (!game_.editorUnlocked()) return;
     if (button == Qt::LeftButton) {
-        if (editor_.painting) viewReleased();  // a second button's press inside a stroke
-        paintAt(x, y);
-        editor_.painting = true;
+        const auto [column, row] = cellAt(x, y);
+        game_.beginStroke(column, row);
     }
     if (c_.chatBox->isVisible()) closeChatBox();
 }
 
 void MainWindow::viewMoved(int x, int y) {
-    if (!editor_.painting) return;
-    if (!isEditMode()) return;
-    paintAt(x, y);
-}
-
-void MainWindow::viewReleased() {
-    if (!editor_.painting) return;
-    editor_.painting = false;
-    if (stroke_.Finish()) editHistory_->push(new PaintStrokeCommand(*world_, std::move(stroke_)));
-    stroke_ = {};
+    if (!game_.isPainting() || !game_.editorUnlocked()) return;
+    const auto [column, row] = cellAt(x, y);
+    game_.continueStroke(column, row);
 }
 
 void MainWindow::editorKey(const QKeyEvent& key) {
-    if (!isEditMode() || editor_.painting || QApplication::focusWidget() == c_.chatBox) return;
+    if (!game_.editorUnlocked() || game_.isPainting() || QApplication::focusWidget() == c_.chatBox) return;
     const bool ctrl = key.modifiers() & Qt::ControlModifier;
     const bool shift = key.modifiers() & Qt::ShiftModifier;
     if (!ctrl || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) return;
     if (key.key() == Qt::Key_Z && !shift)
-        editHistory_->undo();
+        game_.undo();
     else if ((key.key() == Qt::Key_Z && shift) || (key.key() == Qt::Key_Y && !shift))
-        editHistory_->redo();
+        game_.redo();
     else if (key.key() == Qt::Key_S && !shift)
         saveMap();
 }
 
-bool MainWindow::hasUnsavedEdits() const { return !editHistory_->isClean(); }
-
 bool MainWindow::confirmLeave() {
-    if (!hasUnsavedEdits()) return true;
+    if (!game_.isModified()) return true;
     enum { kSave, kDiscard, kStay };
-    const int answer = AskQuestion("地圖已修改，尚未儲存。要先儲存再離開嗎?", {"儲存", "不儲存", "取消"}, kStay);
+    const int answer =
+        AskQuestion(LeaveWithEditsQuestion(), {SaveAnswer(), DiscardAnswer(), CancelAnswer()}, kSave, kStay);
     if (answer == kSave) return saveMap();
     return answer == kDiscard;
 }

@@ -17,33 +17,36 @@ QuestionSink& Questions() {
     return sink;
 }
 
-void Show(MessageKind kind, const std::string& text) {
+void Show(MessageKind kind, const QString& text) {
     if (Sink()) {
-        Sink()(kind, text);
+        Sink()(kind, text.toStdString());
         return;
     }
     const QString title = QApplication::applicationName();
-    const QString body = QString::fromStdString(text);
     if (kind == MessageKind::Error)
-        QMessageBox::critical(nullptr, title, body);
+        QMessageBox::critical(nullptr, title, text);
     else
-        QMessageBox::information(nullptr, title, body);
+        QMessageBox::information(nullptr, title, text);
 }
 }  // namespace
 
-void ShowMessage(const std::string& text) { Show(MessageKind::Information, text); }
-void ShowError(const std::string& text) { Show(MessageKind::Error, text); }
+void ShowMessage(const QString& text) { Show(MessageKind::Information, text); }
+void ShowError(const QString& text) { Show(MessageKind::Error, text); }
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 void SetQuestionSink(QuestionSink sink) { Questions() = std::move(sink); }
 
-int AskQuestion(const std::string& text, const std::vector<std::string>& answers, int escapeAnswer) {
-    if (Questions()) return Questions()(text, answers, escapeAnswer);
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString::fromStdString(text));
+int AskQuestion(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer) {
+    if (Questions()) {
+        std::vector<std::string> utf8;
+        for (const QString& answer : answers) utf8.push_back(answer.toStdString());
+        return Questions()(text.toStdString(), utf8, defaultAnswer, escapeAnswer);
+    }
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text);
     std::vector<QPushButton*> buttons;
-    for (const std::string& answer : answers)
-        buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::AcceptRole));
-    if (!buttons.empty()) box.setDefaultButton(buttons.front());
-    if (escapeAnswer >= 0 && escapeAnswer < int(buttons.size())) box.setEscapeButton(buttons[std::size_t(escapeAnswer)]);
+    for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+    const auto valid = [&](int i) { return i >= 0 && i < int(buttons.size()); };
+    if (valid(defaultAnswer)) box.setDefaultButton(buttons[std::size_t(defaultAnswer)]);
+    if (valid(escapeAnswer)) box.setEscapeButton(buttons[std::size_t(escapeAnswer)]);
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return int(i);

@@ -2,10 +2,13 @@
 
 #include <QEvent>
 
+#include "game/Game.h"
 #include "ui/AboutBox.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/Messages.h"
 #include "ui/Startup.h"
+#include "ui/Words.h"
 
 namespace ui {
 
@@ -16,19 +19,21 @@ Session::~Session() { destroyWindows(); }
 void Session::destroyWindows() {
     aboutBox_.reset();
     mainWindow_.reset();
+    game_.reset();
     loginDialog_.reset();
 }
 
-bool Session::Create() {
-    try {
-        loginDialog_ = std::make_unique<LoginDialog>();
-        mainWindow_ = std::make_unique<MainWindow>();
-        aboutBox_ = std::make_unique<AboutBox>();
-    } catch (...) {
-        ShowCurrentException();
+bool Session::Create(const std::string& mapPath) {
+    loginDialog_ = std::make_unique<LoginDialog>();
+    game_ = std::make_unique<game::Game>();
+    if (const platform::FileOutcome started = game_->start(mapPath); !started.ok()) {
+        ShowError(SheetFailure(started));
         destroyWindows();
         return false;
     }
+    if (const QString problem = MapReadProblem(game_->mapRead()); !problem.isEmpty()) ShowError(problem);
+    mainWindow_ = std::make_unique<MainWindow>(*game_);
+    aboutBox_ = std::make_unique<AboutBox>();
     connect(loginDialog_.get(), &LoginDialog::loggedIn, mainWindow_.get(), &MainWindow::startGame);
     // The login dialog stays the application's main window while hidden: closing it ends the game.
     connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });

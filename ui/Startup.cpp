@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "platform/Exception.h"
 #include "platform/Fonts.h"
 #include "ui/Messages.h"
 #include "ui/Session.h"
@@ -19,10 +18,10 @@ std::function<void()>& EndHandler() {
 void ShowCurrentException() {
     try {
         throw;
-    } catch (const platform::Exception& e) {
-        ShowError(e.what());
+    } catch (const std::exception& e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowError("");
+        ShowError({});
     }
 }
 
@@ -61,11 +60,11 @@ void EndApplication() {
 
 void SetEndApplicationHandler(std::function<void()> handler) { EndHandler() = std::move(handler); }
 
-int RunApplication(QApplication& app) {
+int RunApplication(QApplication& app, const std::string& mapPath) {
     app.setQuitOnLastWindowClosed(false);
     try {
         Session session;
-        if (session.Create()) {
+        if (session.Create(mapPath)) {
             session.Start();
             app.exec();
         }

@@ -2,6 +2,7 @@
 // Application start-up: the session's windows, the message loop, and the end.
 #include <QApplication>
 #include <functional>
+#include <string>
 
 namespace ui {
 
@@ -18,8 +19,8 @@ public:
 // The application's name and the settings every application object of the game gets.
 void ConfigureApplication(QApplication& app);
 
-// Shows the exception being handled in an error box: its message when it is the platform's
-// exception class, else an empty one. Call it inside a catch block.
+// Shows the exception being handled in an error box (an unexpected failure: the game reports what
+// it expects as outcomes). Call it inside a catch block.
 void ShowCurrentException();
 
 // Runs one step of the message loop the way the loop does: an exception is shown in an error box.
@@ -30,8 +31,9 @@ bool DispatchShowingExceptions(const std::function<bool()>& step);
 void EndApplication();
 void SetEndApplicationHandler(std::function<void()> handler);  // empty: quit the message loop
 
-// The whole start-up: the session's windows, then the message loop from the login dialog until the
-// application ends. Returns 0, also after a failed start-up (no window is shown then).
-int RunApplication(QApplication& app);
+// The whole start-up: the session's windows on the map file at mapPath, then the message loop from
+// the login dialog until the application ends. Returns 0, also after a failed start-up (no window
+// is shown then).
+int RunApplication(QApplication& app, const std::string& mapPath);
 
 }  // namespace ui

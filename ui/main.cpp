@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kVersion = "1.0.0";
-
 // --help and --version answer on the terminal, before any window system is needed.
 bool AnswersOnTheTerminal(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -23,7 +21,7 @@ bool AnswersOnTheTerminal(int argc, char** argv) {
 void AnswerOnTheTerminal(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tinybramble");
-    QCoreApplication::setApplicationVersion(kVersion);
+    QCoreApplication::setApplicationVersion(BRAMBLE_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.\n"
@@ -43,5 +41,5 @@ int main(int argc, char** argv) {
     platform::SetGameFolders(platform::ChooseGameFolders(
         QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()));
-    return ui::RunApplication(app);
+    return ui::RunApplication(app, platform::MapFilePath());
 }

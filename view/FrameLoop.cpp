@@ -1,19 +1,20 @@
 #include "view/FrameLoop.h"
 
+#include "game/Game.h"
 #include "game/World.h"
-#include "platform/TickCount.h"
 #include "view/ViewPanel.h"
 
 namespace view {
 
-void FrameTick(FrameLoop& loop, game::World& world, ViewPanel& panel) {
-    const std::uint32_t now = platform::GetTickCount();
+void FrameTick(FrameLoop& loop, game::Game& game, ViewPanel& panel) {
+    const std::uint32_t now = loop.clock();
     if (platform::TicksElapsed(now, loop.lastComposeTick, kComposeInterval)) {
-        game::RunActorPass(world, loop.actors);
-        ComposeScene(world, loop.actors, loop.composer);
+        const game::ActorPass& actors = game.advanceActors(now);
+        game::World& world = game.world();
+        ComposeScene(world, world.objects, actors, loop.composer, *panel.GetSceneBitmap());
         panel.RefreshTexture();
-        // Taken after the work, so the gap is measured from the end of this composition.
-        loop.lastComposeTick = platform::GetTickCount();
+        // Read after the work, so the gap is measured from the end of this composition.
+        loop.lastComposeTick = loop.clock();
     }
     panel.PresentFrame();
 }
@@ -28,10 +29,10 @@ struct BusyGuard {
 };
 }  // namespace
 
-void OnFrameTimer(FrameLoop& loop, game::World& world, ViewPanel& panel) {
+void OnFrameTimer(FrameLoop& loop, game::Game& game, ViewPanel& panel) {
     if (loop.frameBusy) return;
     const BusyGuard busy(loop.frameBusy);
-    FrameTick(loop, world, panel);
+    FrameTick(loop, game, panel);
 }
 
 }  // namespace view

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "game/ActorPass.h"
+#include "platform/Clock.h"
 #include "view/SceneComposer.h"
 
 namespace game {
-struct World;
+class Game;
 }
 
 namespace view {
@@ -14,9 +14,9 @@ class ViewPanel;
 
 // The frame loop's state; one instance for the program.
 struct FrameLoop {
+    platform::Clock clock = &platform::TickCount;  // where the loop reads the time
     bool frameBusy = false;              // set while a tick is handled
     std::uint32_t lastComposeTick = 0;   // tick read after the last composition and texture refresh
-    game::ActorPass actors;
     SceneComposer composer;
 };
 
@@ -25,13 +25,15 @@ constexpr std::uint32_t kComposeInterval = 70;
 // Interval of the main window's frame timer, in ms.
 constexpr int kFrameTimerInterval = 90;
 
-// One frame: when at least 70 ms have passed since the last composition ended, runs the actor
-// pass, composes the scene and refreshes the texture; then renders and presents on every call.
-void FrameTick(FrameLoop& loop, game::World& world, ViewPanel& panel);
+// One frame. Reads the clock; when at least 70 ms have passed since the last composition ended,
+// runs the game's actor pass at that time, composes the scene into the panel's scene bitmap,
+// refreshes the texture and reads the clock again for the end of the composition. Then renders and
+// presents, on every call.
+void FrameTick(FrameLoop& loop, game::Game& game, ViewPanel& panel);
 
 // The frame timer's tick: returns at once while a tick is being handled; otherwise runs
 // FrameTick with frameBusy set. frameBusy is cleared again even when FrameTick throws (the
 // exception still propagates), so one failed tick never locks out the later ones.
-void OnFrameTimer(FrameLoop& loop, game::World& world, ViewPanel& panel);
+void OnFrameTimer(FrameLoop& loop, game::Game& game, ViewPanel& panel);
 
 }  // namespace view

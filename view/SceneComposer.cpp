@@ -14,33 +14,40 @@ constexpr int kChatLeft = 230;
 constexpr int kChatTop = 10;
 constexpr int kChatFontSize = 11;
 
+// What one composition draws with.
+struct Drawing {
+    const World& world;
+    game::ObjectKinds& objects;
+    platform::Bitmap& scene;
+    platform::Bitmap& sprite;
+};
+
 // Draws object kind objectId on map cell (x, y) of the view from (viewX, viewY), and advances
 // the kind's frame when its frameParity equals parity (then flips frameParity), so a kind
 // advances at most once per composition however many cells show it.
-void DrawMapObject(World& world, int objectId, int x, int y, int viewX, int viewY, bool parity) {
+void DrawMapObject(const Drawing& d, int objectId, int x, int y, int viewX, int viewY, bool parity) {
     if (objectId < 0 || objectId >= game::kObjectKinds) return;
-    game::ObjectKind& object = world.objects[objectId];
+    game::ObjectKind& object = d.objects[std::size_t(objectId)];
     if (object.active == 0 || object.visible != 1) return;
     if (object.animIndex < 0 || object.animIndex >= int(std::size(object.anims))) return;
     game::Animation& anim = object.anims[object.animIndex];
-    platform::Bitmap& sprite = *world.spriteBitmap;
     const bool playing = anim.playing == 1;
-    game::CutAnimationFrame(anim, playing ? anim.curFrame : anim.restFrame, sprite);
-    world.sceneBitmap->Draw((x - viewX) * world.tileWidth, (y - viewY + 1) * world.tileHeight - sprite.Height(),
-                            sprite);
+    game::CutAnimationFrame(anim, playing ? anim.curFrame : anim.restFrame, d.sprite);
+    d.scene.Draw((x - viewX) * d.world.tileWidth, (y - viewY + 1) * d.world.tileHeight - d.sprite.Height(), d.sprite);
     if (playing && object.frameParity == std::uint8_t(parity)) {
         game::AdvanceFrame(anim);
         object.frameParity = !object.frameParity;
     }
 }
 
-void DrawTerrainAndObjects(World& world, int viewX, int viewY, bool parity) {
-    platform::Bitmap& scene = *world.sceneBitmap;
-    platform::Bitmap& sprite = *world.spriteBitmap;
+void DrawTerrainAndObjects(const Drawing& d, int viewX, int viewY, bool parity) {
+    const World& world = d.world;
+    platform::Bitmap& scene = d.scene;
+    platform::Bitmap& sprite = d.sprite;
     const int tw = world.tileWidth, th = world.tileHeight;
     for (int y = viewY; y < viewY + game::kViewRows && y < game::kMapHeight; ++y) {
         for (int x = viewX; x < viewX + game::kViewColumns && x < game::kMapWidth; ++x) {
-            const game::MapCell& cell = world.grid[x][y];
+            const game::MapCell& cell = world.grid.at(x, y);
             const platform::Rect dest{(x - viewX) * tw, (y - viewY) * th, (x - viewX + 1) * tw, (y - viewY + 1) * th};
             if (cell.tileSheet < std::size(world.terrainSheets)) {
                 game::CutSheetCell(world.terrainSheets[cell.tileSheet], cell.tileCol, cell.tileRow, sprite);
@@ -49,7 +56,7 @@ void DrawTerrainAndObjects(World& world, int viewX, int viewY, bool parity) {
                 // A sheet the world does not have: the same fill as a tile outside its sheet.
                 scene.CopyRect(dest, sprite, platform::Rect{});
             }
-            if (cell.objectId != -1) DrawMapObject(world, cell.objectId, x, y, viewX, viewY, parity);
+            if (cell.objectId != -1) DrawMapObject(d, cell.objectId, x, y, viewX, viewY, parity);
         }
     }
 }
@@ -61,18 +68,19 @@ void DrawNameLabel(platform::Bitmap& scene, const World& world, const game::Show
     const int X = (c.cellX - viewX) * world.tileWidth - 5;
     const int Y = (c.cellY - viewY + 1) * world.tileHeight - frameHeight - 18;
     scene.canvas.brushStyle = platform::BrushStyle::Clear;
-    scene.canvas.fontColor = platform::clYellow;
-    scene.TextOut(X + 1, Y, c.name);
-    scene.TextOut(X, Y + 1, c.name);
-    scene.TextOut(X - 1, Y, c.name);
-    scene.TextOut(X, Y - 1, c.name);
-    scene.canvas.fontColor = platform::clBlue;
-    scene.TextOut(X, Y, c.name);
+    scene.canvas.fontColor = platform::kYellow;
+    scene.DrawText(X + 1, Y, c.name);
+    scene.DrawText(X, Y + 1, c.name);
+    scene.DrawText(X - 1, Y, c.name);
+    scene.DrawText(X, Y - 1, c.name);
+    scene.canvas.fontColor = platform::kBlue;
+    scene.DrawText(X, Y, c.name);
 }
 
-void DrawCharacters(World& world, const game::ActorPass& actors) {
-    platform::Bitmap& scene = *world.sceneBitmap;
-    platform::Bitmap& sprite = *world.spriteBitmap;
+void DrawCharacters(const Drawing& d, const game::ActorPass& actors) {
+    const World& world = d.world;
+    platform::Bitmap& scene = d.scene;
+    platform::Bitmap& sprite = d.sprite;
     const int viewX = actors.viewX, viewY = actors.viewY;
     for (const game::ShownCharacter& c : actors.shown) {
         game::CutFrame(c.frame, sprite);
@@ -88,25 +96,25 @@ void DrawCharacters(World& world, const game::ActorPass& actors) {
 
 }  // namespace
 
-void ComposeScene(World& world, const game::ActorPass& actors, SceneComposer& composer) {
-    platform::Bitmap& scene = *world.sceneBitmap;
-
+void ComposeScene(const World& world, game::ObjectKinds& objects, const game::ActorPass& actors,
+                  SceneComposer& composer, platform::Bitmap& scene) {
+    const Drawing d{world, objects, scene, composer.sprite};
     composer.sceneParity = !composer.sceneParity;
     // Nothing is filled with it: it gives chat text an opaque white background until a label
     // turns the brush clear.
     scene.canvas.brushStyle = platform::BrushStyle::Solid;
-    scene.canvas.brushColor = platform::clWhite;
+    scene.canvas.brushColor = platform::kWhite;
 
-    DrawTerrainAndObjects(world, actors.viewX, actors.viewY, composer.sceneParity);
+    DrawTerrainAndObjects(d, actors.viewX, actors.viewY, composer.sceneParity);
     if (!actors.ran) return;
     // Labels take the canvas's font size as it stands: the default 8 points in the very first
     // composition, the chat lines' 11 points ever after.
-    DrawCharacters(world, actors);
+    DrawCharacters(d, actors);
 
     scene.canvas.fontSize = kChatFontSize;
     for (int i = 0; i < kChatLinesShown && i < int(world.chatLog.size()); ++i) {
         const std::string& line = world.chatLog[std::size_t(i)];
-        scene.TextOut(kChatLeft, kChatTop + i * scene.TextHeight(line), line);
+        scene.DrawText(kChatLeft, kChatTop + i * scene.LineHeight(), line);
     }
 }
 

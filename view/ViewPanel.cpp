@@ -28,8 +28,7 @@ ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent) {
     // The panel is always 512 x 512; having that size from the start lets SetupGL run before the
     // main window places it.
     resize(kSceneSize, kSceneSize);
-    sceneBitmap_ = std::make_unique<platform::Bitmap>(kSceneSize, kSceneSize, platform::clWhite);
-    sceneBitmap_->SetPixelFormat24();
+    sceneBitmap_ = std::make_unique<platform::Bitmap>(kSceneSize, kSceneSize, platform::kWhite);
     renderCallback_ = &RenderScene;
     // The picture of the last frame covers the whole panel.
     setAttribute(Qt::WA_OpaquePaintEvent);

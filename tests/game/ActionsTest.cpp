@@ -22,7 +22,8 @@ TEST_F(ActionsTest, RequestWalkAppendsAWalkWithoutLookingAtTheQueue) {
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{0, 0, 3, 2, 1}));
     EXPECT_EQ(ActionCount(c), 5u);
     const Action& front = c.actions.front();
-    EXPECT_EQ(front.code, 5);
+    EXPECT_EQ(front.kind, ActionKind::Walk);
+    EXPECT_EQ(int(front.kind), 5);
     EXPECT_EQ(front.remaining, 5);
     EXPECT_EQ(front.steps, 5);
     // Queuing moves nothing and turns nothing.
@@ -157,7 +158,7 @@ TEST_F(ActionsTest, BlockedWalksAtTheFrontAreDroppedAndTheFirstFreeOneStepsInThe
 
 TEST_F(ActionsTest, OnlyBlockedEqualToOneStopsAWalk) {
     for (int value : {0, 2, -1, 100, INT_MIN, INT_MAX, 1}) {
-        world->grid[11][10].blocked = value;
+        world->grid.at(11, 10).blocked = value;
         Character& c = Put(*world, 21, 10, 10);
         RequestWalk(c, kRight);
         for (int i = 0; i < 5; ++i) StepActions(*world, 21);
@@ -170,7 +171,7 @@ TEST_F(ActionsTest, ATargetBlockedMidWalkDropsTheWalkAndKeepsTheLastOffset) {
     RequestWalk(c, kRight);
     StepActions(*world, 21);
     StepActions(*world, 21);
-    world->grid[11][10].blocked = 1;
+    world->grid.at(11, 10).blocked = 1;
     StepActions(*world, 21);
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.cellX, 10);
@@ -200,7 +201,7 @@ TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
         for (bool edgeBlocked : {false, true}) {
             SCOPED_TRACE(testing::Message() << "(" << k.x << "," << k.y << ") dir " << k.direction
                                             << (edgeBlocked ? " edge blocked" : ""));
-            world->grid[k.blockedX][k.blockedY].blocked = edgeBlocked ? 1 : 0;
+            world->grid.at(k.blockedX, k.blockedY).blocked = edgeBlocked ? 1 : 0;
             Character& c = Put(*world, 23, k.x, k.y);
             RequestWalk(c, k.direction);
             StepActions(*world, 23);
@@ -209,7 +210,7 @@ TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
             EXPECT_EQ(c.facing, k.direction);
             if (edgeBlocked) {
                 EXPECT_EQ(ActionCount(c), 0u);  // left one cell inside
-                world->grid[k.blockedX][k.blockedY].blocked = 0;
+                world->grid.at(k.blockedX, k.blockedY).blocked = 0;
                 continue;
             }
             StepUntilIdle(*world, 23);
@@ -243,26 +244,26 @@ TEST_F(ActionsTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
         {0, 0, -1, 1}, {0, 1, 1, 0}, {0, -1, -1, 0}, {21, 0, 0, 0}, {29, 0, 0, 0},
     };
     for (const auto& k : cases) {
-        world->grid[11][10].objectId = k.before;
-        world->grid[10][10].objectId = 0;  // the cell left behind is not touched
+        world->grid.at(11, 10).objectId = k.before;
+        world->grid.at(10, 10).objectId = 0;  // the cell left behind is not touched
         Character& c = Put(*world, k.index, 10, 10, k.index == 0);
         c.collected = 0;
         RequestWalk(c, kRight);
         for (int i = 0; i < 4; ++i) StepActions(*world, k.index);
-        EXPECT_EQ(world->grid[11][10].objectId, k.before) << "nothing is picked up before the walk ends";
+        EXPECT_EQ(world->grid.at(11, 10).objectId, k.before) << "nothing is picked up before the walk ends";
         StepActions(*world, k.index);
-        EXPECT_EQ(world->grid[11][10].objectId, k.after) << "index " << k.index << " id " << k.before;
+        EXPECT_EQ(world->grid.at(11, 10).objectId, k.after) << "index " << k.index << " id " << k.before;
         EXPECT_EQ(c.collected, k.collected);
-        EXPECT_EQ(world->grid[10][10].objectId, 0);
+        EXPECT_EQ(world->grid.at(10, 10).objectId, 0);
     }
 }
 
 TEST_F(ActionsTest, MalformedActionsAndBadIndexesAreDroppedWithoutHarm) {
     Character& c = Put(*world, 21, 10, 10);
-    c.actions.push({7, 5, 5, kRight});         // not a walk
-    c.actions.push({5, 5, 0, kRight});         // no steps
-    c.actions.push({5, 5, 5, 9});              // no such direction
-    c.actions.push({5, 5, 5, -1});
+    c.actions.push({ActionKind(7), 5, 5, kRight});  // not a walk
+    c.actions.push({ActionKind::Walk, 5, 0, kRight});  // no steps
+    c.actions.push({ActionKind::Walk, 5, 5, 9});       // no such direction
+    c.actions.push({ActionKind::Walk, 5, 5, -1});
     RequestWalk(c, kDown);
     StepActions(*world, 21);
     EXPECT_EQ(ActionCount(c), 1u);

@@ -12,7 +12,7 @@ namespace actortest {
 
 using namespace game;
 
-inline std::unique_ptr<World> MakeWorld() { return std::make_unique<World>(nullptr); }
+inline std::unique_ptr<World> MakeWorld() { return std::make_unique<World>(); }
 
 // Makes slot `index` an active, visible character on (x, y) with an empty queue.
 inline Character& Put(World& world, int index, int x, int y, bool clampToMap = false) {
@@ -30,7 +30,7 @@ inline Character& Put(World& world, int index, int x, int y, bool clampToMap = f
 inline void Draw(World& world, int x0, int y0, const std::vector<std::string>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t k = 0; k < rows[r].size(); ++k)
-            world.grid[x0 + int(k)][y0 + int(r)].blocked = rows[r][k] == '#' ? 1 : 0;
+            world.grid.at(x0 + int(k), y0 + int(r)).blocked = rows[r][k] == '#' ? 1 : 0;
 }
 
 inline std::vector<int> QueuedDirections(const Character& c) {
@@ -45,8 +45,7 @@ inline void StepUntilIdle(World& world, int index) {
 
 inline int CountObjects(const World& world, int id) {
     int n = 0;
-    for (const auto& column : world.grid)
-        for (const MapCell& cell : column) n += cell.objectId == id;
+    for (const MapCell& cell : world.grid) n += cell.objectId == id;
     return n;
 }
 

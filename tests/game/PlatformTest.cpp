@@ -5,8 +5,7 @@
 
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
-#include "platform/TickCount.h"
-#include "support/TestClock.h"
+#include "platform/Clock.h"
 
 
 using platform::Bitmap;
@@ -39,17 +38,10 @@ TEST(TickCount, ElapsedWrapsAround) {
     EXPECT_FALSE(platform::TicksElapsed(20, 0xFFFFFFF0u, 37));
 }
 
-TEST(TickCount, TestClockReplacesAndRestoresTheRealClock) {
-    {
-        testsupport::TestClock clock;
-        clock.now = 0xFFFFFFFFu;
-        EXPECT_EQ(platform::GetTickCount(), 0xFFFFFFFFu);
-        clock.Advance(2);
-        EXPECT_EQ(platform::GetTickCount(), 1u);
-    }
-    const std::uint32_t before = platform::GetTickCount();
+TEST(TickCount, CountsMillisecondsOfARunningClock) {
+    const std::uint32_t before = platform::TickCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const std::uint32_t waited = platform::GetTickCount() - before;
+    const std::uint32_t waited = platform::TickCount() - before;
     EXPECT_GE(waited, 29u);
     EXPECT_LT(waited, 5000u);
 }
@@ -71,7 +63,7 @@ TEST(Bitmap, StretchedCopyReplicatesPixelsWithoutSmoothing) {
 }
 
 TEST(Bitmap, StretchedCopyOfNothingFillsWithTheMissingColour) {
-    Bitmap dest(4, 4, platform::clWhite);
+    Bitmap dest(4, 4, platform::kWhite);
     dest.CopyRect({0, 0, 4, 4}, Bitmap(), {0, 0, 0, 0});
     EXPECT_EQ(dest.Pixel(3, 3), platform::kMissingPixelColor);
 }

@@ -23,33 +23,33 @@ protected:
 
 TEST_F(PlayerKeysTest, ArrowKeysQueueTheirWalkAndOtherKeysNothing) {
     const struct {
-        int key;
+        GameKey key;
         std::vector<int> queued;
     } cases[] = {
-        {kKeyLeft, {kLeft}}, {kKeyUp, {kUp}}, {kKeyRight, {kRight}}, {kKeyDown, {kDown}},
-        {kKeySpace, {}}, {'A', {}}, {13, {}}, {36, {}}, {41, {}}, {0, {}}, {-1, {}},
+        {GameKey::Left, {kLeft}}, {GameKey::Up, {kUp}},    {GameKey::Right, {kRight}},
+        {GameKey::Down, {kDown}}, {GameKey::Space, {}}, {GameKey::Other, {}},
     };
     for (const auto& k : cases) {
         Character& p = PutPlayer(10, 10, kDown);
         keys = {};
         PlayerKeyDown(*world, keys, k.key);
-        EXPECT_EQ(QueuedDirections(p), k.queued) << "key " << k.key;
+        EXPECT_EQ(QueuedDirections(p), k.queued) << "key " << int(k.key);
         EXPECT_EQ(p.facing, kDown) << "a key-down never turns the player by itself";
     }
 }
 
 TEST_F(PlayerKeysTest, RepeatsAreIgnoredMidWalkSoAHeldArrowWalksCellAfterCell) {
     Character& p = PutPlayer(10, 10, kDown);
-    PlayerKeyDown(*world, keys, kKeyRight);
+    PlayerKeyDown(*world, keys, GameKey::Right);
     StepActions(*world, kPlayer);
-    PlayerKeyDown(*world, keys, kKeyRight);
-    PlayerKeyDown(*world, keys, kKeyDown);
+    PlayerKeyDown(*world, keys, GameKey::Right);
+    PlayerKeyDown(*world, keys, GameKey::Down);
     EXPECT_EQ(QueuedDirections(p), std::vector<int>{kRight});
 
     // One repeat per frame for 20 frames: four whole walks, one after another.
     PutPlayer(10, 10, kDown);
     for (int frame = 0; frame < 20; ++frame) {
-        PlayerKeyDown(*world, keys, kKeyRight);
+        PlayerKeyDown(*world, keys, GameKey::Right);
         EXPECT_LE(ActionCount(p), 1u);
         StepActions(*world, kPlayer);
     }
@@ -60,11 +60,12 @@ TEST_F(PlayerKeysTest, RepeatsAreIgnoredMidWalkSoAHeldArrowWalksCellAfterCell) {
 
 TEST_F(PlayerKeysTest, AnArrowTowardsTheEdgeUnderfootQueuesNothingAndDoesNotTurn) {
     const struct {
-        int x, y, key;
-    } cases[] = {{0, 10, kKeyLeft}, {10, 0, kKeyUp}, {399, 10, kKeyRight}, {10, 399, kKeyDown}};
+        int x, y;
+        GameKey key;
+    } cases[] = {{0, 10, GameKey::Left}, {10, 0, GameKey::Up}, {399, 10, GameKey::Right}, {10, 399, GameKey::Down}};
     for (const auto& k : cases) {
         Character& p = PutPlayer(k.x, k.y, kDown);
-        if (k.key == kKeyDown) p.facing = p.animIndex = kUp;
+        if (k.key == GameKey::Down) p.facing = p.animIndex = kUp;
         const int facing = p.facing;
         PlayerKeyDown(*world, keys, k.key);
         StepActions(*world, kPlayer);
@@ -76,9 +77,9 @@ TEST_F(PlayerKeysTest, AnArrowTowardsTheEdgeUnderfootQueuesNothingAndDoesNotTurn
 }
 
 TEST_F(PlayerKeysTest, AnArrowTowardsABlockedCellTurnsThePlayerOnTheNextStep) {
-    world->grid[11][10].blocked = 1;
+    world->grid.at(11, 10).blocked = 1;
     Character& p = PutPlayer(10, 10, kDown);
-    PlayerKeyDown(*world, keys, kKeyRight);
+    PlayerKeyDown(*world, keys, GameKey::Right);
     EXPECT_EQ(ActionCount(p), 1u);
     EXPECT_EQ(p.facing, kDown);
     StepActions(*world, kPlayer);
@@ -87,7 +88,7 @@ TEST_F(PlayerKeysTest, AnArrowTowardsABlockedCellTurnsThePlayerOnTheNextStep) {
     EXPECT_EQ(p.animIndex, kRight);
     EXPECT_EQ(p.cellX, 10);
     // The next press is accepted at once.
-    PlayerKeyDown(*world, keys, kKeyDown);
+    PlayerKeyDown(*world, keys, GameKey::Down);
     EXPECT_EQ(QueuedDirections(p), std::vector<int>{kDown});
 }
 
@@ -99,71 +100,71 @@ TEST_F(PlayerKeysTest, SpacePlacesACollectibleOnTheFacedCellUntilReleased) {
         world = MakeWorld();
         keys = {};
         PutPlayer(10, 10, k.facing);
-        world->grid[k.x][k.y].blocked = 1;  // ignored
-        world->grid[k.x][k.y].objectId = 1; // overwritten
-        PlayerKeyDown(*world, keys, kKeySpace);
+        world->grid.at(k.x, k.y).blocked = 1;  // ignored
+        world->grid.at(k.x, k.y).objectId = 1; // overwritten
+        PlayerKeyDown(*world, keys, GameKey::Space);
         EXPECT_TRUE(keys.spaceHeld);
-        EXPECT_EQ(world->grid[k.x][k.y].objectId, 0);
+        EXPECT_EQ(world->grid.at(k.x, k.y).objectId, 0);
         EXPECT_EQ(CountObjects(*world, 0), 1);
         EXPECT_EQ(CountObjects(*world, 1), 0);
 
         // Any other key-down while held places again; after the key-up nothing does.
-        world->grid[k.x][k.y].objectId = -1;
-        PlayerKeyDown(*world, keys, 'A');
-        EXPECT_EQ(world->grid[k.x][k.y].objectId, 0);
-        PlayerKeyUp(keys, kKeySpace);
+        world->grid.at(k.x, k.y).objectId = -1;
+        PlayerKeyDown(*world, keys, GameKey::Other);
+        EXPECT_EQ(world->grid.at(k.x, k.y).objectId, 0);
+        PlayerKeyUp(keys, GameKey::Space);
         EXPECT_FALSE(keys.spaceHeld);
-        world->grid[k.x][k.y].objectId = -1;
-        PlayerKeyDown(*world, keys, 'A');
+        world->grid.at(k.x, k.y).objectId = -1;
+        PlayerKeyDown(*world, keys, GameKey::Other);
         EXPECT_EQ(CountObjects(*world, 0), 0);
     }
 }
 
 TEST_F(PlayerKeysTest, OnlyASpaceKeyUpReleasesSpace) {
     PutPlayer(10, 10, kDown);
-    PlayerKeyDown(*world, keys, kKeySpace);
-    for (int key : {kKeyLeft, kKeyDown, int('A'), 13}) PlayerKeyUp(keys, key);
+    PlayerKeyDown(*world, keys, GameKey::Space);
+    for (GameKey key : {GameKey::Left, GameKey::Down, GameKey::Other}) PlayerKeyUp(keys, key);
     EXPECT_TRUE(keys.spaceHeld);
 }
 
 TEST_F(PlayerKeysTest, SpaceIsIgnoredMidWalkButItsReleaseIsNot) {
     Character& p = PutPlayer(10, 10, kDown);
-    PlayerKeyDown(*world, keys, kKeyRight);
-    PlayerKeyDown(*world, keys, kKeySpace);
+    PlayerKeyDown(*world, keys, GameKey::Right);
+    PlayerKeyDown(*world, keys, GameKey::Space);
     EXPECT_FALSE(keys.spaceHeld);
     EXPECT_EQ(CountObjects(*world, 0), 0);
 
     StepUntilIdle(*world, kPlayer);
-    PlayerKeyDown(*world, keys, kKeySpace);
+    PlayerKeyDown(*world, keys, GameKey::Space);
     ASSERT_TRUE(keys.spaceHeld);
-    PlayerKeyDown(*world, keys, kKeyRight);
+    PlayerKeyDown(*world, keys, GameKey::Right);
     ASSERT_EQ(ActionCount(p), 1u);
-    PlayerKeyUp(keys, kKeySpace);
+    PlayerKeyUp(keys, GameKey::Space);
     EXPECT_FALSE(keys.spaceHeld);
 }
 
 TEST_F(PlayerKeysTest, SpaceWithAnArrowUsesTheFacingFromBeforeTheKey) {
     Character& p = PutPlayer(10, 10, kDown);
-    PlayerKeyDown(*world, keys, kKeySpace);
-    world->grid[10][11].objectId = -1;
-    PlayerKeyDown(*world, keys, kKeyRight);
-    EXPECT_EQ(world->grid[10][11].objectId, 0);
-    EXPECT_EQ(world->grid[11][10].objectId, -1);
+    PlayerKeyDown(*world, keys, GameKey::Space);
+    world->grid.at(10, 11).objectId = -1;
+    PlayerKeyDown(*world, keys, GameKey::Right);
+    EXPECT_EQ(world->grid.at(10, 11).objectId, 0);
+    EXPECT_EQ(world->grid.at(11, 10).objectId, -1);
     StepUntilIdle(*world, kPlayer);
     EXPECT_EQ(p.collected, 0);
 }
 
 TEST_F(PlayerKeysTest, SpaceAndRightWhileFacingRightPlacesThenPicksUp) {
     Character& p = PutPlayer(10, 10, kRight);
-    PlayerKeyDown(*world, keys, kKeySpace);
-    PlayerKeyDown(*world, keys, kKeyRight);  // a repeat of space would be ignored now
-    EXPECT_EQ(world->grid[11][10].objectId, 0);
+    PlayerKeyDown(*world, keys, GameKey::Space);
+    PlayerKeyDown(*world, keys, GameKey::Right);  // a repeat of space would be ignored now
+    EXPECT_EQ(world->grid.at(11, 10).objectId, 0);
     StepUntilIdle(*world, kPlayer);
     EXPECT_EQ(p.cellX, 11);
-    EXPECT_EQ(world->grid[11][10].objectId, -1);
+    EXPECT_EQ(world->grid.at(11, 10).objectId, -1);
     EXPECT_EQ(p.collected, 1);
     // Still held: the next key-down places one on (12, 10) and walks onto it.
-    PlayerKeyDown(*world, keys, kKeyRight);
+    PlayerKeyDown(*world, keys, GameKey::Right);
     StepUntilIdle(*world, kPlayer);
     EXPECT_EQ(p.collected, 2);
     EXPECT_EQ(CountObjects(*world, 0), 0);
@@ -176,8 +177,8 @@ TEST_F(PlayerKeysTest, NothingIsPlacedOffTheMap) {
     for (const auto& k : cases) {
         PutPlayer(k.x, k.y, k.facing);
         keys = {};
-        PlayerKeyDown(*world, keys, kKeySpace);
-        PlayerKeyDown(*world, keys, 'Q');
+        PlayerKeyDown(*world, keys, GameKey::Space);
+        PlayerKeyDown(*world, keys, GameKey::Other);
         EXPECT_TRUE(keys.spaceHeld);
         EXPECT_EQ(CountObjects(*world, 0), 0) << "(" << k.x << "," << k.y << ")";
     }
@@ -185,7 +186,7 @@ TEST_F(PlayerKeysTest, NothingIsPlacedOffTheMap) {
 
 TEST_F(PlayerKeysTest, WalkDownButtonQueuesAWalkWhateverIsQueued) {
     Character& p = PutPlayer(10, 10, kUp);
-    PlayerKeyDown(*world, keys, kKeyRight);
+    PlayerKeyDown(*world, keys, GameKey::Right);
     WalkPlayerDown(*world);
     WalkPlayerDown(*world);
     EXPECT_EQ(QueuedDirections(p), (std::vector<int>{kRight, kDown, kDown}));

@@ -42,7 +42,7 @@ TEST_F(RoutePlannerTest, OpenGroundRoutesFollowTheNeighbourOrder) {
     for (const auto& k : cases) {
         world = MakeWorld();
         Character& c = PutRouted(21, k.sx, k.sy);
-        EXPECT_TRUE(planner.PlanRoute(*world, 21, k.tx, k.ty));
+        EXPECT_TRUE(PlanRoute(*world, planner, 21, k.tx, k.ty));
         EXPECT_EQ(QueuedDirections(c), k.walks) << "(" << k.sx << "," << k.sy << ") to (" << k.tx << "," << k.ty << ")";
         EXPECT_EQ(c.routeTargetX, k.tx);
         EXPECT_EQ(c.routeTargetY, k.ty);
@@ -55,28 +55,28 @@ TEST_F(RoutePlannerTest, OpenGroundRoutesFollowTheNeighbourOrder) {
 
 TEST_F(RoutePlannerTest, TheFirstPathFoundWinsAroundAnObstacle) {
     // (10, 11) blocked between (10, 10) and (10, 12): left-about is found before right-about.
-    world->grid[10][11].blocked = 1;
+    world->grid.at(10, 11).blocked = 1;
     Character& c = PutRouted(21, 10, 10);
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 10, 12));
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 10, 12));
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{L, D, D, R}));
 
     // With the left side walled, the route goes right about.
     world = MakeWorld();
     Draw(*world, 8, 9, {"##.", "###", "##."});
     Character& d = PutRouted(21, 10, 9);
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 10, 11));
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 10, 11));
     EXPECT_EQ(QueuedDirections(d), (std::vector<int>{R, D, D, L}));
 }
 
 TEST_F(RoutePlannerTest, TheNodeLimitReachesFortyFourRowsBelowAndNotFortyFive) {
     Character& c = PutRouted(21, 200, 100);
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 200, 144));
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 200, 144));
     EXPECT_EQ(QueuedDirections(c), std::vector<int>(44, D));
     EXPECT_LE(planner.NodesRecorded(), kRouteNodeCapacity);
 
     PutRouted(21, 200, 100);
-    c.actions.push({5, 3, 5, U});
-    EXPECT_FALSE(planner.PlanRoute(*world, 21, 200, 145));
+    c.actions.push({ActionKind::Walk, 3, 5, U});
+    EXPECT_FALSE(PlanRoute(*world, planner, 21, 200, 145));
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.cellX, 200);
     EXPECT_EQ(c.cellY, 145);
@@ -86,12 +86,12 @@ TEST_F(RoutePlannerTest, TheNodeLimitReachesFortyFourRowsBelowAndNotFortyFive) {
 
 TEST_F(RoutePlannerTest, TheSameTargetTwiceQueuesNothingTheSecondTime) {
     Character& c = PutRouted(21, 5, 5);
-    ASSERT_TRUE(planner.PlanRoute(*world, 21, 8, 5));
+    ASSERT_TRUE(PlanRoute(*world, planner, 21, 8, 5));
     StepUntilIdle(*world, 21);
     // Walk elsewhere; the route target stays where the route ended.
     RequestWalk(c, D);
     StepUntilIdle(*world, 21);
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 8, 5));
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 8, 5));
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.cellY, 6);
 }
@@ -100,7 +100,7 @@ TEST_F(RoutePlannerTest, ATargetOnTheCharactersCellQueuesNothingAndKeepsTheRoute
     Character& c = Put(*world, 21, 12, 12);
     c.routeTargetX = 3;
     c.routeTargetY = 4;
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 12, 12));
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 12, 12));
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.routeTargetX, 3);
     EXPECT_EQ(c.routeTargetY, 4);
@@ -123,14 +123,14 @@ TEST_F(RoutePlannerTest, RouteWalksAreJudgedFromTheCellAtQueuingTime) {
     Character& player = Put(*world, kPlayer, 5, 0, true);
     player.routeTargetX = 5;
     player.routeTargetY = 5;
-    EXPECT_TRUE(planner.PlanRoute(*world, kPlayer, 5, 2));
+    EXPECT_TRUE(PlanRoute(*world, planner, kPlayer, 5, 2));
     EXPECT_EQ(ActionCount(player), 0u);
     EXPECT_EQ(player.routeTargetY, 2);
 
     // Walks are appended to what is queued already.
     Character& c = PutRouted(21, 5, 5);
     RequestWalk(c, L);
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 6, 5));
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 6, 5));
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{L, R}));
 }
 
@@ -149,7 +149,7 @@ TEST_F(RoutePlannerTest, AFailedSearchEmptiesTheQueueAndPutsTheCharacterOnTheTar
         RequestWalk(c, R);
         RequestWalk(c, R);
         StepActions(*world, 21);  // a walk in progress, offset 4
-        EXPECT_FALSE(planner.PlanRoute(*world, 21, 20, 20)) << k.what;
+        EXPECT_FALSE(PlanRoute(*world, planner, 21, 20, 20)) << k.what;
         EXPECT_EQ(ActionCount(c), 0u);
         EXPECT_EQ(c.cellX, 20);
         EXPECT_EQ(c.cellY, 20);
@@ -158,7 +158,7 @@ TEST_F(RoutePlannerTest, AFailedSearchEmptiesTheQueueAndPutsTheCharacterOnTheTar
         EXPECT_EQ(c.offsetX, 4) << "offsets are left as they were";
         EXPECT_EQ(c.facing, R);
         // The next plan starts from the new route target.
-        EXPECT_TRUE(planner.PlanRoute(*world, 21, 20, 20));
+        EXPECT_TRUE(PlanRoute(*world, planner, 21, 20, 20));
     }
 }
 
@@ -168,14 +168,14 @@ TEST_F(RoutePlannerTest, BadArgumentsChangeNothing) {
         int index, tx, ty;
     } cases[] = {{21, -1, 5}, {21, 5, -1}, {21, 400, 5}, {21, 5, 400}, {-1, 5, 5}, {kCharacterSlots, 5, 5}};
     for (const auto& k : cases) {
-        EXPECT_FALSE(planner.PlanRoute(*world, k.index, k.tx, k.ty));
+        EXPECT_FALSE(PlanRoute(*world, planner, k.index, k.tx, k.ty));
         EXPECT_EQ(c.cellX, 10);
         EXPECT_EQ(c.routeTargetX, 10);
         EXPECT_EQ(ActionCount(c), 0u);
     }
     // A route target put off the map by hand has no search: the character is placed.
     c.routeTargetX = -3;
-    EXPECT_FALSE(planner.PlanRoute(*world, 21, 12, 10));
+    EXPECT_FALSE(PlanRoute(*world, planner, 21, 12, 10));
     EXPECT_EQ(c.cellX, 12);
     EXPECT_EQ(c.routeTargetX, 12);
 }
@@ -187,14 +187,13 @@ class RouteLimitTest : public RoutePlannerTest {
 protected:
     static constexpr int kWidth = 371, kRows = 11;
     void SetUp() override {
-        for (auto& column : world->grid)
-            for (MapCell& cell : column) cell.blocked = 1;
+        for (MapCell& cell : world->grid) cell.blocked = 1;
         for (int k = 0; k < kRows; ++k) {
-            for (int x = 0; x < kWidth; ++x) world->grid[x][2 * k].blocked = 0;
-            if (k + 1 < kRows) world->grid[k % 2 == 0 ? kWidth - 1 : 0][2 * k + 1].blocked = 0;
+            for (int x = 0; x < kWidth; ++x) world->grid.at(x, 2 * k).blocked = 0;
+            if (k + 1 < kRows) world->grid.at(k % 2 == 0 ? kWidth - 1 : 0, 2 * k + 1).blocked = 0;
         }
-        for (int x = kWidth; x <= 373; ++x) world->grid[x][20].blocked = 0;
-        for (auto [x, y] : {std::pair{373, 19}, {374, 20}, {373, 21}}) world->grid[x][y].blocked = 0;
+        for (int x = kWidth; x <= 373; ++x) world->grid.at(x, 20).blocked = 0;
+        for (auto [x, y] : {std::pair{373, 19}, {374, 20}, {373, 21}}) world->grid.at(x, y).blocked = 0;
     }
     // Runs the queued walks and tells where the character ends.
     std::pair<int, int> Walk(Character& c) {
@@ -205,31 +204,31 @@ protected:
 
 TEST_F(RouteLimitTest, TheLastNodeOfTheTableIsFoundAtTheEndOfTheLongestPath) {
     Character& c = PutRouted(21, 0, 0);
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 373, 21));
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 373, 21));
     EXPECT_EQ(planner.NodesRecorded(), kRouteNodeCapacity);
     EXPECT_EQ(ActionCount(c), 4094u);
     EXPECT_EQ(Walk(c), std::make_pair(373, 21));
 }
 
 TEST_F(RouteLimitTest, ASearchThatFillsTheTableFails) {
-    world->grid[380][20].blocked = 0;  // free, but walled off
+    world->grid.at(380, 20).blocked = 0;  // free, but walled off
     Character& c = PutRouted(21, 0, 0);
-    EXPECT_FALSE(planner.PlanRoute(*world, 21, 380, 20));
+    EXPECT_FALSE(PlanRoute(*world, planner, 21, 380, 20));
     EXPECT_EQ(planner.NodesRecorded(), kRouteNodeCapacity);
     EXPECT_EQ(c.cellX, 380);
     EXPECT_EQ(c.cellY, 20);
 }
 
 TEST_F(RouteLimitTest, TheLimitCutsALongCorridorAfterNode4094) {
-    for (auto [x, y] : {std::pair{373, 19}, {373, 21}}) world->grid[x][y].blocked = 1;
-    for (int x = 374; x <= 380; ++x) world->grid[x][20].blocked = 0;  // the tail goes on straight
+    for (auto [x, y] : {std::pair{373, 19}, {373, 21}}) world->grid.at(x, y).blocked = 1;
+    for (int x = 374; x <= 380; ++x) world->grid.at(x, 20).blocked = 0;  // the tail goes on straight
     Character& c = PutRouted(21, 0, 0);
-    EXPECT_TRUE(planner.PlanRoute(*world, 21, 374, 20));  // node 4094
+    EXPECT_TRUE(PlanRoute(*world, planner, 21, 374, 20));  // node 4094
     EXPECT_EQ(ActionCount(c), 4094u);
     EXPECT_EQ(Walk(c), std::make_pair(374, 20));
 
     Character& d = PutRouted(22, 0, 0);
-    EXPECT_FALSE(planner.PlanRoute(*world, 22, 375, 20));  // node 4095 is never recorded
+    EXPECT_FALSE(PlanRoute(*world, planner, 22, 375, 20));  // node 4095 is never recorded
     EXPECT_EQ(planner.NodesRecorded(), kRouteNodeLimit);
     EXPECT_EQ(d.cellX, 375);
 }
@@ -244,9 +243,9 @@ TEST_F(RoutePlannerTest, RoutesOnRandomRubbleAreShortestAndFree) {
         world = MakeWorld();
         const int density = 15 + trial % 30;  // percent of blocked cells near the start
         for (int x = 170; x < 230; ++x)
-            for (int y = 170; y < 230; ++y) world->grid[x][y].blocked = int(gen() % 100) < density ? 1 : 0;
+            for (int y = 170; y < 230; ++y) world->grid.at(x, y).blocked = int(gen() % 100) < density ? 1 : 0;
         const int sx = 200, sy = 200;
-        world->grid[sx][sy].blocked = 0;
+        world->grid.at(sx, sy).blocked = 0;
         const int tx = 185 + int(gen() % 30), ty = 185 + int(gen() % 30);
         if (tx == sx && ty == sy) continue;
 
@@ -260,7 +259,7 @@ TEST_F(RoutePlannerTest, RoutesOnRandomRubbleAreShortestAndFree) {
             open.pop();
             for (const WalkOffset& o : kWalkOffsets) {
                 const int nx = x + o.dx, ny = y + o.dy;
-                if (!IsOnMap(nx, ny) || IsBlocked(world->grid[nx][ny]) || dist[nx * kMapHeight + ny] >= 0) continue;
+                if (!IsOnMap(nx, ny) || IsBlocked(world->grid.at(nx, ny)) || dist[nx * kMapHeight + ny] >= 0) continue;
                 dist[nx * kMapHeight + ny] = dist[x * kMapHeight + y] + 1;
                 open.push({nx, ny});
             }
@@ -269,7 +268,7 @@ TEST_F(RoutePlannerTest, RoutesOnRandomRubbleAreShortestAndFree) {
         if (want > 30) continue;  // far enough for the limit to decide
 
         Character& c = PutRouted(21, sx, sy);
-        const bool ok = planner.PlanRoute(*world, 21, tx, ty);
+        const bool ok = PlanRoute(*world, planner, 21, tx, ty);
         SCOPED_TRACE(testing::Message() << "trial " << trial << " to (" << tx << "," << ty << ")");
         if (want < 0) {
             ++unreachable;
@@ -286,7 +285,7 @@ TEST_F(RoutePlannerTest, RoutesOnRandomRubbleAreShortestAndFree) {
         for (int d : walks) {
             x += kWalkOffsets[d].dx;
             y += kWalkOffsets[d].dy;
-            ASSERT_FALSE(IsBlocked(world->grid[x][y])) << "route steps onto (" << x << "," << y << ")";
+            ASSERT_FALSE(IsBlocked(world->grid.at(x, y))) << "route steps onto (" << x << "," << y << ")";
         }
         EXPECT_EQ(x, tx);
         EXPECT_EQ(y, ty);

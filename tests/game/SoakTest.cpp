@@ -26,18 +26,18 @@ void GenerateWorld(World& world) {
             if (x % 40 == 20 && y % 50 != 0) blocked = 1;  // walls with gaps
             if ((x - 300) * (x - 300) + (y - 300) * (y - 300) < 900) blocked = 1;  // a lake
             if (blocked == 0 && gen() % 50 == 0) blocked = 2;  // passable too
-            world.grid[x][y].blocked = blocked;
+            world.grid.at(x, y).blocked = blocked;
         }
     for (int x = 0; x < 16; ++x)
-        for (int y = 0; y < 16; ++y) world.grid[x][y].blocked = 0;
+        for (int y = 0; y < 16; ++y) world.grid.at(x, y).blocked = 0;
 }
 
 TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {
     auto world = MakeWorld();
-    const std::filesystem::path mapPath = std::filesystem::path(BRAMBLE_SOURCE_DIR) / platform::MapFilePath();
+    const std::filesystem::path mapPath = std::filesystem::path(BRAMBLE_SOURCE_DIR) / "map" / "mapdata.map";
     const bool defaultMap = std::filesystem::exists(mapPath);
     if (defaultMap) {
-        ReadMapFile(*world, mapPath.string());
+        ASSERT_TRUE(ReadMapFile(world->grid, mapPath.string()).ok());
     } else {
         GenerateWorld(*world);
     }
@@ -60,11 +60,12 @@ TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {
     int edgeFrames = 0;  // frames a wanderer spent on a border cell
 
     std::mt19937 gen(99);  // the test's own choices; rand() belongs to the game
-    const int keys[] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeySpace, 'A'};
+    const GameKey keys[] = {GameKey::Left, GameKey::Up,   GameKey::Right, GameKey::Down,  GameKey::Left,
+                            GameKey::Up,   GameKey::Right, GameKey::Down, GameKey::Space, GameKey::Other};
     PlayerKeyState keyState;
     WanderState wander;
     for (int tick = 0; tick < 20000; ++tick) {
-        WanderTick(*world, wander);
+        WanderTick(*world, wander, std::time_t(tick));  // a reseed of its own each cycle, repeatable
         ASSERT_FALSE(wander.wanderBusy);
         ASSERT_GE(wander.wanderCount, 0);
         ASSERT_LT(wander.wanderCount, kWanderCycle);
@@ -72,17 +73,17 @@ TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {
         const int frames = int(gen() % 13);
         for (int frame = 0; frame < frames; ++frame) {
             if (gen() % 3 == 0) {
-                const int key = keys[gen() % std::size(keys)];
+                const GameKey key = keys[gen() % std::size(keys)];
                 const int fx = player.cellX + kWalkOffsets[player.facing].dx;
                 const int fy = player.cellY + kWalkOffsets[player.facing].dy;
                 const bool onMap = IsOnMap(fx, fy);
-                const std::int16_t before = onMap ? world->grid[fx][fy].objectId : std::int16_t(-1);
+                const std::int16_t before = onMap ? world->grid.at(fx, fy).objectId : std::int16_t(-1);
                 PlayerKeyDown(*world, keyState, key);
-                if (onMap && before != 0 && world->grid[fx][fy].objectId == 0) {
+                if (onMap && before != 0 && world->grid.at(fx, fy).objectId == 0) {
                     ++placed;
                     othersCovered += before == 1;
                 }
-                if (gen() % 4 == 0) PlayerKeyUp(keyState, kKeySpace);
+                if (gen() % 4 == 0) PlayerKeyUp(keyState, GameKey::Space);
             }
             StepActions(*world, kPlayer);
             for (int i = kFirstWanderer; i <= kLastWanderer; ++i) StepActions(*world, i);

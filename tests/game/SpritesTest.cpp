@@ -8,14 +8,13 @@
 #include <memory>
 
 #include "game/World.h"
-#include "platform/Exception.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using namespace game;
 
 namespace {
 
-std::unique_ptr<World> NewWorld(platform::Bitmap& scene) { return std::make_unique<World>(&scene); }
+std::unique_ptr<World> NewWorld() { return std::make_unique<World>(); }
 
 // A sheet whose every pixel encodes its own coordinates.
 SpriteSheet CoordinateSheet(int width, int height, int cellW, int cellH) {
@@ -44,8 +43,7 @@ void PrintTo(const KindCase& k, std::ostream* os) { *os << "kind " << k.kind; }
 class SetupCharacterKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(SetupCharacterKinds, GivesEachDirectionItsRowOfTheKindsBlock) {
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
+    auto world = NewWorld();
     const KindCase k = GetParam();
     SetupCharacter(*world, 21, k.kind);
     const Character& c = world->characters[21];
@@ -75,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SetupCharacterKinds,
                          ::testing::Values(KindCase{0, 1, 1}, KindCase{1, 4, 5}, KindCase{2, 10, 1}, KindCase{3, 7, 1}));
 
 TEST(SetupCharacter, DrawsTheStartCellFromTheNextTwoRandomNumbers) {
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
+    auto world = NewWorld();
     for (unsigned seed : {1u, 7u, 12345u, 99u}) {
         std::srand(seed);
         const int r1 = std::rand(), r2 = std::rand();
@@ -95,8 +92,7 @@ TEST(SetupCharacter, DrawsTheStartCellFromTheNextTwoRandomNumbers) {
 }
 
 TEST(SetupCharacter, KindOutsideTheFourKeepsTheFramesItHad) {
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
+    auto world = NewWorld();
     SetupCharacter(*world, 22, 9);  // never set up before: frames stay (0, 0)
     EXPECT_EQ(world->characters[22].active, 1);
     EXPECT_EQ(world->characters[22].anims[1].frameCount, 3);
@@ -110,8 +106,7 @@ TEST(SetupCharacter, KindOutsideTheFourKeepsTheFramesItHad) {
 }
 
 TEST(SetupCharacter, SecondSetUpResetsAnimationButKeepsQueueClampAndName) {
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
+    auto world = NewWorld();
     SetupPlayerAtStart(*world);
     Character& p = world->characters[0];
     EXPECT_EQ(p.cellX, 0);
@@ -126,7 +121,7 @@ TEST(SetupCharacter, SecondSetUpResetsAnimationButKeepsQueueClampAndName) {
     p.anims[2].lastFrameTick = 1234;
     p.facing = 1;
     p.collected = 4;
-    p.actions.push({5, 5, 5, 1});
+    p.actions.push({ActionKind::Walk, 5, 5, 1});
     std::strcpy(p.name, "Hero");
     SetupCharacter(*world, 0, 2);
 
@@ -200,14 +195,13 @@ TEST(CutSheetCell, HugeIndexesAndUnloadedSheetsReadNothing) {
     SpriteSheet unloaded;  // no picture, no cell size
     CutSheetCell(unloaded, 1, 1, target);
     EXPECT_TRUE(target.Empty());
-    platform::Bitmap scene(24, 24, platform::clWhite);  // the composer's stretch of an empty cut
+    platform::Bitmap scene(24, 24, platform::kWhite);  // the composer's stretch of an empty cut
     scene.CopyRect({0, 0, 24, 24}, target, {0, 0, target.Width(), target.Height()});
     EXPECT_EQ(scene.Pixel(12, 12), platform::kMissingPixelColor);
 }
 
 TEST(CutAnimationFrame, CutsTheFramesCellOfTheReferencedSheet) {
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
+    auto world = NewWorld();
     world->characterSheets[0] = CoordinateSheet(24 * 12, 32 * 8, 24, 32);  // every animation draws through entry 0
     SetupCharacter(*world, 21, 0);
     platform::Bitmap target;
@@ -224,16 +218,9 @@ TEST(LoadSpriteSheets, LoadsTheFourSheetsWithTheirCellSizes) {
     SaveBmp("images/Object_0.bmp", 72, 160);
     SaveBmp("images/Chara_0.bmp", 288, 256);
     SaveBmp("images/number_0.bmp", 390, 40);
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
-    bool objectsLoadedBeforeCallback = true;
-    int terrainWidthAtCallback = 0;
-    LoadSpriteSheets(*world, [&] {
-        terrainWidthAtCallback = world->terrainSheets[0].bitmap.Width();
-        objectsLoadedBeforeCallback = !world->objectSheets[0].bitmap.Empty();
-    });
-    EXPECT_EQ(terrainWidthAtCallback, 32);
-    EXPECT_FALSE(objectsLoadedBeforeCallback);
+    auto world = NewWorld();
+    ASSERT_TRUE(LoadSpriteSheets(*world).ok());
+    EXPECT_EQ(world->terrainSheets[0].bitmap.Width(), 32);
     const struct {
         const SpriteSheet& sheet;
         int w, h;
@@ -250,53 +237,46 @@ TEST(LoadSpriteSheets, LoadsTheFourSheetsWithTheirCellSizes) {
     EXPECT_EQ(world->characterSheets[0].bitmap.Pixel(5, 5), 0x00FF00u);
 }
 
-TEST(LoadSpriteSheets, MissingOrCorruptSheetRaisesAnErrorNamingTheFile) {
+TEST(LoadSpriteSheets, AMissingOrCorruptSheetIsNamedAndStopsTheLoading) {
     testsupport::TempWorkDir dir;
     SaveBmp("images/Map_0.bmp", 32, 16);
     testsupport::WriteFileBytes("images/Object_0.bmp", "BM this is not a picture");
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
-    try {
-        LoadSpriteSheets(*world);
-        FAIL() << "a corrupt sheet must raise";
-    } catch (const platform::Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("images/Object_0.bmp"), std::string::npos) << e.what();
-    }
+    SaveBmp("images/Chara_0.bmp", 288, 256);
+    auto world = NewWorld();
+    const platform::FileOutcome corrupt = LoadSpriteSheets(*world);
+    EXPECT_EQ(corrupt.code, platform::FileStatus::NotAPicture);
+    EXPECT_EQ(corrupt.file, "images/Object_0.bmp");
+    EXPECT_FALSE(world->terrainSheets[0].bitmap.Empty()) << "the terrain sheet comes first";
+    EXPECT_TRUE(world->characterSheets[0].bitmap.Empty()) << "nothing after the failed sheet";
 
     std::filesystem::remove("images/Map_0.bmp");
-    try {
-        LoadSpriteSheets(*world);
-        FAIL() << "a missing sheet must raise";
-    } catch (const platform::Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("images/Map_0.bmp"), std::string::npos) << e.what();
-    }
+    const platform::FileOutcome missing = LoadSpriteSheets(*NewWorld());
+    EXPECT_EQ(missing.code, platform::FileStatus::Missing);
+    EXPECT_EQ(missing.file, "images/Map_0.bmp");
 }
 
-// Anything at a sheet's path that is not a regular file is "cannot be read", and at once: a
-// named pipe must not make start-up wait for a writer.
-TEST(LoadSpriteSheets, ASheetThatIsNoFileRaisesAnErrorNamingItAtOnce) {
+// Anything at a sheet's path that is not a regular file cannot be a sheet, and that is known at
+// once: a named pipe must not make start-up wait for a writer.
+TEST(LoadSpriteSheets, ASheetThatIsNoFileIsNamedAtOnce) {
     testsupport::TempWorkDir dir;
     const struct {
         const char* what;
         std::function<void()> make;
+        platform::FileStatus code;
     } cases[] = {
-        {"named pipe", [] { testsupport::MakeFifo("images/Map_0.bmp"); }},
-        {"folder", [] { std::filesystem::create_directory("images/Map_0.bmp"); }},
-        {"device", [] { std::filesystem::create_symlink("/dev/zero", "images/Map_0.bmp"); }},
-        {"link loop", [] { std::filesystem::create_symlink("Map_0.bmp", "images/Map_0.bmp"); }},
+        {"named pipe", [] { testsupport::MakeFifo("images/Map_0.bmp"); }, platform::FileStatus::NotAFile},
+        {"folder", [] { std::filesystem::create_directory("images/Map_0.bmp"); }, platform::FileStatus::Directory},
+        {"device", [] { std::filesystem::create_symlink("/dev/zero", "images/Map_0.bmp"); }, platform::FileStatus::NotAFile},
+        {"link loop", [] { std::filesystem::create_symlink("Map_0.bmp", "images/Map_0.bmp"); }, platform::FileStatus::Unreadable},
     };
-    platform::Bitmap scene(512, 512);
-    auto world = NewWorld(scene);
+    auto world = NewWorld();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all("images/Map_0.bmp");
         c.make();
         const testsupport::Deadline deadline(10);
-        try {
-            LoadSpriteSheets(*world);
-            ADD_FAILURE() << "no sheet, no start";
-        } catch (const platform::Exception& e) {
-            EXPECT_NE(std::string(e.what()).find("images/Map_0.bmp"), std::string::npos) << e.what();
-        }
+        const platform::FileOutcome loaded = LoadSpriteSheets(*world);
+        EXPECT_EQ(loaded.code, c.code);
+        EXPECT_EQ(loaded.file, "images/Map_0.bmp");
     }
 }

@@ -17,6 +17,7 @@ class WanderersTest : public ::testing::Test {
 protected:
     std::unique_ptr<World> world = MakeWorld();
     WanderState state;
+    const std::time_t now = 1'700'000'000;  // the calendar time each tick is given
 
     void PutWanderers() {
         for (int i = kFirstWanderer; i <= kLastWanderer; ++i) Put(*world, i, 100 + i, 100);
@@ -72,7 +73,7 @@ TEST_F(WanderersTest, EachTickDrawsOneDirectionPerWandererByTheCountsRule) {
         PutWanderers();
         state.wanderCount = k.count - 1;
         std::srand(99);
-        WanderTick(*world, state);
+        WanderTick(*world, state, now);
         EXPECT_EQ(state.wanderCount, k.count);
         std::srand(99);
         std::vector<int> expected;
@@ -88,7 +89,7 @@ TEST_F(WanderersTest, NoLeftInSixTicksOfTheCycleAndAllFourInTheOthers) {
             PutWanderers();
             state.wanderCount = count - 1;
             std::srand(seed);
-            WanderTick(*world, state);
+            WanderTick(*world, state, now);
             for (int d : LastDirections()) seen.insert(d);
         }
         const bool noLeft = count >= 11 && count % 3 != 1;
@@ -103,7 +104,7 @@ TEST_F(WanderersTest, AWandererWithThreeQueuedGetsNoneAndDrawsNothing) {
     for (int i = 0; i < 9; ++i)
         for (std::size_t n = 0; n < queued[i]; ++n) RequestWalk(world->characters[kFirstWanderer + i], kUp);
     std::srand(5);
-    WanderTick(*world, state);
+    WanderTick(*world, state, now);
     std::srand(5);
     for (int i = 0; i < 9; ++i) {
         const Character& c = world->characters[kFirstWanderer + i];
@@ -124,51 +125,44 @@ TEST_F(WanderersTest, ABusyTickReturnsAtOnce) {
     std::srand(3);
     const int first = std::rand();
     std::srand(3);
-    WanderTick(*world, state);
+    WanderTick(*world, state, now);
     EXPECT_EQ(state.wanderCount, 4);
     EXPECT_TRUE(state.wanderBusy);
     for (int i = kFirstWanderer; i <= kLastWanderer; ++i) EXPECT_EQ(ActionCount(world->characters[i]), 0u);
     EXPECT_EQ(std::rand(), first);
 
     state.wanderBusy = false;
-    WanderTick(*world, state);
+    WanderTick(*world, state, now);
     EXPECT_FALSE(state.wanderBusy);
     EXPECT_EQ(state.wanderCount, 5);
 }
 
-TEST_F(WanderersTest, TheCountWrapsAfterTheEighteenthTickAndTheGeneratorIsReseededFromTheClock) {
+TEST_F(WanderersTest, TheCountWrapsAfterTheEighteenthTickAndTheGeneratorIsReseededWithTheTimeGiven) {
     PutWanderers();
     // The 17th tick draws nine values and leaves the sequence alone.
     state.wanderCount = 16;
     std::srand(42);
-    WanderTick(*world, state);
+    WanderTick(*world, state, now);
     EXPECT_EQ(state.wanderCount, 17);
     const int afterSeventeenth = std::rand();
     std::srand(42);
     for (int i = 0; i < 9; ++i) std::rand();
     EXPECT_EQ(afterSeventeenth, std::rand());
 
-    // The 18th tick ends with srand(time(NULL)).
+    // The 18th tick ends with srand of the calendar time it was given.
     for (int i = kFirstWanderer; i <= kLastWanderer; ++i) Put(*world, i, 100 + i, 100);
     std::srand(42);
-    const std::time_t before = std::time(nullptr);
     state.wanderCount = 17;
-    WanderTick(*world, state);
+    WanderTick(*world, state, 1'234'567);
     const int drawn[3] = {std::rand(), std::rand(), std::rand()};
-    const std::time_t after = std::time(nullptr);
     EXPECT_EQ(state.wanderCount, 0);
-    bool matchesClock = false;
-    for (std::time_t t = before; t <= after; ++t) {
-        std::srand(static_cast<unsigned>(t));
-        const int r0 = std::rand(), r1 = std::rand(), r2 = std::rand();
-        matchesClock = matchesClock || (r0 == drawn[0] && r1 == drawn[1] && r2 == drawn[2]);
-    }
-    EXPECT_TRUE(matchesClock);
+    std::srand(1'234'567);
+    for (int d : drawn) EXPECT_EQ(std::rand(), d);
     std::srand(42);
     for (int i = 0; i < 9; ++i) std::rand();
     EXPECT_NE(std::rand(), drawn[0]) << "the old sequence went on";
 
-    WanderTick(*world, state);
+    WanderTick(*world, state, now);
     EXPECT_EQ(state.wanderCount, 1);
 }
 
@@ -179,7 +173,7 @@ TEST_F(WanderersTest, ABoxedInWandererTurnsButNeverMoves) {
     std::set<int> faced;
     std::srand(11);
     for (int tick = 0; tick < 60; ++tick) {
-        WanderTick(*world, state);
+        WanderTick(*world, state, now);
         for (int frame = 0; frame < 9; ++frame)
             for (int i = kFirstWanderer; i <= kLastWanderer; ++i) StepActions(*world, i);
         faced.insert(boxed.facing);

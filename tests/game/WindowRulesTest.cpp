@@ -19,20 +19,20 @@ std::string Big5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
 TEST(LoginRules, NicknamesAreCheckedInBig5Bytes) {
     const struct {
         const char* nickname;
-        std::string refusal;
+        NicknameCheck check;
     } cases[] = {
-        {"", kEmptyNicknameMessage},
-        {" ", ""},
-        {"abcdefghijklmnopqrstuvwx", ""},                   // 24 bytes
-        {"abcdefghijklmnopqrstuvwxy", kLongNicknameMessage},  // 25
-        {"一二三四五六七八九十百千", ""},                   // 12 characters, 24 bytes
-        {"一二三四五六七八九十百千a", kLongNicknameMessage},
+        {"", NicknameCheck::Empty},
+        {" ", NicknameCheck::Accepted},
+        {"abcdefghijklmnopqrstuvwx", NicknameCheck::Accepted},   // 24 bytes
+        {"abcdefghijklmnopqrstuvwxy", NicknameCheck::TooLong},  // 25
+        {"一二三四五六七八九十百千", NicknameCheck::Accepted},   // 12 characters, 24 bytes
+        {"一二三四五六七八九十百千a", NicknameCheck::TooLong},
     };
-    for (const auto& c : cases) EXPECT_EQ(NicknameRefusal(Big5(c.nickname)), c.refusal) << c.nickname;
+    for (const auto& c : cases) EXPECT_EQ(CheckNickname(Big5(c.nickname)).code, c.check) << c.nickname;
 }
 
 TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
-    auto world = std::make_unique<World>(nullptr);
+    auto world = std::make_unique<World>();
     std::memset(world->characters[kPlayer].name, 'q', sizeof world->characters[kPlayer].name);
     StoreNickname(*world, std::string(24, 'n'));
     EXPECT_EQ(std::string(world->characters[kPlayer].name), std::string(24, 'n'));
@@ -42,7 +42,7 @@ TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
 }
 
 TEST(ChatRules, LinesNameThePlayerAndTheCodeStaysSecret) {
-    auto world = std::make_unique<World>(nullptr);
+    auto world = std::make_unique<World>();
     std::strcpy(world->characters[kPlayer].name, Big5("小明").c_str());
     EXPECT_TRUE(SendChatLine(*world, Big5("你好"), "mapforge"));
     EXPECT_TRUE(SendChatLine(*world, "", "mapforge"));
@@ -59,17 +59,17 @@ TEST(ChatRules, LinesNameThePlayerAndTheCodeStaysSecret) {
 }
 
 TEST(EditorRules, PaintingWritesTheLowBitsKeepsTheObjectAndSkipsCellsOffTheMap) {
-    auto world = std::make_unique<World>(nullptr);
-    world->grid[399][0].objectId = 1;
-    EXPECT_TRUE(PaintCell(*world, 399, 0, Brush{0, 11, -1, false}));
-    const MapCell& cell = world->grid[399][0];
+    auto world = std::make_unique<World>();
+    world->grid.at(399, 0).objectId = 1;
+    EXPECT_TRUE(PaintCell(world->grid, 399, 0, Brush{0, 11, -1, false}));
+    const MapCell& cell = world->grid.at(399, 0);
     EXPECT_EQ(cell.tileSheet, 0);
     EXPECT_EQ(cell.tileCol, 11);
     EXPECT_EQ(cell.tileRow, 255);
     EXPECT_EQ(cell.blocked, 1);
     EXPECT_EQ(cell.objectId, 1);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {400, 5}, {5, 400}})
-        EXPECT_FALSE(PaintCell(*world, x, y, Brush{})) << x << "," << y;
+        EXPECT_FALSE(PaintCell(world->grid, x, y, Brush{})) << x << "," << y;
 }
 
 TEST(EditCodeSetting, DefaultsToMapforgeAndTakesTheEnvironmentValue) {
@@ -93,18 +93,18 @@ TEST(EditCodeSetting, DefaultsToMapforgeAndTakesTheEnvironmentValue) {
 
 // A stroke notes each cell it changed once, with what the cell held before the stroke began.
 TEST(EditorRules, AStrokeNotesEachChangedCellOnceAndUndoesToWhatWasThere) {
-    auto world = std::make_unique<World>(nullptr);
-    world->grid[3][4] = {0, 7, 7, 1, 1};
-    const MapCell before34 = world->grid[3][4];
+    auto world = std::make_unique<World>();
+    world->grid.at(3, 4) = {0, 7, 7, 1, 1};
+    const MapCell before34 = world->grid.at(3, 4);
     Stroke stroke;
     const Brush water{0, 2, 3, false}, grass{0, 1, 1, true};
-    EXPECT_TRUE(stroke.Paint(*world, 3, 4, water));
-    EXPECT_TRUE(stroke.Paint(*world, 3, 4, grass));  // the same cell again
-    EXPECT_TRUE(stroke.Paint(*world, 5, 5, grass));  // already plain grass: no change
-    EXPECT_TRUE(stroke.Paint(*world, 6, 5, water));
-    EXPECT_TRUE(stroke.Paint(*world, 6, 5, grass));  // painted back to what it was: no change
-    EXPECT_TRUE(stroke.Paint(*world, 399, 399, water));
-    EXPECT_FALSE(stroke.Paint(*world, 400, 0, water));
+    EXPECT_TRUE(stroke.Paint(world->grid, 3, 4, water));
+    EXPECT_TRUE(stroke.Paint(world->grid, 3, 4, grass));  // the same cell again
+    EXPECT_TRUE(stroke.Paint(world->grid, 5, 5, grass));  // already plain grass: no change
+    EXPECT_TRUE(stroke.Paint(world->grid, 6, 5, water));
+    EXPECT_TRUE(stroke.Paint(world->grid, 6, 5, grass));  // painted back to what it was: no change
+    EXPECT_TRUE(stroke.Paint(world->grid, 399, 399, water));
+    EXPECT_FALSE(stroke.Paint(world->grid, 400, 0, water));
     ASSERT_TRUE(stroke.Finish());
     ASSERT_EQ(stroke.Changes().size(), 2u);
     EXPECT_EQ(stroke.Changes()[0].x, 3);
@@ -112,19 +112,19 @@ TEST(EditorRules, AStrokeNotesEachChangedCellOnceAndUndoesToWhatWasThere) {
     EXPECT_EQ(stroke.Changes()[0].after.tileCol, 1);
     EXPECT_EQ(stroke.Changes()[1].x, 399);
 
-    world->grid[3][4].objectId = -1;  // the player picked the object up meanwhile: not the stroke's
-    stroke.Undo(*world);
-    EXPECT_EQ(world->grid[3][4].tileCol, before34.tileCol);
-    EXPECT_EQ(world->grid[3][4].blocked, 1);
-    EXPECT_EQ(world->grid[3][4].objectId, -1);
-    EXPECT_EQ(world->grid[399][399].tileCol, 1);
-    stroke.Redo(*world);
-    EXPECT_EQ(world->grid[3][4].tileCol, 1);
-    EXPECT_EQ(world->grid[3][4].blocked, 0);
-    EXPECT_EQ(world->grid[399][399].tileCol, 2);
-    EXPECT_EQ(world->grid[399][399].blocked, 1);
+    world->grid.at(3, 4).objectId = -1;  // the player picked the object up meanwhile: not the stroke's
+    stroke.Undo(world->grid);
+    EXPECT_EQ(world->grid.at(3, 4).tileCol, before34.tileCol);
+    EXPECT_EQ(world->grid.at(3, 4).blocked, 1);
+    EXPECT_EQ(world->grid.at(3, 4).objectId, -1);
+    EXPECT_EQ(world->grid.at(399, 399).tileCol, 1);
+    stroke.Redo(world->grid);
+    EXPECT_EQ(world->grid.at(3, 4).tileCol, 1);
+    EXPECT_EQ(world->grid.at(3, 4).blocked, 0);
+    EXPECT_EQ(world->grid.at(399, 399).tileCol, 2);
+    EXPECT_EQ(world->grid.at(399, 399).blocked, 1);
 
     Stroke nothing;
-    nothing.Paint(*world, 10, 10, grass);
+    nothing.Paint(world->grid, 10, 10, grass);
     EXPECT_FALSE(nothing.Finish()) << "painting a tile over itself is no step";
 }

@@ -15,20 +15,13 @@ bool IsDefault(const MapCell& c) {
 
 }  // namespace
 
-TEST(World, ConstructionGivesEveryCellTheDefaultAndTakesTheSceneBitmap) {
-    platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<World>(&scene);
+// The world a missing map file leaves: every cell the default, nothing on the map, nobody on it.
+TEST(World, ANewWorldIsABlankMapWithNothingOnIt) {
+    auto world = std::make_unique<World>();
     int nonDefault = 0;
     for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < kMapHeight; ++y) nonDefault += !IsDefault(world->grid[x][y]);
+        for (int y = 0; y < kMapHeight; ++y) nonDefault += !IsDefault(world->grid.at(x, y));
     EXPECT_EQ(nonDefault, 0);
-    EXPECT_EQ(world->sceneBitmap, &scene);
-    EXPECT_EQ(world->tileWidth, 24);
-    EXPECT_EQ(world->tileHeight, 24);
-    EXPECT_EQ(world->viewX, 0);
-    EXPECT_EQ(world->viewY, 0);
-    ASSERT_NE(world->spriteBitmap, nullptr);
-    EXPECT_TRUE(world->spriteBitmap->Empty());
     EXPECT_TRUE(world->chatLog.empty());
     for (const Character& c : world->characters) EXPECT_EQ(c.active, 0);
     for (const ObjectKind& o : world->objects) EXPECT_EQ(o.active, 0);
@@ -36,22 +29,21 @@ TEST(World, ConstructionGivesEveryCellTheDefaultAndTakesTheSceneBitmap) {
 }
 
 TEST(World, StartObjectsTakeSixCellsAndLeavePassabilityAlone) {
-    platform::Bitmap scene(512, 512);
-    auto world = std::make_unique<World>(&scene);
-    world->grid[8][8].blocked = 1;      // a start object on a blocked cell stays there
-    world->grid[10][8].tileCol = 7;
+    auto world = std::make_unique<World>();
+    world->grid.at(8, 8).blocked = 1;      // a start object on a blocked cell stays there
+    world->grid.at(10, 8).tileCol = 7;
     PlaceStartObjects(*world);
 
     const struct {
         int x, y, id;
     } expected[] = {{8, 8, 0}, {2, 6, 0}, {5, 5, 0}, {10, 8, 1}, {12, 2, 1}, {5, 4, 1}};
-    for (const auto& e : expected) EXPECT_EQ(world->grid[e.x][e.y].objectId, e.id) << e.x << "," << e.y;
+    for (const auto& e : expected) EXPECT_EQ(world->grid.at(e.x, e.y).objectId, e.id) << e.x << "," << e.y;
     int withObject = 0;
     for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < kMapHeight; ++y) withObject += world->grid[x][y].objectId != -1;
+        for (int y = 0; y < kMapHeight; ++y) withObject += world->grid.at(x, y).objectId != -1;
     EXPECT_EQ(withObject, 6);
-    EXPECT_EQ(world->grid[8][8].blocked, 1);
-    EXPECT_EQ(world->grid[10][8].tileCol, 7);
+    EXPECT_EQ(world->grid.at(8, 8).blocked, 1);
+    EXPECT_EQ(world->grid.at(10, 8).tileCol, 7);
 
     // Both kinds are set up to play their three frames from the object sheet.
     const int rows[2] = {1, 5};

@@ -2,9 +2,10 @@
 # The installed game: `cmake --install` into a temporary prefix, the desktop validators read the
 # desktop entry and the AppStream metadata, and the installed program runs from a folder that is
 # not the source tree with a temporary HOME, as a player starts it from the menu.
-# Usage: installed_game_test.sh <build dir>   (needs an X display)
+# Usage: installed_game_test.sh <build dir> <version>   (needs an X display)
 set -euo pipefail
 build=$1
+version=$2
 work=$(mktemp -d)
 game_pid=
 cleanup() {
@@ -32,7 +33,7 @@ desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
 
 echo "-- the command line, without a display"
-env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx 'tinybramble 1.0.0' || fail "--version"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx "tinybramble $version" || fail "--version"
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --help | grep -q 'Usage:' || fail "--help"
 
 # Whether the game (pid $2) shows a window titled $1. Other programs may share the display, so

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "platform/Bitmap.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tools/Artwork.h"
 #include "tools/PixelArt.h"
 #include "tools/Sheets.h"
@@ -144,7 +144,7 @@ TEST(Artwork, PicturesAre24BitBmpsOfTheirSizesAndTheGameLoadsThem) {
         EXPECT_EQ(compression, 0u);
 
         platform::Bitmap bitmap;
-        bitmap.LoadFromFile((testsupport::ProjectSourceDir() / "images" / c.file).string());
+        ASSERT_TRUE(bitmap.Load((testsupport::ProjectSourceDir() / "images" / c.file).string()).ok());
         EXPECT_EQ(bitmap.Width(), c.width);
         EXPECT_EQ(bitmap.Height(), c.height);
         // The loaded pixels are the generator's (bottom-up rows and BGR order handled).

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tools/DesktopIcons.h"
 
 TEST(DesktopIcons, EachSizeIsTheWindowIconNearestNeighbourWithItsKeyTransparent) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/MapFile.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace game;
@@ -49,14 +49,6 @@ bool HaveTiled() {
 #define REQUIRE_TILED() \
     if (!HaveTiled()) GTEST_SKIP() << "Tiled is not installed (Debian package tiled; ./test.sh installs it)"
 
-struct Holder {
-    MapGrid cells;
-    Holder() {
-        for (auto& column : cells)
-            for (auto& cell : column) cell = kDefaultCell;
-    }
-};
-
 // The project's pictures and default map in a working directory of the test's own.
 class TiledBridge : public ::testing::Test {
 protected:
@@ -67,18 +59,18 @@ protected:
 
     // A map whose tiles are the sheet's corners and edges, with cells no TMX can say exactly.
     std::string UnusualMap() {
-        const auto map = std::make_unique<Holder>();
+        const auto map = std::make_unique<MapGrid>();
         for (int x = 0; x < kMapWidth; ++x)
             for (int y = 0; y < kMapHeight; ++y)
-                map->cells[x][y] = {0, std::uint8_t(1 + (x * 7 + y) % 18), std::uint8_t(1 + (x + y * 5) % 18), -1, (x + y) % 3 == 0};
-        map->cells[0][0] = {0, 18, 18, -1, 1};
-        map->cells[1][0] = {0, 1, 18, -1, 0};
-        map->cells[5][2] = {0, 19, 1, -1, 0};   // outside the sheet
-        map->cells[6][2] = {3, 2, 2, -1, 0};    // a sheet the game never loads
-        map->cells[7][2] = {0, 0, 0, -1, 0};    // nothing, as painting before any palette pick writes
-        map->cells[8][3] = {0, 4, 4, -1, 2};    // passability 2: open
-        map->cells[9][3] = {0, 4, 4, -1, -5};
-        return FormatMapText(map->cells);
+                map->at(x, y) = {0, std::uint8_t(1 + (x * 7 + y) % 18), std::uint8_t(1 + (x + y * 5) % 18), -1, (x + y) % 3 == 0};
+        map->at(0, 0) = {0, 18, 18, -1, 1};
+        map->at(1, 0) = {0, 1, 18, -1, 0};
+        map->at(5, 2) = {0, 19, 1, -1, 0};   // outside the sheet
+        map->at(6, 2) = {3, 2, 2, -1, 0};    // a sheet the game never loads
+        map->at(7, 2) = {0, 0, 0, -1, 0};    // nothing, as painting before any palette pick writes
+        map->at(8, 3) = {0, 4, 4, -1, 2};    // passability 2: open
+        map->at(9, 3) = {0, 4, 4, -1, -5};
+        return FormatMapText((*map));
     }
 
     testsupport::TempWorkDir dir;
@@ -128,23 +120,23 @@ TEST_F(TiledBridge, CellsTmxCannotSayAreChangedToTheGamesMeaningAndCounted) {
     EXPECT_NE(exported.out.find("column 5, row 2"), std::string::npos) << exported.out;
     ASSERT_EQ(Bridge({"import", "unusual.tmx", "back.map"}).status, 0);
 
-    const auto before = std::make_unique<Holder>(), after = std::make_unique<Holder>();
-    ParseMapText(before->cells, UnusualMap());
-    ParseMapText(after->cells, testsupport::ReadFileBytes("back.map"));
+    const auto before = std::make_unique<MapGrid>(), after = std::make_unique<MapGrid>();
+    ParseMapText((*before), UnusualMap());
+    ParseMapText((*after), testsupport::ReadFileBytes("back.map"));
     int changed = 0;
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) {
-            const MapCell& a = before->cells[x][y];
-            const MapCell& b = after->cells[x][y];
+            const MapCell& a = before->at(x, y);
+            const MapCell& b = after->at(x, y);
             changed += a.tileSheet != b.tileSheet || a.tileCol != b.tileCol || a.tileRow != b.tileRow || a.blocked != b.blocked;
             EXPECT_EQ(IsBlocked(a), IsBlocked(b)) << x << "," << y;
         }
     EXPECT_EQ(changed, 4) << "(7, 2) already said \"nothing\"";
     for (const auto& [x, y] : {std::pair{5, 2}, {6, 2}})
-        EXPECT_TRUE(after->cells[x][y].tileSheet == 0 && after->cells[x][y].tileCol == 0 && after->cells[x][y].tileRow == 0);
-    EXPECT_EQ(after->cells[8][3].blocked, 0);
-    EXPECT_EQ(after->cells[0][0].tileCol, 18);
-    EXPECT_EQ(after->cells[0][0].tileRow, 18);
+        EXPECT_TRUE(after->at(x, y).tileSheet == 0 && after->at(x, y).tileCol == 0 && after->at(x, y).tileRow == 0);
+    EXPECT_EQ(after->at(8, 3).blocked, 0);
+    EXPECT_EQ(after->at(0, 0).tileCol, 18);
+    EXPECT_EQ(after->at(0, 0).tileRow, 18);
 }
 
 // --- check ---
@@ -284,12 +276,12 @@ TEST_F(TiledBridge, ImportReadsEachEncodingTiledWritesWithEmbeddedTilesetsAtAnyF
         testsupport::WriteFileBytes("hand.tmx", HandTmx(m));
         const ProgramRun run = Bridge({"import", "hand.tmx", "hand.map"});
         ASSERT_EQ(run.status, 0) << run.err;
-        const auto map = std::make_unique<Holder>();
-        ParseMapText(map->cells, testsupport::ReadFileBytes("hand.map"));
+        const auto map = std::make_unique<MapGrid>();
+        ParseMapText((*map), testsupport::ReadFileBytes("hand.map"));
         int wrong = 0;
         for (int x = 0; x < kMapWidth; ++x)
             for (int y = 0; y < kMapHeight; ++y) {
-                const MapCell& cell = map->cells[x][y];
+                const MapCell& cell = map->at(x, y);
                 const int local = int(x * 3 + y) % 324;
                 const bool empty = (x + y) % 11 == 0;
                 wrong += cell.tileSheet != 0 || cell.tileCol != (empty ? 0 : local % 18 + 1) ||

@@ -7,7 +7,7 @@
 
 #include "game/MapFile.h"
 #include "game/World.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "tools/TerrainSheet.h"
 #include "tools/WorldMap.h"
 
@@ -20,10 +20,10 @@ protected:
     void SetUp() override {
         testsupport::WriteFileBytes(dir.Path() / "map" / "mapdata.map",
                                     testsupport::ReadFileBytes(testsupport::ProjectSourceDir() / "map" / "mapdata.map"));
-        world = std::make_unique<World>(&scene);
-        ReadMapFile(*world);
+        world = std::make_unique<World>();
+        ASSERT_TRUE(ReadMapFile(world->grid, "map/mapdata.map").ok());
     }
-    bool Passable(int x, int y) const { return !IsBlocked(world->grid[x][y]); }
+    bool Passable(int x, int y) const { return !IsBlocked(world->grid.at(x, y)); }
 
     // Cells reachable from (x, y) through passable cells, four neighbours each.
     std::vector<char> Reachable(int x, int y) const {
@@ -55,7 +55,7 @@ TEST_F(DefaultWorld, EveryCellNamesATileOfTheTerrainSheetAndAPlainBlockedValue) 
     int blocked = 0;
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) {
-            const MapCell& c = world->grid[x][y];
+            const MapCell& c = world->grid.at(x, y);
             ASSERT_EQ(c.tileSheet, 0) << x << "," << y;
             ASSERT_TRUE(c.tileCol >= 1 && c.tileCol <= art::kTerrainColumns && c.tileRow >= 1 &&
                         c.tileRow <= art::kTerrainRows)
@@ -78,7 +78,7 @@ TEST_F(DefaultWorld, SpawnAreaAndStartObjectCellsAreOpenGround) {
     for (const StartObject& o : kStartObjects) {
         EXPECT_TRUE(Passable(o.x, o.y)) << o.x << "," << o.y;
         // Open ground: grass, flowers or path, never a bridge, building or water tile.
-        const MapCell& c = world->grid[o.x][o.y];
+        const MapCell& c = world->grid.at(o.x, o.y);
         EXPECT_TRUE(c.tileRow <= 2 || (c.tileCol >= 11 && c.tileCol <= 15 && c.tileRow <= 5)) << o.x << "," << o.y;
     }
     // Start objects on the first screen, as the game's view opens at (0, 0).
@@ -102,7 +102,7 @@ TEST_F(DefaultWorld, TheStartAreaOpensOntoTheWholeWorld) {
 }
 
 TEST_F(DefaultWorld, IsInTheGamesOwnWriterFormat) {
-    ASSERT_TRUE(WriteMapFile(*world, "map/rewritten.map").saved);
+    ASSERT_TRUE(WriteMapFile(world->grid, "map/rewritten.map").ok());
     EXPECT_TRUE(testsupport::ReadFileBytes(dir.Path() / "map" / "rewritten.map") ==
                 testsupport::ReadFileBytes(dir.Path() / "map" / "mapdata.map"));
 }

@@ -66,16 +66,17 @@ TEST(KeyPreview, AutoRepeatReleasesAreDroppedAndOtherWindowsIgnored) {
     EXPECT_EQ(w.ups, std::vector<int>{Qt::Key_Space});
 }
 
-TEST(KeyPreview, QtKeysMapToTheGamesKeyCodes) {
+TEST(KeyPreview, QtKeysMapToTheGamesKeys) {
     const struct {
         int qtKey;
-        int code;
-    } keys[] = {{Qt::Key_Left, 37}, {Qt::Key_Up, 38},   {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_Space, 32},
-                {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_A, 'A'},   {Qt::Key_Z, 'Z'},   {Qt::Key_5, '5'},
-                {Qt::Key_F1, 112},  {Qt::Key_Escape, 27}, {Qt::Key_unknown, 0}};
+        game::GameKey key;
+    } keys[] = {{Qt::Key_Left, game::GameKey::Left},   {Qt::Key_Up, game::GameKey::Up},
+                {Qt::Key_Right, game::GameKey::Right}, {Qt::Key_Down, game::GameKey::Down},
+                {Qt::Key_Space, game::GameKey::Space}, {Qt::Key_Return, game::GameKey::Other},
+                {Qt::Key_A, game::GameKey::Other},     {Qt::Key_unknown, game::GameKey::Other}};
     for (const auto& k : keys) {
         QKeyEvent e(QEvent::KeyPress, k.qtKey, Qt::NoModifier);
-        EXPECT_EQ(ui::VirtualKeyOf(e), k.code) << k.qtKey;
+        EXPECT_EQ(ui::GameKeyOf(e), k.key) << k.qtKey;
     }
 }
 

@@ -50,7 +50,7 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     const game::World& world = game.World();
     for (const QPoint cell : {QPoint(4, 4), QPoint(11, 7), QPoint(1, 10)}) {
         uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()));
-        const game::MapCell& painted = world.grid[world.viewX + cell.x()][world.viewY + cell.y()];
+        const game::MapCell& painted = world.grid.at(world.viewX + cell.x(), world.viewY + cell.y());
         EXPECT_EQ(painted.tileCol, 3) << cell.x() << "," << cell.y();
         EXPECT_EQ(painted.tileRow, 2) << cell.x() << "," << cell.y();
     }

@@ -11,7 +11,6 @@
 #include "UiTestSupport.h"
 #include "game/World.h"
 #include "platform/Big5.h"
-#include "platform/Exception.h"
 #include "ui/FormControls.h"
 #include "ui/Startup.h"
 #include "ui/MainWindow.h"
@@ -28,7 +27,7 @@ using uitest::GameForms;
 
 namespace {
 
-std::string PlayerName() { return std::string(Main().world().characters[kPlayer].name); }
+std::string PlayerName() { return std::string(Main().game().world().characters[kPlayer].name); }
 
 bool AnyTopLevelVisible() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -54,7 +53,7 @@ TEST_P(LoginRefusal, ShowsItsMessageAndLeavesTheDialogAsItWas) {
     GameForms game;
     ASSERT_TRUE(game.created);
     Login().show();
-    std::strcpy(Main().world().characters[kPlayer].name, "before");
+    std::strcpy(Main().game().world().characters[kPlayer].name, "before");
     LoginUi().nicknameBox->setText(GetParam().nickname);
     for (int press = 1; press <= 2; ++press) {  // the message comes each time OK is pressed
         LoginUi().okButton->click();
@@ -152,7 +151,7 @@ TEST(Login, TheCheckedChoiceGivesThePlayerItsKind) {
         GameForms game;
         game.LogIn(QStringLiteral("K"), radio);
         EXPECT_EQ(game.loggedInKind, radio - 1);
-        const Character& player = Main().world().characters[kPlayer];
+        const Character& player = Main().game().world().characters[kPlayer];
         EXPECT_EQ(player.anims[0].frames[0].col, firstFrame[radio - 1].col);
         EXPECT_EQ(player.anims[0].frames[0].row, firstFrame[radio - 1].row);
         EXPECT_EQ(player.anims[2].frameDelay, 90);
@@ -230,7 +229,7 @@ TEST_P(StartupMissingSheet, ShowsTheErrorNamingTheFileAndNoWindow) {
     uitest::MessageRecorder messages;
     uitest::WriteFixtureSheets(GetParam());
     ui::Session session;
-    ASSERT_FALSE(session.Create());
+    ASSERT_FALSE(session.Create("map/mapdata.map"));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);
     EXPECT_NE(messages.texts[0].find(std::string("images/") + GetParam()), std::string::npos) << messages.texts[0];
@@ -252,7 +251,7 @@ TEST(Startup, FailedStartReturnsZeroWithoutRunningTheLoop) {
         loopRan = true;
         QCoreApplication::quit();
     });
-    EXPECT_EQ(ui::RunApplication(*qApp), 0);
+    EXPECT_EQ(ui::RunApplication(*qApp, "map/mapdata.map"), 0);
     EXPECT_FALSE(loopRan) << "start-up entered the message loop";
     EXPECT_EQ(messages.texts.size(), 1u);
     EXPECT_FALSE(AnyTopLevelVisible());
@@ -273,7 +272,7 @@ TEST(Startup, CreatesTheFormsInOrderAndRunsUntilTheLoginDialogCloses) {
         mainShown = main && main->isVisible();
         if (login) login->controls().closeButton->click();  // ends the application
     });
-    EXPECT_EQ(ui::RunApplication(*qApp), 0);
+    EXPECT_EQ(ui::RunApplication(*qApp, "map/mapdata.map"), 0);
     EXPECT_TRUE(loginShown);
     EXPECT_FALSE(mainShown);
     EXPECT_TRUE(messages.texts.empty());
@@ -281,14 +280,13 @@ TEST(Startup, CreatesTheFormsInOrderAndRunsUntilTheLoginDialogCloses) {
     EXPECT_EQ(uitest::FindTopLevel<ui::LoginDialog>(), nullptr);
 }
 
-// Exceptions are shown as start-up and the message loop show them.
+// An unexpected exception in the message loop is shown, and the game goes on.
 TEST(Startup, ExceptionsAreShownWithTheirMessageOrAnEmptyOne) {
     uitest::MessageRecorder messages;
     EXPECT_TRUE(ui::DispatchShowingExceptions([] { return true; }));
-    EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw platform::Exception("sheet gone"); }));
     EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw std::runtime_error("not ours"); }));
     EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw 7; }));
-    EXPECT_EQ(messages.texts, (std::vector<std::string>{"sheet gone", "", ""}));
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"not ours", ""}));
     for (auto kind : messages.kinds) EXPECT_EQ(kind, ui::MessageKind::Error);
 }
 
@@ -304,7 +302,7 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     {
         const testsupport::Deadline deadline(10);
         ui::Session session;
-        EXPECT_FALSE(session.Create());
+        EXPECT_FALSE(session.Create("map/mapdata.map"));
     }
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find("images/Map_0.bmp"), std::string::npos) << messages.texts[0];
@@ -316,10 +314,10 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     messages.texts.clear();
     const testsupport::Deadline deadline(10);
     ui::Session session;
-    ASSERT_TRUE(session.Create());
+    ASSERT_TRUE(session.Create("map/mapdata.map"));
     EXPECT_TRUE(messages.texts.empty()) << "a pipe is no map: the world starts blank, silently";
     EXPECT_TRUE(session.mainWindow()->controls().logo->pixmap().isNull());
-    EXPECT_EQ(session.mainWindow()->world().grid[20][20].tileCol, 1);
+    EXPECT_EQ(session.game()->world().grid.at(20, 20).tileCol, 1);
 }
 
 // A map that is there but cannot be read is said at start-up, and a save asks before it
@@ -330,7 +328,7 @@ TEST(StartupOddFiles, AnUnreadableMapIsReportedAndNotOverwrittenUnasked) {
     uitest::WriteFixtureSheets();
     std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
     ui::Session session;
-    ASSERT_TRUE(session.Create());
+    ASSERT_TRUE(session.Create("map/mapdata.map"));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);
     EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];

@@ -49,8 +49,7 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
     EXPECT_FALSE(MainUi().wanderTimer->isActive());
     EXPECT_FALSE(MainUi().frameTimer->isActive());
 
-    // The world draws into the panel's bitmap; the player stands at (0, 0) with its first set-up.
-    EXPECT_EQ(world.sceneBitmap, MainUi().viewPanel->GetSceneBitmap());
+    // The player stands at (0, 0) with its first set-up.
     const Character& player = world.characters[kPlayer];
     EXPECT_EQ(player.cellX, 0);
     EXPECT_EQ(player.cellY, 0);
@@ -60,19 +59,13 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
     EXPECT_EQ(world.characters[20].active, 0);
 
     // Map read after the characters, start objects after the map.
-    EXPECT_EQ(world.grid[3][0].tileCol, 9);
-    EXPECT_EQ(world.grid[3][0].blocked, 1);
-    EXPECT_EQ(world.grid[8][8].tileCol, 3);
-    EXPECT_EQ(world.grid[8][8].tileRow, 4);
-    EXPECT_EQ(world.grid[8][8].blocked, 1);
-    EXPECT_EQ(world.grid[8][8].objectId, 0);
+    EXPECT_EQ(world.grid.at(3, 0).tileCol, 9);
+    EXPECT_EQ(world.grid.at(3, 0).blocked, 1);
+    EXPECT_EQ(world.grid.at(8, 8).tileCol, 3);
+    EXPECT_EQ(world.grid.at(8, 8).tileRow, 4);
+    EXPECT_EQ(world.grid.at(8, 8).blocked, 1);
+    EXPECT_EQ(world.grid.at(8, 8).objectId, 0);
     EXPECT_EQ(world.objects[1].active, 1);
-
-    EXPECT_EQ(Main().editor().brush.sheet, 0);
-    EXPECT_EQ(Main().editor().brush.col, 0);
-    EXPECT_EQ(Main().editor().brush.row, 0);
-    EXPECT_TRUE(Main().editor().brush.passable);
-    EXPECT_FALSE(Main().editor().painting);
 }
 
 TEST(MainWindowConstruction, PaletteShowsTheTerrainSheetFromItsTopLeft) {
@@ -99,7 +92,7 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
         {MainUi().chatButton, {34, 102, 337, 25}, false}, {MainUi().chatBox, {50, 103, 305, 24}, true},
         {MainUi().viewPanel, {5, 140, 512, 512}, false},       {MainUi().palette, {605, 55, 281, 274}, false},
         {MainUi().selectionFrame, {775, 8, 41, 33}, false},         {MainUi().saveButton, {654, 412, 97, 32}, false},
-        {MainUi().tiltButton, {879, 312, 97, 57}, true},  {MainUi().previousPageButton, {686, 119, 97, 25}, true},
+        {MainUi().tiltButton, {879, 312, 97, 57}, true},  {MainUi().routeButton, {686, 119, 97, 25}, true},
         {MainUi().nextPageButton, {789, 119, 97, 25}, true},  {MainUi().insertCharacterButton, {879, 412, 98, 43}, true},
         {MainUi().walkDownButton, {911, 150, 33, 41}, true},
     };
@@ -126,7 +119,7 @@ TEST(MainWindowConstruction, LogoIsScaledWithoutSmoothing) {
         for (int x = 0; x < 14; ++x) logo.setPixel(x, y, qRgb(255, 0, 255));  // the key, bottom-left
     ASSERT_TRUE(logo.save("images/logo.bmp", "BMP"));
     ui::Session session;
-    ASSERT_TRUE(session.Create());
+    ASSERT_TRUE(session.Create("map/mapdata.map"));
     const QImage shown = session.mainWindow()->controls().logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(shown.size(), QSize(50, 49));
     int foreign = 0, transparent = 0;
@@ -201,18 +194,18 @@ TEST_F(MainWindowInPlay, ChatButtonOpensTheBoxAndEnterSendsTheLine) {
 TEST_F(MainWindowInPlay, ChatBoxHoldsAtMostFortyBig5Bytes) {
     uitest::OpenChatBox(Main());
     uitest::TypeText(*MainUi().chatBox, QString(45, QChar('x')));
-    EXPECT_EQ(Main().chatText(), std::string(40, 'x'));
+    EXPECT_EQ(Main().game().chatEntry(), std::string(40, 'x'));
 
     MainUi().chatBox->clear();
     uitest::TypeText(*MainUi().chatBox, QString::fromUtf8("一二三四五六七八九十一二三四五六七八九十多"));
-    EXPECT_EQ(Main().chatText(), Big5("一二三四五六七八九十一二三四五六七八九十"));
+    EXPECT_EQ(Main().game().chatEntry(), Big5("一二三四五六七八九十一二三四五六七八九十"));
 
     // 39 bytes leave room for a letter but not for a Chinese character.
     MainUi().chatBox->setText(QString(39, QChar('y')));
     uitest::TypeText(*MainUi().chatBox, QString::fromUtf8("中"));
-    EXPECT_EQ(Main().chatText().size(), 39u);
+    EXPECT_EQ(Main().game().chatEntry().size(), 39u);
     QTest::keyClick(MainUi().chatBox, Qt::Key_Z);
-    EXPECT_EQ(Main().chatText(), std::string(39, 'y') + "z");
+    EXPECT_EQ(Main().game().chatEntry(), std::string(39, 'y') + "z");
 }
 
 TEST_F(MainWindowInPlay, TheAccessCodeIsNeverAddedToTheChatLog) {
@@ -221,7 +214,7 @@ TEST_F(MainWindowInPlay, TheAccessCodeIsNeverAddedToTheChatLog) {
     QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     EXPECT_TRUE(world->chatLog.empty());
     EXPECT_FALSE(MainUi().chatBox->isVisible()) << "everything else about sending stays";
-    EXPECT_TRUE(Main().isEditMode()) << "the text stays, so edit mode stays on";
+    EXPECT_TRUE(Main().game().editorUnlocked()) << "the text stays, so edit mode stays on";
 }
 
 TEST_F(MainWindowInPlay, ReleaseOverTheBackgroundClosesTheChatBoxButNotOverAControl) {
@@ -289,13 +282,13 @@ TEST_F(MainWindowInPlay, KeysReachThePlayerWhenTheWindowItselfHasTheFocus) {
 TEST_F(MainWindowInPlay, SpaceHeldSurvivesAutoRepeatReleasesInTheChatBox) {
     uitest::OpenChatBox(Main());
     QTest::keyPress(MainUi().chatBox, Qt::Key_Space);
-    EXPECT_TRUE(Main().playerKeys().spaceHeld);
+    EXPECT_TRUE(Main().game().playerKeys().spaceHeld);
     // X11 auto-repeat sends a release before each repeated press: it must not clear the flag.
     QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QApplication::sendEvent(MainUi().chatBox, &repeatRelease);
-    EXPECT_TRUE(Main().playerKeys().spaceHeld);
+    EXPECT_TRUE(Main().game().playerKeys().spaceHeld);
     QTest::keyRelease(MainUi().chatBox, Qt::Key_Space);
-    EXPECT_FALSE(Main().playerKeys().spaceHeld);
+    EXPECT_FALSE(Main().game().playerKeys().spaceHeld);
     EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral(" ")) << "the chat box got the space too";
 }
 
@@ -308,11 +301,11 @@ TEST_F(MainWindowInPlay, KeysOfOtherWindowsDoNotReachThePlayer) {
 // --- Timers ---
 
 TEST_F(MainWindowInPlay, TimersDriveFramesAndWanderers) {
-    ASSERT_TRUE(game->RunUntil([&] { return Main().wanderState().wanderCount >= 1; }, 3000));
+    ASSERT_TRUE(game->RunUntil([&] { return Main().game().wanderState().wanderCount >= 1; }, 3000));
     EXPECT_TRUE(MainUi().viewPanel->HasRenderedFrame());
     // The first compositions have drawn the terrain over the white scene.
     const platform::Bitmap& scene = *MainUi().viewPanel->GetSceneBitmap();
-    EXPECT_NE(scene.Pixel(100, 100), platform::clWhite);
+    EXPECT_NE(scene.Pixel(100, 100), platform::kWhite);
 }
 
 // --- Exits ---

@@ -67,7 +67,7 @@ protected:
 
     static QPoint PanelPointOfViewCell(int c, int r) { return uitest::PanelPointOfViewCell(c, r); }
 
-    MapCell& CellAtView(int c, int r) { return world->grid[world->viewX + c][world->viewY + r]; }
+    MapCell& CellAtView(int c, int r) { return world->grid.at(world->viewX + c, world->viewY + r); }
 
     std::unique_ptr<GameForms> game;
     World* world = nullptr;
@@ -78,13 +78,13 @@ protected:
 // --- Access code ---
 
 TEST_F(MapEditor, EditModeFollowsTheChatBoxTextByteForByte) {
-    EXPECT_FALSE(Main().isEditMode());
+    EXPECT_FALSE(Main().game().editorUnlocked());
     EnterEditMode();
-    EXPECT_TRUE(Main().isEditMode());
+    EXPECT_TRUE(Main().game().editorUnlocked());
     MainUi().chatBox->setText(MainUi().chatBox->text().toUpper());
-    EXPECT_FALSE(Main().isEditMode()) << "letter case counts";
+    EXPECT_FALSE(Main().game().editorUnlocked()) << "letter case counts";
     MainUi().chatBox->setText(MainUi().chatBox->text().toLower() + " ");
-    EXPECT_FALSE(Main().isEditMode());
+    EXPECT_FALSE(Main().game().editorUnlocked());
 }
 
 // --- Logo ---
@@ -123,8 +123,8 @@ TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
         // The pointer moves there first, so the frame lies under it and selects on the release.
         uitest::ClickAt(*MainUi().palette, c.at);
         EXPECT_EQ(MainUi().selectionFrame->geometry().topLeft(), QPoint(605 + c.at.x() / 16 * 16, 55 + c.at.y() / 16 * 16));
-        EXPECT_EQ(Main().editor().brush.col, c.col);
-        EXPECT_EQ(Main().editor().brush.row, c.row);
+        EXPECT_EQ(Main().game().brush().col, c.col);
+        EXPECT_EQ(Main().game().brush().row, c.row);
         const QImage preview = MainUi().brushPreview->pixmap().toImage();
         ASSERT_EQ(preview.size(), QSize(16, 16));
         EXPECT_EQ(preview.pixel(8, 8) & 0xFFFFFF, uitest::TerrainColor(c.col, c.row) & 0xFFFFFF);
@@ -134,8 +134,8 @@ TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
 TEST_F(MapEditor, PressOnThePaletteOutsideTheFrameSelectsAtOnce) {
     OpenEditorPanel();
     QTest::mousePress(MainUi().palette, Qt::RightButton, {}, QPoint(40, 70));  // any button
-    EXPECT_EQ(Main().editor().brush.col, 3);
-    EXPECT_EQ(Main().editor().brush.row, 5);
+    EXPECT_EQ(Main().game().brush().col, 3);
+    EXPECT_EQ(Main().game().brush().row, 5);
     QTest::mouseRelease(MainUi().palette, Qt::RightButton, {}, QPoint(40, 70));
 }
 
@@ -145,18 +145,18 @@ TEST_F(MapEditor, SelectionFrameFollowsThePointerAndSelectsOnRelease) {
     EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 32, 55 + 48, 16, 16));
     // A click at the same place lands on the frame: nothing on the press, the selection on the release.
     uitest::PressAt(*MainUi().palette, QPoint(37, 50));
-    EXPECT_EQ(Main().editor().brush.col, 0);
+    EXPECT_EQ(Main().game().brush().col, 0);
     uitest::ReleaseAt(*MainUi().palette, QPoint(37, 50));
-    EXPECT_EQ(Main().editor().brush.col, 3);
-    EXPECT_EQ(Main().editor().brush.row, 4);
+    EXPECT_EQ(Main().game().brush().col, 3);
+    EXPECT_EQ(Main().game().brush().row, 4);
 }
 
 TEST_F(MapEditor, ReleaseOnTheFrameBeforeAnyMoveSelectsFromTheTranslatedPoint) {
     OpenEditorPanel();
     ASSERT_EQ(MainUi().selectionFrame->geometry(), QRect(775, 8, 41, 33));
     uitest::ClickAt(*MainUi().selectionFrame, QPoint(5, 5));  // palette point (175, -42)
-    EXPECT_EQ(Main().editor().brush.col, 11);
-    EXPECT_EQ(Main().editor().brush.row, -1);
+    EXPECT_EQ(Main().game().brush().col, 11);
+    EXPECT_EQ(Main().game().brush().row, -1);
 
     // Painting writes the low 8 bits.
     uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(4, 4));
@@ -172,7 +172,7 @@ TEST_F(MapEditor, PressAndDragOnTheViewPaintTheCellsUnderThePointer) {
     const MapCell before = CellAtView(2, 3);
 
     uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 3));
-    EXPECT_TRUE(Main().editor().painting);
+    EXPECT_TRUE(Main().game().isPainting());
     const MapCell& pressed = CellAtView(2, 3);
     EXPECT_EQ(pressed.tileSheet, 0);
     EXPECT_EQ(pressed.tileCol, 3);
@@ -182,7 +182,7 @@ TEST_F(MapEditor, PressAndDragOnTheViewPaintTheCellsUnderThePointer) {
 
     for (int c = 3; c <= 5; ++c) uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(c, 3));
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(5, 3));
-    EXPECT_FALSE(Main().editor().painting);
+    EXPECT_FALSE(Main().game().isPainting());
     for (int c = 3; c <= 5; ++c) EXPECT_EQ(CellAtView(c, 3).tileCol, 3) << c;
 
     // After the release a move paints nothing.
@@ -211,7 +211,7 @@ TEST_F(MapEditor, ModeButtonSwitchesPassabilityForCellsPaintedAfterwards) {
     EXPECT_EQ(CellAtView(2, 5).blocked, 1);
     MainUi().passableButton->click();
     EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("可通過"));
-    EXPECT_TRUE(Main().editor().brush.passable);
+    EXPECT_TRUE(Main().game().brush().passable);
 }
 
 TEST_F(MapEditor, RightPressPaintsNothingButClosesTheChatBox) {
@@ -219,7 +219,7 @@ TEST_F(MapEditor, RightPressPaintsNothingButClosesTheChatBox) {
     EnterEditMode();  // the box is open and Enter not pressed: edit mode already holds
     const MapCell before = CellAtView(3, 3);
     uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3), Qt::RightButton);
-    EXPECT_FALSE(Main().editor().painting);
+    EXPECT_FALSE(Main().game().isPainting());
     EXPECT_TRUE(SameCell(CellAtView(3, 3), before));
     EXPECT_FALSE(MainUi().chatBox->isVisible());
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3), Qt::RightButton);
@@ -235,13 +235,13 @@ TEST_F(MapEditor, PlayModePressOnTheViewDoesNothing) {
     const MapCell before = CellAtView(3, 3);
     uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3));
     EXPECT_TRUE(SameCell(CellAtView(3, 3), before));
-    EXPECT_FALSE(Main().editor().painting);
+    EXPECT_FALSE(Main().game().isPainting());
 }
 
 TEST_F(MapEditor, PressOffTheMapStartsADragThatPaintsOnceOnTheMap) {
     EnterEditMode();
     uitest::PressAt(*MainUi().viewPanel, QPoint(200, 5));  // the black band above the square
-    EXPECT_TRUE(Main().editor().painting);
+    EXPECT_TRUE(Main().game().isPainting());
     uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(8, 2));
     EXPECT_EQ(CellAtView(8, 2).tileCol, 0);
     // Leaving edit mode in the middle of a drag stops the painting of moves.
@@ -250,23 +250,22 @@ TEST_F(MapEditor, PressOffTheMapStartsADragThatPaintsOnceOnTheMap) {
     uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(9, 2));
     EXPECT_TRUE(SameCell(CellAtView(9, 2), before));
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(9, 2));
-    EXPECT_FALSE(Main().editor().painting);
+    EXPECT_FALSE(Main().game().isPainting());
 }
 
 // --- Saving ---
 
 TEST_F(MapEditor, SaveButtonWritesTheMapFileWithItsMessage) {
     OpenEditorPanel();
-    world->grid[17][23] = MapCell{0, 5, 6, -1, 1};
+    world->grid.at(17, 23) = MapCell{0, 5, 6, -1, 1};
     uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"儲存檔案完成!"});
 
-    platform::Bitmap scene(512, 512);
-    auto reread = std::make_unique<World>(&scene);
-    ReadMapFile(*reread);
-    EXPECT_EQ(reread->grid[17][23].tileCol, 5);
-    EXPECT_EQ(reread->grid[17][23].tileRow, 6);
-    EXPECT_EQ(reread->grid[17][23].blocked, 1);
+    MapGrid reread;
+    ASSERT_TRUE(ReadMapFile(reread, "map/mapdata.map").ok());
+    EXPECT_EQ(reread.at(17, 23).tileCol, 5);
+    EXPECT_EQ(reread.at(17, 23).tileRow, 6);
+    EXPECT_EQ(reread.at(17, 23).blocked, 1);
 }
 
 TEST_F(MapEditor, FailedSaveReportsItAndKeepsTheOldFile) {
@@ -296,8 +295,8 @@ TEST_F(MapEditor, DrawOnTopButtonDoesNothing) {
     uitest::ClickAt(*MainUi().topLayerButton, QPoint(40, 16));
     EXPECT_TRUE(game->messages.texts.empty());
     EXPECT_TRUE(SameCell(CellAtView(2, 2), before));
-    EXPECT_EQ(Main().editor().brush.col, 2);
-    EXPECT_TRUE(Main().editor().brush.passable);
+    EXPECT_EQ(Main().game().brush().col, 2);
+    EXPECT_TRUE(Main().game().brush().passable);
     EXPECT_EQ(MainUi().topLayerButton->text(), QString::fromUtf8("繪在最上層"));
 }
 
@@ -311,7 +310,7 @@ TEST_F(MapEditor, HiddenButtonsKeepTheirHandlers) {
     MainUi().tiltButton->click();
     EXPECT_FLOAT_EQ(MainUi().viewPanel->TiltAngle(), -20.0f);
 
-    MainUi().previousPageButton->click();
+    MainUi().routeButton->click();
     EXPECT_EQ(player.routeTargetX, 4);
     EXPECT_EQ(player.routeTargetY, 2);
 }
@@ -342,7 +341,7 @@ TEST_F(MapEditor, AStrokeIsOneStepUndoneAndRedoneCellForCell) {
     std::vector<MapCell> before;
     for (int c = 2; c <= 6; ++c) before.push_back(CellAtView(c, 3));
     PaintStroke(3, 2, 6);
-    ASSERT_EQ(Main().editHistory().count(), 1);
+    ASSERT_EQ(Main().game().undoStack().count(), 1);
     Main().setFocus();
 
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
@@ -365,9 +364,9 @@ TEST_F(MapEditor, EachStrokeIsItsOwnStepAndAStrokeThatChangesNothingIsNone) {
     PaintStroke(4, 2, 4);
     uitest::ClickAt(*MainUi().palette, QPoint(70, 36));  // column 5, row 3
     PaintStroke(5, 2, 4);
-    EXPECT_EQ(Main().editHistory().count(), 2);
+    EXPECT_EQ(Main().game().undoStack().count(), 2);
     PaintStroke(5, 2, 4);  // the same tile over itself
-    EXPECT_EQ(Main().editHistory().count(), 2);
+    EXPECT_EQ(Main().game().undoStack().count(), 2);
 
     Main().setFocus();
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
@@ -375,7 +374,7 @@ TEST_F(MapEditor, EachStrokeIsItsOwnStepAndAStrokeThatChangesNothingIsNone) {
     EXPECT_EQ(CellAtView(2, 4).tileCol, 3) << "the first stays";
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
     PressKeys(Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
-    EXPECT_EQ(Main().editHistory().index(), 0);
+    EXPECT_EQ(Main().game().undoStack().index(), 0);
 }
 
 TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) {
@@ -394,7 +393,7 @@ TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) 
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"儲存檔案完成!"});
     EXPECT_FALSE(Main().isWindowModified());
     EXPECT_FALSE(ShownTitle().contains('*'));
-    EXPECT_EQ(Main().editHistory().count(), 1) << "saving is not an edit: the history stays";
+    EXPECT_EQ(Main().game().undoStack().count(), 1) << "saving is not an edit: the history stays";
 
     uitest::ClickAt(*MainUi().palette, QPoint(70, 36));
     PaintStroke(6, 1, 3);
@@ -430,9 +429,9 @@ TEST_F(MapEditor, CtrlZInTheChatBoxUndoesTheTextNotThePainting) {
     QTest::keyClick(MainUi().chatBox, Qt::Key_X);  // replaces the selected code
     EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("x"));
     QTest::keyClick(MainUi().chatBox, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Main().chatText(), EditCode()) << "the chat box's own undo";
+    EXPECT_EQ(Main().game().chatEntry(), EditCode()) << "the chat box's own undo";
     EXPECT_EQ(CellAtView(1, 3).tileCol, 3) << "the painting stays";
-    EXPECT_EQ(Main().editHistory().index(), 1);
+    EXPECT_EQ(Main().game().undoStack().index(), 1);
 }
 
 TEST_F(MapEditor, CtrlZStillReachesThePlayersKeys) {
@@ -444,13 +443,13 @@ TEST_F(MapEditor, CtrlZStillReachesThePlayersKeys) {
     player.facing = kDown;
     const int x = player.cellX, y = player.cellY + 1;
     ASSERT_TRUE(IsOnMap(x, y));
-    world->grid[x][y].objectId = -1;
+    world->grid.at(x, y).objectId = -1;
     Main().setFocus();
     QTest::keyPress(&Main(), Qt::Key_Space);
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
     QTest::keyRelease(&Main(), Qt::Key_Space);
-    EXPECT_EQ(world->grid[x][y].objectId, kCollectible) << "a key while space is held places a collectible";
-    EXPECT_EQ(Main().editHistory().index(), 0) << "and Ctrl+Z undoes the stroke";
+    EXPECT_EQ(world->grid.at(x, y).objectId, kCollectible) << "a key while space is held places a collectible";
+    EXPECT_EQ(Main().game().undoStack().index(), 0) << "and Ctrl+Z undoes the stroke";
 }
 
 // Every way of leaving asks while the map has unsaved edits, and only then.
@@ -475,8 +474,8 @@ TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
         EXPECT_EQ(game->messages.questions.size(), 1u);
         EXPECT_EQ(game->applicationEnds, 0) << "stay";
         EXPECT_TRUE(Main().isVisible());
-        EXPECT_TRUE(Main().hasUnsavedEdits());
-        Main().editHistory().setIndex(0);  // back to the map as loaded: nothing unsaved
+        EXPECT_TRUE(Main().game().isModified());
+        Main().game().undoStack().setIndex(0);  // back to the map as loaded: nothing unsaved
     }
     for (const auto& exit : exits) {
         SCOPED_TRACE(exit.name);
@@ -504,9 +503,9 @@ TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
     MainUi().leaveButton->click();
     EXPECT_EQ(game->applicationEnds, 1);
     EXPECT_EQ(game->messages.texts.back(), "儲存檔案完成!");
-    auto saved = std::make_unique<World>(nullptr);
-    ReadMapFile(*saved);
-    EXPECT_EQ(saved->grid[world->viewX + 1][world->viewY + 3].tileCol, 3);
+    MapGrid saved;
+    ASSERT_TRUE(ReadMapFile(saved, "map/mapdata.map").ok());
+    EXPECT_EQ(saved.at(world->viewX + 1, world->viewY + 3).tileCol, 3);
 }
 
 TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
@@ -519,6 +518,6 @@ TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"檔案無法寫入!"});
     EXPECT_EQ(game->applicationEnds, 0);
     EXPECT_TRUE(Main().isVisible());
-    EXPECT_TRUE(Main().hasUnsavedEdits());
+    EXPECT_TRUE(Main().game().isModified());
     EXPECT_EQ(CellAtView(1, 3).tileCol, 3);
 }

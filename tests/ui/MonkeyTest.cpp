@@ -46,7 +46,7 @@ std::set<std::pair<int, int>> Collectibles(const World& world) {
     std::set<std::pair<int, int>> cells;
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y)
-            if (world.grid[x][y].objectId == kCollectible) cells.insert({x, y});
+            if (world.grid.at(x, y).objectId == kCollectible) cells.insert({x, y});
     return cells;
 }
 
@@ -195,7 +195,7 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
             ASSERT_TRUE(c.active == 0 || IsOnMap(c.cellX, c.cellY)) << "a character off the map";
         const std::pair<int, int> cell{player.cellX, player.cellY};
         if (cell != cellBefore && action.find("view") == std::string::npos) {
-            ASSERT_FALSE(IsBlocked(world.grid[cell.first][cell.second])) << "the player walked onto a blocked cell";
+            ASSERT_FALSE(IsBlocked(world.grid.at(cell.first, cell.second))) << "the player walked onto a blocked cell";
         }
 
         // Collectibles go only by being picked up, and come only by being put down.
@@ -230,13 +230,13 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
     game.messages.answers.clear();
     MainUi().saveButton->click();
     ASSERT_EQ(game.messages.texts.back(), "儲存檔案完成!");
-    auto saved = std::make_unique<World>(nullptr);
-    ASSERT_EQ(ReadMapFile(*saved).status, MapReadStatus::Read);
+    MapGrid saved;
+    ASSERT_TRUE(ReadMapFile(saved, "map/mapdata.map").ok());
     int different = 0;
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) {
-            const MapCell& a = saved->grid[x][y];
-            const MapCell& b = world.grid[x][y];
+            const MapCell& a = saved.at(x, y);
+            const MapCell& b = world.grid.at(x, y);
             different += a.tileSheet != b.tileSheet || a.tileCol != b.tileCol || a.tileRow != b.tileRow ||
                          (a.blocked == 1) != (b.blocked == 1);
         }

@@ -1,4 +1,5 @@
 // A whole play session through the real windows, and the screenshots of the game.
+#include <algorithm>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -39,7 +40,7 @@ QPoint NearestCollectible(const World& world, int x, int y) {
     int bestDistance = 1 << 30;
     for (int cx = 0; cx < 20; ++cx)
         for (int cy = 0; cy < 20; ++cy)
-            if (world.grid[cx][cy].objectId == 0 && std::abs(cx - x) + std::abs(cy - y) < bestDistance) {
+            if (world.grid.at(cx, cy).objectId == 0 && std::abs(cx - x) + std::abs(cy - y) < bestDistance) {
                 bestDistance = std::abs(cx - x) + std::abs(cy - y);
                 best = QPoint(cx, cy);
             }
@@ -91,7 +92,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         }
         EXPECT_EQ(QPoint(player.cellX, player.cellY), target);
         EXPECT_GE(player.collected, 1);
-        EXPECT_EQ(world.grid[target.x()][target.y()].objectId, -1);
+        EXPECT_EQ(world.grid.at(target.x(), target.y()).objectId, -1);
 
         // A chat line.
         Say(game, QStringLiteral("hello bramble"), true);
@@ -100,7 +101,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
 
         // The access code typed (not sent) opens the editor from the logo.
         Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
-        EXPECT_TRUE(Main().isEditMode());
+        EXPECT_TRUE(Main().game().editorUnlocked());
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
         EXPECT_EQ(ui::OuterWidth(Main()), 988);
         EXPECT_EQ(world.chatLog.size(), 1u);
@@ -112,7 +113,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         game.Run(200);
         paintedCell = QPoint(world.viewX + 14, world.viewY + 10);
         uitest::ClickAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(14, 10));
-        const MapCell& cell = world.grid[paintedCell.x()][paintedCell.y()];
+        const MapCell& cell = world.grid.at(paintedCell.x(), paintedCell.y());
         EXPECT_EQ(cell.tileCol, 6);
         EXPECT_EQ(cell.tileRow, 4);
         EXPECT_EQ(cell.blocked, 1);
@@ -129,7 +130,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
     // Start again with the saved map: the painted cell is there.
     GameForms again(true, savedMap);
     ASSERT_TRUE(again.created);
-    const MapCell& cell = again.World().grid[paintedCell.x()][paintedCell.y()];
+    const MapCell& cell = again.World().grid.at(paintedCell.x(), paintedCell.y());
     EXPECT_EQ(cell.tileCol, 6);
     EXPECT_EQ(cell.tileRow, 4);
     EXPECT_EQ(cell.blocked, 1);
@@ -165,13 +166,13 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
 
     // Characters are drawn in the compositions in which their next frame is due: grab the window
     // right after one that drew the player.
-    std::uint32_t playerDrawnAt = 0;
-    Main().frameLoop().actors.stepActions = [&](World& world, int index) {
-        if (index == kPlayer) playerDrawnAt = Main().frameLoop().actors.actorPassTick;
-        StepActions(world, index);
-    };
     auto waitForPlayerDrawn = [&] {
-        game.RunUntil([&] { return playerDrawnAt != 0 && playerDrawnAt == Main().frameLoop().actors.lastActorTick; }, 2000);
+        game.RunUntil(
+            [&] {
+                const auto& shown = Main().game().actors().shown;
+                return std::any_of(shown.begin(), shown.end(), [](const auto& c) { return c.index == kPlayer; });
+            },
+            2000);
     };
 
     LoginUi().okButton->click();

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "game/Game.h"
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/Startup.h"
@@ -23,8 +24,10 @@ MessageRecorder::MessageRecorder() {
         kinds.push_back(kind);
         texts.push_back(text);
     });
-    ui::SetQuestionSink([this](const std::string& text, const std::vector<std::string>&, int escapeAnswer) {
+    ui::SetQuestionSink([this](const std::string& text, const std::vector<std::string>&, int defaultAnswer,
+                               int escapeAnswer) {
         questions.push_back(text);
+        defaultAnswers.push_back(defaultAnswer);
         if (answers.empty()) return escapeAnswer;
         const int answer = answers.front();
         answers.erase(answers.begin());
@@ -99,13 +102,13 @@ GameForms::GameForms(ProjectArtwork) {
 
 void GameForms::Create() {
     realTime_.start();
-    platform::SetTickSource([this] { return clock.now + std::uint32_t(realTime_.elapsed()); });
     ui::SetEndApplicationHandler([this] { ++applicationEnds; });
     live = this;
-    created = session.Create();
-    if (created)
-        QObject::connect(session.loginDialog(), &ui::LoginDialog::loggedIn,
-                         [this](const std::string&, int kind) { loggedInKind = kind; });
+    created = session.Create("map/mapdata.map");
+    if (!created) return;
+    Main().frameLoop().clock = [this] { return clock.now + std::uint32_t(realTime_.elapsed()); };
+    QObject::connect(session.loginDialog(), &ui::LoginDialog::loggedIn,
+                     [this](const std::string&, int kind) { loggedInKind = kind; });
 }
 
 GameForms::~GameForms() {
@@ -113,7 +116,8 @@ GameForms::~GameForms() {
     ui::SetEndApplicationHandler({});
 }
 
-game::World& GameForms::World() { return session.mainWindow()->world(); }
+game::Game& GameForms::Game() { return *session.game(); }
+game::World& GameForms::World() { return session.game()->world(); }
 
 void GameForms::LogIn(const QString& nickname, int radio) {
     ASSERT_TRUE(created);

@@ -19,9 +19,9 @@
 #include <QToolButton>
 #include <vector>
 
-#include "platform/TickCount.h"
-#include "support/TestClock.h"
-#include "support/TestSupport.h"
+#include "game/Game.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestSupport.h"
 #include "ui/AboutBox.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
@@ -29,6 +29,7 @@
 #include "ui/Session.h"
 
 namespace game {
+class Game;
 struct World;
 }
 
@@ -45,6 +46,7 @@ public:
     std::vector<std::string> texts;
     std::vector<ui::MessageKind> kinds;
     std::vector<std::string> questions;
+    std::vector<int> defaultAnswers;  // of each question asked: what Enter chooses
     std::vector<int> answers;
 };
 
@@ -89,8 +91,8 @@ public:
 
     testsupport::TempWorkDir dir;
     MessageRecorder messages;
-    // The game's tick count: the test clock's value plus the real time since the forms were made, so
-    // the game's timers and its tick count run together; Advance() moves it on further.
+    // The frame loop's clock: the test clock's value plus the real time since the forms were made,
+    // so the game's timers and its tick count run together; Advance() moves it on further.
     testsupport::TestClock clock;
     ui::Session session;
     int applicationEnds = 0;
@@ -105,6 +107,7 @@ public:
     bool RunUntil(const std::function<bool()>& done, int ms);
     // One frame tick now (after `advance` ms of game time), so the view holds a rendered frame.
     void Frame(std::uint32_t advance = 100);
+    game::Game& Game();
     game::World& World();
 
 private:

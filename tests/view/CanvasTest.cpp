@@ -89,38 +89,38 @@ TEST(Canvas, PlainCopyMatchesTheDefinitionAndClipsBothSides) {
 TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
     const std::string name = platform::Utf8ToBig5("小明");
     Bitmap b(200, 60, 0x336699);
-    b.canvas.fontColor = platform::clYellow;
-    b.TextOut(10, 10, name);
-    b.canvas.fontColor = platform::clBlue;  // the same text again: the new colour counts
-    b.TextOut(100, 10, name);
+    b.canvas.fontColor = platform::kYellow;
+    b.DrawText(10, 10, name);
+    b.canvas.fontColor = platform::kBlue;  // the same text again: the new colour counts
+    b.DrawText(100, 10, name);
     int yellow = 0, blue = 0, white = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) {
             const Color c = b.Pixel(x, y);
-            yellow += c == platform::clYellow && x < 100;
-            blue += c == platform::clBlue && x >= 100;
-            white += c == platform::clWhite;
+            yellow += c == platform::kYellow && x < 100;
+            blue += c == platform::kBlue && x >= 100;
+            white += c == platform::kWhite;
         }
     EXPECT_GT(yellow, 10);
     EXPECT_GT(blue, 10);
     EXPECT_GT(white, 100);  // the solid white brush of a fresh canvas behind both
 
-    const int small = b.TextHeight(name);
+    const int small = b.LineHeight();
     b.canvas.fontSize = 11;
-    const int large = b.TextHeight(name);
+    const int large = b.LineHeight();
     EXPECT_GT(large, small);
     b.canvas.fontSize = 8;
-    EXPECT_EQ(b.TextHeight(name), small);
+    EXPECT_EQ(b.LineHeight(), small);
 
     // A clear brush leaves the background between the strokes.
     Bitmap clear(100, 40, 0x336699);
     clear.canvas.brushStyle = platform::BrushStyle::Clear;
-    clear.TextOut(5, 5, name);
+    clear.DrawText(5, 5, name);
     int background = 0, whiteClear = 0;
     for (int y = 5; y < 5 + small; ++y)
         for (int x = 5; x < 30; ++x) {
             background += clear.Pixel(x, y) == 0x336699;
-            whiteClear += clear.Pixel(x, y) == platform::clWhite;
+            whiteClear += clear.Pixel(x, y) == platform::kWhite;
         }
     EXPECT_GT(background, 0);
     EXPECT_EQ(whiteClear, 0);

@@ -5,24 +5,14 @@
 #include <vector>
 
 #include "platform/Big5.h"
-#include "platform/TickCount.h"
-#include "support/TestClock.h"
+#include "platform/Clock.h"
+#include "tests/support/TestClock.h"
 #include "tests/view/ViewFixtures.h"
 
 using namespace viewtest;
 using testsupport::TestClock;
 
 namespace {
-
-struct StepRecorder {
-    std::vector<int> calls;
-    void Attach(ActorPass& actors) {
-        actors.stepActions = [this](World& world, int index) {
-            calls.push_back(index);
-            StepActions(world, index);
-        };
-    }
-};
 
 int CountPixels(const Bitmap& b, int left, int top, int right, int bottom, Color c) {
     int n = 0;
@@ -50,9 +40,9 @@ const Color kTile = TileColor(1, 1);  // the default cell's tile
 
 TEST(ComposeScene, StretchesEachTileOverItsCellNearestNeighbour) {
     TestClock clock;
-    ViewWorld v;
-    v.W().grid[2][1] = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
-    v.W().grid[0][0] = {0, 3, 2, -1, 0};
+    ViewWorld v(clock);
+    v.W().grid.at(2, 1) = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
+    v.W().grid.at(0, 0) = {0, 3, 2, -1, 0};
     v.Compose();
 
     int wrong = 0;
@@ -64,8 +54,8 @@ TEST(ComposeScene, StretchesEachTileOverItsCellNearestNeighbour) {
     EXPECT_EQ(v.scene.Pixel(72, 47), kTile);
     // The view is the top-left 384 x 288; the rest stays white.
     EXPECT_EQ(v.scene.Pixel(383, 287), kTile);
-    EXPECT_EQ(v.scene.Pixel(384, 0), platform::clWhite);
-    EXPECT_EQ(v.scene.Pixel(0, 288), platform::clWhite);
+    EXPECT_EQ(v.scene.Pixel(384, 0), platform::kWhite);
+    EXPECT_EQ(v.scene.Pixel(0, 288), platform::kWhite);
 }
 
 TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
@@ -84,8 +74,8 @@ TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestClock clock;
-        ViewWorld v;
-        v.W().grid[4][3] = {c.sheet, c.col, c.row, -1, 0};
+        ViewWorld v(clock);
+        v.W().grid.at(4, 3) = {c.sheet, c.col, c.row, -1, 0};
         v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 96, 72, 120, 96, platform::kMissingPixelColor), 24 * 24);
         EXPECT_EQ(v.scene.Pixel(95, 72), kTile);
@@ -95,8 +85,8 @@ TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
 
 TEST(ComposeScene, ObjectsStandOnTheirCellBottomWithTheKeyColourTransparent) {
     TestClock clock;
-    ViewWorld v;
-    v.W().grid[3][4].objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
+    ViewWorld v(clock);
+    v.W().grid.at(3, 4).objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
     v.Compose();
     // Frame top-left at (72, 5 * 24 - 32) = (72, 88): the body starts 4 pixels further in,
     // 8 pixels above the cell, over the tile of the cell above.
@@ -111,10 +101,10 @@ TEST(ComposeScene, ObjectsStandOnTheirCellBottomWithTheKeyColourTransparent) {
 
 TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOlderFrame) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     // Scan order: (2, 1), (5, 1), then (3, 4).
     const int cells[3][2] = {{2, 1}, {5, 1}, {3, 4}};
-    for (const auto& c : cells) v.W().grid[c[0]][c[1]].objectId = 1;
+    for (const auto& c : cells) v.W().grid.at(c[0], c[1]).objectId = 1;
     const auto frameAt = [&](int k) {
         return v.scene.Pixel(cells[k][0] * 24 + 10, cells[k][1] * 24 + 12);  // inside the body
     };
@@ -136,12 +126,12 @@ TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOl
 
 TEST(ComposeScene, ObjectKindBackInViewOutOfStepSkipsOneAdvance) {
     TestClock clock;
-    ViewWorld v;
-    v.W().grid[2][2].objectId = 0;
+    ViewWorld v(clock);
+    v.W().grid.at(2, 2).objectId = 0;
     v.Compose();  // parity true, no advance
-    v.W().grid[2][2].objectId = -1;
+    v.W().grid.at(2, 2).objectId = -1;
     v.Compose();  // parity false, not in view
-    v.W().grid[2][2].objectId = 0;
+    v.W().grid.at(2, 2).objectId = 0;
     v.Compose();  // parity true again against frameParity 0: no advance
     EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 0);
     v.Compose();  // back in step
@@ -152,7 +142,7 @@ TEST(ComposeScene, ObjectKindBackInViewOutOfStepSkipsOneAdvance) {
 
 TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     Character& player = v.AddCharacter(0, 3, 4);
     player.offsetX = 8;
     player.offsetY = -4;
@@ -171,55 +161,51 @@ TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
 
 TEST(ComposeScene, PlayingCharacterShowsCurFrameAndAdvancesIt) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     Character& c = v.AddCharacter(21, 6, 6);
     c.anims[2].playing = 1;
     c.anims[2].curFrame = 2;
-    StepRecorder steps;
-    steps.Attach(v.actors);
     v.Compose();
     EXPECT_GT(CountPixels(v.scene, 6 * 24, 7 * 24 - 32, 7 * 24, 7 * 24, CharaColor(3, 3)), 0);
     EXPECT_EQ(c.anims[2].curFrame, 0);  // (2 + 1) mod 3
-    EXPECT_EQ(steps.calls, std::vector<int>({21}));
+    EXPECT_EQ(v.Stepped(), std::vector<int>({21}));
 }
 
 TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     // Right of the view: not drawn, but labelled in the part of the bitmap nothing else draws on.
     Character& c = v.AddCharacter(21, 17, 2);
     SetName(c, "小明Wm");
-    StepRecorder steps;
-    steps.Attach(v.actors);
     v.Compose();
-    EXPECT_EQ(steps.calls, std::vector<int>({21}));  // stepped though outside the view
+    EXPECT_EQ(v.Stepped(), std::vector<int>({21}));  // stepped though outside the view
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), 0);
 
     // Blue text at the anchor with a one-pixel yellow outline: from the ink of the name written
     // once, the pixels of the ink are blue and those beside the ink (left, right, above, below)
     // are yellow; the rest is untouched.
     const auto reference = [&](int X, int Y, int size) {
-        Bitmap ink(512, 512, platform::clWhite);
+        Bitmap ink(512, 512, platform::kWhite);
         ink.canvas.brushStyle = platform::BrushStyle::Clear;
         ink.canvas.fontSize = size;
-        ink.TextOut(X, Y, c.name);
+        ink.DrawText(X, Y, c.name);
         const auto inked = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < 512 && y < 512 && ink.Pixel(x, y) != platform::clWhite;
+            return x >= 0 && y >= 0 && x < 512 && y < 512 && ink.Pixel(x, y) != platform::kWhite;
         };
-        Bitmap ref(512, 512, platform::clWhite);
+        Bitmap ref(512, 512, platform::kWhite);
         for (int y = 0; y < 512; ++y)
             for (int x = 0; x < 512; ++x) {
                 if (inked(x, y))
-                    ref.SetPixel(x, y, platform::clBlue);
+                    ref.SetPixel(x, y, platform::kBlue);
                 else if (inked(x - 1, y) || inked(x + 1, y) || inked(x, y - 1) || inked(x, y + 1))
-                    ref.SetPixel(x, y, platform::clYellow);
+                    ref.SetPixel(x, y, platform::kYellow);
             }
         return ref;
     };
     // Anchor: X = 17 * 24 - 5 = 403, Y = 3 * 24 - 32 - 18 = 22; the first labels use the canvas's 8 points.
     const Bitmap first = reference(403, 22, 8);
-    EXPECT_GT(CountPixels(first, 384, 0, 512, 80, platform::clBlue), 10);
-    EXPECT_GT(CountPixels(first, 384, 0, 512, 80, platform::clYellow), 10);
+    EXPECT_GT(CountPixels(first, 384, 0, 512, 80, platform::kBlue), 10);
+    EXPECT_GT(CountPixels(first, 384, 0, 512, 80, platform::kYellow), 10);
     EXPECT_EQ(CountDifferences(v.scene, first, 384, 0, 512, 80), 0);
 
     // Later labels are 11 points high: the chat lines' size stays in force.
@@ -233,7 +219,7 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
 
 TEST(ComposeScene, LabelOfACharacterLeftOfTheViewShowsPartly) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     v.AddCharacter(0, 18, 6);  // view origin (10, 0) once the player is followed
     v.W().viewX = 10;
     Character& c = v.AddCharacter(21, 9, 5);
@@ -242,7 +228,7 @@ TEST(ComposeScene, LabelOfACharacterLeftOfTheViewShowsPartly) {
     // Only the player's body is drawn.
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop));
     // X = (9 - 10) * 24 - 5 = -29, Y = 6 * 24 - 50 = 94: the label's right end shows at the left edge.
-    EXPECT_GT(CountPixels(v.scene, 0, 90, 60, 110, platform::clBlue), 0);
+    EXPECT_GT(CountPixels(v.scene, 0, 90, 60, 110, platform::kBlue), 0);
 }
 
 TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
@@ -251,13 +237,13 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
     };
     Bitmap measure(8, 8);
     measure.canvas.fontSize = 11;
-    const int h = measure.TextHeight(platform::Utf8ToBig5("說"));
+    const int h = measure.LineHeight();
     ASSERT_GT(h, 8);
 
     {
         SCOPED_TRACE("no label drawn: opaque white behind the initial black");
         TestClock clock;
-        ViewWorld v;
+        ViewWorld v(clock);
         chatLines(v.W(), 12);
         v.Compose();
         // Lines 0..7 at y = 10 + i * h; lines 8..11 are not written.
@@ -265,33 +251,33 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
         EXPECT_EQ(v.scene.Pixel(231, 9), kTile);
         EXPECT_EQ(v.scene.Pixel(231, 10 + 8 * h), kTile);
         EXPECT_EQ(v.scene.Pixel(229, 20), kTile);
-        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlack), 0);
-        EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, platform::clBlue), 0);
+        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlack), 0);
+        EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, platform::kBlue), 0);
         EXPECT_EQ(v.scene.canvas.fontSize, 11);
     }
     {
         SCOPED_TRACE("a label earlier in the composition: clear background, blue text");
         TestClock clock;
-        ViewWorld v;
+        ViewWorld v(clock);
         SetName(v.AddCharacter(0, 0, 10), "Al");
         chatLines(v.W(), 1);
         v.Compose();
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, kTile), 0);
-        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlue), 0);
-        EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clWhite), 0);
+        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlue), 0);
+        EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kWhite), 0);
 
         SCOPED_TRACE("no label in this composition: white background again, text still blue");
         v.W().characters[0].anims[2].frameDelay = 100000;  // not due any more
         clock.Advance(100);
         v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 231, 10, 232, 10 + h, kTile), 0);
-        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlue), 0);
-        EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::clBlack), 0);
+        EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlue), 0);
+        EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlack), 0);
     }
     {
         SCOPED_TRACE("an empty chat log writes nothing");
         TestClock clock;
-        ViewWorld v;
+        ViewWorld v(clock);
         v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, kTile), 384 * 288);
     }
@@ -299,47 +285,43 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
 
 TEST(ComposeScene, ActorPassWaits60msAfterTheLastOne) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     Character& player = v.AddCharacter(0, 3, 4);
     player.anims[2].frameDelay = 0;
     v.W().chatLog.push_back("hello");
-    StepRecorder steps;
-    steps.Attach(v.actors);
     const Color body = CharaColor(2, 3);
 
     v.Compose();
     ASSERT_GT(CountPixels(v.scene, 0, 0, 384, 288, body), 0);
-    EXPECT_EQ(v.actors.lastActorTick, 1'000'000u);
+    EXPECT_EQ(v.Actors().lastActorTick, 1'000'000u);
+    EXPECT_EQ(v.Stepped(), std::vector<int>({0}));
 
     clock.Advance(59);
     player.cellX = 30;  // the view would follow to column 22
     v.Compose();
-    EXPECT_EQ(v.actors.actorPassTick, 1'000'059u);
-    EXPECT_EQ(v.actors.lastActorTick, 1'000'000u);
+    EXPECT_EQ(v.Actors().actorPassTick, 1'000'059u);
+    EXPECT_EQ(v.Actors().lastActorTick, 1'000'000u);
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, body), 0);         // terrain only
-    EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, platform::clBlack), 0);  // no chat text
+    EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, platform::kBlack), 0);  // no chat text
     EXPECT_EQ(v.W().viewX, 0);
-    EXPECT_EQ(steps.calls.size(), 1u);
+    EXPECT_TRUE(v.Stepped().empty());
 
     clock.Advance(1);
     v.Compose();
-    EXPECT_EQ(steps.calls.size(), 2u);
+    EXPECT_EQ(v.Stepped(), std::vector<int>({0}));
     EXPECT_EQ(v.W().viewX, 22);
-    EXPECT_EQ(v.actors.lastActorTick, 1'000'060u);
+    EXPECT_EQ(v.Actors().lastActorTick, 1'000'060u);
 }
 
 TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     v.AddCharacter(21, 4, 4);  // frameDelay 90
-    StepRecorder steps;
-    steps.Attach(v.actors);
     const bool expectDrawn[] = {true, false, true, false, true};
     for (bool drawn : expectDrawn) {
-        steps.calls.clear();
         v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)) > 0, drawn) << clock.now;
-        EXPECT_EQ(steps.calls.size(), drawn ? 1u : 0u) << clock.now;
+        EXPECT_EQ(v.Stepped().size(), drawn ? 1u : 0u) << clock.now;
         clock.Advance(80);
     }
 }
@@ -348,36 +330,31 @@ TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
 // character must show in every composition, not vanish from every other one.
 TEST(ComposeScene, Frame90msCharacterShowsInEveryCompositionOfAJitteringNinetyMsTimer) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     v.AddCharacter(21, 4, 4);  // frameDelay 90
-    StepRecorder steps;
-    steps.Attach(v.actors);
     for (std::uint32_t gap : {89u, 91u, 88u, 90u, 86u, 92u}) {
-        steps.calls.clear();
         v.Compose();
         EXPECT_GT(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)), 0) << clock.now;
-        EXPECT_EQ(steps.calls.size(), 1u) << clock.now;
+        EXPECT_EQ(v.Stepped().size(), 1u) << clock.now;
         clock.Advance(gap);
     }
 }
 
 TEST(ComposeScene, StepsThePlayerThenTheWanderersInSlotOrder) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     for (int index = 29; index >= 21; --index) v.AddCharacter(index, index - 20, 3);
     v.AddCharacter(0, 2, 8);
     v.AddCharacter(6, 5, 5).visible = 2;   // only exactly 1 counts as visible
     v.AddCharacter(7, 6, 5).active = 0;
-    StepRecorder steps;
-    steps.Attach(v.actors);
     v.Compose();
-    EXPECT_EQ(steps.calls, std::vector<int>({0, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(v.Stepped(), std::vector<int>({0, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
     EXPECT_EQ(v.W().characters[6].anims[2].lastFrameTick, 0);
 }
 
 TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     v.AddCharacter(0, 399, 5);
     v.Compose();
     EXPECT_EQ(v.W().viewX, 391);
@@ -402,7 +379,7 @@ TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
 
 TEST(ComposeScene, UsesTheNotedAnimationAndCellAfterTheStep) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     Character& player = v.AddCharacter(0, 5, 5);
     SetName(player, "P");
     RequestWalk(player, kRight);
@@ -415,29 +392,29 @@ TEST(ComposeScene, UsesTheNotedAnimationAndCellAfterTheStep) {
     EXPECT_EQ(player.anims[2].lastFrameTick, 1'000'000);
     EXPECT_EQ(player.anims[1].lastFrameTick, 0);
     // The label belongs to the noted cell: X = 5 * 24 - 5 = 115, Y = 6 * 24 - 50 = 94.
-    EXPECT_GT(CountPixels(v.scene, 112, 90, 130, 110, platform::clBlue), 0);
+    EXPECT_GT(CountPixels(v.scene, 112, 90, 130, 110, platform::kBlue), 0);
 }
 
 // The composer only draws what the pass noted: composing again moves, turns and animates nobody
 // and draws the same picture.
 TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
     TestClock clock;
-    ViewWorld v;
+    ViewWorld v(clock);
     Character& player = v.AddCharacter(0, 5, 5);
     SetName(player, "P");
     RequestWalk(player, kRight);
-    RunActorPass(v.W(), v.actors);
-    ASSERT_EQ(v.actors.shown.size(), 1u);
-    EXPECT_EQ(v.actors.shown[0].offsetX, 0) << "noted before the step";
+    v.game.advanceActors(clock.now);
+    ASSERT_EQ(v.Actors().shown.size(), 1u);
+    EXPECT_EQ(v.Actors().shown[0].offsetX, 0) << "noted before the step";
     const int offset = player.offsetX, frame = player.anims[1].curFrame;
     const std::size_t queued = ActionCount(player);
 
     // The first composition leaves the canvas at the chat lines' font size, which later labels
     // take: compare the second and the third.
-    ComposeScene(v.W(), v.actors, v.composer);
-    ComposeScene(v.W(), v.actors, v.composer);
+    ComposeScene(v.W(), v.W().objects, v.Actors(), v.composer, v.scene);
+    ComposeScene(v.W(), v.W().objects, v.Actors(), v.composer, v.scene);
     const Bitmap first = v.scene;
-    ComposeScene(v.W(), v.actors, v.composer);
+    ComposeScene(v.W(), v.W().objects, v.Actors(), v.composer, v.scene);
     EXPECT_EQ(player.offsetX, offset);
     EXPECT_EQ(player.cellX, 5);
     EXPECT_EQ(player.anims[1].curFrame, frame);
@@ -449,26 +426,24 @@ TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
 
 TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
     TestClock clock;
-    ViewWorld v;
-    v.W().grid[1][1].objectId = 100;
-    v.W().grid[2][1].objectId = -7;
-    v.W().grid[3][1].objectId = 5;  // an inactive kind
+    ViewWorld v(clock);
+    v.W().grid.at(1, 1).objectId = 100;
+    v.W().grid.at(2, 1).objectId = -7;
+    v.W().grid.at(3, 1).objectId = 5;  // an inactive kind
     v.W().objects[1].anims[0].frameCount = 0;  // playing with no frames
-    v.W().grid[4][1].objectId = 1;
+    v.W().grid.at(4, 1).objectId = 1;
     v.W().objects[0].animIndex = 9;
-    v.W().grid[5][1].objectId = 0;
+    v.W().grid.at(5, 1).objectId = 0;
     Character& c = v.AddCharacter(21, 6, 6);
     c.animIndex = 40;
     Character& d = v.AddCharacter(22, 7, 6);
     d.anims[2].playing = 1;
     d.anims[2].frameCount = 0;
     d.anims[2].curFrame = 12;  // no such frame: nothing to draw
-    StepRecorder steps;
-    steps.Attach(v.actors);
     v.Compose();
+    EXPECT_EQ(v.Stepped(), std::vector<int>({22}));
     v.Compose();
     for (int x : {1, 2, 3, 5}) EXPECT_EQ(CountPixels(v.scene, x * 24, 24, x * 24 + 24, 48, kTile), 576) << x;
     EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
     EXPECT_EQ(d.anims[2].curFrame, 12);
-    EXPECT_EQ(steps.calls, std::vector<int>({22}));
 }

@@ -1,8 +1,10 @@
 // The frame loop: when it composes, that it renders on every tick, and its busy flag.
 #include <stdexcept>
 
-#include "platform/TickCount.h"
-#include "support/TestClock.h"
+#include <functional>
+
+#include "platform/Clock.h"
+#include "tests/support/TestClock.h"
 #include "tests/view/PanelFixture.h"
 #include "tests/view/ViewFixtures.h"
 #include "view/FrameLoop.h"
@@ -17,18 +19,24 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        clock = std::make_unique<TestClock>();
-        world = std::make_unique<ViewWorld>(panel->GetSceneBitmap());
+        world = std::make_unique<ViewWorld>(clock);
+        loop.clock = [this] {
+            ++reads;
+            if (duringRead) duringRead(reads);
+            return clock.now;
+        };
         panel->SetRenderCallback([this](ViewPanel& p) {
             ++renders;
             RenderScene(p);
         });
     }
-    void Tick() { OnFrameTimer(loop, world->W(), *panel); }
+    void Tick() { OnFrameTimer(loop, world->game, *panel); }
     // The colour the panel shows at scene pixel (100, 100), well inside view cell (4, 4).
     platform::Color Shown() { return At(Frame(), 113, 141); }
 
-    std::unique_ptr<TestClock> clock;
+    TestClock clock;
+    int reads = 0;                        // of the clock, by the frame loop
+    std::function<void(int)> duringRead;  // runs at each, given its number
     std::unique_ptr<ViewWorld> world;
     FrameLoop loop;
     int renders = 0;
@@ -40,7 +48,7 @@ TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
     Tick();
     EXPECT_TRUE(loop.composer.sceneParity);
     EXPECT_EQ(renders, 1);
-    EXPECT_EQ(loop.lastComposeTick, clock->now);
+    EXPECT_EQ(loop.lastComposeTick, clock.now);
     EXPECT_FALSE(loop.frameBusy);
     // The one render already shows the composed terrain: the white start texture never appears.
     EXPECT_EQ(Shown(), TileColor(1, 1));
@@ -49,16 +57,15 @@ TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
 
 TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionOnlyRenders) {
     Tick();
-    for (auto& column : world->W().grid)
-        for (auto& cell : column) cell.tileCol = 2;
-    clock->Advance(69);
+    for (MapCell& cell : world->W().grid) cell.tileCol = 2;
+    clock.Advance(69);
     Tick();
     EXPECT_TRUE(loop.composer.sceneParity);  // not flipped again
     EXPECT_EQ(renders, 2);
     EXPECT_EQ(Shown(), TileColor(1, 1));  // the previous scene
     EXPECT_EQ(loop.lastComposeTick, 1'000'000u);
 
-    clock->Advance(1);
+    clock.Advance(1);
     Tick();
     EXPECT_FALSE(loop.composer.sceneParity);
     EXPECT_EQ(renders, 3);
@@ -68,13 +75,15 @@ TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionOnlyRenders) {
 
 TEST_F(FrameLoopTest, GapIsMeasuredFromTheEndOfTheComposition) {
     world->AddCharacter(0, 2, 2);
-    loop.actors.stepActions = [this](World&, int) { clock->Advance(30); };  // a slow composition
+    duringRead = [this](int read) {
+        if (read == 2) clock.Advance(30);  // a slow composition: read again 30 ms after the first
+    };
     Tick();
     EXPECT_EQ(loop.lastComposeTick, 1'000'030u);
-    clock->Advance(69);
+    clock.Advance(69);
     Tick();
     EXPECT_TRUE(loop.composer.sceneParity);
-    clock->Advance(1);
+    clock.Advance(1);
     Tick();
     EXPECT_FALSE(loop.composer.sceneParity);
     EXPECT_EQ(renders, 3);
@@ -84,7 +93,7 @@ TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
     Tick();
     const QImage before = Frame();
     TiltView(*panel);
-    clock->Advance(10);
+    clock.Advance(10);
     Tick();
     EXPECT_TRUE(loop.composer.sceneParity);  // no composition
     const QImage after = Frame();
@@ -103,7 +112,8 @@ TEST_F(FrameLoopTest, TickWhileBusyReturnsAtOnce) {
 TEST_F(FrameLoopTest, NestedTickIsDropped) {
     world->AddCharacter(0, 2, 2);
     bool wasBusy = false;
-    loop.actors.stepActions = [&](World&, int) {
+    duringRead = [&](int read) {
+        if (read != 1) return;
         wasBusy = loop.frameBusy;
         Tick();  // as if a nested message loop delivered the timer again
     };
@@ -116,21 +126,23 @@ TEST_F(FrameLoopTest, NestedTickIsDropped) {
 
 TEST_F(FrameLoopTest, ErrorInATickClearsBusySoLaterTicksRun) {
     world->AddCharacter(0, 2, 2);
-    loop.actors.stepActions = [](World&, int) { throw std::runtime_error("drawing failed"); };
+    duringRead = [](int read) {
+        if (read == 2) throw std::runtime_error("the tick failed after composing");
+    };
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_FALSE(loop.frameBusy);
     EXPECT_EQ(renders, 0);
     EXPECT_EQ(loop.lastComposeTick, 0u);
 
-    loop.actors.stepActions = &StepActions;
-    clock->Advance(10);
+    duringRead = {};
+    clock.Advance(10);
     Tick();
     EXPECT_EQ(renders, 1);
     EXPECT_EQ(loop.lastComposeTick, 1'000'010u);
 
     // An error while rendering is no different.
     panel->SetRenderCallback([](ViewPanel&) { throw std::runtime_error("render failed"); });
-    clock->Advance(10);
+    clock.Advance(10);
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_FALSE(loop.frameBusy);
 }

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        world = std::make_unique<ViewWorld>(panel->GetSceneBitmap());
+        world = std::make_unique<ViewWorld>(clock);
         world->W().viewX = 10;
         world->W().viewY = 20;
         panel->PresentFrame();
@@ -56,6 +56,7 @@ protected:
         const CellPoint c = Cell(x, y);
         return c.column == kOffMapCell.column && c.row == kOffMapCell.row;
     }
+    testsupport::TestClock clock;
     std::unique_ptr<ViewWorld> world;
 };
 
@@ -192,7 +193,8 @@ TEST_F(PickingTest, BackgroundGivesNoCellEvenWhenTheViewIsNearTheMapEnd) {
 
 TEST(PickingHidden, BeforeTheFirstFrameThereIsNoCell) {
     ViewPanel panel;
-    ViewWorld v(panel.GetSceneBitmap());
+    testsupport::TestClock clock;
+    ViewWorld v(clock);
     const CellPoint c = ScreenToCell(panel, v.W(), 100, 100);
     EXPECT_EQ(c.column, kOffMapCell.column);
     EXPECT_EQ(c.row, kOffMapCell.row);

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "game/Game.h"
 #include "game/MapFile.h"
 #include "game/World.h"
 #include "platform/Big5.h"
-#include "platform/TickCount.h"
-#include "support/TestClock.h"
-#include "support/TestSupport.h"
+#include "platform/Clock.h"
+#include "tests/support/TestClock.h"
+#include "tests/support/TestSupport.h"
 #include "tests/view/PanelFixture.h"
 #include "view/FrameLoop.h"
 #include "view/Picking.h"
@@ -24,12 +25,12 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     testsupport::TempWorkDir dir;
     dir.CopyProjectImages();
     testsupport::TestClock clock;
-    const auto owned = std::make_unique<World>(panel->GetSceneBitmap());
-    World& world = *owned;
-    LoadSpriteSheets(world);
+    Game game;
+    World& world = game.world();
+    ASSERT_TRUE(LoadSpriteSheets(world).ok());
     SetupPlayerAtStart(world);
     for (int index = 21; index <= 29; ++index) SetupCharacter(world, index, (index * 7) % 4);
-    ReadMapFile(world, (testsupport::ProjectSourceDir() / "map" / "mapdata.map").string());
+    ASSERT_TRUE(ReadMapFile(world.grid, (testsupport::ProjectSourceDir() / "map" / "mapdata.map").string()).ok());
     PlaceStartObjects(world);
     SetupCharacter(world, 0, 1);
     Character& player = world.characters[0];
@@ -40,13 +41,14 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     for (const char* line : {"小明 說: 大家好!", "小明 說: 這裡是哪裡?"}) world.chatLog.push_back(platform::Utf8ToBig5(line));
 
     FrameLoop loop;
+    loop.clock = clock.Source();
     for (int tick = 0; tick < 3; ++tick) {
-        OnFrameTimer(loop, world, *panel);
+        OnFrameTimer(loop, game, *panel);
         clock.Advance(90);
     }
     TiltView(*panel);
     TiltView(*panel);
-    OnFrameTimer(loop, world, *panel);
+    OnFrameTimer(loop, game, *panel);
     // The picture as the panel shows it; the same as the framebuffer holds.
     const QImage frame = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(frame == Frame());

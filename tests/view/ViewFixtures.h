@@ -3,10 +3,14 @@
 // composer's pixels can be checked exactly.
 #include <memory>
 
+#include <vector>
+
 #include "game/Actions.h"
 #include "game/ActorPass.h"
+#include "game/Game.h"
 #include "game/World.h"
 #include "platform/Bitmap.h"
+#include "tests/support/TestClock.h"
 #include "view/SceneComposer.h"
 
 namespace viewtest {
@@ -50,42 +54,51 @@ inline Bitmap MakeBodySheet(int cols, int rows, int left, int top, int right, Co
     return b;
 }
 
-// A world on the synthetic sheets, with object kinds 0 and 1 set up and no characters. It draws
-// into its own scene bitmap, or into the one given (a view panel's).
+// A game on the synthetic sheets, with object kinds 0 and 1 set up and no characters, composed
+// into a scene bitmap of its own at the times of a hand-driven clock.
 struct ViewWorld {
-    Bitmap scene{512, 512, platform::clWhite};
-    std::unique_ptr<World> world;
-    ActorPass actors;
+    testsupport::TestClock& clock;
+    Bitmap scene{512, 512, platform::kWhite};
+    Game game;
     SceneComposer composer;
 
-    explicit ViewWorld(Bitmap* target = nullptr) : world(std::make_unique<World>(target ? target : &scene)) {
-        world->terrainSheets[0].bitmap = MakeTerrainSheet();
-        world->terrainSheets[0].cellWidth = world->terrainSheets[0].cellHeight = 16;
-        world->objectSheets[0].bitmap = MakeBodySheet(3, 5, kObjBodyLeft, kObjBodyTop, kObjBodyRight, ObjectColor);
-        world->objectSheets[0].cellWidth = 24;
-        world->objectSheets[0].cellHeight = 32;
-        world->characterSheets[0].bitmap = MakeBodySheet(12, 8, kCharaBodyLeft, kCharaBodyTop, kCharaBodyRight, CharaColor);
-        world->characterSheets[0].cellWidth = 24;
-        world->characterSheets[0].cellHeight = 32;
-        SetupObjectKind(*world, 0);
-        SetupObjectKind(*world, 1);
+    explicit ViewWorld(testsupport::TestClock& c) : clock(c) {
+        World& world = game.world();
+        world.terrainSheets[0].bitmap = MakeTerrainSheet();
+        world.terrainSheets[0].cellWidth = world.terrainSheets[0].cellHeight = 16;
+        world.objectSheets[0].bitmap = MakeBodySheet(3, 5, kObjBodyLeft, kObjBodyTop, kObjBodyRight, ObjectColor);
+        world.objectSheets[0].cellWidth = 24;
+        world.objectSheets[0].cellHeight = 32;
+        world.characterSheets[0].bitmap = MakeBodySheet(12, 8, kCharaBodyLeft, kCharaBodyTop, kCharaBodyRight, CharaColor);
+        world.characterSheets[0].cellWidth = 24;
+        world.characterSheets[0].cellHeight = 32;
+        SetupObjectKind(world, 0);
+        SetupObjectKind(world, 1);
     }
 
     // Makes slot `index` a character of kind 0 standing on (x, y), facing down.
     Character& AddCharacter(int index, int x, int y) {
-        SetupCharacter(*world, index, 0);
-        Character& c = world->characters[index];
+        SetupCharacter(W(), index, 0);
+        Character& c = W().characters[index];
         c.cellX = x;
         c.cellY = y;
         return c;
     }
 
-    World& W() { return *world; }
+    World& W() { return game.world(); }
+    const ActorPass& Actors() const { return game.actors(); }
 
-    // One composition as the frame loop makes it: the actor pass, then the drawing.
+    // The slots the last composition's actor pass drew and stepped, in order.
+    std::vector<int> Stepped() const {
+        std::vector<int> stepped;
+        for (const ShownCharacter& c : Actors().shown) stepped.push_back(c.index);
+        return stepped;
+    }
+
+    // One composition as the frame loop makes it at the clock's time: the actor pass, then the drawing.
     void Compose() {
-        RunActorPass(*world, actors);
-        ComposeScene(*world, actors, composer);
+        const ActorPass& actors = game.advanceActors(clock.now);
+        ComposeScene(W(), W().objects, actors, composer, scene);
     }
 };
 

@@ -36,8 +36,8 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->Width(), 512);
     EXPECT_EQ(scene->Height(), 512);
-    EXPECT_EQ(scene->Pixel(0, 0), platform::clWhite);
-    EXPECT_EQ(scene->Pixel(511, 511), platform::clWhite);
+    EXPECT_EQ(scene->Pixel(0, 0), platform::kWhite);
+    EXPECT_EQ(scene->Pixel(511, 511), platform::kWhite);
     EXPECT_TRUE(panel.TextureCopy().bytes.empty());
     // Before set-up nothing may touch OpenGL.
     panel.RefreshTexture();
@@ -71,7 +71,7 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     panel.PresentFrame();
     EXPECT_TRUE(panel.HasRenderedFrame());
     EXPECT_TRUE(PickPoint(panel, 100, 100).onSquare);
-    EXPECT_EQ(panel.ShownFrame().pixel(100, 100) & 0xFFFFFFu, platform::clWhite);
+    EXPECT_EQ(panel.ShownFrame().pixel(100, 100) & 0xFFFFFFu, platform::kWhite);
 }
 
 // The same test again in a process without any display, where Qt can give no OpenGL context.

@@ -139,8 +139,12 @@ struct Layer {
     std::vector<std::uint32_t> gids;
 };
 
+TmxOutcome Refuse(TmxProblem problem, std::vector<std::string> values = {}) { return {problem, {}, 0, std::move(values)}; }
+
+std::string Text(QStringView text) { return text.toString().toStdString(); }
+
 // Reads the <tileset> element the reader stands on (its attributes given) into `tileset`.
-std::string ReadTilesetElement(QXmlStreamReader& xml, Tileset& tileset) {
+TmxOutcome ReadTilesetElement(QXmlStreamReader& xml, Tileset& tileset) {
     const auto attributes = xml.attributes();
     tileset.tileCount = attributes.value("tilecount").toInt();
     tileset.columns = attributes.value("columns").toInt();
@@ -149,18 +153,18 @@ std::string ReadTilesetElement(QXmlStreamReader& xml, Tileset& tileset) {
         if (xml.name() == u"image") tileset.image = QFileInfo(xml.attributes().value("source").toString()).fileName();
         xml.skipCurrentElement();
     }
-    if (tileset.image.isEmpty()) return "a tileset without a picture (a collection of images) is not one the game knows";
+    if (tileset.image.isEmpty()) return Refuse(TmxProblem::TilesetWithoutPicture);
     return {};
 }
 
-std::string ReadExternalTileset(const QString& path, Tileset& tileset) {
+TmxOutcome ReadExternalTileset(const QString& path, Tileset& tileset) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "cannot read the tileset " + path.toStdString();
+    if (!file.open(QIODevice::ReadOnly)) return {TmxProblem::TilesetUnreadable, path.toStdString(), 0, {}};
     QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != u"tileset") return path.toStdString() + " is not a tileset";
-    std::string error = ReadTilesetElement(xml, tileset);
-    if (error.empty() && xml.hasError()) error = path.toStdString() + ": " + xml.errorString().toStdString();
-    return error;
+    if (!xml.readNextStartElement() || xml.name() != u"tileset") return {TmxProblem::NotATileset, path.toStdString(), 0, {}};
+    TmxOutcome read = ReadTilesetElement(xml, tileset);
+    if (read.ok() && xml.hasError()) return {TmxProblem::TilesetXmlError, path.toStdString(), 0, {Text(xml.errorString())}};
+    return read;
 }
 
 std::optional<QByteArray> Inflate(const QByteArray& packed, const QString& compression) {
@@ -196,15 +200,15 @@ std::optional<QByteArray> Inflate(const QByteArray& packed, const QString& compr
 }
 
 // Reads the <data> element the reader stands on into layer.gids.
-std::string ReadData(QXmlStreamReader& xml, const QString& layerName, Layer& layer) {
+TmxOutcome ReadData(QXmlStreamReader& xml, const QString& layerName, Layer& layer) {
     const QString encoding = xml.attributes().value("encoding").toString();
     const QString compression = xml.attributes().value("compression").toString();
-    const std::string where = "layer \"" + layerName.toStdString() + "\"";
+    const std::string name = layerName.toStdString();
     layer.gids.clear();
     layer.gids.reserve(kCells);
     if (encoding.isEmpty()) {  // one <tile> element per cell
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"chunk") return where + " is in chunks (an infinite map)";
+            if (xml.name() == u"chunk") return Refuse(TmxProblem::LayerInChunks, {name});
             if (xml.name() == u"tile") layer.gids.push_back(xml.attributes().value("gid").toUInt());
             xml.skipCurrentElement();
         }
@@ -218,31 +222,25 @@ std::string ReadData(QXmlStreamReader& xml, const QString& layerName, Layer& lay
             std::uint64_t value = 0;
             const char* digits = p;
             while (p < end && *p >= '0' && *p <= '9') value = value * 10 + std::uint64_t(*p++ - '0');
-            if (p == digits || value > 0xFFFFFFFFu) return where + " holds something that is not a tile number";
+            if (p == digits || value > 0xFFFFFFFFu) return Refuse(TmxProblem::LayerNotTileNumber, {name});
             layer.gids.push_back(std::uint32_t(value));
         }
     } else if (encoding == u"base64") {
         if (!compression.isEmpty() && compression != u"zlib" && compression != u"gzip")
-            return where + " is compressed with " + compression.toStdString() +
-                   "; save the map with CSV, Base64, zlib or gzip layer data";
+            return Refuse(TmxProblem::LayerCompression, {name, compression.toStdString()});
         const QByteArray packed = QByteArray::fromBase64(xml.readElementText().trimmed().toLatin1());
         const std::optional<QByteArray> raw = Inflate(packed, compression);
-        if (!raw) return where + ": its " + compression.toStdString() + " data cannot be unpacked";
-        if (raw->size() % 4 != 0) return where + " does not hold whole tile numbers";
+        if (!raw) return Refuse(TmxProblem::LayerUnpack, {name, compression.toStdString()});
+        if (raw->size() % 4 != 0) return Refuse(TmxProblem::LayerNotWholeTiles, {name});
         const auto* bytes = reinterpret_cast<const unsigned char*>(raw->constData());
         for (qsizetype i = 0; i + 3 < raw->size(); i += 4)
             layer.gids.push_back(std::uint32_t(bytes[i]) | std::uint32_t(bytes[i + 1]) << 8 |
                                  std::uint32_t(bytes[i + 2]) << 16 | std::uint32_t(bytes[i + 3]) << 24);
     } else {
-        return where + " is written as " + encoding.toStdString() + ", which Tiled does not write";
+        return Refuse(TmxProblem::LayerEncoding, {name, encoding.toStdString()});
     }
-    if (int(layer.gids.size()) != kCells)
-        return where + " holds " + std::to_string(layer.gids.size()) + " cells instead of " + std::to_string(kCells);
+    if (int(layer.gids.size()) != kCells) return Refuse(TmxProblem::LayerCellCount, {name, std::to_string(layer.gids.size())});
     return {};
-}
-
-std::string CellName(int i) {
-    return "column " + std::to_string(i % kMapWidth) + ", row " + std::to_string(i / kMapWidth);
 }
 
 // The tileset a gid belongs to: the one with the greatest first gid not above it, if the gid
@@ -263,7 +261,7 @@ ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath
     std::vector<std::uint32_t> terrain(kCells), passability(kCells);
     for (int y = 0; y < kMapHeight; ++y)
         for (int x = 0; x < kMapWidth; ++x) {
-            const game::MapCell& cell = grid[x][y];
+            const game::MapCell& cell = grid.at(x, y);
             const std::size_t i = std::size_t(y) * kMapWidth + std::size_t(x);
             const bool inSheet = InSheet(cell);
             terrain[i] = inSheet ? std::uint32_t(kTerrainFirstGid + (cell.tileRow - 1) * kSheetColumns + cell.tileCol - 1) : 0;
@@ -308,19 +306,16 @@ ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath
     return out;
 }
 
-std::string ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid) {
+TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid) {
     QXmlStreamReader xml(tmx);
-    if (!xml.readNextStartElement() || xml.name() != u"map") return "not a TMX map (no <map> element)";
+    if (!xml.readNextStartElement() || xml.name() != u"map") return Refuse(TmxProblem::NotAMap);
     const auto map = xml.attributes();
-    if (map.value("orientation") != u"orthogonal")
-        return "the map is " + map.value("orientation").toString().toStdString() + "; the game's map is orthogonal";
-    if (map.value("infinite") == u"1") return "the map is infinite; the game's map is 400 x 400 cells";
+    if (map.value("orientation") != u"orthogonal") return Refuse(TmxProblem::Orientation, {Text(map.value("orientation"))});
+    if (map.value("infinite") == u"1") return Refuse(TmxProblem::Infinite);
     if (map.value("width").toInt() != kMapWidth || map.value("height").toInt() != kMapHeight)
-        return "the map is " + map.value("width").toString().toStdString() + " x " +
-               map.value("height").toString().toStdString() + " cells; the game's map is 400 x 400";
+        return Refuse(TmxProblem::MapSize, {Text(map.value("width")), Text(map.value("height"))});
     if (map.value("tilewidth").toInt() != kTile || map.value("tileheight").toInt() != kTile)
-        return "the map's tiles are " + map.value("tilewidth").toString().toStdString() + " x " +
-               map.value("tileheight").toString().toStdString() + " pixels; the game's are 16 x 16";
+        return Refuse(TmxProblem::TileSize, {Text(map.value("tilewidth")), Text(map.value("tileheight"))});
 
     std::vector<Tileset> tilesets;
     std::map<QString, Layer> layers;
@@ -329,14 +324,14 @@ std::string ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::Map
             Tileset tileset;
             tileset.firstGid = xml.attributes().value("firstgid").toInt();
             const QString source = xml.attributes().value("source").toString();
-            std::string error;
+            TmxOutcome read;
             if (source.isEmpty()) {
-                error = ReadTilesetElement(xml, tileset);
+                read = ReadTilesetElement(xml, tileset);
             } else {
                 xml.skipCurrentElement();
-                error = ReadExternalTileset(QDir(tmxFolder).filePath(source), tileset);
+                read = ReadExternalTileset(QDir(tmxFolder).filePath(source), tileset);
             }
-            if (!error.empty()) return error;
+            if (!read.ok()) return read;
             tilesets.push_back(tileset);
         } else if (xml.name() == u"layer") {
             const QString name = xml.attributes().value("name").toString();
@@ -344,7 +339,7 @@ std::string ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::Map
             bool hasData = false;
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"data") {
-                    if (std::string error = ReadData(xml, name, layer); !error.empty()) return error;
+                    if (TmxOutcome read = ReadData(xml, name, layer); !read.ok()) return read;
                     hasData = true;
                 } else {
                     xml.skipCurrentElement();
@@ -355,10 +350,10 @@ std::string ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::Map
             xml.skipCurrentElement();  // object layers, image layers, properties: nothing the game keeps
         }
     }
-    if (xml.hasError()) return "the map cannot be read: " + xml.errorString().toStdString();
+    if (xml.hasError()) return Refuse(TmxProblem::XmlError, {Text(xml.errorString())});
 
     for (const char* name : {kTerrainLayer, kPassabilityLayer})
-        if (!layers.count(QString::fromLatin1(name))) return std::string("the map has no tile layer named \"") + name + "\"";
+        if (!layers.count(QString::fromLatin1(name))) return Refuse(TmxProblem::LayerMissing, {name});
 
     // Both layers are checked whole before a single cell changes.
     const Layer& terrain = layers[QString::fromLatin1(kTerrainLayer)];
@@ -367,23 +362,21 @@ std::string ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::Map
                                             std::tuple{&passability, kPassabilityLayer, kPassabilityImage}}) {
         for (int i = 0; i < kCells; ++i) {
             const std::uint32_t gid = layer->gids[std::size_t(i)];
-            if (gid & kFlipFlags)
-                return std::string("layer \"") + name + "\": the tile at " + CellName(i) +
-                       " is flipped or turned, which the game cannot draw";
             if (gid == 0) continue;
+            const std::string column = std::to_string(i % kMapWidth), row = std::to_string(i / kMapWidth);
+            if (gid & kFlipFlags) return Refuse(TmxProblem::FlippedTile, {name, column, row});
             const Tileset* tileset = TilesetOf(tilesets, gid);
-            if (!tileset) return std::string("layer \"") + name + "\": the tile at " + CellName(i) + " is of no tileset";
+            if (!tileset) return Refuse(TmxProblem::TileOfNoTileset, {name, column, row});
             if (tileset->image != QString::fromLatin1(image))
-                return std::string("layer \"") + name + "\": the tile at " + CellName(i) + " is of the tileset for " +
-                       tileset->image.toStdString() + "; this layer takes tiles of " + image + " only";
+                return Refuse(TmxProblem::TileOfOtherTileset, {name, column, row, tileset->image.toStdString(), image});
         }
     }
     for (const Tileset& t : tilesets)
         if (t.image == QString::fromLatin1(kTerrainImage) && (t.columns != kSheetColumns || t.tileWidth != kTile))
-            return "the tileset for Map_0.bmp is not cut as the game cuts it (16 x 16 tiles, 18 columns)";
+            return Refuse(TmxProblem::TerrainTilesetCut);
 
     for (int i = 0; i < kCells; ++i) {
-        game::MapCell& cell = grid[i % kMapWidth][i / kMapWidth];
+        game::MapCell& cell = grid.at(i % kMapWidth, i / kMapWidth);
         const std::uint32_t tile = terrain.gids[std::size_t(i)];
         if (tile == 0) {
             cell.tileSheet = cell.tileCol = cell.tileRow = 0;  // nothing of the sheet, as the game shows it
@@ -410,7 +403,7 @@ QImage RenderTerrain(const game::MapGrid& grid, const QImage& terrainSheet) {
         for (int j = 0; j < kTile; ++j) {
             uchar* line = out.scanLine(y * kTile + j);
             for (int x = 0; x < kMapWidth; ++x) {
-                const game::MapCell& cell = grid[x][y];
+                const game::MapCell& cell = grid.at(x, y);
                 uchar* to = line + std::size_t(x) * kTileRowBytes;
                 if (!InSheet(cell) || cell.tileCol > sheetColumns || cell.tileRow > sheetRows) {
                     std::memset(to, 0, kTileRowBytes);
@@ -424,13 +417,8 @@ QImage RenderTerrain(const game::MapGrid& grid, const QImage& terrainSheet) {
 }
 
 CheckReport CheckMapText(std::string_view text) {
-    struct Holder {
-        game::MapGrid grid;
-    };
-    const auto holder = std::make_unique<Holder>();
-    for (auto& column : holder->grid)
-        for (auto& cell : column) cell = game::kDefaultCell;
-    const game::MapTextShape shape = game::ScanMapText(holder->grid, text);
+    game::MapGrid grid;
+    const game::MapTextShape shape = game::ScanMapText(grid, text);
 
     CheckReport report;
     auto problem = [&](int count, const std::string& what, const std::string& first) {
@@ -451,7 +439,7 @@ CheckReport CheckMapText(std::string_view text) {
         if (r.partialGroup && partial++ == 0) firstPartial = y;
         if (r.cut && cut++ == 0) firstCut = y;
         for (int x = 0; x < std::min(r.groups, kMapWidth); ++x) {
-            const game::MapCell& c = holder->grid[x][y];
+            const game::MapCell& c = grid.at(x, y);
             if (!InSheet(c) && outside++ == 0)
                 firstOutside = cell(x, y) + ": " + std::to_string(c.tileSheet) + "," + std::to_string(c.tileCol) + "," +
                                std::to_string(c.tileRow);

@@ -6,8 +6,10 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/MapFile.h"
+#include "platform/Outcome.h"
 
 namespace mapbridge {
 
@@ -38,12 +40,41 @@ struct ExportedMap {
 ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath, const QString& passabilityImagePath,
                       LayerEncoding encoding);
 
+// Why a TMX map is refused; the outcome's file and values name what the words need, in order.
+enum class TmxProblem {
+    None,
+    NotAMap,               // no <map> element
+    XmlError,              // values: the reader's message
+    Orientation,           // values: the map's orientation
+    Infinite,
+    MapSize,               // values: width, height
+    TileSize,              // values: tile width, tile height
+    TilesetUnreadable,     // file: the tileset; systemError: why
+    NotATileset,           // file: the tileset
+    TilesetXmlError,       // file: the tileset; values: the reader's message
+    TilesetWithoutPicture,
+    TerrainTilesetCut,     // the terrain tileset is not cut as the game cuts its sheet
+    LayerInChunks,         // values: layer
+    LayerEncoding,         // values: layer, encoding
+    LayerCompression,      // values: layer, compression
+    LayerUnpack,           // values: layer, compression
+    LayerNotWholeTiles,    // values: layer
+    LayerNotTileNumber,    // values: layer
+    LayerCellCount,        // values: layer, cells
+    LayerMissing,          // values: layer
+    FlippedTile,           // values: layer, column, row
+    TileOfNoTileset,       // values: layer, column, row
+    TileOfOtherTileset,    // values: layer, column, row, the tile's picture, the layer's picture
+};
+using TmxOutcome = platform::Outcome<TmxProblem>;
+
 // Reads a TMX map as Tiled writes it into the grid (every cell's tile and passability; objects stay
-// as they are). Tilesets may be external (read from tmxFolder) or embedded, with any first gid, and
-// are told apart by their pictures' file names. Returns an empty text, or why the map is refused:
-// another size, tile size or orientation, a layer missing, a tile of an unknown tileset, a flipped
-// tile (the game cannot draw one), an encoding or compression Tiled's readers would not expect.
-std::string ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid);
+// as they are); a refused map leaves the grid as it was. Tilesets may be external (read from
+// tmxFolder) or embedded, with any first gid, and are told apart by their pictures' file names. A
+// map is refused for another size, tile size or orientation, a layer missing, a tile of an unknown
+// tileset, a flipped tile (the game cannot draw one), an encoding or compression Tiled's readers
+// would not expect.
+TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid);
 
 // The terrain at 16 pixels a cell, each tile as the palette shows it; cells whose tile lies outside
 // the sheet are left transparent.

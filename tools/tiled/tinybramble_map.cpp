@@ -1,8 +1,8 @@
 // tinybramble-map: the bridge for map makers between the game's map file and Tiled.
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "platform/GameFolders.h"
 #include "platform/RegularFile.h"
 #include "tools/tiled/TmxMap.h"
+#include "ui/SystemReason.h"
 
 namespace {
 
@@ -34,64 +35,91 @@ constexpr const char* kUsage =
 
 constexpr std::size_t kTmxReadLimit = std::size_t(256) << 20;
 
-struct Grid {
-    game::MapGrid cells;
-    Grid() {
-        for (auto& column : cells)
-            for (auto& cell : column) cell = game::kDefaultCell;
-    }
-};
-
 int Fail(const std::string& message, int status = 2) {
     std::fprintf(stderr, "tinybramble-map: %s\n", message.c_str());
     return status;
 }
 
-std::string Reason(const platform::FileContents& file) {
-    switch (file.status) {
+// --- The tool's words for what the game's files and the TMX reader report ---
+
+std::string Reason(const platform::FileOutcome& file, ui::FileAccess access) {
+    switch (file.code) {
         case platform::FileStatus::Missing: return "no such file";
         case platform::FileStatus::NotAFile: return "not a file";
         case platform::FileStatus::Directory: return "a folder";
-        default: return std::strerror(file.error);
+        case platform::FileStatus::NotAPicture: return "not a BMP picture";
+        default: return ui::SystemReason(file.systemError, access).toStdString();
     }
+}
+
+std::string CannotRead(const platform::FileOutcome& file) {
+    return "cannot read " + file.file + ": " + Reason(file, ui::FileAccess::Reading);
+}
+
+std::string CannotWrite(const platform::FileOutcome& file) {
+    return "cannot write " + file.file + ": " + Reason(file, ui::FileAccess::Writing);
+}
+
+std::string Refusal(const mapbridge::TmxOutcome& refused) {
+    using mapbridge::TmxProblem;
+    const auto& v = refused.values;
+    auto value = [&](std::size_t i) { return i < v.size() ? v[i] : std::string(); };
+    const std::string layer = "layer \"" + value(0) + "\"";
+    const std::string cell = "the tile at column " + value(1) + ", row " + value(2);
+    switch (refused.code) {
+        case TmxProblem::None: return {};
+        case TmxProblem::NotAMap: return "not a TMX map (no <map> element)";
+        case TmxProblem::XmlError: return "the map cannot be read: " + value(0);
+        case TmxProblem::Orientation: return "the map is " + value(0) + "; the game's map is orthogonal";
+        case TmxProblem::Infinite: return "the map is infinite; the game's map is 400 x 400 cells";
+        case TmxProblem::MapSize: return "the map is " + value(0) + " x " + value(1) + " cells; the game's map is 400 x 400";
+        case TmxProblem::TileSize:
+            return "the map's tiles are " + value(0) + " x " + value(1) + " pixels; the game's are 16 x 16";
+        case TmxProblem::TilesetUnreadable: return "cannot read the tileset " + refused.file;
+        case TmxProblem::NotATileset: return refused.file + " is not a tileset";
+        case TmxProblem::TilesetXmlError: return refused.file + ": " + value(0);
+        case TmxProblem::TilesetWithoutPicture:
+            return "a tileset without a picture (a collection of images) is not one the game knows";
+        case TmxProblem::TerrainTilesetCut:
+            return "the tileset for Map_0.bmp is not cut as the game cuts it (16 x 16 tiles, 18 columns)";
+        case TmxProblem::LayerInChunks: return layer + " is in chunks (an infinite map)";
+        case TmxProblem::LayerEncoding: return layer + " is written as " + value(1) + ", which Tiled does not write";
+        case TmxProblem::LayerCompression:
+            return layer + " is compressed with " + value(1) + "; save the map with CSV, Base64, zlib or gzip layer data";
+        case TmxProblem::LayerUnpack: return layer + ": its " + value(1) + " data cannot be unpacked";
+        case TmxProblem::LayerNotWholeTiles: return layer + " does not hold whole tile numbers";
+        case TmxProblem::LayerNotTileNumber: return layer + " holds something that is not a tile number";
+        case TmxProblem::LayerCellCount: return layer + " holds " + value(1) + " cells instead of 160000";
+        case TmxProblem::LayerMissing: return "the map has no tile layer named \"" + value(0) + "\"";
+        case TmxProblem::FlippedTile: return layer + ": " + cell + " is flipped or turned, which the game cannot draw";
+        case TmxProblem::TileOfNoTileset: return layer + ": " + cell + " is of no tileset";
+        case TmxProblem::TileOfOtherTileset:
+            return layer + ": " + cell + " is of the tileset for " + value(3) + "; this layer takes tiles of " + value(4) +
+                   " only";
+    }
+    return "refused";
 }
 
 // Reads a whole file, as the game reads the map (only a regular file, never waiting).
 bool ReadWhole(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
     platform::FileContents file = platform::ReadRegularFile(path, limit);
-    if (file.status != platform::FileStatus::Read) {
-        error = "cannot read " + path + ": " + Reason(file);
+    if (!file.outcome.ok()) {
+        error = CannotRead(file.outcome);
         return false;
     }
     bytes = std::move(file.bytes);
     return true;
 }
 
-// Writes several files, each whole: nothing is committed unless every one was written.
-bool WriteAll(const std::vector<std::pair<QString, QByteArray>>& files, std::string& error) {
-    std::vector<std::unique_ptr<QSaveFile>> out;
-    for (const auto& [path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
-        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size()) {
-            error = "cannot write " + path.toStdString() + ": " + file->errorString().toStdString();
-            return false;
-        }
-        out.push_back(std::move(file));
-    }
-    for (auto& file : out)
-        if (!file->commit()) {
-            error = "cannot write " + file->fileName().toStdString() + ": " + file->errorString().toStdString();
-            return false;
-        }
-    return true;
-}
+std::string_view Bytes(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
 // The map file's cells as the game reads them; null (with the error) when the file cannot be read.
-std::unique_ptr<Grid> ReadMap(const std::string& path, std::string& error) {
-    std::string text;
-    if (!ReadWhole(path, game::kMapReadLimit, text, error)) return nullptr;
-    auto grid = std::make_unique<Grid>();
-    game::ParseMapText(grid->cells, text);
+std::unique_ptr<game::MapGrid> ReadMap(const std::string& path, std::string& error) {
+    auto grid = std::make_unique<game::MapGrid>();
+    if (const platform::FileOutcome read = game::ReadMapFile(*grid, path); !read.ok()) {
+        error = CannotRead(read);
+        return nullptr;
+    }
     return grid;
 }
 
@@ -110,13 +138,14 @@ int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::La
     const QDir tmxFolder = QFileInfo(QString::fromStdString(tmxPath)).absoluteDir();
     const QString images = QString::fromStdString(ImagesFolder());
     const mapbridge::ExportedMap map =
-        mapbridge::ExportTmx(grid->cells, tmxFolder.relativeFilePath(images + "/" + mapbridge::kTerrainImage),
+        mapbridge::ExportTmx(*grid, tmxFolder.relativeFilePath(images + "/" + mapbridge::kTerrainImage),
                              tmxFolder.relativeFilePath(images + "/" + mapbridge::kPassabilityImage), encoding);
-    if (!WriteAll({{tmxFolder.filePath(mapbridge::kTerrainTileset), map.terrainTileset},
-                   {tmxFolder.filePath(mapbridge::kPassabilityTileset), map.passabilityTileset},
-                   {QString::fromStdString(tmxPath), map.tmx}},
-                  error))
-        return Fail(error);
+    if (const platform::FileOutcome written = platform::WriteRegularFiles(
+            {{tmxFolder.filePath(mapbridge::kTerrainTileset).toStdString(), Bytes(map.terrainTileset)},
+             {tmxFolder.filePath(mapbridge::kPassabilityTileset).toStdString(), Bytes(map.passabilityTileset)},
+             {tmxPath, Bytes(map.tmx)}});
+        !written.ok())
+        return Fail(CannotWrite(written));
     if (map.changedCells > 0)
         std::printf(
             "%d cells cannot be said exactly in TMX and were changed, the first at column %d, row %d: a tile outside "
@@ -129,13 +158,13 @@ int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::La
 int Import(const std::string& tmxPath, const std::string& mapPath) {
     std::string tmx, error;
     if (!ReadWhole(tmxPath, kTmxReadLimit, tmx, error)) return Fail(error);
-    const auto grid = std::make_unique<Grid>();
+    game::MapGrid grid;
     const QString folder = QFileInfo(QString::fromStdString(tmxPath)).absolutePath();
-    if (const std::string refusal = mapbridge::ImportTmx(QByteArray::fromStdString(tmx), folder, grid->cells);
-        !refusal.empty())
-        return Fail(tmxPath + " is not taken: " + refusal, 1);
-    const QByteArray text = QByteArray::fromStdString(game::FormatMapText(grid->cells));
-    if (!WriteAll({{QString::fromStdString(mapPath), text}}, error)) return Fail(error);
+    if (const mapbridge::TmxOutcome imported = mapbridge::ImportTmx(QByteArray::fromStdString(tmx), folder, grid);
+        !imported.ok())
+        return Fail(tmxPath + " is not taken: " + Refusal(imported), 1);
+    if (const platform::FileOutcome written = game::WriteMapFile(grid, mapPath); !written.ok())
+        return Fail(CannotWrite(written));
     return 0;
 }
 
@@ -144,12 +173,18 @@ int Render(const std::string& mapPath, const std::string& pngPath) {
     const auto grid = ReadMap(mapPath, error);
     if (!grid) return Fail(error);
     const std::string sheetPath = ImagesFolder() + "/" + mapbridge::kTerrainImage;
-    const QImage sheet = platform::LoadPicture(sheetPath);
-    if (sheet.isNull()) return Fail("cannot read the terrain sheet " + sheetPath);
-    const QImage picture = mapbridge::RenderTerrain(grid->cells, sheet);
-    QSaveFile file(QString::fromStdString(pngPath));
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        return Fail("cannot write " + pngPath + ": " + file.errorString().toStdString());
+    QImage sheet;
+    if (const platform::FileOutcome loaded = platform::LoadPicture(sheetPath, sheet); !loaded.ok())
+        return Fail("the terrain sheet: " + CannotRead(loaded));
+    const QImage picture = mapbridge::RenderTerrain(*grid, sheet);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return Fail("cannot make the picture of " + mapPath);
+    if (const platform::FileOutcome written =
+            platform::WriteRegularFile(pngPath, Bytes(png));
+        !written.ok())
+        return Fail(CannotWrite(written));
     return 0;
 }
 

@@ -4,13 +4,14 @@
 
 namespace platform {
 
-// Milliseconds of a clock that started long before the process, wrapping at 2^32.
-std::uint32_t GetTickCount();
+// Milliseconds of the system's monotonic clock, which started long before the process (at boot),
+// wrapping at 2^32.
+std::uint32_t TickCount();
 
 // At least n ms have passed since tick `since` (modulo 2^32, so a stored 0 is long ago).
 inline bool TicksElapsed(std::uint32_t now, std::uint32_t since, std::uint32_t n) { return now - since >= n; }
 
-// Tests replace the clock; an empty function restores the real one.
-void SetTickSource(std::function<std::uint32_t()> source);
+// Where a loop reads the time: TickCount in the game, a hand-driven clock in tests.
+using Clock = std::function<std::uint32_t()>;
 
 }  // namespace platform

@@ -1,0 +1,127 @@
+#include "game/Game.h"
+
+#include "game/Chat.h"
+#include "game/MapFile.h"
+#include "game/Nickname.h"
+#include "game/RoutePlanner.h"
+#include "game/World.h"
+
+namespace game {
+
+namespace {
+
+// One stroke of painting as a step of the undo history. The stroke is already on the map when it
+// is pushed: the first redo writes what is there again.
+class PaintStrokeCommand : public QUndoCommand {
+public:
+    PaintStrokeCommand(MapGrid& grid, Stroke stroke) : grid_(grid), stroke_(std::move(stroke)) {}
+    void undo() override { stroke_.Undo(grid_); }
+    void redo() override { stroke_.Redo(grid_); }
+
+private:
+    MapGrid& grid_;
+    Stroke stroke_;
+};
+
+}  // namespace
+
+Game::Game(std::string big5EditCode)
+    : editCode_(std::move(big5EditCode)),
+      world_(std::make_unique<World>()),
+      routePlanner_(std::make_unique<RoutePlanner>()) {
+    undoStack_.setUndoLimit(kUndoLimit);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+Game::~Game() = default;
+
+platform::FileOutcome Game::start(const std::string& mapPath) {
+    if (platform::FileOutcome sheets = LoadSpriteSheets(*world_); !sheets.ok()) return sheets;
+    SetupPlayerAtStart(*world_);
+    SpawnWanderers(*world_);
+    // A map that is missing starts the world blank; one that is there but cannot be read is
+    // remembered, as a save would otherwise replace it unseen.
+    mapPath_ = mapPath;
+    mapRead_ = ReadMapFile(world_->grid, mapPath);
+    mapUnread_ = mapRead_.code == platform::FileStatus::Unreadable || mapRead_.code == platform::FileStatus::Directory;
+    PlaceStartObjects(*world_);
+    return {};
+}
+
+void Game::login(std::string_view big5Nickname, int kind) {
+    StoreNickname(*world_, big5Nickname);
+    SetupCharacter(*world_, kPlayer, kind);
+}
+
+const ActorPass& Game::advanceActors(std::uint32_t now) {
+    RunActorPass(*world_, actors_, now);
+    return actors_;
+}
+
+void Game::wanderTick(std::time_t now) { WanderTick(*world_, wanderState_, now); }
+
+void Game::keyPressed(GameKey key) { PlayerKeyDown(*world_, playerKeys_, key); }
+
+void Game::keyReleased(GameKey key) { PlayerKeyUp(playerKeys_, key); }
+
+void Game::routePlayerToMarker() { RoutePlayerToMarker(*world_, *routePlanner_); }
+
+void Game::walkPlayerDown() { WalkPlayerDown(*world_); }
+
+void Game::setChatEntry(std::string big5Text) { chatEntry_ = std::move(big5Text); }
+
+bool Game::sendChatLine() { return SendChatLine(*world_, chatEntry_, editCode_); }
+
+bool Game::editorUnlocked() const { return IsEditCode(chatEntry_, editCode_); }
+
+void Game::setBrushTile(int col, int row) {
+    brush_.col = col;
+    brush_.row = row;
+    emit brushChanged();
+}
+
+void Game::togglePassable() {
+    brush_.passable = !brush_.passable;
+    emit brushChanged();
+}
+
+void Game::beginStroke(int column, int row) {
+    if (!editorUnlocked()) return;
+    if (painting_) finishStroke();  // a second button's press inside a stroke
+    stroke_.Paint(world_->grid, column, row, brush_);
+    painting_ = true;
+}
+
+void Game::continueStroke(int column, int row) {
+    if (!painting_ || !editorUnlocked()) return;
+    stroke_.Paint(world_->grid, column, row, brush_);
+}
+
+void Game::endStroke() {
+    if (painting_) finishStroke();
+}
+
+void Game::finishStroke() {
+    painting_ = false;
+    if (stroke_.Finish()) undoStack_.push(new PaintStrokeCommand(world_->grid, std::move(stroke_)));
+    stroke_ = {};
+}
+
+void Game::undo() {
+    if (editorUnlocked() && !painting_) undoStack_.undo();
+}
+
+void Game::redo() {
+    if (editorUnlocked() && !painting_) undoStack_.redo();
+}
+
+platform::FileOutcome Game::save() {
+    platform::FileOutcome saved = WriteMapFile(world_->grid, mapPath_);
+    if (saved.ok()) {
+        undoStack_.setClean();
+        mapUnread_ = false;
+    }
+    return saved;
+}
+
+}  // namespace game

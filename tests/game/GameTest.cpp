@@ -1,0 +1,273 @@
+// The game object without a window: start-up, the editor's lock, strokes, undo and redo, unsaved
+// edits and saving, as the windows drive them.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSignalSpy>
+#include <filesystem>
+#include <string>
+
+#include "game/Game.h"
+#include "game/MapFile.h"
+#include "game/World.h"
+#include "platform/Big5.h"
+#include "tests/support/TestSupport.h"
+
+using namespace game;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCode = "mapforge";
+const std::string kMapPath = "map/mapdata.map";
+
+void SaveSheet(const std::string& name, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(QString::fromStdString("images/" + name), "BMP"));
+}
+
+// A game started in a working directory of its own with small sheets and, when given, a map file.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveSheet("Map_0.bmp", 288, 288);
+        SaveSheet("Object_0.bmp", 72, 160);
+        SaveSheet("Chara_0.bmp", 288, 256);
+        SaveSheet("number_0.bmp", 390, 40);
+    }
+    void Start(const std::string& map = {}) {
+        if (!map.empty()) testsupport::WriteFileBytes(kMapPath, map);
+        ASSERT_TRUE(game.start(kMapPath).ok());
+    }
+    void Unlock() { game.setChatEntry(kCode); }
+    const MapCell& Cell(int x, int y) { return game.world().grid.at(x, y); }
+    // One stroke along row y from column x0 to x1 with the brush as it is.
+    void Stroke(int y, int x0, int x1) {
+        game.beginStroke(x0, y);
+        for (int x = x0 + 1; x <= x1; ++x) game.continueStroke(x, y);
+        game.endStroke();
+    }
+
+    testsupport::TempWorkDir dir;
+    Game game{kCode};
+};
+
+}  // namespace
+
+// --- Start-up ---
+
+TEST_F(GameTest, StartSetsUpThePlayerAndTheWanderersThenReadsTheMapThenPlacesTheObjects) {
+    // The map sets cell (8, 8), where a start object goes, and (3, 0).
+    std::string map = "0,1,1,0,0,1,1,0,0,1,1,0,0,9,9,1\n";
+    for (int row = 1; row <= 7; ++row) map += ",0,1,1,0\n";
+    for (int x = 0; x < 8; ++x) map += ",0,1,1,0";
+    map += ",0,3,4,1\n\n";
+    Start(map);
+    const World& world = game.world();
+    const Character& player = world.characters[kPlayer];
+    EXPECT_EQ(player.cellX, 0);
+    EXPECT_EQ(player.cellY, 0);
+    EXPECT_EQ(player.anims[2].frameDelay, 80) << "the player's first set-up";
+    EXPECT_EQ(player.clampToMap, 1);
+    for (int i = kFirstWanderer; i <= kLastWanderer; ++i) EXPECT_EQ(world.characters[i].active, 1) << i;
+    EXPECT_EQ(world.characters[20].active, 0);
+    EXPECT_EQ(Cell(3, 0).tileCol, 9);
+    EXPECT_EQ(Cell(3, 0).blocked, 1);
+    EXPECT_EQ(Cell(8, 8).tileCol, 3);
+    EXPECT_EQ(Cell(8, 8).objectId, 0) << "the start objects go on top of the map";
+    EXPECT_EQ(world.objects[1].active, 1);
+    EXPECT_TRUE(game.mapRead().ok());
+    EXPECT_EQ(game.mapPath(), kMapPath);
+    EXPECT_FALSE(game.isModified());
+    EXPECT_FALSE(game.saveReplacesUnreadMap());
+    EXPECT_TRUE(game.brush().passable);
+}
+
+TEST_F(GameTest, ASheetThatCannotBeLoadedStopsTheStartAndIsNamed) {
+    fs::remove("images/Chara_0.bmp");
+    const platform::FileOutcome started = game.start(kMapPath);
+    EXPECT_EQ(started.code, platform::FileStatus::Missing);
+    EXPECT_EQ(started.file, "images/Chara_0.bmp");
+    EXPECT_EQ(game.world().characters[kPlayer].active, 0) << "nothing after the sheets is done";
+}
+
+TEST_F(GameTest, AMapThatIsThereButUnreadableMustBeAgreedToBeforeASaveReplacesIt) {
+    fs::create_symlink("mapdata.map", kMapPath);  // a link to itself
+    Start();
+    EXPECT_EQ(game.mapRead().code, platform::FileStatus::Unreadable);
+    EXPECT_EQ(game.mapRead().file, kMapPath);
+    EXPECT_TRUE(game.saveReplacesUnreadMap());
+    EXPECT_TRUE(game.save().ok());
+    EXPECT_FALSE(game.saveReplacesUnreadMap()) << "the file is the world's now";
+
+    // A missing map is no such case: the world simply starts blank.
+    Game fresh{kCode};
+    fs::remove(kMapPath);
+    ASSERT_TRUE(fresh.start(kMapPath).ok());
+    EXPECT_EQ(fresh.mapRead().code, platform::FileStatus::Missing);
+    EXPECT_FALSE(fresh.saveReplacesUnreadMap());
+}
+
+// --- The editor's lock ---
+
+TEST_F(GameTest, TheEditorPaintsAndUndoesOnlyWhileTheChatEntryIsTheCode) {
+    Start();
+    const MapCell before = Cell(5, 5);
+    game.setBrushTile(3, 2);
+    for (const std::string entry : {"", "hello", "Mapforge", "mapforge "}) {
+        SCOPED_TRACE(entry);
+        game.setChatEntry(entry);
+        EXPECT_FALSE(game.editorUnlocked());
+        Stroke(5, 5, 6);
+        EXPECT_FALSE(game.isPainting());
+        EXPECT_EQ(Cell(5, 5), before);
+    }
+    Unlock();
+    EXPECT_TRUE(game.editorUnlocked());
+    Stroke(5, 5, 6);
+    EXPECT_EQ(Cell(5, 5).tileCol, 3);
+
+    game.setChatEntry("hello");
+    game.undo();
+    EXPECT_EQ(Cell(5, 5).tileCol, 3) << "locked: no undo";
+    Unlock();
+    game.undo();
+    EXPECT_EQ(Cell(5, 5), before);
+    game.setChatEntry("hello");
+    game.redo();
+    EXPECT_EQ(Cell(5, 5), before) << "locked: no redo";
+}
+
+TEST_F(GameTest, TheCodeItselfIsNeverSentAsAChatLine) {
+    Start();
+    game.login(platform::Utf8ToBig5("小明"), 0);
+    game.setChatEntry(platform::Utf8ToBig5("你好"));
+    EXPECT_TRUE(game.sendChatLine());
+    Unlock();
+    EXPECT_FALSE(game.sendChatLine());
+    ASSERT_EQ(game.world().chatLog.size(), 1u);
+    EXPECT_EQ(game.world().chatLog[0], platform::Utf8ToBig5("小明 說: 你好"));
+}
+
+// --- Strokes, undo and redo ---
+
+TEST_F(GameTest, AStrokeIsOneStepOfTheHistoryUndoneAndRedoneCellForCell) {
+    Start();
+    Unlock();
+    game.world().grid.at(4, 3).objectId = 1;
+    std::vector<MapCell> before;
+    for (int x = 2; x <= 6; ++x) before.push_back(Cell(x, 3));
+    game.setBrushTile(3, 2);
+    game.beginStroke(2, 3);
+    EXPECT_TRUE(game.isPainting());
+    for (int x = 3; x <= 6; ++x) game.continueStroke(x, 3);
+    game.continueStroke(-1, 3);  // off the map: nothing
+    EXPECT_EQ(game.undoStack().count(), 0) << "a stroke becomes a step when it ends";
+    game.endStroke();
+    EXPECT_FALSE(game.isPainting());
+    ASSERT_EQ(game.undoStack().count(), 1);
+
+    game.undo();
+    for (int x = 2; x <= 6; ++x) EXPECT_EQ(Cell(x, 3), before[std::size_t(x - 2)]) << x;
+    game.redo();
+    for (int x = 2; x <= 6; ++x) {
+        EXPECT_EQ(Cell(x, 3).tileCol, 3) << x;
+        EXPECT_EQ(Cell(x, 3).tileRow, 2) << x;
+    }
+    EXPECT_EQ(Cell(4, 3).objectId, 1) << "objects are not painted";
+}
+
+TEST_F(GameTest, AStrokeThatChangesNothingIsNoStepAndABeginInsideAStrokeEndsIt) {
+    Start();
+    Unlock();
+    game.setBrushTile(1, 1);  // the default cell's own tile, passable
+    Stroke(4, 2, 5);
+    EXPECT_EQ(game.undoStack().count(), 0);
+
+    game.setBrushTile(5, 3);
+    game.beginStroke(2, 4);
+    game.beginStroke(7, 4);  // a second press inside the stroke
+    game.endStroke();
+    EXPECT_EQ(game.undoStack().count(), 2);
+    game.undo();
+    EXPECT_EQ(Cell(2, 4).tileCol, 5);
+    EXPECT_EQ(Cell(7, 4).tileCol, 1);
+}
+
+TEST_F(GameTest, NoUndoWhilePaintingAndTheHistoryKeepsItsLimit) {
+    Start();
+    Unlock();
+    game.setBrushTile(3, 2);
+    Stroke(1, 1, 1);
+    game.beginStroke(2, 1);
+    game.undo();
+    EXPECT_EQ(Cell(1, 1).tileCol, 3) << "no undo inside a stroke";
+    game.endStroke();
+
+    for (int i = 0; i < Game::kUndoLimit + 20; ++i) {
+        game.setBrushTile(2 + i % 2, 2);
+        Stroke(10, 0, 0);
+    }
+    EXPECT_EQ(game.undoStack().count(), Game::kUndoLimit);
+}
+
+// --- Unsaved edits and saving ---
+
+TEST_F(GameTest, TheMapIsModifiedUntilSavedOrUndoneBackToTheSavedMap) {
+    Start();
+    Unlock();
+    QSignalSpy modified(&game, &Game::modifiedChanged);
+    game.setBrushTile(3, 2);
+    Stroke(3, 1, 2);
+    EXPECT_TRUE(game.isModified());
+    ASSERT_EQ(modified.count(), 1);
+    EXPECT_TRUE(modified.takeFirst().at(0).toBool());
+
+    ASSERT_TRUE(game.save().ok());
+    EXPECT_FALSE(game.isModified());
+    EXPECT_EQ(game.undoStack().count(), 1) << "saving is not an edit: the history stays";
+    MapGrid saved;
+    ASSERT_TRUE(ReadMapFile(saved, kMapPath).ok());
+    EXPECT_EQ(saved.at(1, 3).tileCol, 3);
+
+    game.setBrushTile(5, 3);
+    Stroke(6, 1, 3);
+    EXPECT_TRUE(game.isModified());
+    game.undo();
+    EXPECT_FALSE(game.isModified()) << "undone back to the saved map";
+    game.undo();
+    EXPECT_TRUE(game.isModified()) << "undone past the saved map";
+    game.redo();
+    EXPECT_FALSE(game.isModified());
+    EXPECT_EQ(modified.count(), 5) << "saved, modified, saved, modified, saved";
+}
+
+TEST_F(GameTest, AFailedSaveSaysWhyAndKeepsTheEdits) {
+    Start();
+    Unlock();
+    game.setBrushTile(3, 2);
+    Stroke(3, 1, 2);
+    fs::remove_all("map");  // nowhere to save
+    const platform::FileOutcome saved = game.save();
+    EXPECT_EQ(saved.code, platform::FileStatus::Unwritable);
+    EXPECT_EQ(saved.systemError, ENOENT);
+    EXPECT_EQ(saved.file, kMapPath);
+    EXPECT_TRUE(game.isModified());
+    EXPECT_EQ(Cell(1, 3).tileCol, 3);
+}
+
+TEST_F(GameTest, TheBrushSaysWhenItChanges) {
+    Start();
+    QSignalSpy changed(&game, &Game::brushChanged);
+    game.setBrushTile(4, 7);
+    game.togglePassable();
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(game.brush().col, 4);
+    EXPECT_EQ(game.brush().row, 7);
+    EXPECT_FALSE(game.brush().passable);
+    Unlock();
+    Stroke(9, 9, 9);
+    EXPECT_EQ(Cell(9, 9).blocked, 1);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The windows' words for what the game reports: every outcome becomes a text here, once.
+#include <QString>
+
+#include "game/Nickname.h"
+#include "platform/RegularFile.h"
+
+namespace ui {
+
+// Why a nickname cannot log in; empty when it can.
+QString NicknameRefusal(const platform::Outcome<game::NicknameCheck>& check);
+
+// A sprite sheet that cannot be loaded: the game cannot start.
+QString SheetFailure(const platform::FileOutcome& sheet);
+
+// The map file at start-up, when it is there but cannot be read; empty otherwise.
+QString MapReadProblem(const platform::FileOutcome& read);
+
+// The question before a save replaces a map file that could not be read at start-up, and its answers.
+QString OverwriteUnreadMapQuestion(const std::string& mapPath);
+QString OverwriteAnswer();
+QString CancelAnswer();
+
+// What a save did; a save that did not happen.
+QString SaveReport(const platform::FileOutcome& saved);
+QString MapNotSaved();
+
+// The question when leaving with unsaved edits, and its answers.
+QString LeaveWithEditsQuestion();
+QString SaveAnswer();
+QString DiscardAnswer();
+
+}  // namespace ui
