@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <vector>
@@ -12,28 +13,41 @@ namespace game {
 // kDefaultCell everywhere.
 class MapGrid {
 public:
-    MapGrid() : cells_(std::size_t(kMapWidth) * kMapHeight, kDefaultCell) {}
+    using Column = std::array<MapCell, kMapHeight>;
+
+    MapGrid() : columns_(kMapWidth, Filled(kDefaultCell)) {}
 
     // Cell (x, y), which must lie on the map (IsOnMap).
-    MapCell& at(int x, int y) { return cells_[Index(x, y)]; }
-    const MapCell& at(int x, int y) const { return cells_[Index(x, y)]; }
+    MapCell& at(int x, int y) {
+        assert(IsOnMap(x, y));
+        return columns_[std::size_t(x)][std::size_t(y)];
+    }
+    const MapCell& at(int x, int y) const {
+        assert(IsOnMap(x, y));
+        return columns_[std::size_t(x)][std::size_t(y)];
+    }
 
-    void fill(const MapCell& cell) { cells_.assign(cells_.size(), cell); }
+    void fill(const MapCell& cell) { columns_.assign(columns_.size(), Filled(cell)); }
 
-    // Every cell, in no order that callers may rely on.
-    auto begin() { return cells_.begin(); }
-    auto end() { return cells_.end(); }
-    auto begin() const { return cells_.begin(); }
-    auto end() const { return cells_.end(); }
+    // The columns as one block, for hot loops that should not look the block up at every cell:
+    // cell (x, y) is columns()[x][y].
+    const Column* columns() const { return columns_.data(); }
+
+    // Every cell, column by column.
+    MapCell* begin() { return columns_.front().data(); }
+    MapCell* end() { return begin() + std::size_t(kMapWidth) * kMapHeight; }
+    const MapCell* begin() const { return columns_.front().data(); }
+    const MapCell* end() const { return begin() + std::size_t(kMapWidth) * kMapHeight; }
 
     friend bool operator==(const MapGrid&, const MapGrid&) = default;
 
 private:
-    static std::size_t Index(int x, int y) {
-        assert(IsOnMap(x, y));
-        return std::size_t(x) * kMapHeight + std::size_t(y);
+    static Column Filled(const MapCell& cell) {
+        Column column;
+        column.fill(cell);
+        return column;
     }
-    std::vector<MapCell> cells_;
+    std::vector<Column> columns_;
 };
 
 }  // namespace game

@@ -65,6 +65,7 @@ std::optional<std::span<const Direction>> RoutePlanner::FindPath(const MapGrid& 
 
     Node* const nodes = nodes_.get();
     auto* const visited = visited_.get();
+    const MapGrid::Column* const columns = grid.columns();
     nodes[0] = {sx, sy, -1, -1};
     visited[sx][sy] = stamp_;
     int head = 0;
@@ -72,9 +73,9 @@ std::optional<std::span<const Direction>> RoutePlanner::FindPath(const MapGrid& 
     const std::uint32_t stamp = stamp_;
     // Records (nx, ny) as node count, reached by move k; true when it is the target.
     auto record = [&](int nx, int ny, int k) {
-        // Both loads, one branch: in a maze the outcome is a coin toss for the predictor.
-        const bool open = (visited[nx][ny] != stamp) & !IsBlocked(grid.at(nx, ny));
-        if (!open) return false;
+        // The visited table first: it is small and hot, and on open ground it decides most cells
+        // without touching the map.
+        if (visited[nx][ny] == stamp || IsBlocked(columns[nx][ny])) return false;
         assert(count < kRouteNodeCapacity);
         nodes[count] = {nx, ny, k, head};
         visited[nx][ny] = stamp;

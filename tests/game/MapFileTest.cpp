@@ -302,7 +302,9 @@ TEST_F(MapFile, OnlyARegularFileIsReadAndAnUnreadableOneIsReported) {
         const platform::FileOutcome result = ReadMapFile(grid, path);
         EXPECT_EQ(result.code, c.status);
         EXPECT_EQ(grid.at(0, 0).tileCol, c.status == platform::FileStatus::Done ? 5 : 9);
-        if (c.status == platform::FileStatus::Unreadable) EXPECT_EQ(result.systemError, ELOOP);
+        if (c.status == platform::FileStatus::Unreadable) {
+            EXPECT_EQ(result.systemError, ELOOP);
+        }
     }
 }
 
