@@ -11,12 +11,14 @@ struct World;
 // The chat box holds at most 40 bytes of Big5 text.
 constexpr std::size_t kChatMaxBytes = 40;
 
-// "<name> 說: <text>" in Big5 bytes; the name is the player's zero-terminated name field.
-std::string FormatChatLine(const char* big5Name, std::string_view big5Text);
+// A chat line as the pattern lays it out (Big5 bytes): %1 stands for the name (the player's
+// zero-terminated name field), %2 for the text. Each is put in once, as it is: a "%2" inside the
+// name stays as typed.
+std::string FormatChatLine(std::string_view big5Pattern, const char* big5Name, std::string_view big5Text);
 
 // Appends the player's line for the chat box's text to the chat log, unless the text is the
 // editor's access code: that one is a secret and never shows over the scene. Returns whether a
 // line was appended.
-bool SendChatLine(World& world, std::string_view big5Text, std::string_view big5EditCode);
+bool SendChatLine(World& world, std::string_view big5Text, std::string_view big5EditCode, std::string_view big5Pattern);
 
 }  // namespace game

@@ -70,7 +70,9 @@ void Game::walkPlayerDown() { WalkPlayerDown(*world_); }
 
 void Game::setChatEntry(std::string big5Text) { chatEntry_ = std::move(big5Text); }
 
-bool Game::sendChatLine() { return SendChatLine(*world_, chatEntry_, editCode_); }
+bool Game::sendChatLine() { return SendChatLine(*world_, chatEntry_, editCode_, chatLinePattern_); }
+
+void Game::setChatLinePattern(std::string big5Pattern) { chatLinePattern_ = std::move(big5Pattern); }
 
 bool Game::editorUnlocked() const { return IsEditCode(chatEntry_, editCode_); }
 

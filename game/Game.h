@@ -71,6 +71,9 @@ public:
     // Appends the player's line for the chat entry to the chat log, unless the entry is the access
     // code. Returns whether a line was appended.
     bool sendChatLine();
+    // How a line is laid out (Big5 bytes; %1 the name, %2 the text): the interface's words, in the
+    // player's language. Until it is set, "%1: %2".
+    void setChatLinePattern(std::string big5Pattern);
 
     // --- The editor ---
     bool editorUnlocked() const;
@@ -119,6 +122,7 @@ private:
     WanderState wanderState_;
     PlayerKeyState playerKeys_;
     std::string chatEntry_;
+    std::string chatLinePattern_ = "%1: %2";
     Brush brush_;
     Stroke stroke_;  // the stroke being painted
     bool painting_ = false;

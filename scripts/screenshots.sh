@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots under Xvfb: the login dialog, the game with characters and chat
-# lines, and the map editor open while painting. Writes docs/screenshot-*.png.
+# Takes the README's screenshots under Xvfb, in Traditional Chinese and in English: the login
+# dialog, the game with characters and chat lines, and the map editor open while painting. Writes
+# docs/screenshot-*.png (Chinese) and docs/screenshot-*-en.png (English).
 # BUILD_DIR chooses the build folder (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,10 +15,10 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 # The screenshot test plays a short session with the project's own artwork and map.
 BRAMBLE_SCREENSHOT_DIR="$out" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$build/tests/tests_ui" --gtest_filter='Screenshots.*' --gtest_brief=1
+  "$build/tests/tests_ui" --gtest_filter='*Screenshots.*' --gtest_brief=1
 
 mkdir -p docs
-for name in login game editor; do
+for name in login game editor login-en game-en editor-en; do
   cp "$out/$name.png" "docs/screenshot-$name.png"
   echo "docs/screenshot-$name.png"
 done

@@ -1,6 +1,7 @@
 // Test entry: the Qt application must exist before any test touches fonts or widgets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -12,7 +13,12 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;  // the game layer links no widgets
 #endif
 
+#include <QTemporaryDir>
+
 #include "platform/Fonts.h"
+#ifdef BRAMBLE_TESTS_IN_CHINESE
+#include "ui/Language.h"
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -42,6 +48,17 @@ int main(int argc, char** argv) {
     TestApplication app(argc, argv);
     TestApplication::setApplicationName("Tiny Bramble RPG");
     platform::InstallFontSubstitutions();
+    // No test reads or writes the user's own settings.
+    const QTemporaryDir config;
+    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+#ifdef BRAMBLE_TESTS_IN_CHINESE
+    // The windows' tests check the game's own texts unless they choose English themselves.
+    ui::SetTranslationsFolder(QStringLiteral(BRAMBLE_BINARY_DIR "/translations"));
+    if (!ui::SetLanguage(ui::Language::TraditionalChinese)) {
+        std::fprintf(stderr, "the Traditional Chinese translation is missing from %s/translations\n", BRAMBLE_BINARY_DIR);
+        return 1;
+    }
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,7 +24,12 @@ public:
 
     const AboutBoxControls& controls() const { return c_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     AboutBoxControls c_;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/LoginDialog.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include "platform/Big5.h"
 #include "platform/GameFolders.h"
 #include "ui/FormControls.h"
+#include "ui/Language.h"
 #include "ui/Messages.h"
 #include "ui/Words.h"
 
@@ -44,8 +47,8 @@ QLabel* Portrait(QWidget* parent, const std::string& path, int left, int top, in
     return label;
 }
 
-QRadioButton* Choice(QWidget* parent, const char* caption, int left, int top, int width) {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
+QRadioButton* Choice(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* radio = new QRadioButton(QString::fromLatin1(name), parent);  // the characters' names
     radio->setGeometry(left, top, width, 17);
     radio->setFont(FormFont("新細明體", 15));
     return radio;
@@ -61,26 +64,23 @@ int KindFromChoices(bool first, bool second, bool third) {
 }
 
 LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QString::fromUtf8("登入遊戲"));
     setFont(FormFont("Tahoma", 11));
     resize(426, 449);
     move(0, 0);
 
     const QFont labelFont = FormFont("新細明體", 16);
-    c_.nicknameLabel = new QLabel(QString::fromUtf8("您的暱稱"), this);
+    c_.nicknameLabel = new QLabel(this);
     c_.nicknameLabel->setGeometry(37, 72, 64, 16);
     c_.nicknameLabel->setFont(labelFont);
-    FitWidthToText(*c_.nicknameLabel);
 
     c_.nicknameBox = new QLineEdit(this);
     c_.nicknameBox->setGeometry(112, 72, 193, 21);
     c_.nicknameBox->setFrame(false);
     c_.nicknameBox->setFont(labelFont);
 
-    c_.kindLabel = new QLabel(QString::fromUtf8("角色選擇"), this);
+    c_.kindLabel = new QLabel(this);
     c_.kindLabel->setGeometry(40, 104, 64, 16);
     c_.kindLabel->setFont(labelFont);
-    FitWidthToText(*c_.kindLabel);
 
     c_.portraits[0] = Portrait(this, platform::ImagePath("portrait_1.bmp"), 44, 136, 44, 89);
     c_.portraits[1] = Portrait(this, platform::ImagePath("portrait_2.bmp"), 144, 136, 40, 93);
@@ -99,13 +99,13 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.progressBar->setValue(0);
     c_.progressBar->setTextVisible(false);
 
-    c_.okButton = new QPushButton(GlyphIcon(platform::ImagePath("button_ok.bmp")), QStringLiteral("OK"), this);
+    c_.okButton = new QPushButton(GlyphIcon(platform::ImagePath("button_ok.bmp")), QString(), this);
     c_.okButton->setGeometry(87, 344, 97, 29);
     c_.okButton->setAutoDefault(true);  // Enter on it presses it
     c_.okButton->setDefault(true);
     connect(c_.okButton, &QPushButton::clicked, this, &LoginDialog::confirm);
 
-    c_.closeButton = new QPushButton(GlyphIcon(platform::ImagePath("button_close.bmp")), QStringLiteral("&Close"), this);
+    c_.closeButton = new QPushButton(GlyphIcon(platform::ImagePath("button_close.bmp")), QString(), this);
     c_.closeButton->setGeometry(232, 344, 105, 29);
     c_.closeButton->setAutoDefault(true);
     connect(c_.closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -116,6 +116,42 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     setTabOrder(c_.nicknameBox, c_.kindChoices[0]);
     for (int i = 0; i + 1 < 4; ++i) setTabOrder(c_.kindChoices[i], c_.kindChoices[i + 1]);
     c_.progressBar->setFocusPolicy(Qt::NoFocus);
+
+    // The language, in the empty corner above the form's controls; it takes no part in the tab order.
+    c_.languageChoice = new QComboBox(this);
+    c_.languageChoice->setObjectName(QStringLiteral("languageChoice"));
+    c_.languageChoice->setGeometry(306, 12, 112, 22);
+    c_.languageChoice->setFocusPolicy(Qt::ClickFocus);
+    for (Language language : {Language::TraditionalChinese, Language::English})
+        c_.languageChoice->addItem(LanguageName(language), LanguageCode(language));
+    connect(c_.languageChoice, &QComboBox::activated, this, &LoginDialog::chooseLanguage);
+
+    retranslate();
+}
+
+void LoginDialog::retranslate() {
+    setWindowTitle(tr("Log in"));
+    c_.nicknameLabel->setText(tr("Nickname"));
+    c_.kindLabel->setText(tr("Character"));
+    FitWidthToText(*c_.nicknameLabel);
+    FitWidthToText(*c_.kindLabel);
+    c_.okButton->setText(tr("OK"));
+    c_.closeButton->setText(tr("&Close"));
+    c_.languageChoice->setToolTip(tr("Language"));
+    c_.languageChoice->setCurrentIndex(c_.languageChoice->findData(LanguageCode(CurrentLanguage())));
+}
+
+void LoginDialog::chooseLanguage(int index) {
+    const auto language = LanguageNamed(c_.languageChoice->itemData(index).toString());
+    if (!language) return;
+    SetLanguage(*language);
+    RememberLanguage(*language);
+    retranslate();  // also when the language stays: the choice then shows what is in force
+}
+
+void LoginDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 LoginDialog::~LoginDialog() = default;

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -24,6 +25,7 @@ struct LoginDialogControls {
     QProgressBar* progressBar = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* closeButton = nullptr;
+    QComboBox* languageChoice = nullptr;  // the windows' language, each named in itself
 };
 
 // The application's main window while the game runs: closing it, from anywhere and even while it
@@ -46,11 +48,17 @@ private slots:
     void confirm();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Every text of the dialog in the language in force.
+    void retranslate();
+    // The player picked a language: it is in force at once and kept for the next start.
+    void chooseLanguage(int index);
+
     LoginDialogControls c_;
     bool shownOnce_ = false;
 };

@@ -41,21 +41,18 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-QPushButton* NoFocusButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry,
-                         bool flat = false) {
-    auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+QPushButton* NoFocusButton(QWidget* parent, const char* name, const QRect& geometry, bool flat = false) {
+    auto* button = Named(new QPushButton(parent), name);
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);  // the editor's buttons never take the focus
     button->setFlat(flat);
     return button;
 }
 
-MouseLabel* StatusLabel(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
+MouseLabel* StatusLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = Named(new MouseLabel(parent), name);
-    label->setText(QString::fromUtf8(text));
     label->setFont(FormFont("新細明體", 13));
     label->setGeometry(geometry);
-    FitWidthToText(*label);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -70,8 +67,6 @@ MainWindow::MainWindow(game::Game& game, QWidget* parent) : QWidget(parent, Qt::
     // 1. The window and its controls.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // [*] is where Qt shows the modified marker while the map has unsaved edits.
-    setWindowTitle(QString::fromUtf8("MyBrambleProject - [單機版][*]"));
     setWindowIcon(QIcon(LoadFormPicture(platform::ImagePath("window_icon.bmp"), true)));
     setFont(FormFont("Tahoma", 11));
     QPalette background = palette();
@@ -110,6 +105,7 @@ MainWindow::MainWindow(game::Game& game, QWidget* parent) : QWidget(parent, Qt::
     connect(&game_, &game::Game::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&game_, &game::Game::brushChanged, this, &MainWindow::showBrush);
     drawPalette();
+    retranslate();
 
     // 6. Narrow: the editor is cut off.
     SetClientWidth(*this, kNarrowClientWidth);
@@ -130,25 +126,23 @@ void MainWindow::buildPlayArea() {
     if (!logo.isNull()) c_.logo->setPixmap(logo.scaled(50, 49, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     connect(c_.logo, &MouseLabel::clicked, this, &MainWindow::toggleEditor);
 
-    c_.serverTimeLabel = StatusLabel(this, "serverTimeLabel", "伺服器時間", QRect(57, 8, 65, 13));
-    c_.serverTime = StatusLabel(this, "serverTime", "No Data", QRect(169, 8, 40, 13));
-    c_.playersOnlineLabel = StatusLabel(this, "playersOnlineLabel", "目前線上人數", QRect(57, 27, 78, 13));
-    c_.playersOnline = StatusLabel(this, "playersOnline", "No Data", QRect(169, 27, 40, 13));
+    c_.serverTimeLabel = StatusLabel(this, "serverTimeLabel", QRect(57, 8, 65, 13));
+    c_.serverTime = StatusLabel(this, "serverTime", QRect(169, 8, 40, 13));
+    c_.playersOnlineLabel = StatusLabel(this, "playersOnlineLabel", QRect(57, 27, 78, 13));
+    c_.playersOnline = StatusLabel(this, "playersOnline", QRect(169, 27, 40, 13));
 
     c_.exitSign = Named(new MouseLabel(this), "exitSign");
     const QPixmap exitPicture = LoadFormPicture(platform::ImagePath("exit.bmp"), true);
     c_.exitSign->setPixmap(exitPicture);
     c_.exitSign->setGeometry(384, 8, exitPicture.isNull() ? 57 : exitPicture.width(),
                              exitPicture.isNull() ? 31 : exitPicture.height());
-    c_.exitSign->setToolTip(QString::fromUtf8("滑鼠按兩下"));
     connect(c_.exitSign, &MouseLabel::doubleClicked, this, &MainWindow::leaveRequested);
 
     c_.toolBar = Named(new FormToolBar(this), "toolBar");
     c_.toolBar->setGeometry(1, 55, 496, 42);
     const QPixmap icons = LoadFormPicture(platform::ImagePath("toolbar_icons.bmp"), true);
-    auto toolButton = [&](const char* name, const char* caption, int icon, int left) {
+    auto toolButton = [&](const char* name, int icon, int left) {
         auto* button = Named(new QToolButton(c_.toolBar), name);
-        button->setText(QString::fromUtf8(caption));
         button->setIcon(QIcon(IconFromStrip(icons, icon)));
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -157,12 +151,12 @@ void MainWindow::buildPlayArea() {
         button->setGeometry(left, 0, 55, 36);
         return button;
     };
-    c_.leaveButton = toolButton("leaveButton", "離開遊戲", 4, 0);
-    c_.aboutButton = toolButton("aboutButton", "關於作者", 5, 55);
+    c_.leaveButton = toolButton("leaveButton", 4, 0);
+    c_.aboutButton = toolButton("aboutButton", 5, 55);
     connect(c_.leaveButton, &QToolButton::clicked, this, &MainWindow::leaveRequested);
     connect(c_.aboutButton, &QToolButton::clicked, this, &MainWindow::aboutRequested);
 
-    c_.chatButton = Named(new ChatButton(QString::fromUtf8("請在此輸入聊天訊息..."), this), "chatButton");
+    c_.chatButton = Named(new ChatButton(QString(), this), "chatButton");
     c_.chatButton->setGeometry(34, 102, 337, 25);
     connect(c_.chatButton, &ChatButton::pressedWith, this, &MainWindow::openChat);
 
@@ -187,7 +181,6 @@ void MainWindow::buildPlayArea() {
 
 void MainWindow::buildEditor() {
     c_.editorTitle = Named(new MouseLabel(this), "editorTitle");
-    c_.editorTitle->setText(QString::fromUtf8("地圖編輯模式"));
     c_.editorTitle->setGeometry(607, 28, 234, 21);
     c_.editorTitle->setFont(FormFont("新細明體", 21, true));
     QPalette blue = c_.editorTitle->palette();
@@ -214,17 +207,17 @@ void MainWindow::buildEditor() {
     connect(c_.selectionFrame, &SelectionFrame::released, this,
             [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
 
-    c_.passableButton = NoFocusButton(this, "passableButton", "可通過", QRect(654, 361, 83, 33));
-    c_.topLayerButton = NoFocusButton(this, "topLayerButton", "繪在最上層", QRect(743, 360, 83, 33));
-    c_.saveButton = NoFocusButton(this, "saveButton", "儲存地圖", QRect(654, 412, 97, 32));
+    c_.passableButton = NoFocusButton(this, "passableButton", QRect(654, 361, 83, 33));
+    c_.topLayerButton = NoFocusButton(this, "topLayerButton", QRect(743, 360, 83, 33));
+    c_.saveButton = NoFocusButton(this, "saveButton", QRect(654, 412, 97, 32));
     connect(c_.passableButton, &QPushButton::clicked, &game_, &game::Game::togglePassable);
     connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
 
-    c_.tiltButton = NoFocusButton(this, "tiltButton", "視角傾斜", QRect(879, 312, 97, 57));
-    c_.routeButton = NoFocusButton(this, "routeButton", "Previous Page", QRect(686, 119, 97, 25), true);
-    c_.nextPageButton = NoFocusButton(this, "nextPageButton", "Next Page", QRect(789, 119, 97, 25), true);
-    c_.insertCharacterButton = NoFocusButton(this, "insertCharacterButton", "插入NPC...", QRect(879, 412, 98, 43));
-    c_.walkDownButton = Named(new QPushButton(QStringLiteral("Button2"), this), "walkDownButton");
+    c_.tiltButton = NoFocusButton(this, "tiltButton", QRect(879, 312, 97, 57));
+    c_.routeButton = NoFocusButton(this, "routeButton", QRect(686, 119, 97, 25), true);
+    c_.nextPageButton = NoFocusButton(this, "nextPageButton", QRect(789, 119, 97, 25), true);
+    c_.insertCharacterButton = NoFocusButton(this, "insertCharacterButton", QRect(879, 412, 98, 43));
+    c_.walkDownButton = Named(new QPushButton(this), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
     connect(c_.tiltButton, &QPushButton::clicked, this, [this] { view::TiltView(*c_.viewPanel); });
     connect(c_.routeButton, &QPushButton::clicked, &game_, &game::Game::routePlayerToMarker);
@@ -243,9 +236,40 @@ void MainWindow::drawPalette() {
     c_.palette->setPixmap(QPixmap::fromImage(palette.Image()));
 }
 
+void MainWindow::retranslate() {
+    // [*] is where Qt shows the modified marker while the map has unsaved edits.
+    setWindowTitle(tr("Tiny Bramble RPG[*]"));
+    c_.serverTimeLabel->setText(tr("Server time"));
+    c_.serverTime->setText(tr("No data"));
+    c_.playersOnlineLabel->setText(tr("Players online"));
+    c_.playersOnline->setText(tr("No data"));
+    for (MouseLabel* label : {c_.serverTimeLabel, c_.serverTime, c_.playersOnlineLabel, c_.playersOnline})
+        FitWidthToText(*label);
+    c_.exitSign->setToolTip(tr("Double-click to leave the game"));
+    c_.leaveButton->setText(tr("Quit"));
+    c_.aboutButton->setText(tr("About"));
+    c_.chatButton->setText(tr("Type a chat message here..."));
+    c_.editorTitle->setText(tr("Map editor"));
+    c_.topLayerButton->setText(tr("Paint on top"));
+    c_.saveButton->setText(tr("Save map"));
+    c_.tiltButton->setText(tr("Tilt view"));
+    c_.routeButton->setText(tr("Previous Page"));
+    c_.nextPageButton->setText(tr("Next Page"));
+    c_.insertCharacterButton->setText(tr("Insert NPC..."));
+    c_.walkDownButton->setText(tr("Button2"));
+    // The interface's part of a chat line; the name and the text are the player's.
+    game_.setChatLinePattern(platform::ToBig5(tr("%1 says: %2")));
+    showBrush();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::showBrush() {
     const game::Brush& brush = game_.brush();
-    c_.passableButton->setText(QString::fromUtf8(brush.passable ? "可通過" : "無法通過"));
+    c_.passableButton->setText(brush.passable ? tr("Passable") : tr("Blocked"));
     platform::Bitmap cell;
     game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
     QImage preview(game::kTerrainCellSize, game::kTerrainCellSize, QImage::Format_RGB32);
@@ -340,7 +364,7 @@ void MainWindow::wanderTick() { game_.wanderTick(std::time(nullptr)); }
 
 void MainWindow::toggleEditor() {
     if (!game_.editorUnlocked()) {
-        ShowMessage(QString::fromUtf8("Vestry大學 Quillon 設計"));
+        ShowMessage(tr("Designed by Quillon, Vestry University"));
         return;
     }
     SetClientWidth(*this, OuterWidth(*this) >= kWidthThreshold ? kNarrowClientWidth : kWideClientWidth);

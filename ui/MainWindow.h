@@ -106,6 +106,7 @@ private slots:
     void wanderTick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -114,6 +115,8 @@ protected:
 private:
     void buildPlayArea();
     void buildEditor();
+    // Every text of the window in the language in force.
+    void retranslate();
     void drawPalette();
     void showBrush();
     // The view's mouse: a left press in edit mode starts a stroke, moves go on painting.

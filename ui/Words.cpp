@@ -1,18 +1,29 @@
 #include "ui/Words.h"
 
+#include <QCoreApplication>
+
 #include "ui/SystemReason.h"
 
 namespace ui {
 
 namespace {
+
+// The translation context of these words.
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(Words)
+};
+
 QString Quoted(const std::string& path) { return "\"" + QString::fromStdString(path) + "\""; }
+
 }  // namespace
 
 QString NicknameRefusal(const platform::Outcome<game::NicknameCheck>& check) {
     switch (check.code) {
         case game::NicknameCheck::Accepted: return {};
-        case game::NicknameCheck::Empty: return QString::fromUtf8("請自己取一個的暱稱啦!");
-        case game::NicknameCheck::TooLong: return QString::fromUtf8("暱稱最多只能有24個字元喔!");
+        case game::NicknameCheck::Empty: return Words::tr("Please choose a nickname.");
+        case game::NicknameCheck::TooLong:
+            return Words::tr("A nickname can be at most %1 letters long (Chinese characters count twice).")
+                .arg(game::kNicknameMaxBytes);
     }
     return {};
 }
@@ -20,36 +31,35 @@ QString NicknameRefusal(const platform::Outcome<game::NicknameCheck>& check) {
 QString SheetFailure(const platform::FileOutcome& sheet) {
     const QString file = Quoted(sheet.file);
     switch (sheet.code) {
-        case platform::FileStatus::Missing: return QString::fromUtf8("找不到圖檔 %1。").arg(file);
-        case platform::FileStatus::NotAPicture: return QString::fromUtf8("圖檔 %1 不是可讀的 BMP 圖片。").arg(file);
+        case platform::FileStatus::Missing: return Words::tr("The picture %1 is missing.").arg(file);
+        case platform::FileStatus::NotAPicture: return Words::tr("The picture %1 is not a BMP picture the game can read.").arg(file);
         case platform::FileStatus::NotAFile:
-            return QString::fromUtf8("圖檔 %1 不是一般檔案（是具名管道、裝置或通訊端）。").arg(file);
+            return Words::tr("The picture %1 is not a file (a named pipe, a device or a socket stands there).").arg(file);
         default:
-            return QString::fromUtf8("圖檔 %1 無法讀取（%2）。")
-                .arg(file, SystemReason(sheet.systemError, FileAccess::Reading));
+            return Words::tr("The picture %1 cannot be read (%2).").arg(file, SystemReason(sheet.systemError, FileAccess::Reading));
     }
 }
 
 QString MapReadProblem(const platform::FileOutcome& read) {
     if (read.code != platform::FileStatus::Unreadable && read.code != platform::FileStatus::Directory) return {};
-    return QString::fromUtf8("地圖檔 %1 無法讀取（%2）。遊戲以空白地圖開始；儲存地圖前會先詢問是否覆蓋它。")
+    return Words::tr("The map file %1 cannot be read (%2). The game starts with a blank map and asks before a save "
+                     "replaces that file.")
         .arg(Quoted(read.file), SystemReason(read.systemError, FileAccess::Reading));
 }
 
 QString OverwriteUnreadMapQuestion(const std::string& mapPath) {
-    return QString::fromUtf8("地圖檔 %1 在開始時無法讀取，目前的地圖不是從它來的。要用目前的地圖覆蓋它嗎?")
+    return Words::tr("The map file %1 could not be read at start-up, so the map you see did not come from it. "
+                     "Replace it with this map?")
         .arg(Quoted(mapPath));
 }
-QString OverwriteAnswer() { return QString::fromUtf8("覆蓋"); }
-QString CancelAnswer() { return QString::fromUtf8("取消"); }
+QString OverwriteAnswer() { return Words::tr("Replace"); }
+QString CancelAnswer() { return Words::tr("Cancel"); }
 
-QString SaveReport(const platform::FileOutcome& saved) {
-    return saved.ok() ? QString::fromUtf8("儲存檔案完成!") : MapNotSaved();
-}
-QString MapNotSaved() { return QString::fromUtf8("檔案無法寫入!"); }
+QString SaveReport(const platform::FileOutcome& saved) { return saved.ok() ? Words::tr("Map saved.") : MapNotSaved(); }
+QString MapNotSaved() { return Words::tr("The map could not be saved."); }
 
-QString LeaveWithEditsQuestion() { return QString::fromUtf8("地圖已修改，尚未儲存。要先儲存再離開嗎?"); }
-QString SaveAnswer() { return QString::fromUtf8("儲存"); }
-QString DiscardAnswer() { return QString::fromUtf8("不儲存"); }
+QString LeaveWithEditsQuestion() { return Words::tr("The map has changes that are not saved. Save them before you leave?"); }
+QString SaveAnswer() { return Words::tr("Save"); }
+QString DiscardAnswer() { return Words::tr("Don't save"); }
 
 }  // namespace ui

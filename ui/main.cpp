@@ -1,45 +1,37 @@
 // Tiny Bramble RPG: the login dialog first, then the game in the main window.
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <cstring>
+#include <cstdio>
 
 #include "platform/GameFolders.h"
+#include "ui/CommandLine.h"
+#include "ui/Language.h"
 #include "ui/Startup.h"
 
 namespace {
 
-// --help and --version answer on the terminal, before any window system is needed.
-bool AnswersOnTheTerminal(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--help", "-h", "--help-all", "--version", "-v"})
-            if (std::strcmp(argv[i], option) == 0) return true;
-    return false;
-}
-
-void AnswerOnTheTerminal(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("tinybramble");
-    QCoreApplication::setApplicationVersion(BRAMBLE_VERSION);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.\n"
-        "Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in\n"
-        "the user's data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor's\n"
-        "access code.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);  // prints and exits
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (AnswersOnTheTerminal(argc, argv)) AnswerOnTheTerminal(argc, argv);
+    // The command line is read before any window system is needed: --help answers on a terminal.
+    const ui::CommandLine line = ui::ParseCommandLine(Arguments(argc, argv));
+    if (line.action != ui::CommandLine::Action::Play) {
+        const bool refused = line.action == ui::CommandLine::Action::Refuse;
+        std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? 2 : 0;
+    }
     ui::GameApplication app(argc, argv);
     platform::SetGameFolders(platform::ChooseGameFolders(
         QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()));
+    ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
+    ui::SetLanguage(ui::StartLanguage(line.language));
     return ui::RunApplication(app, platform::MapFilePath());
 }

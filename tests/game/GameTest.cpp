@@ -143,6 +143,7 @@ TEST_F(GameTest, TheEditorPaintsAndUndoesOnlyWhileTheChatEntryIsTheCode) {
 TEST_F(GameTest, TheCodeItselfIsNeverSentAsAChatLine) {
     Start();
     game.login(platform::Utf8ToBig5("小明"), 0);
+    game.setChatLinePattern(platform::Utf8ToBig5("%1 說: %2"));
     game.setChatEntry(platform::Utf8ToBig5("你好"));
     EXPECT_TRUE(game.sendChatLine());
     Unlock();

@@ -44,18 +44,35 @@ TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
 TEST(ChatRules, LinesNameThePlayerAndTheCodeStaysSecret) {
     auto world = std::make_unique<World>();
     std::strcpy(world->characters[kPlayer].name, Big5("小明").c_str());
-    EXPECT_TRUE(SendChatLine(*world, Big5("你好"), "mapforge"));
-    EXPECT_TRUE(SendChatLine(*world, "", "mapforge"));
-    EXPECT_FALSE(SendChatLine(*world, "mapforge", "mapforge"));
-    EXPECT_TRUE(SendChatLine(*world, "Mapforge", "mapforge"));
+    const std::string says = Big5("%1 說: %2");
+    EXPECT_TRUE(SendChatLine(*world, Big5("你好"), "mapforge", says));
+    EXPECT_TRUE(SendChatLine(*world, "", "mapforge", says));
+    EXPECT_FALSE(SendChatLine(*world, "mapforge", "mapforge", says));
+    EXPECT_TRUE(SendChatLine(*world, "Mapforge", "mapforge", "%1 says: %2"));
     ASSERT_EQ(world->chatLog.size(), 3u);
     EXPECT_EQ(world->chatLog[0], Big5("小明 說: 你好"));
     EXPECT_EQ(world->chatLog[1], Big5("小明 說: "));
-    EXPECT_EQ(world->chatLog[2], Big5("小明 說: Mapforge"));
+    EXPECT_EQ(world->chatLog[2], Big5("小明 says: Mapforge"));
 
     // The longest line: a 24-byte name and 40 bytes of text make 69 bytes.
     std::memset(world->characters[kPlayer].name, 'n', 24);
-    EXPECT_EQ(FormatChatLine(world->characters[kPlayer].name, std::string(40, 't')).size(), 69u);
+    EXPECT_EQ(FormatChatLine(says, world->characters[kPlayer].name, std::string(40, 't')).size(), 69u);
+}
+
+// What the player types goes in as it is: a name or a text holding "%1" or "%2" is not read again.
+TEST(ChatRules, ThePatternIsFilledInOnce) {
+    const struct {
+        const char* pattern;
+        const char* name;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"%1 says: %2", "Ann", "hi", "Ann says: hi"},
+        {"%1 says: %2", "%2", "%1", "%2 says: %1"},
+        {"%2 <- %1", "Ann", "100%", "100% <- Ann"},
+        {"%1: %3 %", "Ann", "x", "Ann: %3 %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatChatLine(c.pattern, c.name, c.text), c.line) << c.pattern;
 }
 
 TEST(EditorRules, PaintingWritesTheLowBitsKeepsTheObjectAndSkipsCellsOffTheMap) {

@@ -46,10 +46,17 @@ has_window() {
   return 1
 }
 
-# Starts the installed game in $1 (a folder) with HOME=$2 and waits for its window titled $3.
+# Starts the installed game in $1 (a folder) with HOME=$2 and waits for its window titled $3. The
+# rest are the locale's variables and the game's arguments; the desktop speaks Chinese unless told.
 run_until_window() {
   local folder=$1 home=$2 title=$3
-  (cd "$folder" && HOME=$home XDG_DATA_HOME= exec "$prefix/bin/tinybramble") &
+  shift 3
+  local locale=(LANG=zh_TW.UTF-8) arguments=()
+  for a in "$@"; do
+    if [[ $a == *=* ]]; then locale+=("$a"); else arguments+=("$a"); fi
+  done
+  (cd "$folder" && exec env -u LC_ALL -u LC_MESSAGES -u LANGUAGE HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= \
+    "${locale[@]}" "$prefix/bin/tinybramble" "${arguments[@]}") &
   game_pid=$!
   for _ in $(seq 1 100); do
     if has_window "$title" "$game_pid"; then return 0; fi
@@ -81,6 +88,14 @@ run_until_window "$work/elsewhere" "$home" '登入遊戲'
 stop_game
 [[ "$(cat "$user_map")" == "0,2,2,0" ]] || fail "the player's map was replaced"
 [[ "$(sha256sum < "$installed_map")" == "$before" ]] || fail "the installed map changed"
+
+echo "-- the desktop's language, or the command line's, from the installed translations"
+for run in "Log in|LANG=en_US.UTF-8" "登入遊戲|LANG=en_US.UTF-8|LANGUAGE=zh_TW:en" "Log in|LANG=de_DE.UTF-8" \
+           "Log in|--language|en" "登入遊戲|LANG=en_US.UTF-8|--language|zh_TW"; do
+  IFS='|' read -r -a parts <<<"$run"
+  run_until_window "$work/elsewhere" "$home" "${parts[@]:0:1}" "${parts[@]:1}"
+  stop_game
+done
 
 echo "-- the installed map tool points Tiled at the installed pictures"
 (cd "$work/elsewhere" && "$prefix/bin/tinybramble-map" export "$user_map" world.tmx)

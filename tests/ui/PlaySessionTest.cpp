@@ -11,6 +11,7 @@
 #include <set>
 
 #include "UiTestSupport.h"
+#include "ui/Language.h"
 #include "game/Actions.h"
 #include "game/World.h"
 #include "platform/Big5.h"
@@ -136,14 +137,36 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
     EXPECT_EQ(cell.blocked, 1);
 }
 
-// The game as a user sees it, with the project's own artwork and map. The pictures are written to
-// $BRAMBLE_SCREENSHOT_DIR when it is set (scripts/screenshots.sh does that).
-TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
+// The game as a user sees it, with the project's own artwork and map, in each language. The
+// pictures are written to $BRAMBLE_SCREENSHOT_DIR when it is set (scripts/screenshots.sh does that):
+// login.png, game.png and editor.png in Chinese, login-en.png ... in English.
+struct ScreenshotCase {
+    ui::Language language;
+    const char* suffix;
+    const char* nickname;
+    const char* lines[2];
+};
+
+class Screenshots : public ::testing::TestWithParam<ScreenshotCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLanguage, Screenshots,
+    ::testing::Values(ScreenshotCase{ui::Language::TraditionalChinese, "", "小明", {"大家好!", "Anyone near the pond?"}},
+                      ScreenshotCase{ui::Language::English, "-en", "Wren", {"Hello, everyone!", "Anyone near the pond?"}}),
+    [](const auto& info) { return std::string(info.param.suffix[0] ? "English" : "Chinese"); });
+
+TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     UI_REQUIRE_DISPLAY();
+    const ScreenshotCase& language = GetParam();
+    ui::SetLanguage(language.language);
+    struct Restore {
+        ~Restore() { ui::SetLanguage(ui::Language::TraditionalChinese); }
+    } restore;
     const char* outDir = std::getenv("BRAMBLE_SCREENSHOT_DIR");
     auto save = [&](const QImage& image, const char* name) {
         if (!outDir) return;
-        EXPECT_TRUE(image.save(QString::fromUtf8(outDir) + "/" + name, "PNG")) << name;
+        const QString file = QString::fromUtf8(outDir) + "/" + name + language.suffix + ".png";
+        EXPECT_TRUE(image.save(file, "PNG")) << file.toStdString();
     };
     auto distinctColours = [](const QImage& image, const QRect& area) {
         std::set<QRgb> colours;
@@ -157,12 +180,12 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
     Login().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
     QTest::mouseClick(LoginUi().nicknameBox, Qt::LeftButton);
-    uitest::TypeText(*LoginUi().nicknameBox, QString::fromUtf8("小明"));
+    uitest::TypeText(*LoginUi().nicknameBox, QString::fromUtf8(language.nickname));
     LoginUi().kindChoices[2]->setChecked(true);
     game.Run(50);
     const QImage login = Login().grab().toImage();
     EXPECT_GT(distinctColours(login, LoginUi().portraits[0]->geometry()), 3u) << "the portraits show";
-    save(login, "login.png");
+    save(login, "login");
 
     // Characters are drawn in the compositions in which their next frame is due: grab the window
     // right after one that drew the player.
@@ -181,17 +204,16 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
     const QImage about = About().grab().toImage();
     EXPECT_GT(distinctColours(about, AboutUi().icon->geometry()), 3u) << "the icon shows";
-    save(about, "about.png");
+    save(about, "about");
     AboutUi().okButton->click();
     game.Run(1500);
-    Say(game, QString::fromUtf8("大家好!"), true);
-    Say(game, QStringLiteral("Anyone near the pond?"), true);
+    for (const char* line : language.lines) Say(game, QString::fromUtf8(line), true);
     game.Run(600);
     waitForPlayerDrawn();
     const QImage play = Main().grab().toImage();
     EXPECT_EQ(play.size(), QSize(575, 488));
     EXPECT_GT(distinctColours(play, QRect(20, 180, 480, 300)), 20u) << "the view shows the map";
-    save(play, "game.png");
+    save(play, "game");
 
     Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
@@ -209,5 +231,5 @@ TEST(Screenshots, LoginGameAndEditorShowTheirContent) {
     uitest::ReleaseAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(9, 8));
     EXPECT_EQ(editor.size(), QSize(982, 488));
     EXPECT_GT(distinctColours(editor, QRect(605, 55, 281, 274)), 20u) << "the palette shows the terrain";
-    save(editor, "editor.png");
+    save(editor, "editor");
 }

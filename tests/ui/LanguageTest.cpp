@@ -1,0 +1,323 @@
+// The game in the player's language: how the language is chosen, English through a whole play
+// without a Chinese character, the login dialog's choice, and every text fitting its control.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+#include "UiTestSupport.h"
+#include "game/World.h"
+#include "platform/Big5.h"
+#include "ui/FormControls.h"
+#include "view/ViewPanel.h"
+#include "platform/Settings.h"
+#include "ui/CommandLine.h"
+#include "ui/Language.h"
+
+using namespace ui;
+using namespace uitest;
+
+namespace {
+
+// The windows speak `language` while it lives; the suite's own (Traditional Chinese) afterwards.
+struct SpeakingIn {
+    explicit SpeakingIn(Language language) { EXPECT_TRUE(SetLanguage(language)); }
+    ~SpeakingIn() { SetLanguage(Language::TraditionalChinese); }
+};
+
+bool HasCjk(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF) ||
+            c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Every text a window shows: its title, and each shown widget's text and tooltip.
+QStringList ShownTexts(QWidget& window) {
+    QStringList texts{window.windowTitle()};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window)) continue;
+        texts << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) texts << edit->text() << edit->placeholderText();
+        if (auto* choice = qobject_cast<QComboBox*>(w)) texts << choice->currentText();
+        if (auto* table = qobject_cast<QTableWidget*>(w))
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column)
+                    texts << table->item(row, column)->text() << table->horizontalHeaderItem(column)->text();
+    }
+    return texts;
+}
+
+QStringList Cjk(const QStringList& texts) {
+    QStringList found;
+    for (const QString& t : texts)
+        if (HasCjk(t)) found << t;
+    return found;
+}
+QStringList Cjk(const std::vector<std::string>& texts) {
+    QStringList all;
+    for (const std::string& t : texts) all << QString::fromStdString(t);
+    return Cjk(all);
+}
+
+}  // namespace
+
+// --- Which language ---
+
+TEST(Language, TheDesktopsFirstLanguageDecides) {
+    const struct {
+        QStringList uiLanguages;
+        Language expected;
+    } cases[] = {
+        {{"zh-TW", "zh-Hant-TW", "zh"}, Language::TraditionalChinese},
+        {{"zh-Hant-HK"}, Language::TraditionalChinese},
+        {{"zh-CN", "zh-Hans-CN"}, Language::TraditionalChinese},  // the one Chinese the game speaks
+        {{"en-US", "zh-TW"}, Language::English},
+        {{"de-DE", "de"}, Language::English},
+        {{"ja-JP"}, Language::English},
+        {{"C"}, Language::English},
+        {{}, Language::English},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesktopLanguage(c.uiLanguages), c.expected) << c.uiLanguages.join(',').toStdString();
+}
+
+TEST(Language, TheCommandLineWinsThenTheRememberedChoiceThenTheDesktop) {
+    EXPECT_EQ(StartLanguage(std::nullopt), DesktopLanguage(QLocale::system().uiLanguages())) << "nothing remembered yet";
+    RememberLanguage(Language::TraditionalChinese);
+    EXPECT_EQ(platform::ReadSetting("language").toString(), "zh_TW");
+    EXPECT_EQ(StartLanguage(std::nullopt), Language::TraditionalChinese);
+    EXPECT_EQ(StartLanguage(Language::English), Language::English);
+    RememberLanguage(Language::English);
+    EXPECT_EQ(StartLanguage(std::nullopt), Language::English);
+    EXPECT_EQ(StartLanguage(Language::TraditionalChinese), Language::TraditionalChinese);
+    platform::WriteSetting("language", "klingon");  // a settings file edited by hand
+    EXPECT_EQ(StartLanguage(std::nullopt), DesktopLanguage(QLocale::system().uiLanguages()));
+    platform::WriteSetting("language", QVariant());
+}
+
+TEST(CommandLine, OptionsAreReadAndAnythingElseIsRefusedWithTheUsage) {
+    using Action = CommandLine::Action;
+    const struct {
+        QStringList arguments;
+        Action action;
+        std::optional<Language> language;
+        const char* says;
+    } cases[] = {
+        {{}, Action::Play, std::nullopt, ""},
+        {{"--language", "en"}, Action::Play, Language::English, ""},
+        {{"--language=zh_TW"}, Action::Play, Language::TraditionalChinese, ""},
+        {{"-platform", "offscreen", "--language", "en"}, Action::Play, Language::English, ""},  // Qt's own
+        {{"--help"}, Action::Answer, std::nullopt, "--language <language>"},
+        {{"-h"}, Action::Answer, std::nullopt, "Usage:"},
+        {{"--version"}, Action::Answer, std::nullopt, "tinybramble " BRAMBLE_VERSION},
+        {{"--bogus"}, Action::Refuse, std::nullopt, "Unknown option 'bogus'"},
+        {{"stray"}, Action::Refuse, std::nullopt, "unexpected argument \"stray\""},
+        {{"--language", "fr"}, Action::Refuse, std::nullopt, "unknown language \"fr\""},
+        {{"--language"}, Action::Refuse, std::nullopt, "Missing value after '--language'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = ParseCommandLine(QStringList{"tinybramble"} + c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.language, c.language);
+        EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.says))) << line.text.toStdString();
+        if (c.action == Action::Refuse) {
+            EXPECT_TRUE(line.text.contains("Usage:")) << "the usage follows the reason";
+        }
+    }
+}
+
+// --- The login dialog's choice ---
+
+TEST(Language, TheLoginDialogsChoiceRetranslatesTheOpenDialogAndIsRemembered) {
+    GameForms game;
+    ASSERT_TRUE(game.created);
+    Login().show();
+    QComboBox& choice = *LoginUi().languageChoice;
+    ASSERT_EQ(choice.currentData().toString(), "zh_TW");
+    const QRect okBefore = LoginUi().okButton->geometry();
+    const QRect nicknameBefore = LoginUi().nicknameBox->geometry();
+
+    choice.setCurrentIndex(choice.findData("en"));
+    emit choice.activated(choice.currentIndex());  // as a pick from the list does
+    QCoreApplication::processEvents();             // the other windows hear of it by a posted event
+    EXPECT_EQ(Login().windowTitle(), "Log in");
+    EXPECT_EQ(LoginUi().nicknameLabel->text(), "Nickname");
+    EXPECT_EQ(LoginUi().kindLabel->text(), "Character");
+    EXPECT_EQ(MainUi().saveButton->text(), "Save map") << "the other windows follow";
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(StartLanguage(std::nullopt), Language::English) << "remembered for the next start";
+    EXPECT_EQ(LoginUi().okButton->geometry(), okBefore) << "the layout stays";
+    EXPECT_EQ(LoginUi().nicknameBox->geometry(), nicknameBefore);
+
+    choice.setCurrentIndex(choice.findData("zh_TW"));
+    emit choice.activated(choice.currentIndex());
+    EXPECT_EQ(Login().windowTitle(), QString::fromUtf8("登入遊戲"));
+    EXPECT_EQ(LoginUi().nicknameLabel->text(), QString::fromUtf8("您的暱稱"));
+    EXPECT_EQ(StartLanguage(std::nullopt), Language::TraditionalChinese);
+}
+
+// --- English all the way ---
+
+// A player who reads no Chinese logs in, plays, chats, opens the editor, paints, saves, fails to
+// save, undoes and leaves, and meets no Chinese character anywhere: not in a window, a control, a
+// tooltip, a message, a question or an answer.
+TEST(Language, AnEnglishPlayMeetsNoChineseCharacter) {
+    UI_REQUIRE_DISPLAY();
+    const SpeakingIn english(Language::English);
+    GameForms game(true, "0,1,1,0\n");
+    ASSERT_TRUE(game.created);
+    QStringList seen;
+    auto look = [&] {
+        for (QWidget* window : {static_cast<QWidget*>(&Login()), static_cast<QWidget*>(&Main()),
+                                static_cast<QWidget*>(&About())})
+            seen << ShownTexts(*window);
+    };
+
+    Login().show();
+    look();
+    LoginUi().okButton->click();  // no nickname
+    LoginUi().nicknameBox->setText(QString(30, 'n'));
+    LoginUi().okButton->click();  // too long
+    ASSERT_EQ(game.messages.texts.size(), 2u);
+    game.LogIn(QStringLiteral("Ann"));
+    look();
+    MainUi().aboutButton->click();
+    look();
+    AboutUi().okButton->click();
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the credit, in play mode
+
+    OpenChatBox(Main());
+    TypeText(*MainUi().chatBox, QStringLiteral("hello there"));
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
+    ASSERT_EQ(game.World().chatLog.back(), "Ann says: hello there") << "the interface's part of a chat line";
+
+    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor opens
+    ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
+    game.Frame();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    MainUi().passableButton->click();
+    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3));
+    look();
+    MainUi().saveButton->click();                       // saved
+    std::filesystem::remove_all("map");
+    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(4, 3));
+    MainUi().saveButton->click();                       // cannot be saved
+    game.messages.answers = {1};                        // leave without saving
+    MainUi().leaveButton->click();
+    EXPECT_EQ(game.applicationEnds, 1);
+    look();
+
+    EXPECT_TRUE(Cjk(seen).isEmpty()) << Cjk(seen).join(" | ").toStdString();
+    EXPECT_TRUE(Cjk(game.messages.texts).isEmpty()) << Cjk(game.messages.texts).join(" | ").toStdString();
+    EXPECT_TRUE(Cjk(game.messages.questions).isEmpty());
+    EXPECT_EQ(game.messages.questions.size(), 1u);
+    EXPECT_NE(std::find(game.messages.texts.begin(), game.messages.texts.end(), "Map saved."), game.messages.texts.end());
+    EXPECT_NE(std::find(game.messages.texts.begin(), game.messages.texts.end(), "The map could not be saved."),
+              game.messages.texts.end());
+}
+
+TEST(Language, AnUnreadableMapAndAMissingPictureAreToldInEnglish) {
+    const SpeakingIn english(Language::English);
+    {
+        testsupport::TempWorkDir dir;
+        MessageRecorder messages;
+        WriteFixtureSheets();
+        std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");
+        ui::Session session;
+        ASSERT_TRUE(session.Create("map/mapdata.map"));
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_EQ(messages.texts[0], "The map file \"map/mapdata.map\" cannot be read (the symbolic links form a loop). "
+                                     "The game starts with a blank map and asks before a save replaces that file.");
+        session.mainWindow()->controls().saveButton->click();
+        ASSERT_EQ(messages.questions.size(), 1u);
+        EXPECT_FALSE(HasCjk(QString::fromStdString(messages.questions[0])));
+    }
+    testsupport::TempWorkDir dir;
+    MessageRecorder messages;
+    WriteFixtureSheets("Object_0.bmp");
+    ui::Session session;
+    EXPECT_FALSE(session.Create("map/mapdata.map"));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"The picture \"images/Object_0.bmp\" is missing."});
+}
+
+// --- Every text fits its control ---
+
+namespace {
+
+// How wide a control must be for its text: the text's advance and what the control draws beside it.
+int NeededWidth(QWidget& w, const QString& rawText) {
+    QString text = rawText;
+    text.remove('&');
+    const int advance = w.fontMetrics().horizontalAdvance(text);
+    QStyle* style = w.style();
+    if (auto* radio = qobject_cast<QRadioButton*>(&w))
+        return advance + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+    if (qobject_cast<QToolButton*>(&w)) return advance + 4;
+    if (auto* button = qobject_cast<QPushButton*>(&w))
+        return advance + (button->icon().isNull() ? 0 : button->iconSize().width() + 4) + 8;
+    if (qobject_cast<QComboBox*>(&w)) return advance + 24;  // the arrow
+    return advance;
+}
+
+// The shown controls whose text is wider than they are.
+QStringList CutTexts(QWidget& window) {
+    QStringList cut;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window)) continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+        if (auto* choice = qobject_cast<QComboBox*>(w)) text = choice->currentText();
+        if (text.isEmpty()) continue;
+        const int needed = NeededWidth(*w, text);
+        if (needed > w->width())
+            cut << QString("%1 \"%2\" needs %3 of %4").arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), text).arg(needed).arg(w->width());
+    }
+    if (auto* table = window.findChild<QTableWidget*>())
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString text = table->item(row, column)->text();
+                if (table->fontMetrics().horizontalAdvance(text) + 6 > table->columnWidth(column)) cut << text;
+            }
+    return cut;
+}
+
+}  // namespace
+
+TEST(Language, EveryTextFitsItsControlInBothLanguages) {
+    UI_REQUIRE_DISPLAY();
+    for (Language language : {Language::TraditionalChinese, Language::English}) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        const SpeakingIn speaking(language);
+        GameForms game;
+        ASSERT_TRUE(game.created);
+        game.LogIn();
+        MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+        uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor shown: the wide window
+        ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
+        for (bool passable : {true, false}) {
+            EXPECT_TRUE(CutTexts(Main()).isEmpty()) << CutTexts(Main()).join("; ").toStdString();
+            MainUi().passableButton->click();
+            (void)passable;
+        }
+        Login().show();
+        EXPECT_TRUE(CutTexts(Login()).isEmpty()) << CutTexts(Login()).join("; ").toStdString();
+        About().show();
+        EXPECT_TRUE(CutTexts(About()).isEmpty()) << CutTexts(About()).join("; ").toStdString();
+    }
+}

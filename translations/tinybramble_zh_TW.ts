@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>SystemReasons</name>
+    <message>
+        <source>no permission to read it</source>
+        <translation>沒有讀取的權限</translation>
+    </message>
+    <message>
+        <source>no permission to write it</source>
+        <translation>沒有寫入的權限</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>那是一個資料夾</translation>
+    </message>
+    <message>
+        <source>an error while reading</source>
+        <translation>讀取時發生錯誤</translation>
+    </message>
+    <message>
+        <source>an error while writing</source>
+        <translation>寫入時發生錯誤</translation>
+    </message>
+    <message>
+        <source>the symbolic links form a loop</source>
+        <translation>符號連結形成迴圈</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁碟配額已用完</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the limit allows</source>
+        <translation>檔案超過允許的大小</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>檔案系統是唯讀的</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>Please choose a nickname.</source>
+        <translation>請自己取一個的暱稱啦!</translation>
+    </message>
+    <message>
+        <source>A nickname can be at most %1 letters long (Chinese characters count twice).</source>
+        <translation>暱稱最多只能有%1個字元喔!</translation>
+    </message>
+    <message>
+        <source>The picture %1 is missing.</source>
+        <translation>找不到圖檔 %1。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a BMP picture the game can read.</source>
+        <translation>圖檔 %1 不是遊戲能讀的 BMP 圖片。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a file (a named pipe, a device or a socket stands there).</source>
+        <translation>圖檔 %1 不是一般檔案（那裡是具名管道、裝置或通訊端）。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be read (%2).</source>
+        <translation>圖檔 %1 無法讀取（%2）。</translation>
+    </message>
+    <message>
+        <source>The map file %1 cannot be read (%2). The game starts with a blank map and asks before a save replaces that file.</source>
+        <translation>地圖檔 %1 無法讀取（%2）。遊戲以空白地圖開始；儲存地圖前會先詢問是否覆蓋它。</translation>
+    </message>
+    <message>
+        <source>The map file %1 could not be read at start-up, so the map you see did not come from it. Replace it with this map?</source>
+        <translation>地圖檔 %1 在開始時無法讀取，目前的地圖不是從它來的。要用目前的地圖覆蓋它嗎?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>覆蓋</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Map saved.</source>
+        <translation>儲存檔案完成!</translation>
+    </message>
+    <message>
+        <source>The map could not be saved.</source>
+        <translation>檔案無法寫入!</translation>
+    </message>
+    <message>
+        <source>The map has changes that are not saved. Save them before you leave?</source>
+        <translation>地圖已修改，尚未儲存。要先儲存再離開嗎?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>不儲存</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>關於作者</translation>
+    </message>
+    <message>
+        <source>Kelmor Netcraft 2006 Final Project  Single player</source>
+        <translation>Kelmor Netcraft 2006 Final Project  單機版</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>A simple role-playing game</source>
+        <translation>簡易角色版演遊戲製作</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>登入遊戲</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>您的暱稱</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>角色選擇</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Tiny Bramble RPG[*]</source>
+        <translation>MyBrambleProject - [單機版][*]</translation>
+    </message>
+    <message>
+        <source>Server time</source>
+        <translation>伺服器時間</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>No Data</translation>
+    </message>
+    <message>
+        <source>Players online</source>
+        <translation>目前線上人數</translation>
+    </message>
+    <message>
+        <source>Double-click to leave the game</source>
+        <translation>滑鼠按兩下</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>離開遊戲</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於作者</translation>
+    </message>
+    <message>
+        <source>Type a chat message here...</source>
+        <translation>請在此輸入聊天訊息...</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>地圖編輯模式</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>繪在最上層</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>儲存地圖</translation>
+    </message>
+    <message>
+        <source>Tilt view</source>
+        <translation>視角傾斜</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Insert NPC...</source>
+        <translation>插入NPC...</translation>
+    </message>
+    <message>
+        <source>Button2</source>
+        <translation>Button2</translation>
+    </message>
+    <message>
+        <source>%1 says: %2</source>
+        <translation>%1 說: %2</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>可通過</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>無法通過</translation>
+    </message>
+    <message>
+        <source>Designed by Quillon, Vestry University</source>
+        <translation>Vestry大學 Quillon 設計</translation>
+    </message>
+</context>
+</TS>

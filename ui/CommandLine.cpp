@@ -1,0 +1,62 @@
+#include "ui/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kDescription =
+    "Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.\n"
+    "Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in\n"
+    "the user's data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor's\n"
+    "access code.";
+
+// Options of Qt's application object that take a value, and those that do not.
+const QStringList kQtValueOptions = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
+                                     "qwindowgeometry", "qwindowicon", "qwindowtitle", "style", "stylesheet",
+                                     "session", "widgetcount"};
+const QStringList kQtFlags = {"reverse", "nograb", "dograb", "sync", "visual"};
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    // Qt's options are written with one dash (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, "Show this help and end.");
+    const QCommandLineOption version({"v", "version"}, "Show the version and end.");
+    const QCommandLineOption language("language", "Speak <language>: zh_TW (Traditional Chinese) or en (English).",
+                                      "language");
+    parser.addOptions({help, version, language});
+    for (const QString& name : kQtValueOptions) {
+        QCommandLineOption qt(name, {}, "value");
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    for (const QString& name : kQtFlags) {
+        QCommandLineOption qt(name);
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+
+    CommandLine line;
+    const auto refuse = [&](const QString& why) {
+        line.action = CommandLine::Action::Refuse;
+        line.text = "tinybramble: " + why + "\n\n" + parser.helpText();
+        return line;
+    };
+    if (!parser.parse(arguments)) return refuse(parser.errorText());
+    if (parser.isSet(help)) return {CommandLine::Action::Answer, parser.helpText(), {}};
+    if (parser.isSet(version)) return {CommandLine::Action::Answer, QStringLiteral("tinybramble " BRAMBLE_VERSION "\n"), {}};
+    if (!parser.positionalArguments().isEmpty())
+        return refuse("unexpected argument \"" + parser.positionalArguments().front() + "\"");
+    if (parser.isSet(language)) {
+        line.language = LanguageNamed(parser.value(language));
+        if (!line.language) return refuse("unknown language \"" + parser.value(language) + "\" (zh_TW or en)");
+    }
+    return line;
+}
+
+}  // namespace ui
