@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: installs what is missing, builds incrementally,
 # runs every test (under Xvfb when there is no display), the whole suite once more under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and the map-reader fuzzer for a bounded time.
+# AddressSanitizer + UndefinedBehaviorSanitizer, and the map file's and the TMX map's fuzzers for a
+# bounded time each.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-deps.sh --tests
@@ -31,12 +32,16 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_with_display ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$log"
 
-echo "== Map reader fuzzing"
+echo "== Fuzzing the map reader and the TMX reader"
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz
-mkdir -p build-fuzz/corpus
+mkdir -p build-fuzz/corpus build-fuzz/tmx-corpus
 ./build-fuzz/map_reader_fuzz -max_total_time="${FUZZ_SECONDS:-60}" -max_len=70000 -print_final_stats=1 \
   build-fuzz/corpus fuzz/seeds 2>&1 | tail -n 12
+# The memory limit is far below what one unbounded layer or entity would take: a bound that gives
+# way fails the run.
+ASAN_OPTIONS=quarantine_size_mb=16 ./build-fuzz/tmx_reader_fuzz -max_total_time="${FUZZ_SECONDS:-60}" \
+  -max_len=131072 -rss_limit_mb=256 -print_final_stats=1 build-fuzz/tmx-corpus fuzz/tmx-seeds 2>&1 | tail -n 12
 
 # ctest stops the script on a failure, so reaching here means every test passed.
 total=$(grep -oE 'tests passed, 0 tests failed out of [0-9]+' "$log" | awk '{ n += $NF } END { print n + 0 }')

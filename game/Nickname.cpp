@@ -8,8 +8,8 @@
 namespace game {
 
 platform::Outcome<NicknameCheck> CheckNickname(std::string_view big5Nickname) {
-    if (big5Nickname.empty()) return {NicknameCheck::Empty};
-    if (big5Nickname.size() > kNicknameMaxBytes) return {NicknameCheck::TooLong};
+    if (big5Nickname.empty()) return {NicknameCheck::Empty, {}, 0, {}};
+    if (big5Nickname.size() > kNicknameMaxBytes) return {NicknameCheck::TooLong, {}, 0, {}};
     return {};
 }
 

@@ -170,6 +170,18 @@ StagedFile Stage(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
+FileOutcome CheckWritable(const std::string& path) {
+    const WriteSpot spot = SpotAt(path);
+    if (spot.standing == FileStatus::Done || spot.standing == FileStatus::Missing) return {FileStatus::Done, path, 0, {}};
+    return Failed(spot.standing, path, spot.error);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes) {
     return WriteRegularFiles({{path, bytes}});
 }

@@ -38,6 +38,14 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // process.
 FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes);
 
+// Whether WriteRegularFile may write at path: Done when a regular file or nothing stands there (or
+// a link to either), else what stands there. Lets a caller refuse before it does the work.
+FileOutcome CheckWritable(const std::string& path);
+
+// Whether two paths name the same file (after links), as the system knows it; false when either is
+// not there.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // Several files written as WriteRegularFile writes one, together: every file is first written
 // beside its target, and none replaces its target unless all could be written.
 struct FileToWrite {

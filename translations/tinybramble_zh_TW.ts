@@ -106,6 +106,18 @@
         <source>Don&apos;t save</source>
         <translation>不儲存</translation>
     </message>
+    <message>
+        <source>There is no folder for your world: neither XDG_DATA_HOME nor HOME is set. The game starts with a blank map, and saving it will fail.</source>
+        <translation>找不到存放你的世界的資料夾：XDG_DATA_HOME 和 HOME 都沒有設定。遊戲以空白地圖開始，地圖將無法儲存。</translation>
+    </message>
+    <message>
+        <source>The folder for your world, %1, cannot be used (%2). The game starts with a blank map, and saving it will fail.</source>
+        <translation>存放你的世界的資料夾 %1 無法使用（%2）。遊戲以空白地圖開始，地圖將無法儲存。</translation>
+    </message>
+    <message>
+        <source>The map file %1 is not a regular file (a named pipe, a device or a socket stands there). The game starts with a blank map and never saves over it.</source>
+        <translation>地圖檔 %1 不是一般檔案（那裡是具名管道、裝置或通訊端）。遊戲以空白地圖開始，也不會覆蓋它。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>

@@ -40,7 +40,20 @@ QString SheetFailure(const platform::FileOutcome& sheet) {
     }
 }
 
+QString PlayerFolderProblem(const platform::FileOutcome& folder) {
+    if (folder.file.empty())
+        return Words::tr("There is no folder for your world: neither XDG_DATA_HOME nor HOME is set. The game starts "
+                         "with a blank map, and saving it will fail.");
+    return Words::tr("The folder for your world, %1, cannot be used (%2). The game starts with a blank map, and "
+                     "saving it will fail.")
+        .arg(Quoted(folder.file), SystemReason(folder.systemError, FileAccess::Writing));
+}
+
 QString MapReadProblem(const platform::FileOutcome& read) {
+    if (read.code == platform::FileStatus::NotAFile)
+        return Words::tr("The map file %1 is not a regular file (a named pipe, a device or a socket stands there). The "
+                         "game starts with a blank map and never saves over it.")
+            .arg(Quoted(read.file));
     if (read.code != platform::FileStatus::Unreadable && read.code != platform::FileStatus::Directory) return {};
     return Words::tr("The map file %1 cannot be read (%2). The game starts with a blank map and asks before a save "
                      "replaces that file.")

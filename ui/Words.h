@@ -13,7 +13,10 @@ QString NicknameRefusal(const platform::Outcome<game::NicknameCheck>& check);
 // A sprite sheet that cannot be loaded: the game cannot start.
 QString SheetFailure(const platform::FileOutcome& sheet);
 
-// The map file at start-up, when it is there but cannot be read; empty otherwise.
+// The folder for the player's world, when it cannot be used.
+QString PlayerFolderProblem(const platform::FileOutcome& folder);
+
+// The map file at start-up, when something is there that cannot be read; empty otherwise.
 QString MapReadProblem(const platform::FileOutcome& read);
 
 // The question before a save replaces a map file that could not be read at start-up, and its answers.

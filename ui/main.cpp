@@ -1,13 +1,15 @@
 // Tiny Bramble RPG: the login dialog first, then the game in the main window.
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/GameFolders.h"
 #include "ui/CommandLine.h"
 #include "ui/Language.h"
+#include "ui/Messages.h"
 #include "ui/Startup.h"
+#include "ui/Words.h"
 
 namespace {
 
@@ -28,10 +30,12 @@ int main(int argc, char** argv) {
         return refused ? 2 : 0;
     }
     ui::GameApplication app(argc, argv);
-    platform::SetGameFolders(platform::ChooseGameFolders(
-        QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()));
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
     ui::SetLanguage(ui::StartLanguage(line.language));
+    const platform::FolderChoice folders = platform::ChooseGameFolders(
+        QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString(),
+        platform::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    platform::SetGameFolders(folders.folders);
+    if (!folders.playerFolder.ok()) ui::ShowError(ui::PlayerFolderProblem(folders.playerFolder));
     return ui::RunApplication(app, platform::MapFilePath());
 }

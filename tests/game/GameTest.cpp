@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/Game.h"
@@ -271,4 +272,43 @@ TEST_F(GameTest, TheBrushSaysWhenItChanges) {
     Unlock();
     Stroke(9, 9, 9);
     EXPECT_EQ(Cell(9, 9).blocked, 1);
+}
+
+// The save writes only a regular map: through a link to one, never over a pipe, device or folder.
+TEST_F(GameTest, TheSaveWritesThroughALinkAndNeverReplacesWhatIsNoRegularFile) {
+    fs::create_directory("worlds");
+    testsupport::WriteFileBytes("worlds/mine.map", "0,2,2,0\n");
+    fs::create_symlink("../worlds/mine.map", kMapPath);
+    Start();
+    EXPECT_EQ(Cell(0, 0).tileCol, 2) << "read through the link";
+    Unlock();
+    game.setBrushTile(7, 7);
+    Stroke(0, 0, 0);
+    ASSERT_TRUE(game.save().ok());
+    EXPECT_TRUE(fs::is_symlink(kMapPath)) << "the link stays a link";
+    MapGrid saved;
+    ASSERT_TRUE(ReadMapFile(saved, "worlds/mine.map").ok());
+    EXPECT_EQ(saved.at(0, 0).tileCol, 7);
+
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        platform::FileStatus code;
+    } cases[] = {
+        {"named pipe", [] { testsupport::MakeFifo(kMapPath); }, platform::FileStatus::NotAFile},
+        {"link to a device", [] { fs::create_symlink("/dev/null", kMapPath); }, platform::FileStatus::NotAFile},
+        {"folder", [] { fs::create_directory(kMapPath); }, platform::FileStatus::Directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(kMapPath);
+        c.make();
+        const testsupport::PathState before = testsupport::StateOf(kMapPath);
+        Game odd{kCode};
+        const testsupport::Deadline deadline(10);
+        ASSERT_TRUE(odd.start(kMapPath).ok());
+        EXPECT_EQ(odd.mapRead().code, c.code) << "told at start-up";
+        EXPECT_EQ(odd.save().code, c.code);
+        EXPECT_EQ(testsupport::StateOf(kMapPath), before);
+    }
 }

@@ -56,7 +56,7 @@ run_until_window() {
     if [[ $a == *=* ]]; then locale+=("$a"); else arguments+=("$a"); fi
   done
   (cd "$folder" && exec env -u LC_ALL -u LC_MESSAGES -u LANGUAGE HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= \
-    "${locale[@]}" "$prefix/bin/tinybramble" "${arguments[@]}") &
+    "${locale[@]}" "${game:-$prefix/bin/tinybramble}" "${arguments[@]}") &
   game_pid=$!
   for _ in $(seq 1 100); do
     if has_window "$title" "$game_pid"; then return 0; fi
@@ -97,11 +97,34 @@ for run in "Log in|LANG=en_US.UTF-8" "登入遊戲|LANG=en_US.UTF-8|LANGUAGE=zh_
   stop_game
 done
 
+echo "-- installed into the player's own ~/.local, the world lives apart and outlives a reinstall"
+local_home=$work/local-home
+cmake --install "$build" --prefix "$local_home/.local" >/dev/null
+game=$local_home/.local/bin/tinybramble
+run_until_window "$work/elsewhere" "$local_home" '登入遊戲'
+stop_game
+local_world=$local_home/.local/share/tinybramble-player/map/mapdata.map
+local_default=$local_home/.local/share/tinybramble/map/mapdata.map
+[[ -f "$local_world" ]] || fail "no world of the player's own beside the installed data"
+printf '0,3,3,0\n' > "$local_world"
+cmake --install "$build" --prefix "$local_home/.local" >/dev/null
+run_until_window "$work/elsewhere" "$local_home" '登入遊戲'
+stop_game
+[[ "$(cat "$local_world")" == "0,3,3,0" ]] || fail "a reinstall reset the player's world"
+cmp -s "$local_default" "$installed_map" || fail "the installed default map changed"
+unset game
+
+echo "-- a data folder that cannot hold the world is reported, and the game still starts"
+printf 'not a folder' > "$work/data-file"
+run_until_window "$work/elsewhere" "$home" 'Tiny Bramble RPG' XDG_DATA_HOME="$work/data-file"
+stop_game
+
 echo "-- the installed map tool points Tiled at the installed pictures"
 (cd "$work/elsewhere" && "$prefix/bin/tinybramble-map" export "$user_map" world.tmx)
 for tileset in terrain passability; do
   picture=$(grep -o 'source="[^"]*"' "$work/elsewhere/$tileset.tsx" | cut -d'"' -f2)
-  [[ -f "$work/elsewhere/$picture" ]] || fail "$tileset.tsx points at $picture, which is not there"
+  [[ $picture == /* ]] || fail "$tileset.tsx names the installed $picture by a relative path: a moved map would lose it"
+  [[ -f "$picture" ]] || fail "$tileset.tsx points at $picture, which is not there"
 done
 
 echo "-- a missing installed picture gives the error box, not the game"

@@ -1,7 +1,11 @@
 #include "tests/support/TestSupport.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <csignal>
 #include <fstream>
@@ -44,6 +48,35 @@ Deadline::~Deadline() { ::alarm(0); }
 
 void MakeFifo(const fs::path& path) {
     if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a named pipe at " + path.string());
+}
+
+void MakeSocket(const fs::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!bound) throw std::runtime_error("cannot make a socket at " + path.string());
+}
+
+PathState StateOf(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    switch (status.type()) {
+        case fs::file_type::not_found: return {"missing", {}, {}};
+        case fs::file_type::symlink: return {"link", fs::read_symlink(path).string(), {}};
+        case fs::file_type::regular: return {"file", {}, ReadFileBytes(path)};
+        case fs::file_type::directory: return {"folder", {}, {}};
+        case fs::file_type::fifo: return {"fifo", {}, {}};
+        case fs::file_type::socket: return {"socket", {}, {}};
+        default: return {"device", {}, {}};
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const PathState& state) {
+    return out << state.kind << (state.target.empty() ? "" : " -> " + state.target) << " (" << state.bytes.size()
+               << " bytes)";
 }
 
 std::string ReadFileBytes(const fs::path& path) {

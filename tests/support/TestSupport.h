@@ -37,6 +37,19 @@ public:
 
 // Makes a named pipe at path (no writer ever opens it).
 void MakeFifo(const std::filesystem::path& path);
+// Makes a Unix socket's file at path (nothing listens on it).
+void MakeSocket(const std::filesystem::path& path);
+
+// What stands at a path, without following a link: its kind, a link's target, a file's bytes.
+// Two states compare equal when nothing there has changed.
+struct PathState {
+    std::string kind;  // "missing", "file", "link", "folder", "fifo", "socket", "device"
+    std::string target;
+    std::string bytes;
+    bool operator==(const PathState&) const = default;
+};
+PathState StateOf(const std::filesystem::path& path);
+std::ostream& operator<<(std::ostream& out, const PathState& state);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

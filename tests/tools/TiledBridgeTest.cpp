@@ -16,6 +16,10 @@
 
 #include "game/MapFile.h"
 #include "tests/support/TestSupport.h"
+#include "tests/tools/HandMaps.h"
+
+using handmaps::HandMap;
+using handmaps::HandTmx;
 
 namespace fs = std::filesystem;
 using namespace game;
@@ -100,10 +104,11 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 TEST_F(TiledBridge, TheDefaultWorldGoesToTiledAndBackByteForByteInEveryEncoding) {
     for (const char* encoding : {"csv", "base64", "zlib", "gzip"}) {
         SCOPED_TRACE(encoding);
-        const ProgramRun exported = Bridge({"export", "--encoding", encoding, "map/mapdata.map", "world.tmx"});
+        const QString tmx = QString("world-%1.tmx").arg(encoding);
+        const ProgramRun exported = Bridge({"export", "--encoding", encoding, "map/mapdata.map", tmx});
         ASSERT_EQ(exported.status, 0) << exported.err;
         EXPECT_EQ(exported.out, "") << "nothing changed, nothing to say";
-        ASSERT_EQ(Bridge({"import", "world.tmx", "back.map"}).status, 0);
+        ASSERT_EQ(Bridge({"import", tmx, "back.map"}).status, 0);
         EXPECT_TRUE(testsupport::ReadFileBytes("back.map") == testsupport::ReadFileBytes("map/mapdata.map"));
     }
     // The tilesets point at the pictures from beside the map.
@@ -184,10 +189,10 @@ TEST_F(TiledBridge, UsageErrorsAndUnreadableFilesFailClearly) {
     } cases[] = {
         {{}, 2, "usage:"},
         {{"explode", "map/mapdata.map"}, 2, "unknown command"},
-        {{"export", "map/mapdata.map"}, 2, "wrong number of arguments"},
+        {{"export", "map/mapdata.map"}, 2, "export takes 2 files"},
         {{"export", "--encoding", "zstd", "map/mapdata.map", "x.tmx"}, 2, "unknown encoding"},
         {{"check", "nothing.map"}, 2, "cannot read nothing.map: no such file"},
-        {{"check", "pipe.map"}, 2, "cannot read pipe.map: not a file"},
+        {{"check", "pipe.map"}, 2, "cannot read pipe.map: not a regular file"},
         {{"import", "images", "x.map"}, 2, "cannot read images: a folder"},
         {{"export", "map/mapdata.map", "no/such/folder/x.tmx"}, 2, "cannot write"},
         {{"render", "map/mapdata.map", "no/such/folder/x.png"}, 2, "cannot write"},
@@ -200,61 +205,6 @@ TEST_F(TiledBridge, UsageErrorsAndUnreadableFilesFailClearly) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
     EXPECT_FALSE(fs::exists("terrain.tsx")) << "a failed export writes nothing";
-}
-
-// A hand-written TMX map: the two layers in the given encoding, embedded tilesets at first gids of
-// our choice, and whatever else a case changes.
-struct HandMap {
-    std::string encoding = "csv", compression;
-    int terrainFirstGid = 1, passabilityFirstGid = 325;
-    std::function<std::uint32_t(int x, int y)> terrain = [](int x, int y) { return 1u + std::uint32_t(x + y) % 324; };
-    std::function<std::uint32_t(int x, int y)> passability = [](int x, int y) { return (x * y) % 5 == 0 ? 326u : 0u; };
-    std::string mapAttributes = R"(orientation="orthogonal" width="400" height="400" tilewidth="16" tileheight="16")";
-    std::string passabilityName = "passability";
-    std::string passabilityImage = "passability.png";
-};
-
-std::string LayerData(const HandMap& m, const std::function<std::uint32_t(int, int)>& gid) {
-    std::vector<std::uint32_t> gids;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) gids.push_back(gid(x, y));
-    if (m.encoding == "csv") {
-        std::string text;
-        for (std::size_t i = 0; i < gids.size(); ++i) text += (i ? "," : "") + std::to_string(gids[i]);
-        return "<data encoding=\"csv\">\n" + text + "\n</data>";
-    }
-    QByteArray raw;
-    for (std::uint32_t g : gids)
-        for (int k = 0; k < 4; ++k) raw += char((g >> (8 * k)) & 0xFF);
-    if (m.compression == "zlib") raw = qCompress(raw).mid(4);
-    if (m.compression == "gzip") {
-        QProcess gzip;
-        gzip.start("gzip", {"-n", "-c"});
-        gzip.write(raw);
-        gzip.closeWriteChannel();
-        gzip.waitForFinished();
-        raw = gzip.readAllStandardOutput();
-    }
-    const std::string compression = m.compression.empty() ? "" : " compression=\"" + m.compression + "\"";
-    return "<data encoding=\"base64\"" + compression + ">" + raw.toBase64().toStdString() + "</data>";
-}
-
-std::string HandTmx(const HandMap& m) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" " + m.mapAttributes +
-           " infinite=\"0\">\n"
-           " <tileset firstgid=\"" + std::to_string(m.terrainFirstGid) +
-           "\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"324\" columns=\"18\">\n"
-           "  <image source=\"somewhere/Map_0.bmp\" width=\"288\" height=\"288\"/>\n </tileset>\n"
-           " <tileset firstgid=\"" + std::to_string(m.passabilityFirstGid) +
-           "\" name=\"p\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"2\" columns=\"2\">\n"
-           "  <image source=\"" + m.passabilityImage + "\" width=\"32\" height=\"16\"/>\n </tileset>\n"
-           " <layer id=\"1\" name=\"terrain\" width=\"400\" height=\"400\">\n  " + LayerData(m, m.terrain) +
-           "\n </layer>\n <layer id=\"2\" name=\"" + m.passabilityName + "\" width=\"400\" height=\"400\">\n  " +
-           LayerData(m, [&](int x, int y) {
-               const std::uint32_t g = m.passability(x, y);
-               return g == 0 ? 0u : g - 325u + std::uint32_t(m.passabilityFirstGid);
-           }) +
-           "\n </layer>\n</map>\n";
 }
 
 TEST_F(TiledBridge, ImportReadsEachEncodingTiledWritesWithEmbeddedTilesetsAtAnyFirstGid) {
@@ -326,7 +276,7 @@ TEST_F(TiledBridge, TiledRendersOurExportAsOurRenderDoes) {
     testsupport::WriteFileBytes("unusual.map", UnusualMap());
     for (const char* map : {"map/mapdata.map", "unusual.map"}) {
         SCOPED_TRACE(map);
-        ASSERT_EQ(Bridge({"export", map, "world.tmx"}).status, 0);
+        ASSERT_EQ(Bridge({"export", "--force", map, "world.tmx"}).status, 0);
         ASSERT_EQ(Bridge({"render", map, "ours.png"}).status, 0);
         const ProgramRun tiled = RunProgram("tmxrasterizer", {"--no-smoothing", "--hide-layer", "passability", "world.tmx", "tiled.png"});
         ASSERT_EQ(tiled.status, 0) << tiled.err;

@@ -293,7 +293,7 @@ TEST(Startup, ExceptionsAreShownWithTheirMessageOrAnEmptyOne) {
 // --- Odd files at start-up ---
 
 // A named pipe anywhere the game reads is "cannot be read", at once: a sheet gives the error box
-// naming it, a form picture stays empty, the map starts blank as a missing one does.
+// naming it, a form picture stays empty, the map starts blank and the pipe is reported.
 TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     testsupport::TempWorkDir dir;
     uitest::MessageRecorder messages;
@@ -315,7 +315,8 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     const testsupport::Deadline deadline(10);
     ui::Session session;
     ASSERT_TRUE(session.Create("map/mapdata.map"));
-    EXPECT_TRUE(messages.texts.empty()) << "a pipe is no map: the world starts blank, silently";
+    ASSERT_EQ(messages.texts.size(), 1u) << "a pipe is no map: the world starts blank, and the player is told";
+    EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];
     EXPECT_TRUE(session.mainWindow()->controls().logo->pixmap().isNull());
     EXPECT_EQ(session.game()->world().grid.at(20, 20).tileCol, 1);
 }

@@ -40,18 +40,30 @@ struct ExportedMap {
 ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath, const QString& passabilityImagePath,
                       LayerEncoding encoding);
 
-// Why a TMX map is refused; the outcome's file and values name what the words need, in order.
+// What a TMX map (or a tileset it names) may be at most: larger or deeper ones are refused before
+// they can cost memory or time. A 400 x 400 map's two layers take at most 4 MB in CSV.
+constexpr std::size_t kTmxSizeLimit = std::size_t(32) << 20;
+constexpr int kTmxDepthLimit = 64;        // elements inside elements
+constexpr int kTmxAttributeLimit = 256;   // attributes of one element
+
+// Why a TMX map is refused; the outcome's file (empty: the map itself) and values name what the
+// words need, in order. Names from the file are quoted by their beginning only.
 enum class TmxProblem {
     None,
+    TooLarge,              // values: the limit in MB
+    Declaration,           // a document type declaration (and so entities); values: line
+    TooDeep,               // values: line
+    TooManyAttributes,     // values: line
     NotAMap,               // no <map> element
-    XmlError,              // values: the reader's message
+    XmlError,              // values: the reader's message, line
     Orientation,           // values: the map's orientation
     Infinite,
     MapSize,               // values: width, height
     TileSize,              // values: tile width, tile height
+    TilesetMissing,        // file: the tileset
+    TilesetNotAFile,       // file: the tileset (a folder, pipe, device or socket stands there)
     TilesetUnreadable,     // file: the tileset; systemError: why
     NotATileset,           // file: the tileset
-    TilesetXmlError,       // file: the tileset; values: the reader's message
     TilesetWithoutPicture,
     TerrainTilesetCut,     // the terrain tileset is not cut as the game cuts its sheet
     LayerInChunks,         // values: layer
@@ -61,20 +73,26 @@ enum class TmxProblem {
     LayerNotWholeTiles,    // values: layer
     LayerNotTileNumber,    // values: layer
     LayerCellCount,        // values: layer, cells
+    LayerTooLarge,         // values: layer
     LayerMissing,          // values: layer
+    LayerTwice,            // values: layer
     FlippedTile,           // values: layer, column, row
     TileOfNoTileset,       // values: layer, column, row
     TileOfOtherTileset,    // values: layer, column, row, the tile's picture, the layer's picture
+    TileOutsidePicture,    // values: layer, column, row
 };
 using TmxOutcome = platform::Outcome<TmxProblem>;
 
 // Reads a TMX map as Tiled writes it into the grid (every cell's tile and passability; objects stay
 // as they are); a refused map leaves the grid as it was. Tilesets may be external (read from
-// tmxFolder) or embedded, with any first gid, and are told apart by their pictures' file names. A
-// map is refused for another size, tile size or orientation, a layer missing, a tile of an unknown
-// tileset, a flipped tile (the game cannot draw one), an encoding or compression Tiled's readers
-// would not expect.
-TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid);
+// tmxFolder, regular files only) or embedded, with any first gid, and are told apart by their
+// pictures' file names. A map is refused for another size, tile size or orientation, a layer
+// missing or given twice, a tile of an unknown tileset or beyond the game's picture, a flipped tile
+// (the game cannot draw one), an encoding or compression Tiled's readers would not expect, and
+// anything past the bounds above.
+// The external tilesets it read are added to tilesetsRead when given.
+TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid,
+                     std::vector<std::string>* tilesetsRead = nullptr);
 
 // The terrain at 16 pixels a cell, each tile as the palette shows it; cells whose tile lies outside
 // the sheet are left transparent.

@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-#include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,33 +20,44 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tinybramble-map export [--encoding csv|base64|zlib|gzip] MAP TMX\n"
+    "usage: tinybramble-map export [--encoding csv|base64|zlib|gzip] [--force] MAP TMX\n"
     "       tinybramble-map import TMX MAP\n"
     "       tinybramble-map render MAP PNG\n"
     "       tinybramble-map check MAP\n"
-    "\n"
-    "export  writes the map as a Tiled map (TMX) with a terrain layer and a passability layer, and\n"
-    "        the two tilesets (terrain.tsx, passability.tsx) beside it\n"
-    "import  reads a Tiled map saved from such a map back into the game's map file\n"
-    "render  draws the map's terrain at 16 pixels a cell into a PNG picture\n"
-    "check   reads the map file as the game does and reports what it cannot read as written\n"
-    "\n"
-    "Every file is written whole or not at all. Exit status: 0 done (check: no problems), 1 the map\n"
-    "has problems or was refused, 2 a usage error or a file that cannot be read or written.\n";
+    "       tinybramble-map --help | --version | COMMAND --help\n";
 
-constexpr std::size_t kTmxReadLimit = std::size_t(256) << 20;
+const std::map<std::string, const char*> kCommandHelp = {
+    {"export",
+     "export  writes the map as a Tiled map (TMX) with a terrain layer and a passability layer, and\n"
+     "        the two tilesets (terrain.tsx, passability.tsx) beside it, pointing at the game's\n"
+     "        pictures. A TMX or tileset that is there and differs from what would be written is\n"
+     "        not replaced unless --force is given: it may hold work done in Tiled.\n"
+     "        --encoding picks the layers' format (CSV by default).\n"},
+    {"import",
+     "import  reads a Tiled map saved from such a map back into the game's map file. The map it\n"
+     "        replaces is kept as MAP.bak (one generation).\n"},
+    {"render", "render  draws the map's terrain at 16 pixels a cell into a PNG picture.\n"},
+    {"check", "check   reads the map file as the game does and reports what it cannot read as written.\n"},
+};
+
+constexpr const char* kClosing =
+    "\nEvery file is written whole or not at all, and never over one of the command's own inputs or\n"
+    "over anything but a regular file. Exit status: 0 done (check: no problems), 1 the map has\n"
+    "problems or was refused, 2 a usage error or a file that cannot be read or written.\n";
 
 int Fail(const std::string& message, int status = 2) {
     std::fprintf(stderr, "tinybramble-map: %s\n", message.c_str());
     return status;
 }
 
+int UsageError(const std::string& message) { return Fail(message + "\n" + kUsage); }
+
 // --- The tool's words for what the game's files and the TMX reader report ---
 
 std::string Reason(const platform::FileOutcome& file, ui::FileAccess access) {
     switch (file.code) {
         case platform::FileStatus::Missing: return "no such file";
-        case platform::FileStatus::NotAFile: return "not a file";
+        case platform::FileStatus::NotAFile: return "not a regular file (a named pipe, a device or a socket)";
         case platform::FileStatus::Directory: return "a folder";
         case platform::FileStatus::NotAPicture: return "not a BMP picture";
         default: return ui::SystemReason(file.systemError, access).toStdString();
@@ -64,20 +76,32 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
     using mapbridge::TmxProblem;
     const auto& v = refused.values;
     auto value = [&](std::size_t i) { return i < v.size() ? v[i] : std::string(); };
+    const std::string file = refused.file.empty() ? "the map" : refused.file;
     const std::string layer = "layer \"" + value(0) + "\"";
     const std::string cell = "the tile at column " + value(1) + ", row " + value(2);
     switch (refused.code) {
         case TmxProblem::None: return {};
+        case TmxProblem::TooLarge: return file + " is larger than " + value(0) + " MB, more than a 400 x 400 map takes";
+        case TmxProblem::Declaration:
+            return file + " holds a document type declaration (line " + value(0) + "); Tiled never writes one";
+        case TmxProblem::TooDeep:
+            return file + " nests elements more than " + std::to_string(mapbridge::kTmxDepthLimit) + " deep (line " + value(0) + ")";
+        case TmxProblem::TooManyAttributes:
+            return file + " gives an element more than " + std::to_string(mapbridge::kTmxAttributeLimit) + " attributes (line " +
+                   value(0) + ")";
         case TmxProblem::NotAMap: return "not a TMX map (no <map> element)";
-        case TmxProblem::XmlError: return "the map cannot be read: " + value(0);
+        case TmxProblem::XmlError: return file + " is not well-formed XML: " + value(0) + " (line " + value(1) + ")";
         case TmxProblem::Orientation: return "the map is " + value(0) + "; the game's map is orthogonal";
         case TmxProblem::Infinite: return "the map is infinite; the game's map is 400 x 400 cells";
         case TmxProblem::MapSize: return "the map is " + value(0) + " x " + value(1) + " cells; the game's map is 400 x 400";
         case TmxProblem::TileSize:
             return "the map's tiles are " + value(0) + " x " + value(1) + " pixels; the game's are 16 x 16";
-        case TmxProblem::TilesetUnreadable: return "cannot read the tileset " + refused.file;
+        case TmxProblem::TilesetMissing: return "the tileset " + refused.file + " is not there";
+        case TmxProblem::TilesetNotAFile: return "the tileset " + refused.file + " is not a regular file";
+        case TmxProblem::TilesetUnreadable:
+            return "cannot read the tileset " + refused.file + ": " +
+                   ui::SystemReason(refused.systemError, ui::FileAccess::Reading).toStdString();
         case TmxProblem::NotATileset: return refused.file + " is not a tileset";
-        case TmxProblem::TilesetXmlError: return refused.file + ": " + value(0);
         case TmxProblem::TilesetWithoutPicture:
             return "a tileset without a picture (a collection of images) is not one the game knows";
         case TmxProblem::TerrainTilesetCut:
@@ -86,32 +110,37 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
         case TmxProblem::LayerEncoding: return layer + " is written as " + value(1) + ", which Tiled does not write";
         case TmxProblem::LayerCompression:
             return layer + " is compressed with " + value(1) + "; save the map with CSV, Base64, zlib or gzip layer data";
-        case TmxProblem::LayerUnpack: return layer + ": its " + value(1) + " data cannot be unpacked";
+        case TmxProblem::LayerUnpack:
+            return layer + ": its " + value(1) + " data cannot be unpacked into a 400 x 400 layer";
         case TmxProblem::LayerNotWholeTiles: return layer + " does not hold whole tile numbers";
         case TmxProblem::LayerNotTileNumber: return layer + " holds something that is not a tile number";
         case TmxProblem::LayerCellCount: return layer + " holds " + value(1) + " cells instead of 160000";
+        case TmxProblem::LayerTooLarge: return layer + " holds more data than a 400 x 400 layer";
         case TmxProblem::LayerMissing: return "the map has no tile layer named \"" + value(0) + "\"";
+        case TmxProblem::LayerTwice: return "the map has two tile layers named \"" + value(0) + "\"";
         case TmxProblem::FlippedTile: return layer + ": " + cell + " is flipped or turned, which the game cannot draw";
         case TmxProblem::TileOfNoTileset: return layer + ": " + cell + " is of no tileset";
         case TmxProblem::TileOfOtherTileset:
             return layer + ": " + cell + " is of the tileset for " + value(3) + "; this layer takes tiles of " + value(4) +
                    " only";
+        case TmxProblem::TileOutsidePicture: return layer + ": " + cell + " lies outside the game's picture";
     }
     return "refused";
 }
 
+// --- Files ---
+
+std::string_view Bytes(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
+
 // Reads a whole file, as the game reads the map (only a regular file, never waiting).
-bool ReadWhole(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
+std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit, std::string& error) {
     platform::FileContents file = platform::ReadRegularFile(path, limit);
     if (!file.outcome.ok()) {
         error = CannotRead(file.outcome);
-        return false;
+        return std::nullopt;
     }
-    bytes = std::move(file.bytes);
-    return true;
+    return std::move(file.bytes);
 }
-
-std::string_view Bytes(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
 // The map file's cells as the game reads them; null (with the error) when the file cannot be read.
 std::unique_ptr<game::MapGrid> ReadMap(const std::string& path, std::string& error) {
@@ -123,6 +152,24 @@ std::unique_ptr<game::MapGrid> ReadMap(const std::string& path, std::string& err
     return grid;
 }
 
+// Why the outputs cannot be written, found before any work is done: one is one of the inputs, or
+// one of the other outputs (writing it would destroy what the command reads or writes), or no
+// regular file stands there. Empty when they can.
+std::string OutputProblem(const std::vector<std::string>& outputs, const std::vector<std::string>& inputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (const platform::FileOutcome writable = platform::CheckWritable(outputs[i]); !writable.ok())
+            return CannotWrite(writable);
+        for (const std::string& input : inputs)
+            if (platform::IsSameFile(outputs[i], input)) return outputs[i] + " is " + input + ", which this command reads";
+        for (std::size_t j = 0; j < i; ++j)
+            if (platform::IsSameFile(outputs[i], outputs[j]) ||
+                QFileInfo(QString::fromStdString(outputs[i])).absoluteFilePath() ==
+                    QFileInfo(QString::fromStdString(outputs[j])).absoluteFilePath())
+                return outputs[i] + " is also " + outputs[j] + ": each output needs a file of its own";
+    }
+    return {};
+}
+
 std::string ImagesFolder() {
     return QFileInfo(QString::fromStdString(platform::ChooseImagesFolder(
                          QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString())))
@@ -130,21 +177,44 @@ std::string ImagesFolder() {
         .toStdString();
 }
 
-int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::LayerEncoding encoding) {
+// How a tileset written to folder names its picture: by a path relative to the folder when the
+// picture lies inside it, else by its absolute path, so a map moved elsewhere still finds it.
+QString PicturePath(const QDir& folder, const QString& picture) {
+    const QString relative = folder.relativeFilePath(picture);
+    return relative.startsWith("../") ? QFileInfo(picture).absoluteFilePath() : relative;
+}
+
+// --- Commands ---
+
+int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::LayerEncoding encoding, bool force) {
+    const QDir tmxFolder = QFileInfo(QString::fromStdString(tmxPath)).absoluteDir();
+    const QString images = QString::fromStdString(ImagesFolder());
+    const QString terrainPicture = images + "/" + mapbridge::kTerrainImage;
+    const QString passabilityPicture = images + "/" + mapbridge::kPassabilityImage;
+    const std::vector<std::string> outputs = {tmxFolder.filePath(mapbridge::kTerrainTileset).toStdString(),
+                                              tmxFolder.filePath(mapbridge::kPassabilityTileset).toStdString(), tmxPath};
+    if (const std::string problem =
+            OutputProblem(outputs, {mapPath, terrainPicture.toStdString(), passabilityPicture.toStdString()});
+        !problem.empty())
+        return Fail("nothing written: " + problem);
+
     std::string error;
     const auto grid = ReadMap(mapPath, error);
     if (!grid) return Fail(error);
-
-    const QDir tmxFolder = QFileInfo(QString::fromStdString(tmxPath)).absoluteDir();
-    const QString images = QString::fromStdString(ImagesFolder());
-    const mapbridge::ExportedMap map =
-        mapbridge::ExportTmx(*grid, tmxFolder.relativeFilePath(images + "/" + mapbridge::kTerrainImage),
-                             tmxFolder.relativeFilePath(images + "/" + mapbridge::kPassabilityImage), encoding);
-    if (const platform::FileOutcome written = platform::WriteRegularFiles(
-            {{tmxFolder.filePath(mapbridge::kTerrainTileset).toStdString(), Bytes(map.terrainTileset)},
-             {tmxFolder.filePath(mapbridge::kPassabilityTileset).toStdString(), Bytes(map.passabilityTileset)},
-             {tmxPath, Bytes(map.tmx)}});
-        !written.ok())
+    const mapbridge::ExportedMap map = mapbridge::ExportTmx(*grid, PicturePath(tmxFolder, terrainPicture),
+                                                            PicturePath(tmxFolder, passabilityPicture), encoding);
+    const QByteArray* contents[] = {&map.terrainTileset, &map.passabilityTileset, &map.tmx};
+    std::vector<platform::FileToWrite> files;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        // A file edited in Tiled since the last export must not go unseen.
+        const platform::FileContents old = platform::ReadRegularFile(outputs[i], mapbridge::kTmxSizeLimit);
+        if (!force && old.outcome.ok() && old.bytes != Bytes(*contents[i]))
+            return Fail("nothing written: " + outputs[i] +
+                        " is there and differs from the export; it may hold work done in Tiled (--force replaces it)",
+                        1);
+        files.push_back({outputs[i], Bytes(*contents[i])});
+    }
+    if (const platform::FileOutcome written = platform::WriteRegularFiles(files); !written.ok())
         return Fail(CannotWrite(written));
     if (map.changedCells > 0)
         std::printf(
@@ -156,23 +226,41 @@ int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::La
 }
 
 int Import(const std::string& tmxPath, const std::string& mapPath) {
-    std::string tmx, error;
-    if (!ReadWhole(tmxPath, kTmxReadLimit, tmx, error)) return Fail(error);
+    std::string error;
+    const auto tmx = ReadWhole(tmxPath, mapbridge::kTmxSizeLimit + 1, error);
+    if (!tmx) return Fail(error);
     game::MapGrid grid;
+    std::vector<std::string> inputs = {tmxPath};
     const QString folder = QFileInfo(QString::fromStdString(tmxPath)).absolutePath();
-    if (const mapbridge::TmxOutcome imported = mapbridge::ImportTmx(QByteArray::fromStdString(tmx), folder, grid);
+    if (const mapbridge::TmxOutcome imported = mapbridge::ImportTmx(QByteArray::fromStdString(*tmx), folder, grid, &inputs);
         !imported.ok())
         return Fail(tmxPath + " is not taken: " + Refusal(imported), 1);
-    if (const platform::FileOutcome written = game::WriteMapFile(grid, mapPath); !written.ok())
+
+    const std::string backup = mapPath + ".bak";
+    if (const std::string problem = OutputProblem({mapPath, backup}, inputs); !problem.empty())
+        return Fail("nothing written: " + problem);
+    const std::string text = game::FormatMapText(grid);
+    const platform::FileContents old = platform::ReadRegularFile(mapPath, game::kMapReadLimit + 1);
+    if (old.outcome.ok() && old.bytes == text) {
+        std::printf("%s is unchanged\n", mapPath.c_str());
+        return 0;
+    }
+    std::vector<platform::FileToWrite> files;
+    if (old.outcome.ok()) files.push_back({backup, old.bytes});
+    files.push_back({mapPath, text});
+    if (const platform::FileOutcome written = platform::WriteRegularFiles(files); !written.ok())
         return Fail(CannotWrite(written));
+    if (old.outcome.ok()) std::printf("the map it replaced is kept as %s\n", backup.c_str());
     return 0;
 }
 
 int Render(const std::string& mapPath, const std::string& pngPath) {
+    const std::string sheetPath = ImagesFolder() + "/" + mapbridge::kTerrainImage;
+    if (const std::string problem = OutputProblem({pngPath}, {mapPath, sheetPath}); !problem.empty())
+        return Fail("nothing written: " + problem);
     std::string error;
     const auto grid = ReadMap(mapPath, error);
     if (!grid) return Fail(error);
-    const std::string sheetPath = ImagesFolder() + "/" + mapbridge::kTerrainImage;
     QImage sheet;
     if (const platform::FileOutcome loaded = platform::LoadPicture(sheetPath, sheet); !loaded.ok())
         return Fail("the terrain sheet: " + CannotRead(loaded));
@@ -181,46 +269,114 @@ int Render(const std::string& mapPath, const std::string& pngPath) {
     QBuffer buffer(&png);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
         return Fail("cannot make the picture of " + mapPath);
-    if (const platform::FileOutcome written =
-            platform::WriteRegularFile(pngPath, Bytes(png));
-        !written.ok())
+    if (const platform::FileOutcome written = platform::WriteRegularFile(pngPath, Bytes(png)); !written.ok())
         return Fail(CannotWrite(written));
     return 0;
 }
 
 int Check(const std::string& mapPath) {
-    std::string text, error;
-    if (!ReadWhole(mapPath, game::kMapReadLimit, text, error)) return Fail(error);
-    const mapbridge::CheckReport report = mapbridge::CheckMapText(text);
+    std::string error;
+    const auto text = ReadWhole(mapPath, game::kMapReadLimit, error);
+    if (!text) return Fail(error);
+    const mapbridge::CheckReport report = mapbridge::CheckMapText(*text);
     std::printf("%s: %s", mapPath.c_str(), report.text.c_str());
     return report.problems == 0 ? 0 : 1;
+}
+
+// --- The command line ---
+
+struct Arguments {
+    std::string command;
+    std::vector<std::string> files;
+    std::optional<std::string> encoding;
+    bool force = false, help = false, version = false;
+};
+
+// Options may stand anywhere on the line; "--" ends them.
+std::optional<Arguments> Parse(const std::vector<std::string>& args, std::string& error) {
+    Arguments a;
+    const auto refuse = [&](std::string why) -> std::optional<Arguments> {
+        error = std::move(why);
+        return std::nullopt;
+    };
+    bool options = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && (arg == "--help" || arg == "-h")) {
+            a.help = true;
+        } else if (options && arg == "--version") {
+            a.version = true;
+        } else if (options && arg == "--force") {
+            a.force = true;
+        } else if (options && (arg == "--encoding" || arg.starts_with("--encoding="))) {
+            if (arg == "--encoding") {
+                if (++i == args.size()) return refuse("--encoding needs a value");
+                a.encoding = args[i];
+            } else {
+                a.encoding = arg.substr(std::string("--encoding=").size());
+            }
+        } else if (options && arg.size() > 1 && arg[0] == '-') {
+            return refuse("unknown option " + arg);
+        } else if (a.command.empty()) {
+            a.command = arg;
+        } else {
+            a.files.push_back(arg);
+        }
+    }
+    return a;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        std::fputs(kUsage, args.empty() ? stderr : stdout);
-        return args.empty() ? 2 : 0;
+    std::string error;
+    const auto parsed = Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) return UsageError(error);
+    const Arguments& a = *parsed;
+    if (a.version) {
+        std::printf("tinybramble-map %s\n", BRAMBLE_VERSION);
+        return 0;
     }
-    const std::string command = args[0];
-    args.erase(args.begin());
+    const auto help = kCommandHelp.find(a.command);
+    if (a.help) {
+        if (a.command.empty()) {
+            std::fputs(kUsage, stdout);
+            std::fputs("\n", stdout);
+            for (const auto& [name, text] : kCommandHelp) std::fputs(text, stdout);
+            std::fputs(kClosing, stdout);
+            return 0;
+        }
+        if (help == kCommandHelp.end()) return UsageError("unknown command \"" + a.command + "\"");
+        std::fputs(help->second, stdout);
+        std::fputs(kClosing, stdout);
+        return 0;
+    }
+    if (a.command.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (help == kCommandHelp.end()) return UsageError("unknown command \"" + a.command + "\"");
+    if ((a.encoding || a.force) && a.command != "export")
+        return UsageError("--encoding and --force belong to export");
+    const std::size_t wanted = a.command == "check" ? 1 : 2;
+    if (a.files.size() != wanted) return UsageError(a.command + " takes " + std::to_string(wanted) + (wanted == 1 ? " file" : " files"));
 
     mapbridge::LayerEncoding encoding = mapbridge::LayerEncoding::Csv;
-    if (command == "export" && args.size() >= 2 && args[0] == "--encoding") {
-        const std::string name = args[1];
-        if (name == "csv") encoding = mapbridge::LayerEncoding::Csv;
-        else if (name == "base64") encoding = mapbridge::LayerEncoding::Base64;
-        else if (name == "zlib") encoding = mapbridge::LayerEncoding::Base64Zlib;
-        else if (name == "gzip") encoding = mapbridge::LayerEncoding::Base64Gzip;
-        else return Fail("unknown encoding \"" + name + "\"\n" + kUsage);
-        args.erase(args.begin(), args.begin() + 2);
+    if (a.encoding) {
+        const std::map<std::string, mapbridge::LayerEncoding> encodings = {
+            {"csv", mapbridge::LayerEncoding::Csv},
+            {"base64", mapbridge::LayerEncoding::Base64},
+            {"zlib", mapbridge::LayerEncoding::Base64Zlib},
+            {"gzip", mapbridge::LayerEncoding::Base64Gzip}};
+        const auto found = encodings.find(*a.encoding);
+        if (found == encodings.end()) return UsageError("unknown encoding \"" + *a.encoding + "\"");
+        encoding = found->second;
     }
-    if (command == "export" && args.size() == 2) return Export(args[0], args[1], encoding);
-    if (command == "import" && args.size() == 2) return Import(args[0], args[1]);
-    if (command == "render" && args.size() == 2) return Render(args[0], args[1]);
-    if (command == "check" && args.size() == 1) return Check(args[0]);
-    return Fail("unknown command or wrong number of arguments\n" + std::string(kUsage));
+    if (a.command == "export") return Export(a.files[0], a.files[1], encoding, a.force);
+    if (a.command == "import") return Import(a.files[0], a.files[1]);
+    if (a.command == "render") return Render(a.files[0], a.files[1]);
+    return Check(a.files[0]);
 }

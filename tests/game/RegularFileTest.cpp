@@ -1,0 +1,109 @@
+// Reading and writing only regular files: what a write replaces, and what it never touches.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/RegularFile.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using platform::FileStatus;
+using testsupport::StateOf;
+
+TEST(WriteRegularFile, ReplacesAFileWholeKeepingItsPermissions) {
+    testsupport::TempWorkDir dir;
+    testsupport::WriteFileBytes("map/world.map", "old");
+    fs::permissions("map/world.map", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const platform::FileOutcome written = platform::WriteRegularFile("map/world.map", "new bytes");
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.file, "map/world.map");
+    EXPECT_EQ(testsupport::ReadFileBytes("map/world.map"), "new bytes");
+    EXPECT_EQ(fs::status("map/world.map").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (const auto& entry : fs::directory_iterator("map")) EXPECT_EQ(entry.path().filename(), "world.map");
+}
+
+// A link to a map is written through: the file it names changes, the link stays a link. A link to
+// nothing makes its file; a loop of links leads nowhere and is replaced.
+TEST(WriteRegularFile, WritesThroughLinks) {
+    testsupport::TempWorkDir dir;
+    fs::create_directory("real");
+    testsupport::WriteFileBytes("real/world.map", "old");
+    fs::create_symlink("../real/world.map", "map/via.map");
+    fs::create_symlink("via.map", "map/via-via.map");
+    ASSERT_TRUE(platform::WriteRegularFile("map/via-via.map", "through two links").ok());
+    EXPECT_EQ(testsupport::ReadFileBytes("real/world.map"), "through two links");
+    EXPECT_TRUE(fs::is_symlink("map/via.map"));
+    EXPECT_TRUE(fs::is_symlink("map/via-via.map"));
+
+    fs::create_symlink("../real/new.map", "map/dangling.map");
+    ASSERT_TRUE(platform::WriteRegularFile("map/dangling.map", "made").ok());
+    EXPECT_EQ(testsupport::ReadFileBytes("real/new.map"), "made");
+    EXPECT_TRUE(fs::is_symlink("map/dangling.map"));
+
+    fs::create_symlink("loop.map", "map/loop.map");
+    ASSERT_TRUE(platform::WriteRegularFile("map/loop.map", "instead").ok());
+    EXPECT_EQ(StateOf("map/loop.map"), (testsupport::PathState{"file", {}, "instead"}));
+}
+
+// Nothing but a regular file is ever replaced: the thing at the path stays as it was, and no file
+// is left beside it.
+TEST(WriteRegularFile, RefusesWhatIsNoRegularFile) {
+    testsupport::TempWorkDir dir;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        FileStatus code;
+    } cases[] = {
+        {"folder", [] { fs::create_directory("map/out"); }, FileStatus::Directory},
+        {"named pipe", [] { testsupport::MakeFifo("map/out"); }, FileStatus::NotAFile},
+        {"socket", [] { testsupport::MakeSocket("map/out"); }, FileStatus::NotAFile},
+        {"link to a device", [] { fs::create_symlink("/dev/null", "map/out"); }, FileStatus::NotAFile},
+        {"link to a named pipe", [] { testsupport::MakeFifo("map/pipe"); fs::create_symlink("pipe", "map/out"); },
+         FileStatus::NotAFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("map");
+        fs::create_directory("map");
+        c.make();
+        const testsupport::PathState before = StateOf("map/out");
+        const testsupport::Deadline deadline(10);
+        EXPECT_EQ(platform::WriteRegularFile("map/out", "bytes").code, c.code);
+        EXPECT_EQ(StateOf("map/out"), before);
+        for (const auto& entry : fs::directory_iterator("map"))
+            EXPECT_TRUE(entry.path().filename() == "out" || entry.path().filename() == "pipe") << entry.path();
+    }
+}
+
+TEST(WriteRegularFiles, WritesAllOrNone) {
+    testsupport::TempWorkDir dir;
+    testsupport::WriteFileBytes("map/a", "old a");
+    testsupport::MakeFifo("map/b");
+    const platform::FileOutcome refused = platform::WriteRegularFiles({{"map/a", "new a"}, {"map/b", "new b"}});
+    EXPECT_EQ(refused.code, FileStatus::NotAFile);
+    EXPECT_EQ(refused.file, "map/b");
+    EXPECT_EQ(testsupport::ReadFileBytes("map/a"), "old a") << "the first waits for the second";
+
+    ASSERT_TRUE(platform::WriteRegularFiles({{"map/a", "new a"}, {"map/c", "new c"}}).ok());
+    EXPECT_EQ(testsupport::ReadFileBytes("map/a"), "new a");
+    EXPECT_EQ(testsupport::ReadFileBytes("map/c"), "new c");
+}
+
+TEST(IsSameFile, KnowsAFileByAnyOfItsNames) {
+    testsupport::TempWorkDir dir;
+    testsupport::WriteFileBytes("map/a", "a");
+    testsupport::WriteFileBytes("map/b", "a");
+    fs::create_symlink("a", "map/link");
+    fs::create_hard_link("map/a", "map/hard");
+    EXPECT_TRUE(platform::IsSameFile("map/a", "map/a"));
+    EXPECT_TRUE(platform::IsSameFile("map/a", "map/../map/a"));
+    EXPECT_TRUE(platform::IsSameFile("map/a", "map/link"));
+    EXPECT_TRUE(platform::IsSameFile("map/hard", "map/a"));
+    EXPECT_FALSE(platform::IsSameFile("map/a", "map/b")) << "the same bytes, another file";
+    EXPECT_FALSE(platform::IsSameFile("map/a", "map/none"));
+    EXPECT_FALSE(platform::IsSameFile("map/none", "map/none"));
+}
