@@ -43,6 +43,7 @@ platform::FileOutcome Game::start(const std::string& mapPath) {
     // remembered, as a save would otherwise replace it unseen.
     mapPath_ = mapPath;
     mapRead_ = ReadMapFile(world_->grid, mapPath);
+    mapOnDisk_ = platform::StampOf(mapPath, true);
     mapUnread_ = mapRead_.code == platform::FileStatus::Unreadable || mapRead_.code == platform::FileStatus::Directory;
     PlaceStartObjects(*world_);
     return {};
@@ -122,8 +123,47 @@ platform::FileOutcome Game::save() {
     if (saved.ok()) {
         undoStack_.setClean();
         mapUnread_ = false;
+        mapOnDisk_ = platform::StampOf(mapPath_, true);
+        mapDismissed_ = {};  // whatever comes next on disk is news
     }
     return saved;
+}
+
+bool Game::mapChangedOnDisk() {
+    const platform::FileStamp now = platform::StampOf(mapPath_, false);
+    if (!now.present || now.SameTimeAndSize(mapOnDisk_)) return false;
+    const platform::FileStamp hashed = platform::StampOf(mapPath_, true);
+    if (!hashed.present) return false;
+    if (hashed.hash != mapOnDisk_.hash) return true;
+    mapOnDisk_ = hashed;  // touched, not changed
+    return false;
+}
+
+bool Game::diskChangeSeen() {
+    const platform::FileStamp now = platform::StampOf(mapPath_, true);
+    return now.present && now.hash == mapDismissed_.hash;
+}
+
+void Game::keepEditsOverDiskChange() { mapDismissed_ = platform::StampOf(mapPath_, true); }
+
+platform::FileOutcome Game::reloadMap() {
+    MapGrid fresh;
+    platform::FileOutcome read = ReadMapFile(fresh, mapPath_);
+    if (!read.ok()) return read;
+    endStroke();
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) {
+            MapCell& cell = world_->grid.at(x, y);
+            const std::int16_t object = cell.objectId;  // objects are the game's, not the file's
+            cell = fresh.at(x, y);
+            cell.objectId = object;
+        }
+    undoStack_.clear();  // clean again: says modifiedChanged(false) when it was modified
+    mapOnDisk_ = platform::StampOf(mapPath_, true);
+    mapDismissed_ = {};
+    mapRead_ = read;
+    mapUnread_ = false;
+    return read;
 }
 
 }  // namespace game

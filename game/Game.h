@@ -108,6 +108,18 @@ public:
     // unmodified.
     platform::FileOutcome save();
 
+    // --- The map file changed by another program ---
+    // The map file now holds other bytes than the game last read or saved (another program, such
+    // as the map tool, wrote it). Looks at the file's size and time first, at its bytes only when
+    // those changed. A file that is gone or cannot be read is no such change: a save makes it anew.
+    bool mapChangedOnDisk();
+    // The change on disk is one the player has already chosen to keep their edits over.
+    bool diskChangeSeen();
+    void keepEditsOverDiskChange();
+    // Reads the map file again: every cell's terrain and passability from it, the objects as they
+    // are. The undo history starts afresh and the map is unmodified. Nothing changes unless Done.
+    platform::FileOutcome reloadMap();
+
 signals:
     void modifiedChanged(bool modified);
     void brushChanged();
@@ -128,6 +140,8 @@ private:
     bool painting_ = false;
     QUndoStack undoStack_;
     std::string mapPath_;
+    platform::FileStamp mapOnDisk_;   // as the game last read or saved it
+    platform::FileStamp mapDismissed_;  // a change on disk the player kept their edits over
     platform::FileOutcome mapRead_{platform::FileStatus::Missing, {}, 0, {}};
     bool mapUnread_ = false;
 };

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -174,6 +176,26 @@ FileOutcome CheckWritable(const std::string& path) {
     const WriteSpot spot = SpotAt(path);
     if (spot.standing == FileStatus::Done || spot.standing == FileStatus::Missing) return {FileStatus::Done, path, 0, {}};
     return Failed(spot.standing, path, spot.error);
+}
+
+FileStamp StampOf(const std::string& path, bool withHash) {
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    FileStamp stamp{true, std::int64_t(info.st_size),
+                    std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + std::int64_t(info.st_mtim.tv_nsec), {}};
+    if (!withHash) return stamp;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {};  // unreadable now: nothing the game could take
+        if (n == 0) break;
+        hash.addData(QByteArrayView(buffer, qsizetype(n)));
+    }
+    stamp.hash = hash.result().toHex().toStdString();
+    return stamp;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {

@@ -2,6 +2,7 @@
 // Reading and writing the game's files. Only regular files are read or replaced: a named pipe, a
 // device or a socket at a game path never blocks the game and is never replaced by a file.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,19 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // file keeps its permissions. A file-size limit fails the write (EFBIG) instead of ending the
 // process.
 FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes);
+
+// What a regular file is like now: whether it is there, its size and modification time, and, when
+// asked for, a hash of its bytes. Two stamps with equal hashes mean the same content.
+struct FileStamp {
+    bool present = false;       // a regular file stands at the path (after links)
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since the epoch
+    std::string hash;           // SHA-256 of the bytes; empty unless asked for (or not present)
+    bool SameTimeAndSize(const FileStamp& other) const {
+        return present == other.present && size == other.size && modified == other.modified;
+    }
+};
+FileStamp StampOf(const std::string& path, bool withHash);
 
 // Whether WriteRegularFile may write at path: Done when a regular file or nothing stands there (or
 // a link to either), else what stands there. Lets a caller refuse before it does the work.

@@ -118,6 +118,26 @@
         <source>The map file %1 is not a regular file (a named pipe, a device or a socket stands there). The game starts with a blank map and never saves over it.</source>
         <translation>地圖檔 %1 不是一般檔案（那裡是具名管道、裝置或通訊端）。遊戲以空白地圖開始，也不會覆蓋它。</translation>
     </message>
+    <message>
+        <source>The map file %1 was changed by another program; the game has read it again.</source>
+        <translation>地圖檔 %1 已被其他程式修改，遊戲已重新讀取。</translation>
+    </message>
+    <message>
+        <source>The map file %1 was changed by another program. Read it again and lose the changes you have not saved, or keep your changes?</source>
+        <translation>地圖檔 %1 已被其他程式修改。要重新讀取它並放棄尚未儲存的修改，還是保留你的修改?</translation>
+    </message>
+    <message>
+        <source>Read it again</source>
+        <translation>重新讀取</translation>
+    </message>
+    <message>
+        <source>Keep my changes</source>
+        <translation>保留我的修改</translation>
+    </message>
+    <message>
+        <source>The map file %1 was changed by another program since the game read it. Replace it with this map?</source>
+        <translation>地圖檔 %1 在遊戲讀取之後已被其他程式修改。要用目前的地圖覆蓋它嗎?</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>

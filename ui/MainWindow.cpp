@@ -262,6 +262,29 @@ void MainWindow::retranslate() {
     showBrush();
 }
 
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) checkMapOnDisk();
+    return handled;
+}
+
+void MainWindow::checkMapOnDisk() {
+    if (checkingMapOnDisk_ || !game_.mapChangedOnDisk() || game_.diskChangeSeen()) return;
+    // The message and the question take the activation away and give it back: ask once.
+    checkingMapOnDisk_ = true;
+    enum { kReload, kKeep };
+    const bool edits = game_.isModified();
+    if (edits &&
+        AskQuestion(ReloadOverEditsQuestion(game_.mapPath()), {ReloadAnswer(), KeepEditsAnswer()}, kKeep, kKeep) != kReload) {
+        game_.keepEditsOverDiskChange();
+    } else if (const platform::FileOutcome read = game_.reloadMap(); read.ok()) {
+        if (!edits) ShowMessage(MapReloaded(game_.mapPath()));  // the player who chose needs no word
+    } else if (const QString problem = MapReadProblem(read); !problem.isEmpty()) {
+        ShowError(problem);  // it changed again, and cannot be read now
+    }
+    checkingMapOnDisk_ = false;
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
@@ -384,14 +407,15 @@ void MainWindow::pickBrushThroughFrame(QPoint p) {
 }
 
 bool MainWindow::saveMap() {
-    if (game_.saveReplacesUnreadMap()) {
-        enum { kOverwrite, kCancel };
-        const int answer = AskQuestion(OverwriteUnreadMapQuestion(game_.mapPath()), {OverwriteAnswer(), CancelAnswer()},
-                                       kOverwrite, kCancel);
-        if (answer != kOverwrite) {
-            ShowMessage(MapNotSaved());
-            return false;
-        }
+    // Each question's default keeps the file: a reflexive Enter loses nothing.
+    enum { kOverwrite, kCancel };
+    const auto agreed = [](const QString& question) {
+        return AskQuestion(question, {OverwriteAnswer(), CancelAnswer()}, kCancel, kCancel) == kOverwrite;
+    };
+    if ((game_.saveReplacesUnreadMap() && !agreed(OverwriteUnreadMapQuestion(game_.mapPath()))) ||
+        (game_.mapChangedOnDisk() && !agreed(ReplaceOutsideChangeQuestion(game_.mapPath())))) {
+        ShowMessage(MapNotSaved());
+        return false;
     }
     const platform::FileOutcome saved = game_.save();
     ShowMessage(SaveReport(saved));

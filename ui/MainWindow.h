@@ -82,6 +82,10 @@ public:
     // Whether leaving may go on: without unsaved edits at once; with them after asking whether to
     // save them, discard them or stay. A save that fails shows its message and stays.
     bool confirmLeave();
+    // The map file changed on disk since the game read or saved it: without unsaved edits it is
+    // read again (and the player told); with them the player chooses between reading it again and
+    // keeping the edits. Runs whenever the window becomes active.
+    void checkMapOnDisk();
 
 signals:
     // An exit control was used: the tool bar's leave button, the exit sign or the close box.
@@ -106,6 +110,7 @@ private slots:
     void wanderTick();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -135,6 +140,7 @@ private:
     // The mouse button last pressed on the chat button, until its release is placed.
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;
     bool windowFilterInstalled_ = false;
+    bool checkingMapOnDisk_ = false;
 };
 
 }  // namespace ui

@@ -68,6 +68,22 @@ QString OverwriteUnreadMapQuestion(const std::string& mapPath) {
 QString OverwriteAnswer() { return Words::tr("Replace"); }
 QString CancelAnswer() { return Words::tr("Cancel"); }
 
+QString MapReloaded(const std::string& mapPath) {
+    return Words::tr("The map file %1 was changed by another program; the game has read it again.").arg(Quoted(mapPath));
+}
+QString ReloadOverEditsQuestion(const std::string& mapPath) {
+    return Words::tr("The map file %1 was changed by another program. Read it again and lose the changes you have "
+                     "not saved, or keep your changes?")
+        .arg(Quoted(mapPath));
+}
+QString ReloadAnswer() { return Words::tr("Read it again"); }
+QString KeepEditsAnswer() { return Words::tr("Keep my changes"); }
+QString ReplaceOutsideChangeQuestion(const std::string& mapPath) {
+    return Words::tr("The map file %1 was changed by another program since the game read it. Replace it with this "
+                     "map?")
+        .arg(Quoted(mapPath));
+}
+
 QString SaveReport(const platform::FileOutcome& saved) { return saved.ok() ? Words::tr("Map saved.") : MapNotSaved(); }
 QString MapNotSaved() { return Words::tr("The map could not be saved."); }
 

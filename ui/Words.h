@@ -24,6 +24,14 @@ QString OverwriteUnreadMapQuestion(const std::string& mapPath);
 QString OverwriteAnswer();
 QString CancelAnswer();
 
+// The map file changed on disk: read again without a word of loss, or the question when the map
+// has unsaved edits, and its answers; the question before a save replaces such a change.
+QString MapReloaded(const std::string& mapPath);
+QString ReloadOverEditsQuestion(const std::string& mapPath);
+QString ReloadAnswer();
+QString KeepEditsAnswer();
+QString ReplaceOutsideChangeQuestion(const std::string& mapPath);
+
 // What a save did; a save that did not happen.
 QString SaveReport(const platform::FileOutcome& saved);
 QString MapNotSaved();

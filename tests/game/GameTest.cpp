@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -311,4 +312,42 @@ TEST_F(GameTest, TheSaveWritesThroughALinkAndNeverReplacesWhatIsNoRegularFile) {
         EXPECT_EQ(odd.save().code, c.code);
         EXPECT_EQ(testsupport::StateOf(kMapPath), before);
     }
+}
+
+// --- The map file changed by another program ---
+
+TEST_F(GameTest, AMapChangedOnDiskIsNoticedAndReadAgainKeepingTheObjects) {
+    Start("0,2,2,0\n");
+    EXPECT_FALSE(game.mapChangedOnDisk());
+    fs::last_write_time(kMapPath, fs::last_write_time(kMapPath) + std::chrono::seconds(5));
+    EXPECT_FALSE(game.mapChangedOnDisk()) << "touched, the same bytes";
+
+    Unlock();
+    game.setBrushTile(5, 5);
+    Stroke(3, 1, 2);
+    ASSERT_TRUE(game.isModified());
+    testsupport::WriteFileBytes(kMapPath, "0,7,7,1,0,8,8,0\n");  // the map tool imported a map
+    EXPECT_TRUE(game.mapChangedOnDisk());
+    EXPECT_FALSE(game.diskChangeSeen());
+    game.keepEditsOverDiskChange();
+    EXPECT_TRUE(game.diskChangeSeen()) << "not asked about again";
+    EXPECT_TRUE(game.mapChangedOnDisk()) << "but a save would still replace it";
+
+    QSignalSpy modified(&game, &Game::modifiedChanged);
+    ASSERT_TRUE(game.reloadMap().ok());
+    EXPECT_EQ(Cell(0, 0).tileCol, 7);
+    EXPECT_EQ(Cell(0, 0).blocked, 1);
+    EXPECT_EQ(Cell(1, 0).tileCol, 8);
+    EXPECT_EQ(Cell(1, 3), kDefaultCell) << "the painting is gone with the old map";
+    EXPECT_EQ(Cell(8, 8).objectId, 0) << "the objects are the game's, not the file's";
+    EXPECT_EQ(game.undoStack().count(), 0) << "no undo across a reload";
+    EXPECT_FALSE(game.isModified());
+    ASSERT_EQ(modified.count(), 1);
+    EXPECT_FALSE(modified.takeFirst().at(0).toBool());
+    EXPECT_FALSE(game.mapChangedOnDisk());
+
+    ASSERT_TRUE(game.save().ok());
+    EXPECT_FALSE(game.mapChangedOnDisk()) << "what the game saved is what it knows";
+    fs::remove(kMapPath);
+    EXPECT_FALSE(game.mapChangedOnDisk()) << "a map that is gone is made anew by the next save";
 }

@@ -1,30 +1,53 @@
 #!/usr/bin/env bash
-# The Debian package: cpack builds it from the build tree; its control data names the libraries
-# the program links (found by dpkg-shlibdeps) and what it needs besides, and it holds the program,
-# its data, the menu entry, the icons and the AppStream metadata under /usr.
-# Usage: package_test.sh <build dir>
+# The Debian package as a user gets it: package.sh builds it from an empty build folder (only what
+# package.sh itself builds), lintian finds nothing to say, its control data names the libraries
+# the programs link and what they need besides, it holds the programs, their data, the manual
+# pages, the documents, the menu entry, the icons and the AppStream metadata, and the manual
+# pages render as man renders them.
+# Usage: package_test.sh <source dir>
 set -euo pipefail
-build=$(cd "$1" && pwd)
+source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null 2>&1) || fail "cpack could not build the package"
-deb=$(ls "$work"/tinybramble_*.deb)
-echo "-- $(basename "$deb")"
+echo "-- package.sh from an empty build folder"
+BUILD_DIR="$work/build" "$source/package.sh" >"$work/package.log" 2>&1 || { tail -30 "$work/package.log"; fail "package.sh failed"; }
+deb=$(ls "$work"/build/tinybramble_*.deb)
+echo "$(basename "$deb")"
 
+echo "-- lintian"
+lintian --fail-on error,warning "$deb" ||
+  fail "lintian has something to say about the package"
+
+echo "-- the control data"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libglu1-mesa libc6 libstdc++6 \
                qt6-qpa-plugins libgl1-mesa-dri fonts-arphic-uming; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package"
 done
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the section is not games"
 
+echo "-- the contents"
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/tinybramble ./usr/bin/tinybramble-map ./usr/share/tinybramble/images/Chara_0.bmp ./usr/share/tinybramble/map/mapdata.map \
+for f in ./usr/games/tinybramble ./usr/games/tinybramble-map ./usr/share/tinybramble/images/Chara_0.bmp \
+         ./usr/share/tinybramble/map/mapdata.map ./usr/share/tinybramble/translations/tinybramble_zh_TW.qm \
          ./usr/share/applications/org.tinybramble.TinyBramble.desktop \
          ./usr/share/metainfo/org.tinybramble.TinyBramble.metainfo.xml \
-         ./usr/share/icons/hicolor/48x48/apps/org.tinybramble.TinyBramble.png; do
+         ./usr/share/icons/hicolor/48x48/apps/org.tinybramble.TinyBramble.png \
+         ./usr/share/man/man6/tinybramble.6.gz ./usr/share/man/man6/tinybramble-map.6.gz \
+         ./usr/share/doc/tinybramble/copyright ./usr/share/doc/tinybramble/changelog.gz \
+         ./usr/share/doc/tinybramble/README.md; do
   grep -qF " $f" <<<"$contents" || fail "the package lacks $f"
+done
+
+echo "-- the manual pages"
+dpkg-deb -x "$deb" "$work/root"
+for page in tinybramble tinybramble-map; do
+  rendered=$(MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man6/$page.6.gz" 2>"$work/man-warnings")
+  [[ ! -s "$work/man-warnings" ]] || { cat "$work/man-warnings"; fail "man warns about $page(6)"; }
+  grep -q "SYNOPSIS" <<<"$rendered" || fail "$page(6) has no synopsis"
+  grep -q "$(dpkg-deb -f "$deb" Version)" <<<"$rendered" || fail "$page(6) does not name the version"
 done
 echo "package: all checks passed"

@@ -153,3 +153,23 @@ TEST(EditorRules, PaletteCellsAndFrameFollowSixteenPixelSteps) {
     EXPECT_EQ(SelectionFrameAt(QPoint(605, 55), 0, 0), QRect(605, 55, 16, 16));
 }
 
+
+// --- Questions ---
+
+// A real question box: Enter chooses the default answer and Escape the escape answer, whatever
+// order the answers stand in.
+TEST(Questions, EnterChoosesTheDefaultAnswerAndEscapeTheEscapeAnswer) {
+    UI_REQUIRE_DISPLAY();
+    const struct {
+        Qt::Key key;
+        int defaultAnswer, escapeAnswer, expected;
+    } cases[] = {{Qt::Key_Return, 1, 2, 1}, {Qt::Key_Enter, 2, 0, 2}, {Qt::Key_Escape, 0, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QTimer::singleShot(100, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, c.key);
+        });
+        EXPECT_EQ(ui::AskQuestion("Lose it?", {"Save", "Don't save", "Cancel"}, c.defaultAnswer, c.escapeAnswer),
+                  c.expected);
+    }
+}

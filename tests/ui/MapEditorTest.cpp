@@ -521,3 +521,85 @@ TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
     EXPECT_TRUE(Main().game().isModified());
     EXPECT_EQ(CellAtView(1, 3).tileCol, 3);
 }
+
+// --- The map file changed by another program ---
+
+namespace {
+
+void Activate() {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&Main(), &activate);
+}
+
+constexpr int kReload = 0, kKeep = 1, kReplace = 0, kDontReplace = 1;
+
+}  // namespace
+
+// Another program (the map tool's import) writes the map while the game runs: the game notices
+// when its window is active again. Without unsaved edits it reads the map again and says so.
+TEST_F(MapEditor, AMapChangedOnDiskIsReadAgainWhenTheWindowIsActive) {
+    ASSERT_TRUE(game->Game().save().ok());
+    testsupport::WriteFileBytes("map/mapdata.map", "0,9,9,1,0,9,9,1\n");
+    Activate();
+    ASSERT_EQ(game->messages.texts.size(), 1u);
+    EXPECT_NE(game->messages.texts[0].find("map/mapdata.map"), std::string::npos) << game->messages.texts[0];
+    EXPECT_EQ(world->grid.at(0, 0).tileCol, 9);
+    EXPECT_EQ(world->grid.at(1, 0).blocked, 1);
+    EXPECT_TRUE(game->messages.questions.empty());
+    Activate();
+    EXPECT_EQ(game->messages.texts.size(), 1u) << "said once";
+}
+
+// With unsaved edits the player chooses, and Enter (the default) keeps the edits; a save over the
+// outside change asks again, and Enter keeps the file.
+TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
+    ASSERT_TRUE(game->Game().save().ok());
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    const std::string outside = "0,9,9,1\n";
+    testsupport::WriteFileBytes("map/mapdata.map", outside);
+
+    game->messages.answers = {kKeep};
+    Activate();
+    ASSERT_EQ(game->messages.questions.size(), 1u);
+    EXPECT_EQ(game->messages.defaultAnswers.back(), kKeep) << "Enter keeps the edits";
+    EXPECT_EQ(CellAtView(1, 3).tileCol, 3) << "the edits stay";
+    EXPECT_TRUE(Main().isWindowModified());
+    Activate();
+    EXPECT_EQ(game->messages.questions.size(), 1u) << "not asked again about the same change";
+
+    game->messages.answers = {kDontReplace};
+    uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
+    ASSERT_EQ(game->messages.questions.size(), 2u);
+    EXPECT_EQ(game->messages.defaultAnswers.back(), kDontReplace) << "Enter keeps the file";
+    EXPECT_EQ(testsupport::ReadFileBytes("map/mapdata.map"), outside);
+    EXPECT_TRUE(Main().isWindowModified());
+
+    game->messages.answers = {kReplace};
+    uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
+    EXPECT_EQ(game->messages.texts.back(), "儲存檔案完成!");
+    EXPECT_NE(testsupport::ReadFileBytes("map/mapdata.map"), outside);
+
+    // Another outside change, and this time the player reads it again: the edits and their
+    // history are gone.
+    PaintStroke(5, 1, 2);
+    testsupport::WriteFileBytes("map/mapdata.map", outside);
+    game->messages.answers = {kReload};
+    Activate();
+    EXPECT_EQ(world->grid.at(0, 0).tileCol, 9);
+    EXPECT_EQ(CellAtView(1, 5).tileCol, 1);
+    EXPECT_FALSE(Main().isWindowModified());
+    EXPECT_EQ(Main().game().undoStack().count(), 0);
+}
+
+// Every question whose answer loses something leaves it unlost on Enter.
+TEST_F(MapEditor, EnterAtEveryQuestionKeepsTheData) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    PaintStroke(3, 1, 2);
+    game->messages.answers = {2};  // stay
+    MainUi().leaveButton->click();
+    ASSERT_EQ(game->messages.defaultAnswers.size(), 1u);
+    EXPECT_EQ(game->messages.defaultAnswers[0], 0) << "leaving with edits: Enter saves them";
+}
