@@ -88,16 +88,20 @@ void Game::togglePassable() {
     emit brushChanged();
 }
 
-void Game::beginStroke(int column, int row) {
+void Game::beginStroke(std::optional<GridPoint> cell) {
     if (!editorUnlocked()) return;
     if (painting_) finishStroke();  // a second button's press inside a stroke
-    stroke_.Paint(world_->grid, column, row, brush_);
     painting_ = true;
+    strokeEnd_.reset();
+    continueStroke(cell);
 }
 
-void Game::continueStroke(int column, int row) {
+void Game::continueStroke(std::optional<GridPoint> cell) {
     if (!painting_ || !editorUnlocked()) return;
-    stroke_.Paint(world_->grid, column, row, brush_);
+    if (cell) {
+        for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell)) stroke_.Paint(world_->grid, p.x, p.y, brush_);
+    }
+    strokeEnd_ = cell;
 }
 
 void Game::endStroke() {

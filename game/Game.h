@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,12 +81,14 @@ public:
     const Brush& brush() const { return brush_; }
     void setBrushTile(int col, int row);  // 1-based sheet cell; any value, painting keeps its low bits
     void togglePassable();
-    // A stroke: a press, moves and a release on the view, painting the cells under the pointer with
-    // the brush (cells off the map are skipped). Begin and continue paint only while the editor is
-    // unlocked; a begin inside a stroke ends that one first. A stroke that changed cells becomes one
-    // step of the undo history when it ends.
-    void beginStroke(int column, int row);
-    void continueStroke(int column, int row);
+    // A stroke: a press, moves and a release on the view, painting with the brush the cell under
+    // the pointer and every cell on the straight line from the point before, so a quick drag
+    // leaves no gap (cells off the map are skipped). No cell (the pointer off the map's square)
+    // paints nothing and starts the line afresh. Begin and continue paint only while the editor
+    // is unlocked; a begin inside a stroke ends that one first. A stroke that changed cells becomes
+    // one step of the undo history when it ends.
+    void beginStroke(std::optional<GridPoint> cell);
+    void continueStroke(std::optional<GridPoint> cell);
     void endStroke();
     bool isPainting() const { return painting_; }
     // Undo and redo act while the editor is unlocked and no stroke is being painted.
@@ -137,6 +140,7 @@ private:
     std::string chatLinePattern_ = "%1: %2";
     Brush brush_;
     Stroke stroke_;  // the stroke being painted
+    std::optional<GridPoint> strokeEnd_;  // where its line goes on from
     bool painting_ = false;
     QUndoStack undoStack_;
     std::string mapPath_;

@@ -1,5 +1,6 @@
 #include "game/MapEditing.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/Chat.h"
@@ -22,6 +23,26 @@ std::string EditCodeFrom(const char* utf8Setting) {
 const std::string& EditCode() {
     static const std::string code = EditCodeFrom(std::getenv(kEditCodeVariable));
     return code;
+}
+
+std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b) {
+    const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    std::vector<GridPoint> cells;
+    cells.reserve(std::size_t(std::max(dx, -dy)) + 1);
+    for (int error = dx + dy;;) {
+        cells.push_back(a);
+        if (a == b) return cells;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            a.x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            a.y += sy;
+        }
+    }
 }
 
 bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush) {

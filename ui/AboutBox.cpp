@@ -1,6 +1,7 @@
 #include "ui/AboutBox.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,15 @@ void AboutBox::retranslate() {
     c_.details->item(1, 0)->setText(tr("Description"));
     c_.details->item(1, 1)->setText(tr("A simple role-playing game"));
     c_.okButton->setText(tr("OK"));
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutBox::changeEvent(QEvent* event) {

@@ -18,6 +18,11 @@ void ChatBox::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
         return;
     }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit escapePressed();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

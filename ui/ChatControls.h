@@ -5,8 +5,8 @@
 
 namespace ui {
 
-// The chat box: Enter sends, every other key is the edit's own; it holds at most 40 Big5 bytes,
-// and its whole text is selected whenever it gets the focus.
+// The chat box: Enter sends, Escape closes it, every other key is the edit's own; it holds at most 40
+// Big5 bytes, and its whole text is selected whenever it gets the focus.
 class ChatBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -14,6 +14,7 @@ public:
 
 signals:
     void enterPressed();
+    void escapePressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -14,6 +14,7 @@
 #include "game/Nickname.h"
 #include "platform/Big5.h"
 #include "platform/GameFolders.h"
+#include "platform/Settings.h"
 #include "ui/FormControls.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
@@ -22,6 +23,9 @@
 namespace ui {
 
 namespace {
+
+const QString kLastNicknameKey = QStringLiteral("lastNickname");
+const QString kLastCharacterKey = QStringLiteral("lastCharacter");
 
 // A button glyph: a 32 x 16 picture, the normal image left and the disabled one right.
 QIcon GlyphIcon(const std::string& path) {
@@ -35,7 +39,7 @@ QIcon GlyphIcon(const std::string& path) {
 }
 
 QLabel* Portrait(QWidget* parent, const std::string& path, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
+    auto* label = new MouseLabel(parent);
     const QPixmap picture = LoadFormPicture(path, false);
     label->setPixmap(picture);
     // Sized to its picture; the given size stands when the picture is missing.
@@ -92,6 +96,15 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.kindChoices[2] = Choice(this, "Tansy", 232, 245, 89);
     c_.kindChoices[3] = Choice(this, "Moss", 327, 245, 65);
     c_.kindChoices[0]->setChecked(true);
+    // A click on a portrait chooses its character.
+    for (int kind = 0; kind < 4; ++kind)
+        connect(static_cast<MouseLabel*>(c_.portraits[kind]), &MouseLabel::mousePressed, this,
+                [this, kind] { c_.kindChoices[kind]->setChecked(true); });
+
+    // The last login, filled in again.
+    c_.nicknameBox->setText(platform::ReadSetting(kLastNicknameKey).toString());
+    const int lastKind = platform::ReadSetting(kLastCharacterKey, 0).toInt();
+    c_.kindChoices[lastKind >= 0 && lastKind < 4 ? lastKind : 0]->setChecked(true);
 
     c_.progressBar = new QProgressBar(this);
     c_.progressBar->setGeometry(56, 288, 297, 25);
@@ -165,6 +178,8 @@ void LoginDialog::confirm() {
     const int kind = KindFromChoices(c_.kindChoices[0]->isChecked(), c_.kindChoices[1]->isChecked(),
                                      c_.kindChoices[2]->isChecked());
     c_.progressBar->setValue(33);
+    platform::WriteSetting(kLastNicknameKey, c_.nicknameBox->text());
+    platform::WriteSetting(kLastCharacterKey, kind);
     emit loggedIn(nickname, kind);
     c_.progressBar->setValue(100);
     hide();
@@ -172,10 +187,11 @@ void LoginDialog::confirm() {
 
 void LoginDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Focus starts at the first control in tab order.
+    // Typing starts in the nickname box, with the last nickname ready to be kept or typed over.
     if (!shownOnce_) {
         shownOnce_ = true;
-        c_.okButton->setFocus(Qt::OtherFocusReason);
+        c_.nicknameBox->setFocus(Qt::OtherFocusReason);
+        c_.nicknameBox->selectAll();
     }
 }
 

@@ -166,6 +166,7 @@ void MainWindow::buildPlayArea() {
     c_.chatBox->setFont(FormFont("新細明體", 16));
     c_.chatBox->hide();
     connect(c_.chatBox, &ChatBox::enterPressed, this, &MainWindow::sendChatLine);
+    connect(c_.chatBox, &ChatBox::escapePressed, this, &MainWindow::closeChatBox);
     // The game keeps what the box holds: it is the line a send sends and the editor's key.
     connect(c_.chatBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { game_.setChatEntry(platform::ToBig5(text)); });
@@ -422,24 +423,23 @@ bool MainWindow::saveMap() {
     return saved.ok();
 }
 
-std::pair<int, int> MainWindow::cellAt(int x, int y) {
+std::optional<game::GridPoint> MainWindow::cellAt(int x, int y) {
     const view::CellPoint cell = view::ScreenToCell(*c_.viewPanel, game_.world(), x, y);
-    return {cell.column, cell.row};
+    if (cell.column == view::kOffMapCell.column && cell.row == view::kOffMapCell.row) return std::nullopt;
+    return game::GridPoint{cell.column, cell.row};
 }
 
 void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
     if (!game_.editorUnlocked()) return;
     if (button == Qt::LeftButton) {
-        const auto [column, row] = cellAt(x, y);
-        game_.beginStroke(column, row);
+        game_.beginStroke(cellAt(x, y));
     }
     if (c_.chatBox->isVisible()) closeChatBox();
 }
 
 void MainWindow::viewMoved(int x, int y) {
     if (!game_.isPainting() || !game_.editorUnlocked()) return;
-    const auto [column, row] = cellAt(x, y);
-    game_.continueStroke(column, row);
+    game_.continueStroke(cellAt(x, y));
 }
 
 void MainWindow::editorKey(const QKeyEvent& key) {

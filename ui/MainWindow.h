@@ -3,7 +3,10 @@
 // in its right part. A view and controller of the game: it turns Qt events into the game's calls
 // and shows the world and what the game reports.
 #include <QWidget>
+#include <optional>
 #include <string>
+
+#include "game/MapEditing.h"
 
 #include "ui/ChatControls.h"
 #include "ui/Palette.h"
@@ -127,8 +130,8 @@ private:
     // The view's mouse: a left press in edit mode starts a stroke, moves go on painting.
     void viewPressed(Qt::MouseButton button, int x, int y);
     void viewMoved(int x, int y);
-    // The cell under a point of the view panel.
-    std::pair<int, int> cellAt(int x, int y);
+    // The cell under a point of the view panel; none off the map's square.
+    std::optional<game::GridPoint> cellAt(int x, int y);
     // Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and Ctrl+S, while the editor is unlocked and the key is not the
     // chat box's own.
     void editorKey(const QKeyEvent& key);

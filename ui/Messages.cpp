@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ui {
@@ -17,22 +18,35 @@ QuestionSink& Questions() {
     return sink;
 }
 
+QPointer<QWidget>& Parent() {
+    static QPointer<QWidget> parent;
+    return parent;
+}
+
+// A box laid out at its final size and placed with its centre on the parent's (the window system
+// keeps a position given before the box is shown).
+void CentreOverParent(QMessageBox& box) {
+    if (!Parent() || !Parent()->isVisible()) return;
+    box.adjustSize();
+    box.move(Parent()->frameGeometry().center() - box.rect().center());
+}
+
 void Show(MessageKind kind, const QString& text) {
     if (Sink()) {
         Sink()(kind, text.toStdString());
         return;
     }
-    const QString title = QApplication::applicationName();
-    if (kind == MessageKind::Error)
-        QMessageBox::critical(nullptr, title, text);
-    else
-        QMessageBox::information(nullptr, title, text);
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    QApplication::applicationName(), text, QMessageBox::Ok, Parent());
+    CentreOverParent(box);
+    box.exec();
 }
 }  // namespace
 
 void ShowMessage(const QString& text) { Show(MessageKind::Information, text); }
 void ShowError(const QString& text) { Show(MessageKind::Error, text); }
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+void SetMessageParent(QWidget* window) { Parent() = window; }
 void SetQuestionSink(QuestionSink sink) { Questions() = std::move(sink); }
 
 int AskQuestion(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer) {
@@ -41,12 +55,13 @@ int AskQuestion(const QString& text, const QStringList& answers, int defaultAnsw
         for (const QString& answer : answers) utf8.push_back(answer.toStdString());
         return Questions()(text.toStdString(), utf8, defaultAnswer, escapeAnswer);
     }
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, Parent());
     std::vector<QPushButton*> buttons;
     for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
     const auto valid = [&](int i) { return i >= 0 && i < int(buttons.size()); };
     if (valid(defaultAnswer)) box.setDefaultButton(buttons[std::size_t(defaultAnswer)]);
     if (valid(escapeAnswer)) box.setEscapeButton(buttons[std::size_t(escapeAnswer)]);
+    CentreOverParent(box);
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return int(i);

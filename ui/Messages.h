@@ -21,6 +21,10 @@ void ShowError(const QString& text);
 // `escapeAnswer` when the box is closed without one. Enter chooses `defaultAnswer`.
 int AskQuestion(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer);
 
+// The window messages and questions open centred over (the game's window while it is shown); none
+// centres them on the screen.
+void SetMessageParent(QWidget* window);
+
 // Tests record messages and answer questions instead of blocking on a modal box; an empty sink
 // restores the box. Texts reach the sinks as UTF-8.
 using MessageSink = std::function<void(MessageKind, const std::string&)>;

@@ -17,6 +17,7 @@ Session::Session() = default;
 Session::~Session() { destroyWindows(); }
 
 void Session::destroyWindows() {
+    SetMessageParent(nullptr);
     aboutBox_.reset();
     mainWindow_.reset();
     game_.reset();
@@ -35,6 +36,9 @@ bool Session::Create(const std::string& mapPath) {
     mainWindow_ = std::make_unique<MainWindow>(*game_);
     aboutBox_ = std::make_unique<AboutBox>();
     connect(loginDialog_.get(), &LoginDialog::loggedIn, mainWindow_.get(), &MainWindow::startGame);
+    // Messages open over the login dialog, and over the game's window once it plays.
+    SetMessageParent(loginDialog_.get());
+    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, [this] { SetMessageParent(mainWindow_.get()); });
     // The login dialog stays the application's main window while hidden: closing it ends the game.
     connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });
     connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
@@ -65,6 +69,9 @@ void Session::leave() {
 }
 
 void Session::showAboutBox() {
+    // Centred over the game's window, where the player is looking.
+    if (!aboutBox_->isVisible())
+        aboutBox_->move(mainWindow_->frameGeometry().center() - aboutBox_->rect().center());
     aboutBox_->show();
     aboutBox_->raise();
     aboutBox_->activateWindow();

@@ -47,8 +47,8 @@ protected:
     const MapCell& Cell(int x, int y) { return game.world().grid.at(x, y); }
     // One stroke along row y from column x0 to x1 with the brush as it is.
     void Stroke(int y, int x0, int x1) {
-        game.beginStroke(x0, y);
-        for (int x = x0 + 1; x <= x1; ++x) game.continueStroke(x, y);
+        game.beginStroke(GridPoint{x0, y});
+        for (int x = x0 + 1; x <= x1; ++x) game.continueStroke(GridPoint{x, y});
         game.endStroke();
     }
 
@@ -163,10 +163,10 @@ TEST_F(GameTest, AStrokeIsOneStepOfTheHistoryUndoneAndRedoneCellForCell) {
     std::vector<MapCell> before;
     for (int x = 2; x <= 6; ++x) before.push_back(Cell(x, 3));
     game.setBrushTile(3, 2);
-    game.beginStroke(2, 3);
+    game.beginStroke(GridPoint{2, 3});
     EXPECT_TRUE(game.isPainting());
-    for (int x = 3; x <= 6; ++x) game.continueStroke(x, 3);
-    game.continueStroke(-1, 3);  // off the map: nothing
+    for (int x = 3; x <= 6; ++x) game.continueStroke(GridPoint{x, 3});
+    game.continueStroke(std::nullopt);  // off the map's square: nothing
     EXPECT_EQ(game.undoStack().count(), 0) << "a stroke becomes a step when it ends";
     game.endStroke();
     EXPECT_FALSE(game.isPainting());
@@ -190,8 +190,8 @@ TEST_F(GameTest, AStrokeThatChangesNothingIsNoStepAndABeginInsideAStrokeEndsIt) 
     EXPECT_EQ(game.undoStack().count(), 0);
 
     game.setBrushTile(5, 3);
-    game.beginStroke(2, 4);
-    game.beginStroke(7, 4);  // a second press inside the stroke
+    game.beginStroke(GridPoint{2, 4});
+    game.beginStroke(GridPoint{7, 4});  // a second press inside the stroke
     game.endStroke();
     EXPECT_EQ(game.undoStack().count(), 2);
     game.undo();
@@ -204,7 +204,7 @@ TEST_F(GameTest, NoUndoWhilePaintingAndTheHistoryKeepsItsLimit) {
     Unlock();
     game.setBrushTile(3, 2);
     Stroke(1, 1, 1);
-    game.beginStroke(2, 1);
+    game.beginStroke(GridPoint{2, 1});
     game.undo();
     EXPECT_EQ(Cell(1, 1).tileCol, 3) << "no undo inside a stroke";
     game.endStroke();
@@ -350,4 +350,23 @@ TEST_F(GameTest, AMapChangedOnDiskIsNoticedAndReadAgainKeepingTheObjects) {
     EXPECT_FALSE(game.mapChangedOnDisk()) << "what the game saved is what it knows";
     fs::remove(kMapPath);
     EXPECT_FALSE(game.mapChangedOnDisk()) << "a map that is gone is made anew by the next save";
+}
+
+// A quick drag reports points far apart: every cell on the line between them is painted, in the
+// same stroke; a point off the map's square breaks the line.
+TEST_F(GameTest, AQuickDragPaintsTheWholeLineAsOneStep) {
+    Start();
+    Unlock();
+    game.setBrushTile(4, 4);
+    game.beginStroke(GridPoint{10, 10});
+    game.continueStroke(GridPoint{20, 14});
+    game.continueStroke(std::nullopt);
+    game.continueStroke(GridPoint{30, 30});
+    game.endStroke();
+    for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(Cell(p.x, p.y).tileCol, 4) << p.x << "," << p.y;
+    EXPECT_EQ(Cell(30, 30).tileCol, 4);
+    EXPECT_EQ(Cell(25, 22).tileCol, 1) << "no line across the break";
+    ASSERT_EQ(game.undoStack().count(), 1);
+    game.undo();
+    for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(Cell(p.x, p.y), kDefaultCell);
 }

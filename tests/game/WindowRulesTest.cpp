@@ -1,6 +1,7 @@
 // The rules behind the windows' controls: the nickname, the chat line, the access code and painting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -144,4 +145,32 @@ TEST(EditorRules, AStrokeNotesEachChangedCellOnceAndUndoesToWhatWasThere) {
     Stroke nothing;
     nothing.Paint(world->grid, 10, 10, grass);
     EXPECT_FALSE(nothing.Finish()) << "painting a tile over itself is no step";
+}
+
+// The line between two cells: both ends, each cell touching the one before, as many cells as the
+// longer side, and as many cells either way round.
+TEST(EditorRules, TheLineBetweenTwoCellsLeavesNoGap) {
+    const struct {
+        GridPoint a, b;
+    } cases[] = {{{5, 5}, {5, 5}}, {{0, 0}, {9, 0}}, {{3, 8}, {3, 1}}, {{0, 0}, {6, 6}},
+                 {{2, 1}, {12, 5}}, {{7, 20}, {4, 2}}, {{399, 0}, {0, 399}}, {{-3, 2}, {4, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y);
+        const std::vector<GridPoint> line = CellsOnLine(c.a, c.b);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.front(), c.a);
+        EXPECT_EQ(line.back(), c.b);
+        EXPECT_EQ(int(line.size()), std::max(std::abs(c.b.x - c.a.x), std::abs(c.b.y - c.a.y)) + 1);
+        for (std::size_t i = 1; i < line.size(); ++i)
+            EXPECT_LE(std::max(std::abs(line[i].x - line[i - 1].x), std::abs(line[i].y - line[i - 1].y)), 1) << i;
+        std::vector<GridPoint> back = CellsOnLine(c.b, c.a);
+        std::reverse(back.begin(), back.end());
+        const auto key = [](const GridPoint& p) { return std::pair{p.x, p.y}; };
+        std::vector<std::pair<int, int>> forwardCells, backwardCells;
+        for (const GridPoint& p : line) forwardCells.push_back(key(p));
+        for (const GridPoint& p : back) backwardCells.push_back(key(p));
+        std::sort(forwardCells.begin(), forwardCells.end());
+        std::sort(backwardCells.begin(), backwardCells.end());
+        EXPECT_EQ(forwardCells.size(), backwardCells.size());
+    }
 }

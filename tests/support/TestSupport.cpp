@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -29,6 +30,21 @@ void TempWorkDir::CopyProjectImages() const {
     for (const auto& entry : fs::directory_iterator(ProjectSourceDir() / "images"))
         if (entry.is_regular_file())
             fs::copy_file(entry.path(), path_ / "images" / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+TempConfigDir::TempConfigDir() {
+    if (const char* before = std::getenv("XDG_CONFIG_HOME")) {
+        previous_ = before;
+        hadPrevious_ = true;
+    }
+    setenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit().constData(), 1);
+}
+
+TempConfigDir::~TempConfigDir() {
+    if (hadPrevious_)
+        setenv("XDG_CONFIG_HOME", previous_.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 
 namespace {

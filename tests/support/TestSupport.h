@@ -25,6 +25,21 @@ private:
     std::filesystem::path previous_;
 };
 
+// Points XDG_CONFIG_HOME at a fresh temporary folder while it lives, so the settings the game
+// remembers start empty and never reach the user's own; the folder before is back afterwards.
+class TempConfigDir {
+public:
+    TempConfigDir();
+    ~TempConfigDir();
+    TempConfigDir(const TempConfigDir&) = delete;
+    TempConfigDir& operator=(const TempConfigDir&) = delete;
+
+private:
+    QTemporaryDir dir_;
+    std::string previous_;
+    bool hadPrevious_ = false;
+};
+
 // Ends the whole test program with a message if it is still inside the scope after `seconds`: a
 // call that blocks forever fails instead of hanging the suite.
 class Deadline {

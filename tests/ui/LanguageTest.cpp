@@ -94,6 +94,7 @@ TEST(Language, TheDesktopsFirstLanguageDecides) {
 }
 
 TEST(Language, TheCommandLineWinsThenTheRememberedChoiceThenTheDesktop) {
+    const testsupport::TempConfigDir config;
     EXPECT_EQ(StartLanguage(std::nullopt), DesktopLanguage(QLocale::system().uiLanguages())) << "nothing remembered yet";
     RememberLanguage(Language::TraditionalChinese);
     EXPECT_EQ(platform::ReadSetting("language").toString(), "zh_TW");

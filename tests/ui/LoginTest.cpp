@@ -1,4 +1,5 @@
 // The login dialog, the about box and the application's start-up.
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -126,19 +127,60 @@ TEST(Login, EnterInTheNicknameBoxConfirms) {
     EXPECT_FALSE(Login().isVisible());
 }
 
-TEST(Login, FocusStartsOnOkAndTabFollowsTheTabOrder) {
+// Typing starts in the nickname box; Tab then goes on in the form's tab order.
+TEST(Login, TypingAtOnceFillsTheNicknameBoxAndTabFollowsTheTabOrder) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
     // The dialog's own focus child: activation itself is up to the window system (and other test
     // programs may share the display).
     Login().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
-    EXPECT_EQ(Login().focusWidget(), LoginUi().okButton);
-    QWidget* expected[] = {LoginUi().closeButton, LoginUi().nicknameBox, LoginUi().kindChoices[0]};
-    for (QWidget* next : expected) {
-        QTest::keyClick(Login().focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(Login().focusWidget(), next);
+    ASSERT_EQ(Login().focusWidget(), LoginUi().nicknameBox);
+    QTest::keyClicks(Login().focusWidget(), "Wren");
+    EXPECT_EQ(LoginUi().nicknameBox->text(), "Wren");
+    QTest::keyClick(Login().focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Login().focusWidget(), LoginUi().kindChoices[0]);
+    QTest::keyClick(Login().focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Login().focusWidget(), LoginUi().nicknameBox);
+    QTest::keyClick(Login().focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Login().focusWidget(), LoginUi().closeButton);
+    QTest::keyClick(LoginUi().nicknameBox, Qt::Key_Return);
+    EXPECT_EQ(PlayerName(), "Wren");
+}
+
+TEST(Login, AClickOnAPortraitChoosesItsCharacter) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    for (int kind : {3, 1, 2, 0, 2}) {
+        SCOPED_TRACE(kind);
+        QLabel& portrait = *LoginUi().portraits[kind];
+        uitest::ClickAt(portrait, portrait.rect().center());
+        EXPECT_TRUE(LoginUi().kindChoices[kind]->isChecked());
     }
+    LoginUi().nicknameBox->setText(QStringLiteral("Pip"));
+    LoginUi().okButton->click();
+    EXPECT_EQ(game.loggedInKind, 2);
+}
+
+// The next start fills in the last login, ready to keep or to type over.
+TEST(Login, TheLastLoginIsFilledInAtTheNextStart) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    {
+        ui::LoginDialog first;
+        EXPECT_TRUE(first.controls().nicknameBox->text().isEmpty()) << "nothing remembered at a first start";
+        EXPECT_TRUE(first.controls().kindChoices[0]->isChecked());
+    }
+    game.LogIn(QString::fromUtf8("小明"), 4);
+    ui::LoginDialog next;
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.controls().nicknameBox->text(), QString::fromUtf8("小明"));
+    EXPECT_TRUE(next.controls().kindChoices[3]->isChecked());
+    QTest::keyClicks(next.focusWidget(), "Ann");
+    EXPECT_EQ(next.controls().nicknameBox->text(), "Ann") << "the remembered name is selected: typing replaces it";
 }
 
 // The chosen radio button decides the kind; the first one is checked at start.

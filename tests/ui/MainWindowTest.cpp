@@ -333,3 +333,41 @@ TEST_F(MainWindowInPlay, AboutButtonOpensTheAboutBox) {
     EXPECT_TRUE(About().isVisible());
     EXPECT_EQ(game->applicationEnds, 0);
 }
+
+// --- Escape, and where the boxes open ---
+
+TEST_F(MainWindowInPlay, EscapeClosesTheChatBoxKeepingItsTextAndTheAboutBox) {
+    OpenChatBox(Main());
+    uitest::TypeText(*MainUi().chatBox, QStringLiteral("half a line"));
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Escape);
+    EXPECT_FALSE(MainUi().chatBox->isVisible());
+    EXPECT_TRUE(MainUi().chatButton->isVisible());
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("half a line")) << "kept, as a click on the background keeps it";
+    EXPECT_TRUE(world->chatLog.empty()) << "nothing sent";
+
+    MainUi().aboutButton->click();
+    ASSERT_TRUE(About().isVisible());
+    QTest::keyClick(&About(), Qt::Key_Escape);
+    EXPECT_FALSE(About().isVisible());
+}
+
+TEST_F(MainWindowInPlay, TheAboutBoxAndQuestionsOpenCentredOverTheGame) {
+    Main().move(240, 160);
+    game->Run(50);
+    const QPoint centre = Main().frameGeometry().center();
+    MainUi().aboutButton->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
+    EXPECT_LE((About().frameGeometry().center() - centre).manhattanLength(), 4);
+    AboutUi().okButton->click();
+
+    ui::SetQuestionSink({});  // a real question box
+    QPoint boxCentre;
+    QTimer::singleShot(200, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxCentre = box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    EXPECT_EQ(ui::AskQuestion("?", {"Yes", "No"}, 1, 1), 1);
+    EXPECT_LE((boxCentre - centre).manhattanLength(), 4) << "at " << boxCentre.x() << "," << boxCentre.y();
+}

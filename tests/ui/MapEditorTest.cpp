@@ -603,3 +603,19 @@ TEST_F(MapEditor, EnterAtEveryQuestionKeepsTheData) {
     ASSERT_EQ(game->messages.defaultAnswers.size(), 1u);
     EXPECT_EQ(game->messages.defaultAnswers[0], 0) << "leaving with edits: Enter saves them";
 }
+
+// A drag whose motion reports lie far apart paints the whole line between them, as one step.
+TEST_F(MapEditor, AQuickDragLeavesNoGapAndUndoesAsOneStep) {
+    OpenEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    std::vector<MapCell> before;
+    for (int c = 2; c <= 12; ++c) before.push_back(CellAtView(c, 6));
+    uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 6));
+    uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(12, 6));  // one report for ten cells
+    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(12, 6));
+    for (int c = 2; c <= 12; ++c) EXPECT_EQ(CellAtView(c, 6).tileCol, 3) << c;
+    ASSERT_EQ(Main().game().undoStack().count(), 1);
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
+    for (int c = 2; c <= 12; ++c) EXPECT_TRUE(SameCell(CellAtView(c, 6), before[std::size_t(c - 2)])) << c;
+}

@@ -90,6 +90,7 @@ public:
     GameForms& operator=(const GameForms&) = delete;
 
     testsupport::TempWorkDir dir;
+    testsupport::TempConfigDir config;  // a first start: nothing remembered
     MessageRecorder messages;
     // The frame loop's clock: the test clock's value plus the real time since the forms were made,
     // so the game's timers and its tick count run together; Advance() moves it on further.
