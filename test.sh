@@ -14,7 +14,8 @@ cmake --build build -j "$jobs"
 run_with_display() {
   # -noreset: the server would otherwise restart whenever its last client leaves, refusing the
   # test programs that connect in that moment.
-  if [[ -n "${DISPLAY:-}" ]]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; fi
+  # A screen large enough for the game's window at x3.
+  if [[ -n "${DISPLAY:-}" ]]; then "$@"; else xvfb-run -a -s "-screen 0 2560x1600x24 -noreset" "$@"; fi
 }
 
 log="$(mktemp)"

@@ -29,7 +29,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version({"v", "version"}, "Show the version and end.");
     const QCommandLineOption language("language", "Speak <language>: zh_TW (Traditional Chinese) or en (English).",
                                       "language");
-    parser.addOptions({help, version, language});
+    const QCommandLineOption scale("scale", "Show the game's window at <n> times its size (1 to 4).", "n");
+    parser.addOptions({help, version, language, scale});
     for (const QString& name : kQtValueOptions) {
         QCommandLineOption qt(name, {}, "value");
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -48,13 +49,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return line;
     };
     if (!parser.parse(arguments)) return refuse(parser.errorText());
-    if (parser.isSet(help)) return {CommandLine::Action::Answer, parser.helpText(), {}};
-    if (parser.isSet(version)) return {CommandLine::Action::Answer, QStringLiteral("tinybramble " BRAMBLE_VERSION "\n"), {}};
+    if (parser.isSet(help)) return {CommandLine::Action::Answer, parser.helpText(), {}, {}};
+    if (parser.isSet(version)) return {CommandLine::Action::Answer, QStringLiteral("tinybramble " BRAMBLE_VERSION "\n"), {}, {}};
     if (!parser.positionalArguments().isEmpty())
         return refuse("unexpected argument \"" + parser.positionalArguments().front() + "\"");
     if (parser.isSet(language)) {
         line.language = LanguageNamed(parser.value(language));
         if (!line.language) return refuse("unknown language \"" + parser.value(language) + "\" (zh_TW or en)");
+    }
+    if (parser.isSet(scale)) {
+        bool number = false;
+        const int n = parser.value(scale).toInt(&number);
+        if (!number || n < 1 || n > kMaxScale) return refuse("the scale is a whole number from 1 to 4, not \"" + parser.value(scale) + "\"");
+        line.scale = n;
     }
     return line;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ui/Language.h"
+#include "ui/WindowScale.h"
 
 namespace ui {
 
@@ -17,6 +18,7 @@ struct CommandLine {
     Action action = Action::Play;
     QString text;
     std::optional<Language> language;  // --language
+    std::optional<int> scale;          // --scale
 };
 
 // arguments as the program got them, the program's own name first. Qt's own window-system options

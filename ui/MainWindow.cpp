@@ -63,10 +63,12 @@ MouseLabel* StatusLabel(QWidget* parent, const char* name, const QRect& geometry
 
 // --- MainWindow ---
 
-MainWindow::MainWindow(game::Game& game, QWidget* parent) : QWidget(parent, Qt::Window), game_(game) {
+MainWindow::MainWindow(game::Game& game, QWidget* stage)
+    : QWidget(stage, stage ? Qt::Widget : Qt::Window), game_(game) {
     // 1. The window and its controls.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (!stage)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(LoadFormPicture(platform::ImagePath("window_icon.bmp"), true)));
     setFont(FormFont("Tahoma", 11));
     QPalette background = palette();
@@ -97,6 +99,7 @@ MainWindow::MainWindow(game::Game& game, QWidget* parent) : QWidget(parent, Qt::
         this,
         [this](QKeyEvent& e) {
             game_.keyPressed(GameKeyOf(e));
+            windowKey(e);
             editorKey(e);
         },
         [this](QKeyEvent& e) { game_.keyReleased(GameKeyOf(e)); });
@@ -307,10 +310,31 @@ void MainWindow::showBrush() {
 
 void MainWindow::startGame(const std::string& big5Nickname, int kind) {
     game_.login(big5Nickname, kind);
+    resumeGame();
+}
+
+void MainWindow::resumeGame() {
     show();
-    activateWindow();  // showing a window brings it to the front and gives it the keys
+    window()->show();
+    window()->activateWindow();  // showing a window brings it to the front and gives it the keys
+    setFocus(Qt::OtherFocusReason);
     c_.frameTimer->start();
     c_.wanderTimer->start();
+}
+
+MainWindow::Snapshot MainWindow::snapshot() const {
+    return {width() == kWideClientWidth, c_.chatBox->isVisible(), c_.chatBox->text(), c_.viewPanel->TiltAngle(),
+            isWindow() ? pos() : QPoint(), frameLoop_};
+}
+
+void MainWindow::restore(const Snapshot& snapshot) {
+    SetClientWidth(*this, snapshot.wide ? kWideClientWidth : kNarrowClientWidth);
+    c_.chatBox->setText(snapshot.chatText);
+    if (snapshot.chatOpen) openChat(Qt::LeftButton);
+    chatButtonPress_ = Qt::NoButton;
+    c_.viewPanel->SetTiltAngle(snapshot.tilt);
+    if (isWindow()) move(snapshot.position);
+    frameLoop_ = snapshot.frameLoop;
 }
 
 // --- Chat ---
@@ -343,8 +367,8 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!windowFilterInstalled_ && windowHandle()) {
-        windowHandle()->installEventFilter(this);
+    if (!windowFilterInstalled_ && window()->windowHandle()) {
+        window()->windowHandle()->installEventFilter(this);
         windowFilterInstalled_ = true;
     }
 }
@@ -353,16 +377,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The chat button hides itself when pressed, and Qt then drops the release. A left press holds
     // the mouse for the button, so its release does nothing; the release of another button goes to
     // whatever lies under the pointer, the window's background included.
-    if (watched == windowHandle() && event->type() == QEvent::MouseButtonRelease && chatButtonPress_ != Qt::NoButton) {
+    if (watched == window()->windowHandle() && event->type() == QEvent::MouseButtonRelease &&
+        chatButtonPress_ != Qt::NoButton) {
         auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() != chatButtonPress_) return false;
         const Qt::MouseButton pressed = chatButtonPress_;
         chatButtonPress_ = Qt::NoButton;
         if (pressed == Qt::LeftButton) return false;
-        const QPoint windowPos = release->position().toPoint();
-        QWidget* under = childAt(windowPos);
+        const QPointF local = mapFrom(window(), release->position());  // full screen: the stage is the window
+        QWidget* under = childAt(local.toPoint());
         QWidget* target = under ? under : this;
-        QMouseEvent routed(QEvent::MouseButtonRelease, target->mapFrom(this, release->position()),
+        QMouseEvent routed(QEvent::MouseButtonRelease, target->mapFrom(this, local),
                            release->scenePosition(), release->globalPosition(), release->button(), release->buttons(),
                            release->modifiers(), release->pointingDevice());
         QApplication::sendEvent(target, &routed);
@@ -372,6 +397,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // (Full screen, the stage's close box says so instead.)
     // The close box leaves the whole game, as the other exit controls do: the session hides the
     // window once leaving may go on.
     event->ignore();
@@ -440,6 +466,27 @@ void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
 void MainWindow::viewMoved(int x, int y) {
     if (!game_.isPainting() || !game_.editorUnlocked()) return;
     game_.continueStroke(cellAt(x, y));
+}
+
+void MainWindow::windowKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool fullScreen = !isWindow();
+    const auto command = [&]() -> std::optional<WindowCommand> {
+        if (key.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) return WindowCommand::ToggleFullScreen;
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::AltModifier)
+            return WindowCommand::ToggleFullScreen;
+        // Escape leaves full screen unless it closes the chat box.
+        if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && fullScreen && !c_.chatBox->isVisible())
+            return WindowCommand::LeaveFullScreen;
+        if (fullScreen || !(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
+            return std::nullopt;
+        // Ctrl and the key of + (with or without Shift, as keyboards differ), - and 0.
+        if (key.key() == Qt::Key_Plus || key.key() == Qt::Key_Equal) return WindowCommand::ScaleUp;
+        if (key.key() == Qt::Key_Minus || key.key() == Qt::Key_Underscore) return WindowCommand::ScaleDown;
+        if (key.key() == Qt::Key_0 || key.key() == Qt::Key_ParenRight) return WindowCommand::ScaleReset;
+        return std::nullopt;
+    }();
+    if (command) emit windowCommand(*command);
 }
 
 void MainWindow::editorKey(const QKeyEvent& key) {

@@ -69,14 +69,30 @@ public:
     static constexpr int kWideClientWidth = 982;    // outer width 988: the editor is shown
     static constexpr int kClientHeight = 488;
 
-    // Builds the window over a started game. The window stays hidden and its timers stopped until
-    // startGame.
-    explicit MainWindow(game::Game& game, QWidget* parent = nullptr);
+    // Builds the window over a started game: a window of its own, or the content of a full-screen
+    // stage. The window stays hidden and its timers stopped until startGame or resumeGame.
+    explicit MainWindow(game::Game& game, QWidget* stage = nullptr);
     ~MainWindow() override;
 
     // The player logged in: the game names the player and sets it up as `kind`; the window shows
     // and starts the frame timer, then the wander timer.
     void startGame(const std::string& big5Nickname, int kind);
+    // Shows the window and starts its timers over a game that is already playing.
+    void resumeGame();
+
+    // What a window built anew (at another scale, or full screen) takes over from this one.
+    struct Snapshot {
+        bool wide = false;
+        bool chatOpen = false;
+        QString chatText;
+        float tilt = 0;
+        QPoint position;  // of a window of its own
+        view::FrameLoop frameLoop;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
+    enum class WindowCommand { ScaleUp, ScaleDown, ScaleReset, ToggleFullScreen, LeaveFullScreen };
 
     const MainWindowControls& controls() const { return c_; }
     game::Game& game() { return game_; }
@@ -94,6 +110,8 @@ signals:
     // An exit control was used: the tool bar's leave button, the exit sign or the close box.
     void leaveRequested();
     void aboutRequested();
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 (in a window), F11 and Alt+Enter, Escape full screen.
+    void windowCommand(MainWindow::WindowCommand command);
 
 public slots:
     // One frame now: what the frame timer does on every tick.
@@ -132,6 +150,8 @@ private:
     void viewMoved(int x, int y);
     // The cell under a point of the view panel; none off the map's square.
     std::optional<game::GridPoint> cellAt(int x, int y);
+    // The window's keys: its scale and full screen.
+    void windowKey(const QKeyEvent& key);
     // Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and Ctrl+S, while the editor is unlocked and the key is not the
     // chat box's own.
     void editorKey(const QKeyEvent& key);

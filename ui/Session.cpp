@@ -2,8 +2,15 @@
 
 #include <QEvent>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
 #include "game/Game.h"
+#include "platform/DisplayScale.h"
 #include "ui/AboutBox.h"
+#include "ui/FullScreenStage.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
@@ -19,32 +26,105 @@ Session::~Session() { destroyWindows(); }
 void Session::destroyWindows() {
     SetMessageParent(nullptr);
     aboutBox_.reset();
-    mainWindow_.reset();
-    game_.reset();
+    mainWindow_.reset();  // before its stage, which would delete it too
+    stage_.reset();
     loginDialog_.reset();
 }
 
-bool Session::Create(const std::string& mapPath) {
+bool Session::Create(const std::string& mapPath, DisplayChoice display) {
+    display_ = display;
+    platform::SetDisplayScale(display_.scale);
     loginDialog_ = std::make_unique<LoginDialog>();
     game_ = std::make_unique<game::Game>();
     if (const platform::FileOutcome started = game_->start(mapPath); !started.ok()) {
         ShowError(SheetFailure(started));
         destroyWindows();
+        game_.reset();
         return false;
     }
     if (const QString problem = MapReadProblem(game_->mapRead()); !problem.isEmpty()) ShowError(problem);
-    mainWindow_ = std::make_unique<MainWindow>(*game_);
+    createWindows(false);
+    return true;
+}
+
+void Session::createWindows(bool fullScreen) {
+    if (!loginDialog_) loginDialog_ = std::make_unique<LoginDialog>();
+    if (fullScreen) {
+        stage_ = std::make_unique<FullScreenStage>();
+        mainWindow_ = std::make_unique<MainWindow>(*game_, stage_.get());
+        stage_->setContent(mainWindow_.get());
+        connect(stage_.get(), &FullScreenStage::closeRequested, this, &Session::leave);
+        connect(stage_.get(), &FullScreenStage::contentResized, this, [this] {
+            if (platform::DisplayScale() != fullScreenScale()) QTimer::singleShot(0, this, &Session::rebuildWindows);
+        });
+    } else {
+        mainWindow_ = std::make_unique<MainWindow>(*game_);
+    }
     aboutBox_ = std::make_unique<AboutBox>();
     connect(loginDialog_.get(), &LoginDialog::loggedIn, mainWindow_.get(), &MainWindow::startGame);
     // Messages open over the login dialog, and over the game's window once it plays.
     SetMessageParent(loginDialog_.get());
-    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, [this] { SetMessageParent(mainWindow_.get()); });
+    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, [this] {
+        SetMessageParent(mainWindow_.get());
+        if (display_.fullScreen) QTimer::singleShot(0, this, &Session::rebuildWindows);
+    });
     // The login dialog stays the application's main window while hidden: closing it ends the game.
     connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });
     connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &Session::showAboutBox);
+    // Queued: the windows are made anew, and the one whose key asked must not go from under it.
+    connect(mainWindow_.get(), &MainWindow::windowCommand, this, &Session::windowCommand, Qt::QueuedConnection);
     loginDialog_->installEventFilter(this);
-    return true;
+}
+
+int Session::fullScreenScale() const {
+    const bool wide = mainWindow_ && mainWindow_->width() == MainWindow::kWideClientWidth;
+    return FullScreenScale(ScreenPixels(), {wide ? MainWindow::kWideClientWidth : MainWindow::kNarrowClientWidth,
+                                            MainWindow::kClientHeight});
+}
+
+void Session::rebuildWindows() {
+    if (!mainWindow_) return;
+    const MainWindow::Snapshot snapshot = mainWindow_->snapshot();
+    const bool playing = mainWindow_->isVisible();
+    const int scale = display_.fullScreen ? fullScreenScale() : display_.scale;
+    destroyWindows();
+    platform::SetDisplayScale(scale);
+    createWindows(display_.fullScreen);
+    mainWindow_->restore(snapshot);
+    if (!playing) return;
+    SetMessageParent(mainWindow_.get());
+    if (stage_) {
+        // The whole screen, also where no window manager would make it so.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) stage_->setGeometry(screen->geometry());
+        stage_->showFullScreen();
+    }
+    mainWindow_->resumeGame();
+}
+
+void Session::setScale(int scale) {
+    scale = std::clamp(scale, 1, LargestScale(AvailableScreenPixels(), {MainWindow::kNarrowClientWidth, MainWindow::kClientHeight}));
+    if (scale == display_.scale) return;
+    display_.scale = scale;
+    RememberDisplay(display_);
+    if (!display_.fullScreen) rebuildWindows();
+}
+
+void Session::setFullScreen(bool fullScreen) {
+    if (fullScreen == display_.fullScreen) return;
+    display_.fullScreen = fullScreen;
+    RememberDisplay(display_);
+    rebuildWindows();
+}
+
+void Session::windowCommand(MainWindow::WindowCommand command) {
+    switch (command) {
+        case MainWindow::WindowCommand::ScaleUp: setScale(display_.scale + 1); break;
+        case MainWindow::WindowCommand::ScaleDown: setScale(display_.scale - 1); break;
+        case MainWindow::WindowCommand::ScaleReset: setScale(1); break;
+        case MainWindow::WindowCommand::ToggleFullScreen: setFullScreen(!display_.fullScreen); break;
+        case MainWindow::WindowCommand::LeaveFullScreen: setFullScreen(false); break;
+    }
 }
 
 void Session::Start() {
@@ -64,7 +144,7 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
 void Session::leave() {
     if (!mainWindow_->confirmLeave()) return;
     leaving_ = true;
-    mainWindow_->hide();
+    mainWindow_->window()->hide();
     if (!loginDialog_->close()) leaving_ = false;
 }
 

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "ui/MainWindow.h"
+#include "ui/WindowScale.h"
+
 namespace game {
 class Game;
 }
@@ -11,8 +14,8 @@ class Game;
 namespace ui {
 
 class AboutBox;
+class FullScreenStage;
 class LoginDialog;
-class MainWindow;
 
 class Session : public QObject {
     Q_OBJECT
@@ -25,8 +28,9 @@ public:
     // window's exit controls close the login dialog, and closing the login dialog ends the
     // application. A sprite sheet that cannot be loaded is shown in an error box, the windows
     // already made are destroyed and the result is false; a map file that is there but cannot be
-    // read is shown in an error box, and the game goes on with a blank map.
-    bool Create(const std::string& mapPath);
+    // read is shown in an error box, and the game goes on with a blank map. The windows are made at
+    // the display's scale; full screen starts with the game.
+    bool Create(const std::string& mapPath, DisplayChoice display = {});
     // Shows the login dialog.
     void Start();
 
@@ -34,6 +38,14 @@ public:
     LoginDialog* loginDialog() const { return loginDialog_.get(); }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
     AboutBox* aboutBox() const { return aboutBox_.get(); }
+    FullScreenStage* fullScreenStage() const { return stage_.get(); }
+
+    // The game's window at a whole-number scale (1 to as large as the screen holds), or full screen
+    // at the largest scale that fits. The windows are made anew for it while the game goes on; the
+    // choice is kept for the next start.
+    const DisplayChoice& display() const { return display_; }
+    void setScale(int scale);
+    void setFullScreen(bool fullScreen);
 
 protected:
     // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
@@ -44,12 +56,22 @@ private:
     // dialog closes.
     void leave();
     void showAboutBox();
+    // The login dialog, the main window (in a full-screen stage or a window of its own) and the
+    // about box, wired to each other and to the game.
+    void createWindows(bool fullScreen);
     void destroyWindows();
+    // The windows made anew at the scale the display needs now, the game's window as it was.
+    void rebuildWindows();
+    void windowCommand(MainWindow::WindowCommand command);
+    // Full screen, the scale that fits the game's window as it is now (the editor open or not).
+    int fullScreenScale() const;
 
     std::unique_ptr<LoginDialog> loginDialog_;
     std::unique_ptr<game::Game> game_;
+    std::unique_ptr<FullScreenStage> stage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
+    DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
 };
 

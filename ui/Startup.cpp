@@ -60,11 +60,11 @@ void EndApplication() {
 
 void SetEndApplicationHandler(std::function<void()> handler) { EndHandler() = std::move(handler); }
 
-int RunApplication(QApplication& app, const std::string& mapPath) {
+int RunApplication(QApplication& app, const std::string& mapPath, const DisplayChoice& display) {
     app.setQuitOnLastWindowClosed(false);
     try {
         Session session;
-        if (session.Create(mapPath)) {
+        if (session.Create(mapPath, display)) {
             session.Start();
             app.exec();
         }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/WindowScale.h"
+
 namespace ui {
 
 // The game's application object: names the application (message boxes take it as their title),
@@ -31,9 +33,9 @@ bool DispatchShowingExceptions(const std::function<bool()>& step);
 void EndApplication();
 void SetEndApplicationHandler(std::function<void()> handler);  // empty: quit the message loop
 
-// The whole start-up: the session's windows on the map file at mapPath, then the message loop from
-// the login dialog until the application ends. Returns 0, also after a failed start-up (no window
+// The whole start-up: the session's windows on the map file at mapPath and at the display's
+// scale, then the message loop from the login dialog until the application ends. Returns 0, also after a failed start-up (no window
 // is shown then).
-int RunApplication(QApplication& app, const std::string& mapPath);
+int RunApplication(QApplication& app, const std::string& mapPath, const DisplayChoice& display = {});
 
 }  // namespace ui

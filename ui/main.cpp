@@ -37,5 +37,5 @@ int main(int argc, char** argv) {
         platform::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     platform::SetGameFolders(folders.folders);
     if (!folders.playerFolder.ok()) ui::ShowError(ui::PlayerFolderProblem(folders.playerFolder));
-    return ui::RunApplication(app, platform::MapFilePath());
+    return ui::RunApplication(app, platform::MapFilePath(), ui::StartDisplay(line.scale));
 }

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/World.h"
 #include "platform/Big5.h"
+#include "platform/DisplayScale.h"
 #include "ui/Startup.h"
 #include "view/ViewPanel.h"
 
@@ -106,6 +107,7 @@ void GameForms::Create() {
     live = this;
     created = session.Create("map/mapdata.map");
     if (!created) return;
+    EXPECT_EQ(platform::DisplayScale(), 1) << "a window left over from another test keeps the last scale";
     Main().frameLoop().clock = [this] { return clock.now + std::uint32_t(realTime_.elapsed()); };
     QObject::connect(session.loginDialog(), &ui::LoginDialog::loggedIn,
                      [this](const std::string&, int kind) { loggedInKind = kind; });

@@ -1,0 +1,207 @@
+// The game's window at x1, x2 and x3 and full screen: every frame pixel a square block, the pointer
+// still painting the cell under it, the keys a player would try, and the choice kept for the next
+// start. The game goes on while its windows are made anew at another scale.
+#include <QScreen>
+#include <QTest>
+
+#include "UiTestSupport.h"
+#include "game/MapEditing.h"
+#include "game/World.h"
+#include "platform/Big5.h"
+#include "platform/DisplayScale.h"
+#include "platform/Settings.h"
+#include "ui/FormControls.h"
+#include "ui/FullScreenStage.h"
+#include "ui/WindowScale.h"
+#include "view/ViewPanel.h"
+
+using namespace uitest;
+using ui::DisplayChoice;
+
+namespace {
+
+const QSize kPlay(ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight);
+const QSize kWide(ui::MainWindow::kWideClientWidth, ui::MainWindow::kClientHeight);
+
+// The view shows every frame pixel as a block of scale x scale equal screen pixels.
+int BlurredFramePixels(int scale) {
+    const QImage& frame = MainUi().viewPanel->ShownFrame();
+    const QImage view = MainUi().viewPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (frame.isNull() || view.size() != QSize(512, 512) * scale) return -1;
+    int blurred = 0;
+    for (int y = 0; y < 512; y += 5)
+        for (int x = 0; x < 512; x += 5)
+            for (int j = 0; j < scale; ++j)
+                for (int i = 0; i < scale; ++i) blurred += view.pixel(scale * x + i, scale * y + j) != frame.pixel(x, y);
+    return blurred;
+}
+
+// Presses at three places of the view paint the cells under the pointer.
+void ExpectPaintingUnderThePointer(GameForms& game) {
+    MainUi().wanderTimer->stop();
+    MainUi().frameTimer->stop();
+    game.Frame();
+    game.Frame();
+    const QString chatText = MainUi().chatBox->text();
+    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    const game::World& world = game.World();
+    for (int palette : {3, 7, 5}) {
+        game.Game().setBrushTile(palette, 2);
+        const QPoint cell(palette + 1, palette);
+        uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()));
+        const game::MapCell& painted = world.grid.at(world.viewX + cell.x(), world.viewY + cell.y());
+        EXPECT_EQ(painted.tileCol, palette) << cell.x() << "," << cell.y();
+    }
+    MainUi().chatBox->setText(chatText);
+}
+
+void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, GameForms& game) {
+    QTest::keyClick(Main().focusWidget() ? Main().focusWidget() : &Main(), key, modifiers);
+    game.Run(50);  // the windows are made anew after the key
+}
+
+}  // namespace
+
+// --- The choice ---
+
+TEST(WindowScale, TheScalesOfferedAreThoseTheScreenHolds) {
+    const struct {
+        QSize available;
+        int largest, firstStart;
+    } cases[] = {
+        {{800, 600}, 1, 1},   {{1024, 740}, 1, 1},  {{1280, 1000}, 1, 1}, {{1280, 1024}, 2, 2},
+        {{1920, 1053}, 2, 2}, {{2560, 1400}, 2, 2}, {{2560, 1600}, 3, 2}, {{3840, 2100}, 4, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());
+        EXPECT_EQ(ui::LargestScale(c.available, kPlay), c.largest);
+        EXPECT_EQ(ui::FirstStartScale(c.available, 1.0), c.firstStart);
+        EXPECT_EQ(ui::FirstStartScale(c.available, 2.0), 1) << "a desktop that scales already is left alone";
+    }
+    EXPECT_EQ(ui::FullScreenScale({1280, 1024}, kPlay), 2);
+    EXPECT_EQ(ui::FullScreenScale({1280, 1024}, kWide), 1);
+    EXPECT_EQ(ui::FullScreenScale({1920, 1080}, kPlay), 2);
+    EXPECT_EQ(ui::FullScreenScale({3840, 2160}, kWide), 3);
+    EXPECT_EQ(ui::FullScreenScale({5000, 4000}, kPlay), ui::kMaxScale);
+}
+
+TEST(WindowScale, TheCommandLineWinsThenTheKeptChoiceThenTheFirstStartsDefault) {
+    const testsupport::TempConfigDir config;
+    const int largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, std::min(largest, ui::FirstStartScale(ui::AvailableScreenPixels(), 1.0)));
+    EXPECT_FALSE(ui::StartDisplay(std::nullopt).fullScreen);
+    ui::RememberDisplay({1, true});
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1);
+    EXPECT_TRUE(ui::StartDisplay(std::nullopt).fullScreen);
+    EXPECT_EQ(ui::StartDisplay(4).scale, largest) << "never more than the screen holds";
+    ui::RememberDisplay({9, false});  // a settings file edited by hand
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, largest);
+}
+
+// --- In the window ---
+
+// At x1, x2 and x3: the window is its design times the scale on the screen, every view pixel a
+// block, the pointer paints the cell under it, and the game went on through each change.
+TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.LogIn();
+    if (HasFatalFailure()) return;
+    const int largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    OpenChatBox(Main());
+    TypeText(*MainUi().chatBox, QStringLiteral("kept"));
+    const game::Character& player = game.World().characters[game::kPlayer];
+    const QPoint playerAt(player.cellX, player.cellY);
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        if (scale > largest) GTEST_SKIP() << "the display holds x" << largest << " at most (./test.sh uses 2560 x 1600)";
+        game.session.setScale(scale);
+        game.Run(50);
+        EXPECT_EQ(platform::DisplayScale(), scale);
+        EXPECT_EQ(Main().devicePixelRatio(), scale);
+        EXPECT_EQ(Main().size(), kPlay) << "in its own units, the design's";
+        EXPECT_EQ(Main().grab().size(), kPlay * scale);
+        EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the window made anew keeps the chat box";
+        EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the game went on";
+        game.Frame();
+        game.Frame();
+        EXPECT_EQ(BlurredFramePixels(scale), 0);
+        ExpectPaintingUnderThePointer(game);
+    }
+}
+
+TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.LogIn();
+    if (HasFatalFailure()) return;
+    const int largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    if (largest < 2) GTEST_SKIP() << "the display holds x1 only";
+    SendKey(Qt::Key_Plus, Qt::ControlModifier, game);
+    EXPECT_EQ(game.session.display().scale, 2);
+    EXPECT_EQ(Main().devicePixelRatio(), 2);
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 2) << "kept for the next start";
+    for (int press = 0; press < 6; ++press) SendKey(Qt::Key_Equal, Qt::ControlModifier, game);  // the + key, unshifted
+    EXPECT_EQ(game.session.display().scale, largest) << "no more than the screen holds";
+    SendKey(Qt::Key_Minus, Qt::ControlModifier, game);
+    EXPECT_EQ(game.session.display().scale, largest - 1);
+    SendKey(Qt::Key_0, Qt::ControlModifier, game);
+    EXPECT_EQ(game.session.display().scale, 1);
+    EXPECT_EQ(Main().devicePixelRatio(), 1);
+    SendKey(Qt::Key_Minus, Qt::ControlModifier, game);
+    EXPECT_EQ(game.session.display().scale, 1) << "never below x1";
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1);
+}
+
+// --- Full screen ---
+
+TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.LogIn();
+    if (HasFatalFailure()) return;
+    const QSize screen = ui::ScreenPixels();
+    SendKey(Qt::Key_F11, Qt::NoModifier, game);
+    ASSERT_TRUE(game.session.display().fullScreen);
+    ui::FullScreenStage* stage = game.session.fullScreenStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
+    game.Run(100);
+    const int scale = ui::FullScreenScale(screen, kPlay);
+    EXPECT_EQ(Main().devicePixelRatio(), scale);
+    const QSize covered = stage->size() * scale;  // the screen's size need not divide by the scale
+    EXPECT_LE(screen.width() - covered.width(), scale - 1) << "the whole screen";
+    EXPECT_LE(screen.height() - covered.height(), scale - 1);
+    EXPECT_LE((Main().geometry().center() - stage->rect().center()).manhattanLength(), 2) << "the game in its middle";
+    const QImage shown = stage->grab().toImage();
+    EXPECT_EQ(shown.pixel(2, 2) & 0xFFFFFF, 0u) << "on black";
+    game.Frame();
+    game.Frame();
+    EXPECT_EQ(BlurredFramePixels(scale), 0);
+    ExpectPaintingUnderThePointer(game);
+    EXPECT_TRUE(ui::StartDisplay(std::nullopt).fullScreen) << "kept for the next start";
+
+    // The editor makes the window wider: the scale follows what fits.
+    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
+    game.Run(100);
+    EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
+    EXPECT_EQ(Main().devicePixelRatio(), ui::FullScreenScale(screen, kWide));
+
+    // Escape closes an open chat box first, then leaves full screen; Alt+Enter toggles it too.
+    OpenChatBox(Main());
+    SendKey(Qt::Key_Escape, Qt::NoModifier, game);
+    EXPECT_TRUE(game.session.display().fullScreen);
+    EXPECT_FALSE(MainUi().chatBox->isVisible());
+    SendKey(Qt::Key_Escape, Qt::NoModifier, game);
+    EXPECT_FALSE(game.session.display().fullScreen);
+    EXPECT_EQ(game.session.fullScreenStage(), nullptr);
+    EXPECT_TRUE(Main().isWindow());
+    EXPECT_EQ(Main().devicePixelRatio(), game.session.display().scale);
+    EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth) << "the editor stays open";
+    SendKey(Qt::Key_Return, Qt::AltModifier, game);
+    EXPECT_TRUE(game.session.display().fullScreen);
+    SendKey(Qt::Key_Return, Qt::AltModifier, game);
+    EXPECT_FALSE(game.session.display().fullScreen);
+    EXPECT_FALSE(ui::StartDisplay(std::nullopt).fullScreen);
+}
