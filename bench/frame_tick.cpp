@@ -1,5 +1,6 @@
 // One frame of the view: the composition of a busy scene, the texture refresh and the whole
-// frame tick, each beside the plain copy of the same bytes measured in the same run.
+// frame tick, each beside the plain copy of the same bytes measured in the same run, and the
+// targets: composing at most 150 us, a refresh of a wholly changed scene at most 300 us.
 // The OpenGL parts need an X display: run under xvfb-run -a -s "-screen 0 1280x1024x24".
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "SummaryReporter.h"
 #include "platform/Big5.h"
 #include "platform/Fonts.h"
 #include "platform/Clock.h"
@@ -34,7 +36,6 @@ namespace {
 using viewtest::ViewWorld;
 
 constexpr std::size_t kViewBytes = 384 * 288 * 3;       // the view at 24 bits per pixel
-constexpr std::size_t kTextureBytes = 512 * 512 * 3;    // one upload
 
 // 192 varied tiles, objects in a dozen cells, ten named characters that are all due on every
 // composition (the clock moves 100 ms per composition), eight chat lines with Chinese text.
@@ -71,11 +72,13 @@ void BM_ComposeScene(benchmark::State& state) {
     benchmark::DoNotOptimize(v.scene.Pixel(100, 100));
 }
 
-// The peer: a plain copy of the view's bytes.
+// The peer: a plain copy of the view's bytes. The target lies a cache line past a page boundary:
+// copies between two page-aligned buffers of a whole number of pages run ten times slower on
+// some processors (4K aliasing), which would flatter everything beside it.
 void BM_CopyViewBytes(benchmark::State& state) {
-    std::vector<std::uint8_t> from(kViewBytes, 7), to(kViewBytes);
+    std::vector<std::uint8_t> from(kViewBytes, 7), to(kViewBytes + 64);
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kViewBytes);
+        std::memcpy(to.data() + 64, from.data(), kViewBytes);
         benchmark::ClobberMemory();
     }
 }
@@ -104,34 +107,63 @@ PanelWindow* Panel() {
     return shown->panel->IsGLReady() ? shown : nullptr;
 }
 
-void BM_RefreshTexture(benchmark::State& state) {
+// The refresh of a scene that changed in every pixel since the last one, as when the view
+// scrolls: two busy scenes, one the other with every colour nudged, take turns (a picture's copy
+// shares its pixels, so the swap itself costs nothing).
+void BM_RefreshTextureAllChanged(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    testsupport::TestClock clock;
+    ViewWorld v(clock);
+    MakeBusy(v);
+    clock.Advance(100);
+    v.Compose();
+    platform::Bitmap nudged = v.scene;
+    for (int y = 0; y < nudged.Height(); ++y)
+        for (int x = 0; x < nudged.Width(); ++x) nudged.SetPixel(x, y, nudged.Pixel(x, y) ^ 0x010101);
+    platform::Bitmap& scene = *p->panel->GetSceneBitmap();
+    bool turn = false;
     for (auto _ : state) {
+        scene = (turn = !turn) ? v.scene : nudged;
         p->panel->RefreshTexture();
         glFinish();  // count the upload itself, not only its queueing
     }
 }
 
-// The two halves of the refresh: the reordering copy alone ...
+// The refresh of a scene equal to the last one.
+void BM_RefreshTextureUnchanged(benchmark::State& state) {
+    PanelWindow* p = Panel();
+    if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    p->panel->RefreshTexture();
+    for (auto _ : state) {
+        p->panel->RefreshTexture();
+        glFinish();
+    }
+}
+
+// The reordering copy of the whole scene alone, and its peer: a plain copy of as many bytes.
 void BM_ReorderCopyOnly(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     TextureBuffer copy;
     for (auto _ : state) CopySceneForTexture(*p->panel->GetSceneBitmap(), copy);
+    state.counters["bytes"] = double(copy.bytes.size());
 }
 
-// The peer: a plain copy of the upload's bytes.
-void BM_Memcpy786432(benchmark::State& state) {
-    std::vector<std::uint8_t> from(kTextureBytes, 7), to(kTextureBytes);
+void BM_MemcpyTextureBuffer(benchmark::State& state) {
+    PanelWindow* p = Panel();
+    if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    TextureBuffer copy;
+    CopySceneForTexture(*p->panel->GetSceneBitmap(), copy);
+    std::vector<std::uint8_t> to(copy.bytes.size() + 64);  // as BM_CopyViewBytes
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kTextureBytes);
+        std::memcpy(to.data() + 64, copy.bytes.data(), copy.bytes.size());
         benchmark::ClobberMemory();
     }
 }
 
-// Whole ticks of the 90 ms timer: compose + refresh + render into the panel's framebuffer object
-// and read the frame back; msBetweenTicks 0 gives render-only ticks.
+// Whole ticks of the 90 ms timer on the busy scene: compose + refresh + render into the panel's
+// framebuffer object and read the frame back; msBetweenTicks 0 gives ticks that do not compose.
 void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
@@ -150,10 +182,23 @@ void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
     QCoreApplication::processEvents();
 }
 void BM_FrameTickComposing(benchmark::State& state) { FrameTicks(state, 90); }
-void BM_FrameTickRenderOnly(benchmark::State& state) { FrameTicks(state, 0); }
+void BM_FrameTickNotComposing(benchmark::State& state) { FrameTicks(state, 0); }
 
-// What follows every tick outside it: Qt paints the panel's new picture into the window's
-// backing store and puts that region on the X server, for a 982 x 660 main window.
+// A whole frame rendered and read back: the tilt changes before each.
+void BM_WholeFrame(benchmark::State& state) {
+    PanelWindow* p = Panel();
+    if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    for (auto _ : state) {
+        TiltView(*p->panel);
+        p->panel->PresentFrame();
+        glFinish();
+    }
+    p->panel->SetTiltAngle(0);
+    QCoreApplication::processEvents();
+}
+
+// What follows a tick outside it: Qt paints the panel's new picture into the window's backing
+// store and puts that region on the X server, for a 982 x 660 main window.
 void BM_WindowComposition(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
@@ -164,68 +209,53 @@ void BM_WindowComposition(benchmark::State& state) {
 }
 
 constexpr int kRepetitions = 9;
-BENCHMARK(BM_ComposeScene)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CopyViewBytes)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RefreshTexture)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReorderCopyOnly)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Memcpy786432)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameTickComposing)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameTickRenderOnly)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WindowComposition)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+#define BRAMBLE_BENCHMARK(name) \
+    BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+BRAMBLE_BENCHMARK(BM_ComposeScene);
+BRAMBLE_BENCHMARK(BM_CopyViewBytes);
+BRAMBLE_BENCHMARK(BM_RefreshTextureAllChanged);
+BRAMBLE_BENCHMARK(BM_RefreshTextureUnchanged);
+BRAMBLE_BENCHMARK(BM_ReorderCopyOnly);
+BRAMBLE_BENCHMARK(BM_MemcpyTextureBuffer);
+BRAMBLE_BENCHMARK(BM_FrameTickComposing);
+BRAMBLE_BENCHMARK(BM_FrameTickNotComposing);
+BRAMBLE_BENCHMARK(BM_WholeFrame);
+BRAMBLE_BENCHMARK(BM_WindowComposition);
 
 }  // namespace
 
 // Prints each target beside its peer, from the medians of this run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median") {
-                real_[run.run_name.function_name] = run.GetAdjustedRealTime();
-                cpu_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto t = [&](const char* name) {
-            const auto it = real_.find(name);
-            return it == real_.end() ? -1.0 : it->second;
-        };
-        const auto cpu = [&](const char* name) {
-            const auto it = cpu_.find(name);
-            return it == cpu_.end() ? -1.0 : it->second;
-        };
-        const auto verdict = [](double us, double limit) { return us < 0 ? "not run" : us <= limit ? "met" : "MISSED"; };
-        std::printf("\nMedians, wall clock (main thread CPU) in us:\n");
-        std::printf("ComposeScene, busy scene:  %8.1f (%6.1f)  target <= 1000: %s; %.1fx a plain copy of the view's %zu bytes (%.1f)\n",
-                    t("BM_ComposeScene"), cpu("BM_ComposeScene"), verdict(t("BM_ComposeScene"), 1000),
-                    t("BM_ComposeScene") / t("BM_CopyViewBytes"), kViewBytes, t("BM_CopyViewBytes"));
-        std::printf("RefreshTexture (llvmpipe): %8.1f (%6.1f)  target <= 1000: %s; %.1fx memcpy of %zu bytes (%.1f); "
-                    "the reordering copy alone %.1f\n",
-                    t("BM_RefreshTexture"), cpu("BM_RefreshTexture"), verdict(t("BM_RefreshTexture"), 1000),
-                    t("BM_RefreshTexture") / t("BM_Memcpy786432"), kTextureBytes, t("BM_Memcpy786432"),
-                    t("BM_ReorderCopyOnly"));
-        const double composing = t("BM_FrameTickComposing"), renderOnly = t("BM_FrameTickRenderOnly"),
-                     window = t("BM_WindowComposition");
-        std::printf("FrameTick, composing:      %8.1f (%6.1f)  %.1f%% of the 90 ms tick\n", composing,
-                    cpu("BM_FrameTickComposing"), composing / 900.0);
-        std::printf("FrameTick, render only:    %8.1f (%6.1f)  %.1f%% of the 90 ms tick\n", renderOnly,
-                    cpu("BM_FrameTickRenderOnly"), renderOnly / 900.0);
-        std::printf("Qt's window composition:   %8.1f (%6.1f)  after each tick; with a composing tick %.1f%% of the 90 ms\n",
-                    window, cpu("BM_WindowComposition"), (composing + window) / 900.0);
-    }
-
-private:
-    std::map<std::string, double> real_, cpu_;
-};
+void Summary(const SummaryReporter& r) {
+    const auto t = [&](const char* name) { return r.Time(std::string(name) + "/repeats:9"); };
+    const auto cpu = [&](const char* name) { return r.CpuTime(std::string(name) + "/repeats:9"); };
+    const auto verdict = [](double us, double limit) { return us < 0 ? "not run" : us <= limit ? "met" : "MISSED"; };
+    std::printf("\nMedians, wall clock (main thread CPU) in us:\n");
+    std::printf("ComposeScene, busy scene:        %8.1f (%6.1f)  target <= 150: %s; %.1fx a plain copy of the view's %zu bytes (%.1f)\n",
+                t("BM_ComposeScene"), cpu("BM_ComposeScene"), verdict(t("BM_ComposeScene"), 150),
+                t("BM_ComposeScene") / t("BM_CopyViewBytes"), kViewBytes, t("BM_CopyViewBytes"));
+    std::printf("RefreshTexture, all changed:     %8.1f (%6.1f)  target <= 300: %s; the reordering copy alone %.1f, "
+                "a memcpy of the same bytes %.1f\n",
+                t("BM_RefreshTextureAllChanged"), cpu("BM_RefreshTextureAllChanged"),
+                verdict(t("BM_RefreshTextureAllChanged"), 300), t("BM_ReorderCopyOnly"), t("BM_MemcpyTextureBuffer"));
+    std::printf("RefreshTexture, unchanged scene: %8.1f (%6.1f)\n", t("BM_RefreshTextureUnchanged"),
+                cpu("BM_RefreshTextureUnchanged"));
+    const double composing = t("BM_FrameTickComposing"), notComposing = t("BM_FrameTickNotComposing"),
+                 window = t("BM_WindowComposition");
+    std::printf("FrameTick, composing:            %8.1f (%6.1f)  %.2f%% of the 90 ms tick\n", composing,
+                cpu("BM_FrameTickComposing"), composing / 900.0);
+    std::printf("FrameTick, not composing:        %8.1f (%6.1f)  %.2f%% of the 90 ms tick\n", notComposing,
+                cpu("BM_FrameTickNotComposing"), notComposing / 900.0);
+    std::printf("a whole frame rendered, read:    %8.1f (%6.1f)\n", t("BM_WholeFrame"), cpu("BM_WholeFrame"));
+    std::printf("Qt's window composition:         %8.1f (%6.1f)  after each tick that renders\n", window,
+                cpu("BM_WindowComposition"));
+}
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    SummaryReporter reporter(Summary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

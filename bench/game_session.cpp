@@ -1,17 +1,24 @@
-// A measured session of the real game, for bench/measure_game.sh: the game's own start-up
-// (ui::RunApplication with the game's application object), the first paint of the login dialog,
-// a login, a warm-up, then the main window idling while CPU time is counted, and the end through
-// the login dialog's close. Prints one "key value" line per figure.
+// A measured session of the real game, for bench/measure_game.sh: the game's own start-up (as
+// main() does it: translations, language, folders, then ui::RunApplication with the game's
+// application object), the first paint of the login dialog, a login and a warm-up; then CPU time
+// counted while the main window idles shown, minimised and wholly covered by another window; then
+// where the resident memory lies, and the end through the login dialog's close. Prints one
+// "key value" line per figure.
 //
 // --bare runs the limiting peer instead: a Qt application that shows one empty window of the login
 // dialog's size and ends, so the script can put the game's start-up and memory beside the least
 // this stack costs.
 //
 // BENCH_LAUNCH_NS (nanoseconds of CLOCK_REALTIME taken by the script just before starting the
-// process) lets the start-up figure include loading the program. Needs an X display.
+// process) lets the start-up figure include loading the program. Needs an X display; run it from
+// the source tree, whose images/ and map/ it plays with.
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -20,11 +27,16 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "ui/Startup.h"
-#include "ui/MainWindow.h"
+#include "platform/GameFolders.h"
+#include "ui/Language.h"
 #include "ui/LoginDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/Startup.h"
 
 namespace {
 
@@ -55,6 +67,35 @@ double SinceLaunchMs() {
     return NowMs() - start;
 }
 
+// The resident memory now, by where it is mapped from: the software rasteriser's code (Mesa's
+// driver and the LLVM it compiles with), the rest of the files mapped (libraries, fonts), and the
+// anonymous memory of the process (the heap of the game, Qt and Mesa, stacks, textures).
+void PrintMemoryBreakdown() {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) return;
+    std::map<std::string, long> kb;
+    std::string group = "anonymous";
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.isEmpty() || fields[0].isEmpty()) continue;
+        if (fields[0].contains('-')) {  // a mapping's first line: address range, ..., path
+            const QByteArray path = fields.size() >= 6 ? fields[5] : QByteArray();
+            if (path.contains("swrast_dri") || path.contains("libLLVM") || path.contains("libgallium"))
+                group = "rasteriser_files";
+            else if (path.startsWith('/'))
+                group = "other_files";
+            else
+                group = "anonymous";  // also [heap] and [stack]
+        } else if (fields[0] == "Rss:" && fields.size() >= 2) {
+            kb[group] += fields[1].toLong();
+        }
+    }
+    for (const auto& [name, value] : kb) std::printf("rss_%s_kb %ld\n", name.c_str(), value);
+    // Of the anonymous memory, what the allocator holds: in use, and free but kept.
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("heap_in_use_kb %zu\nheap_free_kb %zu\n", (heap.uordblks + heap.hblkhd) / 1024, heap.fordblks / 1024);
+}
+
 // Calls `onFirstPaint` once, right after `widget` has first been painted.
 class FirstPaint : public QObject {
 public:
@@ -77,6 +118,37 @@ private:
     std::function<void()> onFirstPaint_;
 };
 
+// Steps run one after the other, each a given number of milliseconds after the one before.
+class Schedule {
+public:
+    void Add(int afterMs, std::function<void()> step) { steps_.emplace_back(afterMs, std::move(step)); }
+    void Start() {
+        if (next_ >= steps_.size()) return;
+        const std::size_t i = next_++;
+        QTimer::singleShot(steps_[i].first, [this, i] {
+            steps_[i].second();
+            Start();
+        });
+    }
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> steps_;
+    std::size_t next_ = 0;
+};
+
+// CPU time as a share of one core over a stretch of wall-clock time.
+class CpuMeter {
+public:
+    void Start() {
+        cpu_ = CpuMs();
+        wall_ = NowMs();
+    }
+    double Percent() const { return 100.0 * (CpuMs() - cpu_) / (NowMs() - wall_); }
+
+private:
+    double cpu_ = 0, wall_ = 0;
+};
+
 int RunBare(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
@@ -91,14 +163,19 @@ int RunBare(int argc, char** argv) {
     return 0;
 }
 
-}  // namespace
-
-// The session's login dialog: start-up shows it first.
-ui::LoginDialog* FindLoginDialog() {
+template <typename Window>
+Window* FindTopLevel() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* login = qobject_cast<ui::LoginDialog*>(w)) return login;
+        if (auto* found = qobject_cast<Window*>(w)) return found;
     return nullptr;
 }
+
+void Report(const char* key, double value) {
+    std::printf("%s %.2f\n", key, value);
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int idleSeconds = 10;
@@ -111,32 +188,55 @@ int main(int argc, char** argv) {
     if (bare) return RunBare(argc, argv);
 
     ui::GameApplication app(argc, argv);
+    ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
+    ui::SetLanguage(ui::StartLanguage({}));
+    const platform::FolderChoice folders = platform::ChooseGameFolders(
+        QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString(),
+        platform::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    platform::SetGameFolders(folders.folders);
 
-    double idleCpuStart = 0, idleWallStart = 0;
+    const int idleMs = idleSeconds * 1000;
+    Schedule schedule;
+    CpuMeter meter;
+    QWidget cover;
+    ui::LoginDialog* login = nullptr;
+    ui::MainWindow* game = nullptr;
+    schedule.Add(300, [&] {
+        login->controls().nicknameBox->setText(QStringLiteral("Bench"));
+        login->controls().okButton->click();
+        game = FindTopLevel<ui::MainWindow>();
+    });
+    schedule.Add(3000, [&] { meter.Start(); });  // after a warm-up: first frames, fonts, the first walks
+    schedule.Add(idleMs, [&] {
+        Report("idle_cpu_percent", meter.Percent());
+        game->window()->showMinimized();
+    });
+    schedule.Add(1000, [&] { meter.Start(); });
+    schedule.Add(idleMs, [&] {
+        Report("idle_cpu_minimised_percent", meter.Percent());
+        game->window()->showNormal();
+        cover.setGeometry(game->window()->frameGeometry().adjusted(-20, -20, 20, 20));
+        cover.show();
+        cover.raise();
+    });
+    schedule.Add(1000, [&] { meter.Start(); });
+    schedule.Add(idleMs, [&] {
+        Report("idle_cpu_covered_percent", meter.Percent());
+        cover.hide();
+        PrintMemoryBreakdown();
+        login->close();  // ends the application as the exit controls do
+    });
+
     // Runs once the message loop has started: the forms exist and the login dialog is shown.
     QTimer::singleShot(0, [&] {
-        auto* login = FindLoginDialog();
+        login = FindTopLevel<ui::LoginDialog>();
         if (!login) return;
-        new FirstPaint(login, [&, login] {
-            std::printf("startup_to_login_ms %.1f\n", SinceLaunchMs());
-            std::fflush(stdout);
-            QTimer::singleShot(300, [&] {
-                login->controls().nicknameBox->setText(QStringLiteral("Bench"));
-                login->controls().okButton->click();
-                QTimer::singleShot(3000, [&] {  // warm-up: first frames, fonts, the wanderers' first walks
-                    idleCpuStart = CpuMs();
-                    idleWallStart = NowMs();
-                    QTimer::singleShot(idleSeconds * 1000, [&] {
-                        const double cpu = CpuMs() - idleCpuStart, wall = NowMs() - idleWallStart;
-                        std::printf("idle_cpu_percent %.2f\n", 100.0 * cpu / wall);
-                        std::fflush(stdout);
-                        login->close();  // ends the application as the exit controls do
-                    });
-                });
-            });
+        new FirstPaint(login, [&] {
+            Report("startup_to_login_ms", SinceLaunchMs());
+            schedule.Start();
         });
     });
-    const int result = ui::RunApplication(app, "map/mapdata.map");
+    const int result = ui::RunApplication(app, platform::MapFilePath());
     std::printf("peak_rss_kb %ld\n", PeakRssKb());
     return result;
 }

@@ -30,11 +30,7 @@ bool Fail(Character& c, int tx, int ty) {
 
 }  // namespace
 
-RoutePlanner::RoutePlanner()
-    : nodes_(std::make_unique<Node[]>(kRouteNodeCapacity)),
-      visited_(std::make_unique<std::uint32_t[][kMapHeight + 1]>(kMapWidth + 1)) {
-    path_.reserve(kRouteNodeCapacity);
-}
+RoutePlanner::RoutePlanner() = default;
 
 RoutePlanner::~RoutePlanner() = default;
 
@@ -61,6 +57,12 @@ std::optional<std::span<const Direction>> RoutePlanner::FindPath(const MapGrid& 
     if (!IsOnMap(sx, sy) || !IsOnMap(tx, ty)) return std::nullopt;
     path_.clear();
     if (sx == tx && sy == ty) return std::span<const Direction>(path_);
+    if (!visited_) {
+        // Made at the first search: most games never ask for a route.
+        nodes_ = std::make_unique<Node[]>(kRouteNodeCapacity);
+        visited_ = std::make_unique<std::uint32_t[][kMapHeight + 1]>(kMapWidth + 1);
+        path_.reserve(kRouteNodeCapacity);
+    }
     NextStamp();
 
     Node* const nodes = nodes_.get();

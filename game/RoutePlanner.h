@@ -22,8 +22,8 @@ constexpr int kRouteNodeLimit = 4095;
 constexpr int kRouteMarkerX = 4;
 constexpr int kRouteMarkerY = 2;
 
-// Breadth-first paths over the map. The planner owns its tables (about 700 KB, allocated once and
-// never cleared per call), so keep one and reuse it; it is not re-entrant.
+// Breadth-first paths over the map. The planner owns its tables (about 700 KB, allocated at its
+// first search and never cleared per call), so keep one and reuse it; it is not re-entrant.
 class RoutePlanner {
 public:
     RoutePlanner();

@@ -32,11 +32,20 @@ QFont CanvasFont(const CanvasState& canvas) {
 
 // Building a font and laying out a text cost more than drawing it, and every frame writes
 // the same names and chat lines again (a label writes its name five times): keep the fonts
-// and the texts laid out in them.
+// and, for each text, the pixels it sets.
+struct TextRun {
+    int y, x0, x1;  // pixels [x0, x1) of row y, relative to the top-left placement
+};
+
 struct LaidOutText {
     QString text;
     int width = 0;
     QStaticText layout;
+    // Text without smoothing sets whole pixels to the pen colour: those pixels, found once by
+    // drawing the text as a painter would. False when the font engine smoothed it after all;
+    // then every call paints it.
+    bool masked = false;
+    std::vector<TextRun> runs;
 };
 
 struct FontEntry {
@@ -63,6 +72,38 @@ FontEntry& CachedFont(const CanvasState& canvas) {
     return *last;
 }
 
+void PaintText(QImage& image, const FontEntry& font, const LaidOutText& text, int x, int y, QRgb pen) {
+    QPainter painter(&image);
+    painter.setFont(font.font);
+    painter.setPen(QColor::fromRgb(pen));
+    // Top-left placement: the same pixels as drawing at the baseline y + ascent.
+    painter.drawStaticText(x, y, text.layout);
+}
+
+// Draws the text once, white on black with room all round for overhanging glyphs, and keeps the
+// white pixels as runs.
+void FindTextPixels(const FontEntry& font, LaidOutText& t) {
+    const int pad = 2 * font.metrics.height();
+    QImage probe(t.width + 2 * pad, font.metrics.height() + 2 * pad, kFormat);
+    probe.fill(ToRgb(kBlack));
+    PaintText(probe, font, t, pad, pad, ToRgb(kWhite));
+    const QRgb on = ToRgb(kWhite), off = ToRgb(kBlack);
+    for (int y = 0; y < probe.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width();) {
+            if (row[x] == off) {
+                ++x;
+                continue;
+            }
+            if (row[x] != on) return;  // smoothed: t.masked stays false
+            const int start = x;
+            while (x < probe.width() && row[x] == on) ++x;
+            t.runs.push_back({y - pad, start - pad, x - pad});
+        }
+    }
+    t.masked = true;
+}
+
 const LaidOutText& CachedText(FontEntry& font, std::string_view big5) {
     const auto found = font.texts.find(std::string(big5));
     if (found != font.texts.end()) return found->second;
@@ -74,8 +115,31 @@ const LaidOutText& CachedText(FontEntry& font, std::string_view big5) {
     t.layout.setTextFormat(Qt::PlainText);
     t.layout.setPerformanceHint(QStaticText::AggressiveCaching);
     t.layout.prepare(QTransform(), font.font);
+    FindTextPixels(font, t);
     return t;
 }
+
+// Pointers to the rows of an image, found with one detach for a whole operation rather than
+// one per row.
+class Rows {
+public:
+    explicit Rows(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits_ + stride_ * y); }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+};
+
+class ConstRows {
+public:
+    explicit ConstRows(const QImage& image) : bits_(image.constBits()), stride_(image.bytesPerLine()) {}
+    const QRgb* operator[](int y) const { return reinterpret_cast<const QRgb*>(bits_ + stride_ * y); }
+
+private:
+    const uchar* bits_;
+    qsizetype stride_;
+};
 
 }  // namespace
 
@@ -140,17 +204,19 @@ void Bitmap::CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, i
     if (i0 >= i1) return;
     const long long s0 = std::clamp(-static_cast<long long>(sx), i0, i1);
     const long long s1 = std::clamp(static_cast<long long>(srcWidth) - sx, s0, i1);
+    const Rows rows(image_);
+    const ConstRows srcRows(src.image_);
     for (int j = 0; j < h; ++j) {
         const long long ty = static_cast<long long>(dy) + j, syj = static_cast<long long>(sy) + j;
         if (ty < 0 || ty >= height) continue;
         // Pointers are formed only inside the rows: dx and sx may lie far outside.
-        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(int(ty)));
+        QRgb* out = rows[int(ty)];
         const long long at = dx;
         if (syj < 0 || syj >= srcHeight || s0 >= s1) {
             std::fill(out + (at + i0), out + (at + i1), missing);
             continue;
         }
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constScanLine(int(syj)));
+        const QRgb* in = srcRows[int(syj)];
         std::fill(out + (at + i0), out + (at + s0), missing);
         std::copy(in + (sx + s0), in + (sx + s1), out + (at + s0));
         std::fill(out + (at + s1), out + (at + i1), missing);
@@ -160,6 +226,8 @@ void Bitmap::CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, i
 void Bitmap::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
     const int dw = dest.Width(), dh = dest.Height(), sw = source.Width(), sh = source.Height();
     if (dw <= 0 || dh <= 0 || image_.isNull()) return;
+    // Every tile is copied at its own size: that is a plain copy.
+    if (sw == dw && sh == dh) return CopyFrom(dest.left, dest.top, dw, dh, src, source.left, source.top);
     const QRgb missing = ToRgb(kMissingPixelColor);
     const int width = Width(), height = Height(), srcWidth = src.Width(), srcHeight = src.Height();
     const int i0 = std::max(0, -dest.left), i1 = std::min(dw, width - dest.left);
@@ -173,10 +241,12 @@ void Bitmap::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
     }
     const QRgb* previousOut = nullptr;
     long long previousRow = -1;
+    const Rows rows(image_);
+    const ConstRows srcRows(src.image_);
     for (int j = 0; j < dh; ++j) {
         const int ty = dest.top + j;
         if (ty < 0 || ty >= height) continue;
-        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(ty));
+        QRgb* out = rows[ty];
         const long long syj = sh > 0 ? source.top + static_cast<long long>(j) * sh / dh : -1;
         if (syj < 0 || syj >= srcHeight) {
             std::fill(out + (dest.left + i0), out + (dest.left + i1), missing);
@@ -187,7 +257,7 @@ void Bitmap::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
             // Enlarging repeats source rows: the row just written is this one too.
             std::copy(previousOut, previousOut + (i1 - i0), span);
         } else {
-            const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constScanLine(int(syj)));
+            const QRgb* in = srcRows[int(syj)];
             for (int i = i0; i < i1; ++i) {
                 const int c = columns[std::size_t(i)];
                 span[i - i0] = c >= 0 ? in[c] : missing;
@@ -203,9 +273,12 @@ void Bitmap::Draw(int x, int y, const Bitmap& src) {
     const QRgb key = reinterpret_cast<const QRgb*>(src.image_.constScanLine(src.Height() - 1))[0];
     const int x0 = std::max(0, -x), x1 = std::min(src.Width(), Width() - x);
     const int y0 = std::max(0, -y), y1 = std::min(src.Height(), Height() - y);
+    if (x0 >= x1 || y0 >= y1) return;
+    const Rows rows(image_);
+    const ConstRows srcRows(src.image_);
     for (int j = y0; j < y1; ++j) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.image_.constScanLine(j));
-        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y + j)) + x;
+        const QRgb* in = srcRows[j];
+        QRgb* out = rows[y + j] + x;
         for (int i = x0; i < x1; ++i)
             if (in[i] != key) out[i] = in[i];
     }
@@ -215,13 +288,31 @@ void Bitmap::DrawText(int x, int y, std::string_view big5Text) {
     if (image_.isNull()) return;
     FontEntry& font = CachedFont(canvas);
     const LaidOutText& text = CachedText(font, big5Text);
-    QPainter painter(&image_);
-    painter.setFont(font.font);
-    const QRect box(x, y, text.width, font.metrics.height());
-    if (canvas.brushStyle == BrushStyle::Solid) painter.fillRect(box, QColor::fromRgb(ToRgb(canvas.brushColor)));
-    painter.setPen(QColor::fromRgb(ToRgb(canvas.fontColor)));
-    // Top-left placement: the same pixels as drawing at the baseline y + ascent.
-    painter.drawStaticText(x, y, text.layout);
+    const QRgb pen = ToRgb(canvas.fontColor);
+    if (!text.masked) {
+        if (canvas.brushStyle == BrushStyle::Solid) {
+            QPainter painter(&image_);
+            painter.fillRect(QRect(x, y, text.width, font.metrics.height()), QColor::fromRgb(ToRgb(canvas.brushColor)));
+        }
+        PaintText(image_, font, text, x, y, pen);
+        return;
+    }
+    // 64-bit sums: a label may be placed far outside.
+    const long long width = Width(), height = Height();
+    const auto clip = [](long long v, long long limit) { return int(std::clamp(v, 0LL, limit)); };
+    const Rows rows(image_);
+    if (canvas.brushStyle == BrushStyle::Solid) {
+        const QRgb brush = ToRgb(canvas.brushColor);
+        const int left = clip(x, width), right = clip(static_cast<long long>(x) + text.width, width);
+        const int top = clip(y, height), bottom = clip(static_cast<long long>(y) + font.metrics.height(), height);
+        for (int row = top; row < bottom && left < right; ++row) std::fill(rows[row] + left, rows[row] + right, brush);
+    }
+    for (const TextRun& run : text.runs) {
+        const long long row = static_cast<long long>(y) + run.y;
+        if (row < 0 || row >= height) continue;
+        const int left = clip(static_cast<long long>(x) + run.x0, width), right = clip(static_cast<long long>(x) + run.x1, width);
+        if (left < right) std::fill(rows[int(row)] + left, rows[int(row)] + right, pen);
+    }
 }
 
 int Bitmap::LineHeight() const { return CachedFont(canvas).metrics.height(); }

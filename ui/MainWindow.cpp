@@ -81,11 +81,10 @@ MainWindow::MainWindow(game::Game& game, QWidget* stage)
     buildPlayArea();
     buildEditor();
 
-    // 2. The view panel, set up at once: its OpenGL context needs no shown window.
+    // 2. The view panel; its OpenGL context comes with prepareView.
     c_.viewPanel = Named(new view::ViewPanel(this), "viewPanel");
     c_.viewPanel->setGeometry(5, 140, 512, 512);
     c_.viewPanel->SetRenderCallback(&view::RenderScene);
-    c_.viewPanel->SetupGL();
 
     // 3. The panel's mouse goes to the editor.
     connect(c_.viewPanel, &view::ViewPanel::mousePressed, this,
@@ -313,7 +312,10 @@ void MainWindow::startGame(const std::string& big5Nickname, int kind) {
     resumeGame();
 }
 
+void MainWindow::prepareView() { c_.viewPanel->SetupGL(); }
+
 void MainWindow::resumeGame() {
+    prepareView();
     show();
     window()->show();
     window()->activateWindow();  // showing a window brings it to the front and gives it the keys

@@ -79,6 +79,10 @@ public:
     void startGame(const std::string& big5Nickname, int kind);
     // Shows the window and starts its timers over a game that is already playing.
     void resumeGame();
+    // Gives the view its OpenGL context, which needs no shown window but takes tens of
+    // milliseconds on a software rasteriser: the session asks for it once the login dialog is on
+    // screen, and the game's start at the latest. Later calls do nothing.
+    void prepareView();
 
     // What a window built anew (at another scale, or full screen) takes over from this one.
     struct Snapshot {

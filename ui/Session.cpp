@@ -60,7 +60,6 @@ void Session::createWindows(bool fullScreen) {
     } else {
         mainWindow_ = std::make_unique<MainWindow>(*game_);
     }
-    aboutBox_ = std::make_unique<AboutBox>();
     connect(loginDialog_.get(), &LoginDialog::loggedIn, mainWindow_.get(), &MainWindow::startGame);
     // Messages open over the login dialog, and over the game's window once it plays.
     SetMessageParent(loginDialog_.get());
@@ -133,6 +132,13 @@ void Session::Start() {
 }
 
 bool Session::eventFilter(QObject* watched, QEvent* event) {
+    // What the login dialog does not need waits until the player sees it.
+    if (watched == loginDialog_.get() && event->type() == QEvent::Paint && !viewPrepared_) {
+        viewPrepared_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (mainWindow_) mainWindow_->prepareView();
+        });
+    }
     if (watched == loginDialog_.get() && event->type() == QEvent::Close && !leaving_ && mainWindow_ &&
         !mainWindow_->confirmLeave()) {
         event->ignore();
@@ -148,13 +154,18 @@ void Session::leave() {
     if (!loginDialog_->close()) leaving_ = false;
 }
 
+AboutBox* Session::aboutBox() {
+    if (!aboutBox_ && mainWindow_) aboutBox_ = std::make_unique<AboutBox>();
+    return aboutBox_.get();
+}
+
 void Session::showAboutBox() {
+    AboutBox* box = aboutBox();
     // Centred over the game's window, where the player is looking.
-    if (!aboutBox_->isVisible())
-        aboutBox_->move(mainWindow_->frameGeometry().center() - aboutBox_->rect().center());
-    aboutBox_->show();
-    aboutBox_->raise();
-    aboutBox_->activateWindow();
+    if (!box->isVisible()) box->move(mainWindow_->frameGeometry().center() - box->rect().center());
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 }  // namespace ui

@@ -37,7 +37,9 @@ public:
     game::Game* game() const { return game_.get(); }
     LoginDialog* loginDialog() const { return loginDialog_.get(); }
     MainWindow* mainWindow() const { return mainWindow_.get(); }
-    AboutBox* aboutBox() const { return aboutBox_.get(); }
+    // Made when first asked for: most games never open it, and it is one of the larger windows.
+    // None before the session has started.
+    AboutBox* aboutBox();
     FullScreenStage* fullScreenStage() const { return stage_.get(); }
 
     // The game's window at a whole-number scale (1 to as large as the screen holds), or full screen
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<AboutBox> aboutBox_;
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
+    bool viewPrepared_ = false;  // the view's OpenGL context was asked for after the login dialog's first paint
 };
 
 }  // namespace ui

@@ -8,6 +8,12 @@ namespace view {
 
 void FrameTick(FrameLoop& loop, game::Game& game, ViewPanel& panel) {
     const std::uint32_t now = loop.clock();
+    if (!panel.IsSeen()) {
+        // Nobody can see the view: the world keeps its time, and nothing is drawn. The gap still
+        // counts from the last composition, so the first tick in sight composes.
+        game.advanceActors(now);
+        return;
+    }
     if (platform::TicksElapsed(now, loop.lastComposeTick, kComposeInterval)) {
         const game::ActorPass& actors = game.advanceActors(now);
         game::World& world = game.world();

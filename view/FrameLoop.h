@@ -27,8 +27,12 @@ constexpr int kFrameTimerInterval = 90;
 
 // One frame. Reads the clock; when at least 70 ms have passed since the last composition ended,
 // runs the game's actor pass at that time, composes the scene into the panel's scene bitmap,
-// refreshes the texture and reads the clock again for the end of the composition. Then renders and
-// presents, on every call.
+// refreshes the texture and reads the clock again for the end of the composition. Then presents:
+// the panel renders when the frame changed.
+//
+// While nobody can see the panel (its window hidden, minimised or covered) a tick only runs the
+// actor pass, which keeps its own 60 ms gap: characters walk on, and nothing is composed,
+// uploaded, rendered or read back.
 void FrameTick(FrameLoop& loop, game::Game& game, ViewPanel& panel);
 
 // The frame timer's tick: returns at once while a tick is being handled; otherwise runs

@@ -20,6 +20,7 @@ struct Drawing {
     game::ObjectKinds& objects;
     platform::Bitmap& scene;
     platform::Bitmap& sprite;
+    TileCache& tiles;
 };
 
 // Draws object kind objectId on map cell (x, y) of the view from (viewX, viewY), and advances
@@ -50,8 +51,8 @@ void DrawTerrainAndObjects(const Drawing& d, int viewX, int viewY, bool parity) 
             const game::MapCell& cell = world.grid.at(x, y);
             const platform::Rect dest{(x - viewX) * tw, (y - viewY) * th, (x - viewX + 1) * tw, (y - viewY + 1) * th};
             if (cell.tileSheet < std::size(world.terrainSheets)) {
-                game::CutSheetCell(world.terrainSheets[cell.tileSheet], cell.tileCol, cell.tileRow, sprite);
-                scene.CopyRect(dest, sprite, platform::Rect{0, 0, sprite.Width(), sprite.Height()});
+                const platform::Bitmap& tile = d.tiles.Tile(world, cell.tileSheet, cell.tileCol, cell.tileRow);
+                scene.CopyFrom(dest.left, dest.top, tw, th, tile, 0, 0);
             } else {
                 // A sheet the world does not have: the same fill as a tile outside its sheet.
                 scene.CopyRect(dest, sprite, platform::Rect{});
@@ -96,9 +97,30 @@ void DrawCharacters(const Drawing& d, const game::ActorPass& actors) {
 
 }  // namespace
 
+const platform::Bitmap& TileCache::Tile(const World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row) {
+    const game::SpriteSheet& source = world.terrainSheets[sheet];
+    const SheetKey key{source.bitmap.Image().cacheKey(), source.cellWidth, source.cellHeight, world.tileWidth,
+                       world.tileHeight};
+    if (tiles_.size() >= kMaxTiles) tiles_.clear();
+    if (!(sheets_[sheet] == key)) {
+        std::erase_if(tiles_, [&](const auto& entry) { return entry.first >> 16 == sheet; });
+        sheets_[sheet] = key;
+    }
+    const auto [found, added] = tiles_.try_emplace(std::uint32_t(sheet) << 16 | std::uint32_t(col) << 8 | row);
+    platform::Bitmap& tile = found->second;
+    if (added) {
+        // Exactly what cutting the cell and stretching it onto the scene gives.
+        game::CutSheetCell(source, col, row, cut_);
+        tile.SetSize(world.tileWidth, world.tileHeight);
+        tile.CopyRect(platform::Rect{0, 0, world.tileWidth, world.tileHeight}, cut_,
+                      platform::Rect{0, 0, cut_.Width(), cut_.Height()});
+    }
+    return tile;
+}
+
 void ComposeScene(const World& world, game::ObjectKinds& objects, const game::ActorPass& actors,
                   SceneComposer& composer, platform::Bitmap& scene) {
-    const Drawing d{world, objects, scene, composer.sprite};
+    const Drawing d{world, objects, scene, composer.sprite, composer.tiles};
     composer.sceneParity = !composer.sceneParity;
     // Nothing is filled with it: it gives chat text an opaque white background until a label
     // turns the brush clear.

@@ -1,5 +1,11 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <type_traits>
+#include <unordered_map>
+
 #include "game/ObjectKind.h"
+#include "game/World.h"
 #include "platform/Bitmap.h"
 
 namespace game {
@@ -9,10 +15,31 @@ struct World;
 
 namespace view {
 
+// Terrain tiles as the scene shows them: cut from their sheet and stretched to the tile size, made
+// once. A view draws 192 tiles from a few dozen distinct ones, and stretching costs several times
+// a plain copy. The tiles of a sheet are made again when its picture, cell size or the tile size
+// change.
+class TileCache {
+public:
+    const platform::Bitmap& Tile(const game::World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row);
+
+private:
+    struct SheetKey {
+        qint64 picture = 0;
+        std::int32_t cellWidth = 0, cellHeight = 0, tileWidth = 0, tileHeight = 0;
+        bool operator==(const SheetKey&) const = default;
+    };
+    static constexpr std::size_t kMaxTiles = 4096;  // a map that uses more starts afresh
+    std::array<SheetKey, std::extent_v<decltype(game::World::terrainSheets)>> sheets_{};
+    std::unordered_map<std::uint32_t, platform::Bitmap> tiles_;  // by sheet, column and row
+    platform::Bitmap cut_;
+};
+
 // The composer's own state; one instance for the whole program.
 struct SceneComposer {
     bool sceneParity = false;  // flipped at the start of every composition
-    platform::Bitmap sprite;   // scratch: every tile and sprite is cut into it before it is drawn
+    platform::Bitmap sprite;   // scratch: every sprite is cut into it before it is drawn
+    TileCache tiles;
 };
 
 // Composes one frame of `world` into `scene` (512 x 512) from the view origin the actor pass

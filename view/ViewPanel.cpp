@@ -9,6 +9,10 @@
 
 #include <GL/glu.h>
 
+#include <bit>
+#include <cmath>
+#include <cstring>
+
 namespace view {
 
 namespace {
@@ -60,10 +64,10 @@ bool ViewPanel::CreateFramebuffer() {
     if (!f->hasOpenGLFeature(QOpenGLFunctions::Framebuffers)) return false;
     f->glGenFramebuffers(1, &framebuffer_);
     f->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    // Colour without alpha, so the read-back picture is opaque as it comes.
+    // Four bytes a pixel, which read back without converting each one; the alpha is never shown.
     f->glGenRenderbuffers(1, &colorBuffer_);
     f->glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    f->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, kSceneSize, kSceneSize);
+    f->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSceneSize, kSceneSize);
     f->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
     f->glGenRenderbuffers(1, &depthBuffer_);
     f->glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
@@ -119,31 +123,90 @@ void ViewPanel::SetupGL() {
     glReady_ = true;
 }
 
+namespace {
+// A QRgb as the red, green, blue and alpha bytes GL reads and writes, and back, opaque. On a
+// little-endian processor both are the same exchange of red and blue.
+inline std::uint32_t RgbaBytesOf(QRgb p) {
+    if constexpr (std::endian::native == std::endian::little)
+        return 0xFF000000u | (p & 0x0000FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+    else
+        return p << 8 | 0xFFu;
+}
+inline QRgb QRgbOf(std::uint32_t rgbaBytes) {
+    if constexpr (std::endian::native == std::endian::little)
+        return RgbaBytesOf(rgbaBytes);
+    else
+        return rgbaBytes >> 8 | 0xFF000000u;
+}
+
+// Eight at a time: the compiler vectorises a loop of known length.
+template <std::uint32_t (*Convert)(std::uint32_t)>
+void ConvertPixels(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int n) {
+    int x = 0;
+    for (; x + 8 <= n; x += 8)
+        for (int i = 0; i < 8; ++i) to[x + i] = Convert(from[x + i]);
+    for (; x < n; ++x) to[x] = Convert(from[x]);
+}
+
+template <std::uint32_t (*Convert)(std::uint32_t)>
+void ConvertPixels(std::uint32_t* pixels, int n) {
+    int x = 0;
+    for (; x + 8 <= n; x += 8)
+        for (int i = 0; i < 8; ++i) pixels[x + i] = Convert(pixels[x + i]);
+    for (; x < n; ++x) pixels[x] = Convert(pixels[x]);
+}
+}  // namespace
+
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
-    const int w = scene.Width(), h = scene.Height();
-    out.width = w;
-    out.height = h;
-    out.bytes.resize(std::size_t(w) * std::size_t(h) * 3u);
-    std::uint8_t* dst = out.bytes.data();
+    out.width = scene.Width();
+    out.height = scene.Height();
+    out.bytes.resize(std::size_t(out.width) * std::size_t(out.height) * 4u);
+    CopySceneForTexture(scene, out, QRect(0, 0, out.width, out.height));
+}
+
+void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out, const QRect& area) {
     const QImage& image = scene.Image();
-    // Bottom row first, red-green-blue: the texture's t = 0 is the bottom of the scene.
-    for (int y = h - 1; y >= 0; --y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x, dst += 3) {
-            const QRgb p = src[x];
-            dst[0] = std::uint8_t(p >> 16);
-            dst[1] = std::uint8_t(p >> 8);
-            dst[2] = std::uint8_t(p);
-        }
+    const int h = out.height;
+    // Bottom row first, red-green-blue-255: the texture's t = 0 is the bottom of the scene.
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
+        std::uint8_t* dst = out.bytes.data() + (std::size_t(h - 1 - y) * std::size_t(out.width) + std::size_t(area.left())) * 4u;
+        ConvertPixels<RgbaBytesOf>(src, reinterpret_cast<std::uint32_t*>(dst), area.width());
     }
+}
+
+QRect UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy) {
+    const int w = scene.Width(), h = scene.Height();
+    if (copy.width != w || copy.height != h || copy.bytes.size() != std::size_t(w) * std::size_t(h) * 4u) {
+        CopySceneForTexture(scene, copy);
+        return QRect(0, 0, w, h);
+    }
+    // Each row is converted aside and compared with the copy's, which it replaces where it differs.
+    thread_local std::vector<std::uint32_t> line;
+    line.resize(std::size_t(w));
+    int top = -1, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y) {
+        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)), line.data(), w);
+        auto* row = reinterpret_cast<std::uint32_t*>(copy.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(w);
+        if (std::memcmp(row, line.data(), std::size_t(w) * 4u) == 0) continue;
+        int l = 0, r = w - 1;
+        while (row[l] == line[std::size_t(l)]) ++l;
+        while (row[r] == line[std::size_t(r)]) --r;
+        std::copy(line.begin() + l, line.begin() + r + 1, row + l);
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void ViewPanel::CreateSceneTexture() {
     CopySceneForTexture(*sceneBitmap_, textureCopy_);
     glGenTextures(1, &textureId_);
     glBindTexture(GL_TEXTURE_2D, textureId_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, textureCopy_.width, textureCopy_.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureCopy_.width, textureCopy_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  textureCopy_.bytes.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -164,30 +227,103 @@ void ViewPanel::SetupProjection() {
 }
 
 void ViewPanel::RefreshTexture() {
-    if (!glReady_) return;
-    CopySceneForTexture(*sceneBitmap_, textureCopy_);
-    if (!makeCurrent()) return;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // textureId_ is the only texture, bound at creation and by every render.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, textureCopy_.width, textureCopy_.height, GL_RGB, GL_UNSIGNED_BYTE,
-                    textureCopy_.bytes.data());
+    if (!glReady_ || !makeCurrent()) return;
+    const QRect changed = UpdateTextureCopy(*sceneBitmap_, textureCopy_);
+    // The texture keeps its 512 x 512 texels: a scene of another size is not shown.
+    if (changed.isEmpty() || textureCopy_.width != kSceneSize || textureCopy_.height != kSceneSize) return;
+    // textureId_ is the only texture, bound at creation and by every render. The changed texels
+    // are a window into the whole buffer.
+    const int bottomRow = textureCopy_.height - 1 - changed.bottom();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, textureCopy_.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.left(), bottomRow, changed.width(), changed.height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE,
+                    textureCopy_.bytes.data() + (std::size_t(bottomRow) * std::size_t(textureCopy_.width) + std::size_t(changed.left())) * 4u);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    unrenderedTexels_ |= changed;
+}
+
+QRect ViewPanel::FramebufferAreaOf(const QRect& texels) const {
+    const QRect whole(0, 0, kSceneSize, kSceneSize);
+    // A frame pixel mixes the two texels nearest to its point of the texture in each direction,
+    // and the texture repeats: one texel more all round, and a change at an edge reaches the
+    // opposite edge too.
+    QRect reach = texels.adjusted(-1, -1, 1, 1);
+    if (reach.left() < 0 || reach.right() >= kSceneSize) reach.setLeft(0), reach.setRight(kSceneSize - 1);
+    if (reach.top() < 0 || reach.bottom() >= kSceneSize) reach.setTop(0), reach.setBottom(kSceneSize - 1);
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const int sx : {reach.left(), reach.right() + 1})
+        for (const int sy : {reach.top(), reach.bottom() + 1}) {
+            // Scene (0, 0) is the square's top-left corner (-1, 1, 1), scene (512, 512) its bottom right.
+            const double ox = -1.0 + 2.0 * sx / kSceneSize, oy = 1.0 - 2.0 * sy / kSceneSize;
+            const double* m = modelView_;
+            const double* p = projection_;
+            double eye[4], clip[4];
+            for (int i = 0; i < 4; ++i) eye[i] = m[i] * ox + m[4 + i] * oy + m[8 + i] * 1.0 + m[12 + i];
+            for (int i = 0; i < 4; ++i) clip[i] = p[i] * eye[0] + p[4 + i] * eye[1] + p[8 + i] * eye[2] + p[12 + i] * eye[3];
+            if (!(clip[3] > 1e-6)) return whole;  // behind the eye: the corners do not bound it
+            const double wx = viewport_[0] + (clip[0] / clip[3] + 1.0) * 0.5 * viewport_[2];
+            const double wy = viewport_[1] + (clip[1] / clip[3] + 1.0) * 0.5 * viewport_[3];
+            minX = std::min(minX, wx), maxX = std::max(maxX, wx);
+            minY = std::min(minY, wy), maxY = std::max(maxY, wy);
+        }
+    // Two pixels more for where rasterising rounds differently from this arithmetic.
+    const QRect area(QPoint(int(std::floor(minX)) - 2, int(std::floor(minY)) - 2),
+                     QPoint(int(std::ceil(maxX)) + 2, int(std::ceil(maxY)) + 2));
+    return area.intersected(whole);
 }
 
 void ViewPanel::PresentFrame() {
     if (!glReady_ || !makeCurrent()) return;
+    const ViewState view{tiltAngle_, size()};
+    const bool whole = renderedView_ != view;
+    if (!whole && unrenderedTexels_.isEmpty()) return;  // the frame would be the last one again
+    const QRect area = whole ? QRect(0, 0, kSceneSize, kSceneSize) : FramebufferAreaOf(unrenderedTexels_);
+    if (area.isEmpty()) {
+        unrenderedTexels_ = QRect();
+        return;
+    }
+    if (!whole) {
+        glScissor(area.x(), area.y(), area.width(), area.height());
+        glEnable(GL_SCISSOR_TEST);
+    }
+    struct ScissorOff {
+        ~ScissorOff() { glDisable(GL_SCISSOR_TEST); }
+    } scissorOff;
     if (renderCallback_) renderCallback_(*this);
     ++framesRendered_;
+    if (whole) {
+        // The transformation the render left, for bounding later partial frames.
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView_);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection_);
+        glGetIntegerv(GL_VIEWPORT, viewport_);
+        renderedView_ = view;
+    }
+    unrenderedTexels_ = QRect();
+    ReadBack(area);
+}
 
-    // The hand-off to the screen: one read of the whole colour buffer into the reused picture.
-    // BGRA as 8_8_8_8_REV is a QRgb on any byte order; the colour buffer has no alpha, so it
-    // reads as opaque.
+void ViewPanel::ReadBack(const QRect& area) {
+    // The hand-off to the screen, read into the rows of the picture the area shows in: GL gives
+    // the bottom row first, so the area arrives upside down within its rows and is turned over
+    // in place. The framebuffer's own byte order reads fastest and becomes an opaque QRgb here.
     if (shownFrame_.size() != QSize(kSceneSize, kSceneSize))
         shownFrame_ = QImage(kSceneSize, kSceneSize, QImage::Format_RGB32);
+    const int top = kSceneSize - 1 - area.bottom(), rows = area.height(), width = area.width();
+    const auto row = [&](int i) { return reinterpret_cast<std::uint32_t*>(shownFrame_.scanLine(top + i)) + area.x(); };
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, kSceneSize, kSceneSize, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, shownFrame_.bits());
-    // GL gives the bottom row first; turned over in place, without a new buffer.
-    shownFrame_ = std::move(shownFrame_).mirrored(false, true);
-    update();
+    glPixelStorei(GL_PACK_ROW_LENGTH, kSceneSize);
+    glReadPixels(area.x(), area.y(), width, rows, GL_RGBA, GL_UNSIGNED_BYTE, row(0));
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    for (int i = 0, j = rows - 1; i <= j; ++i, --j) {
+        std::uint32_t *a = row(i), *b = row(j);
+        ConvertPixels<QRgbOf>(a, width);
+        if (i != j) {
+            ConvertPixels<QRgbOf>(b, width);
+            std::swap_ranges(a, a + width, b);
+        }
+    }
+    update(QRect(area.x(), top, width, rows));
 }
 
 void ViewPanel::paintEvent(QPaintEvent*) {
@@ -201,6 +337,11 @@ void ViewPanel::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), shownFrame_);
     if (width() > kSceneSize) painter.fillRect(QRect(kSceneSize, 0, width() - kSceneSize, height()), Qt::black);
     if (height() > kSceneSize) painter.fillRect(QRect(0, kSceneSize, width(), height() - kSceneSize), Qt::black);
+}
+
+void ViewPanel::showEvent(QShowEvent*) {
+    // The window is shown: it has its native window now, perhaps a new one.
+    sight_.Watch(window()->windowHandle());
 }
 
 void ViewPanel::mousePressEvent(QMouseEvent* event) {

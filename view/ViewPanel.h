@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/WindowSight.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -14,7 +16,9 @@ class QOpenGLContext;
 namespace view {
 
 // The upload buffer of the scene texture: `height` rows of `width` pixels, the scene's bottom row
-// first, three bytes red, green, blue per pixel, no gaps between rows.
+// first, four bytes red, green, blue, 255 per pixel, no gaps between rows. (Four bytes, because
+// drivers take them into a texture without converting each texel: a software rasteriser takes
+// three several times slower.)
 struct TextureBuffer {
     int width = 0;
     int height = 0;
@@ -25,9 +29,9 @@ struct TextureBuffer {
 // texture and draws that on one square in a perspective view, tilted about x.
 //
 // Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on. SetupGL gives it
-// its own OpenGL context on an offscreen surface and a 512 x 512 framebuffer object (colour
-// without alpha, 24 depth bits, no multisampling); it needs no shown window, so the main window
-// calls it right after placing the panel. It then builds the scene texture from the scene bitmap
+// its own OpenGL context on an offscreen surface and a 512 x 512 framebuffer object (8 bits a
+// colour, whose alpha is never shown; 24 depth bits; no multisampling); it needs no shown window,
+// so the main window can call it before the window is shown. It then builds the scene texture from the scene bitmap
 // as it is at that moment, the fixed state and the projection; later calls do nothing. If no
 // context can be had (no X display), the panel stays "not ready": RefreshTexture and
 // PresentFrame do nothing, picking gives "no point", and the panel shows black.
@@ -35,6 +39,11 @@ struct TextureBuffer {
 // Rendering happens in the framebuffer object; PresentFrame reads the frame back and the panel
 // paints that picture (this hand-off is the buffer swap). Compositing a GL widget through a
 // software rasteriser cost several times more for every frame.
+//
+// Only what changed is worked on: a refresh uploads the part of the scene that differs from the
+// last upload, and a frame renders and reads back only the part of the panel that those texels
+// can reach, or nothing at all when neither the texture nor the tilt nor the size changed.
+// Every pixel is the same as a whole frame's.
 class ViewPanel : public QWidget {
     Q_OBJECT
 public:
@@ -48,9 +57,13 @@ public:
     void SetupGL();
     void CreateSceneTexture();  // needs the context current (SetupGL does that)
     void SetupProjection();     // viewport and 45-degree perspective; a height of 0 counts as 1
-    void RefreshTexture();      // scene bitmap -> texture copy -> texture; the scene is unchanged
+    // Scene bitmap -> texture copy -> texture, for the part of the scene that changed since the last
+    // upload; the scene is unchanged.
+    void RefreshTexture();
     // Renders one frame with the render callback into the framebuffer object, reads it back and
-    // asks for a repaint of the panel, which shows that picture.
+    // asks for a repaint of the panel, which shows that picture. A frame that would equal the last
+    // one renders nothing; one whose texture changed only in part renders and reads back only the
+    // panel pixels those texels reach (the render callback then draws under a scissor).
     void PresentFrame();
 
     // Makes the panel's context current with its framebuffer object bound, for picking and for
@@ -61,16 +74,24 @@ public:
     const QImage& ShownFrame() const { return shownFrame_; }
 
     bool IsGLReady() const { return glReady_; }
+    // Whether anyone can see the panel: shown, in a window that is neither minimised nor wholly
+    // covered. Frames nobody can see are not worth drawing.
+    bool IsSeen() const { return isVisible() && sight_.CanBeSeen(); }
     bool HasRenderedFrame() const { return framesRendered_ > 0; }
     int DepthBits() const { return depthBits_; }  // of the framebuffer object, known once set up
 
-    // The reordered copy of the scene, reused for every upload.
+    // The reordered copy of the scene as last uploaded, reused for every upload.
     const TextureBuffer& TextureCopy() const { return textureCopy_; }
+    long long FramesRendered() const { return framesRendered_; }
     unsigned TextureId() const { return textureId_; }  // the one texture that shows the scene
 
-    // Draws one frame; starts as RenderScene. Called with the context current.
+    // Draws one frame; starts as RenderScene. Called with the context current. A new callback may
+    // draw anything: the next frame is rendered whole.
     using RenderCallback = std::function<void(ViewPanel&)>;
-    void SetRenderCallback(RenderCallback callback) { renderCallback_ = std::move(callback); }
+    void SetRenderCallback(RenderCallback callback) {
+        renderCallback_ = std::move(callback);
+        renderedView_.reset();
+    }
 
     float TiltAngle() const { return tiltAngle_; }  // degrees about the x axis
     void SetTiltAngle(float degrees) { tiltAngle_ = degrees; }
@@ -83,6 +104,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -90,8 +112,24 @@ protected:
 private:
     bool CreateFramebuffer();
     void DeleteFramebuffer();
+    // The framebuffer rectangle (origin bottom left) whose pixels the scene rectangle `texels` can
+    // reach through the last whole frame's transformation; the whole panel when unsure.
+    QRect FramebufferAreaOf(const QRect& texels) const;
+    void ReadBack(const QRect& area);
+
+    // What a frame was rendered with; a change renders the whole frame.
+    struct ViewState {
+        float tilt = 0;
+        QSize size;
+        bool operator==(const ViewState&) const = default;
+    };
 
     TextureBuffer textureCopy_;
+    QRect unrenderedTexels_; // scene pixels uploaded since the last frame, in scene coordinates
+    std::optional<ViewState> renderedView_;  // of the last whole frame; none before it
+    double modelView_[16] = {}, projection_[16] = {};
+    int viewport_[4] = {};
+    platform::WindowSight sight_;
     unsigned textureId_ = 0;
     std::unique_ptr<platform::Bitmap> sceneBitmap_;  // 512 x 512, white at start
     RenderCallback renderCallback_;
@@ -115,7 +153,14 @@ void RenderScene(ViewPanel& panel);
 void TiltView(ViewPanel& panel);
 
 // Fills `out` with `scene` in the texture's layout (see TextureBuffer); `out` keeps its storage
-// between calls once it has the scene's size.
+// between calls once it has the scene's size. With `area` (scene coordinates, inside the scene)
+// only those pixels are copied into an `out` that already has the scene's size.
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out);
+void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out, const QRect& area);
+
+// Brings `copy` up to date with `scene` where they differ and returns the smallest rectangle of the
+// scene (scene coordinates) holding every pixel that changed: empty when none did, the whole scene
+// when `copy` did not have its size.
+QRect UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy);
 
 }  // namespace view

@@ -5,6 +5,10 @@
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
 
 using platform::Bitmap;
 using platform::Color;
@@ -124,4 +128,48 @@ TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
         }
     EXPECT_GT(background, 0);
     EXPECT_EQ(whiteClear, 0);
+}
+
+// Text as a painter draws it straight onto the picture: the pixels DrawText must set, wherever the
+// text lands, clipped at any edge.
+TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
+    const char* texts[] = {"Bench", "勇者小明", "Alice says: hello there", "小花: ^_^ jgpq|{}", "", "W"};
+    const struct {
+        int x, y;
+    } places[] = {{10, 10}, {-7, -5}, {150, 52}, {3, 58}, {-40, 20}, {199, -9}};
+    for (const int size : {8, 11, 16}) {
+        for (const char* utf8 : texts) {
+            for (const auto& at : places) {
+                for (const auto brush : {platform::BrushStyle::Solid, platform::BrushStyle::Clear}) {
+                    const std::string big5 = platform::Utf8ToBig5(utf8);
+                    Bitmap drawn = Numbered(200, 60);
+                    drawn.canvas.fontSize = size;
+                    drawn.canvas.brushStyle = brush;
+                    drawn.canvas.brushColor = 0x10E020;
+                    drawn.canvas.fontColor = 0x2040C0;
+                    drawn.DrawText(at.x, at.y, big5);
+                    drawn.DrawText(at.x, at.y + 3, big5);  // again, from what the first call kept
+
+                    QImage expected = Numbered(200, 60).Image();
+                    QFont font(QString::fromStdString(drawn.canvas.fontName));
+                    font.setPixelSize((size * 96 + 36) / 72);
+                    font.setStyleStrategy(QFont::NoAntialias);
+                    const QFontMetrics metrics(font);
+                    const QString text = QString::fromUtf8(utf8);
+                    QPainter painter(&expected);
+                    painter.setFont(font);
+                    for (const int y : {at.y, at.y + 3}) {
+                        if (brush == platform::BrushStyle::Solid)
+                            painter.fillRect(QRect(at.x, y, metrics.horizontalAdvance(text), metrics.height()),
+                                             QColor(0x10, 0xE0, 0x20));
+                        painter.setPen(QColor(0x20, 0x40, 0xC0));
+                        painter.drawText(at.x, y + metrics.ascent(), text);
+                    }
+                    painter.end();
+                    EXPECT_TRUE(drawn.Image() == expected)
+                        << utf8 << " at " << at.x << "," << at.y << ", " << size << " pt, brush " << int(brush);
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,9 @@
-// The frame loop: when it composes, that it renders on every tick, and its busy flag.
+// The frame loop: when it composes, that it renders whenever the frame would change, and its busy flag.
 #include <stdexcept>
 
 #include <functional>
+
+#include <QWidget>
 
 #include "platform/Clock.h"
 #include "tests/support/TestClock.h"
@@ -55,20 +57,20 @@ TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
     EXPECT_EQ(renders, 1);
 }
 
-TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionOnlyRenders) {
+TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionDoesNotCompose) {
     Tick();
     for (MapCell& cell : world->W().grid) cell.tileCol = 2;
     clock.Advance(69);
     Tick();
     EXPECT_TRUE(loop.composer.sceneParity);  // not flipped again
-    EXPECT_EQ(renders, 2);
-    EXPECT_EQ(Shown(), TileColor(1, 1));  // the previous scene
+    EXPECT_EQ(renders, 1);                   // nor rendered: the frame would be the last one again
+    EXPECT_EQ(Shown(), TileColor(1, 1));     // the previous scene
     EXPECT_EQ(loop.lastComposeTick, 1'000'000u);
 
     clock.Advance(1);
     Tick();
     EXPECT_FALSE(loop.composer.sceneParity);
-    EXPECT_EQ(renders, 3);
+    EXPECT_EQ(renders, 2);
     EXPECT_EQ(Shown(), TileColor(2, 1));
     EXPECT_EQ(loop.lastComposeTick, 1'000'070u);
 }
@@ -86,7 +88,8 @@ TEST_F(FrameLoopTest, GapIsMeasuredFromTheEndOfTheComposition) {
     clock.Advance(1);
     Tick();
     EXPECT_FALSE(loop.composer.sceneParity);
-    EXPECT_EQ(renders, 3);
+    // The standing character drew the same picture again: only the first frame was rendered.
+    EXPECT_EQ(renders, 1);
 }
 
 TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
@@ -142,7 +145,56 @@ TEST_F(FrameLoopTest, ErrorInATickClearsBusySoLaterTicksRun) {
 
     // An error while rendering is no different.
     panel->SetRenderCallback([](ViewPanel&) { throw std::runtime_error("render failed"); });
+    TiltView(*panel);  // so that the tick has a frame to render
     clock.Advance(10);
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_FALSE(loop.frameBusy);
+}
+
+// Hidden, minimised or wholly covered, the panel draws nothing while the world keeps its time;
+// in sight again, the very next tick draws the world as it is then.
+TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
+    QWidget cover;
+    const struct {
+        const char* name;
+        std::function<void()> hide, show;
+    } cases[] = {
+        {"hidden", [&] { window->hide(); }, [&] { window->show(); }},
+        {"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }},
+        {"covered",
+         [&] {
+             cover.setGeometry(window->frameGeometry().adjusted(-20, -20, 20, 20));
+             cover.show();
+             cover.raise();
+         },
+         [&] { cover.hide(); }},
+    };
+    world->AddCharacter(0, 2, 2);
+    Tick();
+    ASSERT_EQ(renders, 1);
+    int tileColumn = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->IsSeen(); }, 5000));
+        const bool parity = loop.composer.sceneParity;
+        const std::uint32_t composed = loop.lastComposeTick;
+        const int rendered = renders;
+        ++tileColumn;
+        for (MapCell& cell : world->W().grid) cell.tileCol = std::uint8_t(tileColumn);  // the world changes unseen
+        clock.Advance(90);
+        Tick();
+        EXPECT_EQ(world->Actors().lastActorTick, clock.now) << "the characters' clock goes on";
+        EXPECT_EQ(loop.composer.sceneParity, parity) << "nothing composed";
+        EXPECT_EQ(loop.lastComposeTick, composed);
+        EXPECT_EQ(renders, rendered) << "nothing rendered";
+
+        c.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->IsSeen(); }, 5000));
+        clock.Advance(10);  // well within 70 ms of the hidden tick: the gap counts from the last composition
+        Tick();
+        EXPECT_NE(loop.composer.sceneParity, parity) << "composed at once";
+        EXPECT_EQ(renders, rendered + 1);
+        EXPECT_EQ(At(panel->ShownFrame(), 113, 141), TileColor(tileColumn, 1));
+    }
 }

@@ -66,7 +66,7 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     // A display: set-up needs no shown window, and a frame renders without one.
     ASSERT_TRUE(panel.IsGLReady());
     EXPECT_NE(panel.TextureId(), 0u);
-    EXPECT_EQ(panel.TextureCopy().bytes.size(), 786'432u);
+    EXPECT_EQ(panel.TextureCopy().bytes.size(), 1'048'576u);
     EXPECT_FALSE(PickPoint(panel, 100, 100).valid);  // no frame yet
     panel.PresentFrame();
     EXPECT_TRUE(panel.HasRenderedFrame());
@@ -106,12 +106,12 @@ TEST_F(PanelTest, SetUpMakesTheSceneTextureWithADepthBuffer) {
     EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile);  // the fixed-function calls need it
     ASSERT_EQ(panel->TextureCopy().width, 512);
     ASSERT_EQ(panel->TextureCopy().height, 512);
-    ASSERT_EQ(panel->TextureCopy().bytes.size(), 786'432u);
-    EXPECT_EQ(std::count(panel->TextureCopy().bytes.begin(), panel->TextureCopy().bytes.end(), 0xFF), 786'432);
+    ASSERT_EQ(panel->TextureCopy().bytes.size(), 1'048'576u);
+    EXPECT_EQ(std::count(panel->TextureCopy().bytes.begin(), panel->TextureCopy().bytes.end(), 0xFF), 1'048'576);
     EXPECT_EQ(panel->TiltAngle(), 0.0f);
 }
 
-TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueAndLeavesTheScene) {
+TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueOpaqueAndLeavesTheScene) {
     platform::Bitmap& scene = *panel->GetSceneBitmap();
     PaintQuadrants(scene);
     scene.SetPixel(0, 511, 0x123456);
@@ -123,14 +123,15 @@ TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueAndLeavesTheScene) {
 
     const auto& b = panel->TextureCopy().bytes;
     const auto rgb = [&](std::size_t offset) {
+        EXPECT_EQ(b[offset + 3], 0xFF) << offset;
         return platform::Color(b[offset] << 16 | b[offset + 1] << 8 | b[offset + 2]);
     };
     EXPECT_EQ(rgb(0), 0x123456u);                    // scene (0, 511): first
-    EXPECT_EQ(rgb(3), 0xABCDEFu);
-    EXPECT_EQ(rgb(1533), kYellow);                   // scene (511, 511): end of the first row
-    EXPECT_EQ(rgb(1536), kBlue);                     // scene (0, 510): rows follow without a gap
-    EXPECT_EQ(rgb(511u * 1536u), kRed);              // scene (0, 0): the last row
-    EXPECT_EQ(rgb(786'432u - 3u), 0x010203u);        // scene (511, 0): the very end
+    EXPECT_EQ(rgb(4), 0xABCDEFu);
+    EXPECT_EQ(rgb(2044), kYellow);                   // scene (511, 511): end of the first row
+    EXPECT_EQ(rgb(2048), kBlue);                     // scene (0, 510): rows follow without a gap
+    EXPECT_EQ(rgb(511u * 2048u), kRed);              // scene (0, 0): the last row
+    EXPECT_EQ(rgb(1'048'576u - 4u), 0x010203u);      // scene (511, 0): the very end
 }
 
 TEST_F(PanelTest, RenderShowsTheSceneUprightOnTheSquare) {
@@ -297,7 +298,7 @@ TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
     EXPECT_FALSE(late->isVisible());
     EXPECT_NE(late->context(), panel->context());
     const auto& b = late->TextureCopy().bytes;
-    ASSERT_EQ(b.size(), 786'432u);
+    ASSERT_EQ(b.size(), 1'048'576u);
     EXPECT_EQ(b[0], 0x00);  // scene (0, 511) is blue: 0, 0, 255
     EXPECT_EQ(b[2], 0xFF);
     late->PresentFrame();
@@ -312,4 +313,129 @@ TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
     EXPECT_EQ(At(frame, 113, 141), kRed);
     EXPECT_EQ(At(frame, 333, 416), kYellow);
     EXPECT_TRUE(PickPoint(*panel, 113, 141).onSquare);
+}
+
+TEST(TextureCopy, TakesWhatChangedAndBoundsIt) {
+    platform::Bitmap scene(64, 32, 0x336699);
+    TextureBuffer copy;
+    EXPECT_EQ(UpdateTextureCopy(scene, copy), QRect(0, 0, 64, 32));  // nothing copied yet: all of it
+    const struct {
+        std::vector<QPoint> changed;
+        QRect area;
+    } cases[] = {
+        {{}, QRect()},
+        {{{5, 7}}, QRect(5, 7, 1, 1)},
+        {{{60, 2}, {3, 30}}, QRect(QPoint(3, 2), QPoint(60, 30))},
+        {{{0, 0}, {63, 31}}, QRect(0, 0, 64, 32)},
+        {{{10, 4}, {12, 4}, {11, 9}}, QRect(QPoint(10, 4), QPoint(12, 9))},
+    };
+    platform::Color colour = 0x336699;
+    for (const auto& c : cases) {
+        ++colour;
+        for (const QPoint& p : c.changed) scene.SetPixel(p.x(), p.y(), colour);
+        EXPECT_EQ(UpdateTextureCopy(scene, copy), c.area) << c.changed.size();
+        // The copy is the whole scene again, in the texture's layout.
+        TextureBuffer whole;
+        CopySceneForTexture(scene, whole);
+        EXPECT_TRUE(copy.bytes == whole.bytes) << c.changed.size();
+    }
+    scene.SetSize(32, 32);
+    EXPECT_EQ(UpdateTextureCopy(scene, copy), QRect(0, 0, 32, 32));  // another size: all of it
+    EXPECT_EQ(copy.width, 32);
+}
+
+// Frames rendered in part, after changes anywhere on the scene and at any tilt, against the whole
+// frame a second panel renders from the same scene: every pixel, and the depth picking reads.
+TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
+    auto* reference = new ViewPanel(window.get());
+    reference->setGeometry(40, 40, 512, 512);
+    reference->SetupGL();
+    ASSERT_TRUE(reference->IsGLReady());
+    std::vector<QRect> scissors;
+    panel->SetRenderCallback([&](ViewPanel& p) {
+        GLint box[4];
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        scissors.push_back(glIsEnabled(GL_SCISSOR_TEST) ? QRect(box[0], box[1], box[2], box[3]) : QRect());
+        RenderScene(p);
+    });
+    // Changes inside, at the corners and edges (the texture repeats), large and one pixel.
+    const QRect changes[] = {{100, 100, 1, 1}, {0, 0, 3, 2}, {509, 200, 3, 40}, {250, 508, 30, 4},
+                             {511, 511, 1, 1}, {30, 300, 200, 150}, {300, 20, 2, 2}};
+    platform::Bitmap& scene = *panel->GetSceneBitmap();
+    PaintQuadrants(scene);
+    panel->RefreshTexture();
+    platform::Color colour = 0x102030;  // a new one for every change
+    for (const float tilt : {0.0f, -20.0f, -40.0f, -80.0f, -100.0f, -180.0f, -260.0f, -340.0f}) {
+        panel->SetTiltAngle(tilt);
+        panel->PresentFrame();  // whole: the tilt changed
+        for (const QRect& change : changes) {
+            colour = (colour + 0x0A1B2C) & 0xFFFFFF;
+            for (int y = change.top(); y <= change.bottom(); ++y)
+                for (int x = change.left(); x <= change.right(); ++x) scene.SetPixel(x, y, colour);
+            scissors.clear();
+            panel->RefreshTexture();
+            panel->PresentFrame();
+
+            reference->GetSceneBitmap()->Image() = scene.Image().copy();
+            reference->RefreshTexture();
+            reference->SetTiltAngle(tilt);
+            reference->SetRenderCallback(&RenderScene);  // renders the next frame whole
+            reference->PresentFrame();
+            const QImage expected = Frame(*reference);
+            // A change renders under a scissor, or not at all where the square hides it.
+            ASSERT_LE(scissors.size(), 1u);
+            if (!scissors.empty()) {
+                EXPECT_FALSE(scissors.front().isEmpty());
+            }
+            EXPECT_TRUE(panel->ShownFrame() == expected) << "tilt " << tilt << ", change at " << change.x() << "," << change.y();
+            EXPECT_TRUE(Frame() == expected) << "tilt " << tilt << ", change at " << change.x() << "," << change.y();
+            for (const QPoint p : {QPoint(113, 141), QPoint(5, 5), QPoint(500, 500), QPoint(256, 300)}) {
+                const PickResult mine = PickPoint(*panel, p.x(), p.y()), theirs = PickPoint(*reference, p.x(), p.y());
+                EXPECT_EQ(mine.onSquare, theirs.onSquare);
+                EXPECT_FLOAT_EQ(mine.y, theirs.y) << "tilt " << tilt;
+            }
+        }
+    }
+    // A one-pixel change is rendered and read back in a small box around it.
+    panel->SetTiltAngle(0);
+    panel->PresentFrame();
+    scene.SetPixel(100, 100, 0xABCDEF);
+    scissors.clear();
+    panel->RefreshTexture();
+    panel->PresentFrame();
+    ASSERT_EQ(scissors.size(), 1u);
+    EXPECT_LE(scissors.front().width(), 10);
+    EXPECT_LE(scissors.front().height(), 10);
+    EXPECT_TRUE(scissors.front().contains(113, 511 - 141));
+    delete reference;
+}
+
+TEST_F(PanelTest, AFrameThatWouldNotChangeIsNotRendered) {
+    int renders = 0;
+    panel->SetRenderCallback([&](ViewPanel& p) {
+        ++renders;
+        RenderScene(p);
+    });
+    panel->PresentFrame();
+    EXPECT_EQ(renders, 1);
+    const QImage first = panel->ShownFrame().copy();
+    panel->RefreshTexture();  // the same scene: nothing to upload
+    panel->PresentFrame();
+    panel->PresentFrame();
+    EXPECT_EQ(renders, 1);
+    EXPECT_TRUE(panel->ShownFrame() == first);
+
+    // Any of the scene, the tilt or the size renders again.
+    panel->GetSceneBitmap()->SetPixel(300, 300, 0x123456);
+    panel->RefreshTexture();
+    panel->PresentFrame();
+    EXPECT_EQ(renders, 2);
+    TiltView(*panel);
+    panel->PresentFrame();
+    EXPECT_EQ(renders, 3);
+    panel->resize(512, 400);
+    panel->PresentFrame();
+    EXPECT_EQ(renders, 4);
+    panel->PresentFrame();
+    EXPECT_EQ(renders, 4);
 }
