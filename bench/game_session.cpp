@@ -5,9 +5,11 @@
 // where the resident memory lies, and the end through the login dialog's close. Prints one
 // "key value" line per figure.
 //
+// --startup-only stops dead at the login dialog's first paint: start-up alone, many times over.
 // --bare runs the limiting peer instead: a Qt application that shows one empty window of the login
 // dialog's size and ends, so the script can put the game's start-up and memory beside the least
-// this stack costs.
+// this stack costs; with --with-text the window shows a line in each of the dialog's two fonts,
+// the least a window with text pays.
 //
 // BENCH_LAUNCH_NS (nanoseconds of CLOCK_REALTIME taken by the script just before starting the
 // process) lets the start-up figure include loading the program. Needs an X display; run it from
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -32,7 +35,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Fonts.h"
 #include "platform/GameFolders.h"
+#include "ui/FormControls.h"
 #include "ui/Language.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
@@ -149,10 +154,20 @@ private:
     double cpu_ = 0, wall_ = 0;
 };
 
-int RunBare(int argc, char** argv) {
+int RunBare(int argc, char** argv, bool withText) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(426, 449);
+    if (withText) {
+        // The least a window with the login dialog's text pays: the font system, two faces.
+        platform::InstallFontSubstitutions();
+        auto* latin = new QLabel(QStringLiteral("Nickname"), &window);
+        latin->setFont(ui::FormFont("Tahoma", 11));
+        latin->setGeometry(37, 40, 120, 16);
+        auto* chinese = new QLabel(QString::fromUtf8("您的暱稱"), &window);
+        chinese->setFont(ui::FormFont("新細明體", 16));
+        chinese->setGeometry(37, 72, 120, 16);
+    }
     new FirstPaint(&window, [] {
         std::printf("startup_to_login_ms %.1f\n", SinceLaunchMs());
         QTimer::singleShot(200, qApp, &QCoreApplication::quit);
@@ -179,13 +194,15 @@ void Report(const char* key, double value) {
 
 int main(int argc, char** argv) {
     int idleSeconds = 10;
-    bool bare = false;
+    bool bare = false, withText = false, startupOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bare") == 0) bare = true;
+        if (std::strcmp(argv[i], "--with-text") == 0) withText = true;
+        if (std::strcmp(argv[i], "--startup-only") == 0) startupOnly = true;
         if (std::strcmp(argv[i], "--idle-seconds") == 0 && i + 1 < argc) idleSeconds = std::atoi(argv[++i]);
     }
     SinceLaunchMs();
-    if (bare) return RunBare(argc, argv);
+    if (bare) return RunBare(argc, argv, withText);
 
     ui::GameApplication app(argc, argv);
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
@@ -233,6 +250,7 @@ int main(int argc, char** argv) {
         if (!login) return;
         new FirstPaint(login, [&] {
             Report("startup_to_login_ms", SinceLaunchMs());
+            if (startupOnly) std::_Exit(0);  // nothing after the paint, not even the end
             schedule.Start();
         });
     });

@@ -36,17 +36,28 @@ Game::Game(std::string big5EditCode)
 Game::~Game() = default;
 
 platform::FileOutcome Game::start(const std::string& mapPath) {
+    platform::FileOutcome started = startWithoutMap(mapPath);
+    if (started.ok()) readMap();
+    return started;
+}
+
+platform::FileOutcome Game::startWithoutMap(const std::string& mapPath) {
     if (platform::FileOutcome sheets = LoadSpriteSheets(*world_); !sheets.ok()) return sheets;
     SetupPlayerAtStart(*world_);
     SpawnWanderers(*world_);
+    mapPath_ = mapPath;
+    return {};
+}
+
+void Game::readMap() {
+    if (mapReadDone_) return;
+    mapReadDone_ = true;
     // A map that is missing starts the world blank; one that is there but cannot be read is
     // remembered, as a save would otherwise replace it unseen.
-    mapPath_ = mapPath;
-    mapRead_ = ReadMapFile(world_->grid, mapPath);
-    mapOnDisk_ = platform::StampOf(mapPath, true);
+    mapRead_ = ReadMapFile(world_->grid, mapPath_);
+    mapOnDisk_ = platform::StampOf(mapPath_, true);
     mapUnread_ = mapRead_.code == platform::FileStatus::Unreadable || mapRead_.code == platform::FileStatus::Directory;
     PlaceStartObjects(*world_);
-    return {};
 }
 
 void Game::login(std::string_view big5Nickname, int kind) {

@@ -40,6 +40,11 @@ public:
     // the first sheet that cannot be loaded (nothing after it is done, and the game cannot be
     // played), else Done. How the map file read is mapRead().
     platform::FileOutcome start(const std::string& mapPath);
+    // The same in two halves, so that a window can show between them: startWithoutMap up to the
+    // wanderers, then readMap (once; later calls do nothing).
+    platform::FileOutcome startWithoutMap(const std::string& mapPath);
+    void readMap();
+    bool mapReadDone() const { return mapReadDone_; }
 
     // The player logged in: names the player (Big5 bytes, accepted by CheckNickname) and sets it up
     // as `kind` (0..3).
@@ -144,6 +149,7 @@ private:
     bool painting_ = false;
     QUndoStack undoStack_;
     std::string mapPath_;
+    bool mapReadDone_ = false;
     platform::FileStamp mapOnDisk_;   // as the game last read or saved it
     platform::FileStamp mapDismissed_;  // a change on disk the player kept their edits over
     platform::FileOutcome mapRead_{platform::FileStatus::Missing, {}, 0, {}};

@@ -185,7 +185,8 @@ FileStamp StampOf(const std::string& path, bool withHash) {
     FileStamp stamp{true, std::int64_t(info.st_size),
                     std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + std::int64_t(info.st_mtim.tv_nsec), {}};
     if (!withHash) return stamp;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // BLAKE2b: as strong as SHA-256 and several times faster; the game hashes its map at start-up.
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(file.fd, buffer, sizeof buffer);

@@ -45,7 +45,7 @@ struct FileStamp {
     bool present = false;       // a regular file stands at the path (after links)
     std::int64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds since the epoch
-    std::string hash;           // SHA-256 of the bytes; empty unless asked for (or not present)
+    std::string hash;           // BLAKE2b-256 of the bytes; empty unless asked for (or not present)
     bool SameTimeAndSize(const FileStamp& other) const {
         return present == other.present && size == other.size && modified == other.modified;
     }

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev zlib1g-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's tools: the translations are built with the game
   qt6-base-private-dev          # Qt's own scale factor, set while the game's windows are rebuilt
+  libxcb1-dev pkg-config        # X11's word on whether the game's window is wholly covered
   fonts-arphic-uming fonts-dejavu-core fonts-liberation2 xvfb xauth
 )
 if [[ "${1:-}" == --package ]]; then

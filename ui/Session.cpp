@@ -36,15 +36,24 @@ bool Session::Create(const std::string& mapPath, DisplayChoice display) {
     platform::SetDisplayScale(display_.scale);
     loginDialog_ = std::make_unique<LoginDialog>();
     game_ = std::make_unique<game::Game>();
-    if (const platform::FileOutcome started = game_->start(mapPath); !started.ok()) {
+    if (const platform::FileOutcome started = game_->startWithoutMap(mapPath); !started.ok()) {
         ShowError(SheetFailure(started));
         destroyWindows();
         game_.reset();
         return false;
     }
-    if (const QString problem = MapReadProblem(game_->mapRead()); !problem.isEmpty()) ShowError(problem);
+    // Before the main window's own connection: the map is read before the game starts.
+    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, &Session::finishStart);
     createWindows(false);
     return true;
+}
+
+void Session::finishStart() {
+    if (!game_ || game_->mapReadDone()) return;
+    startFinishing_ = true;
+    game_->readMap();
+    if (const QString problem = MapReadProblem(game_->mapRead()); !problem.isEmpty()) ShowError(problem);
+    if (mainWindow_) mainWindow_->prepareView();
 }
 
 void Session::createWindows(bool fullScreen) {
@@ -133,11 +142,9 @@ void Session::Start() {
 
 bool Session::eventFilter(QObject* watched, QEvent* event) {
     // What the login dialog does not need waits until the player sees it.
-    if (watched == loginDialog_.get() && event->type() == QEvent::Paint && !viewPrepared_) {
-        viewPrepared_ = true;
-        QTimer::singleShot(0, this, [this] {
-            if (mainWindow_) mainWindow_->prepareView();
-        });
+    if (watched == loginDialog_.get() && event->type() == QEvent::Paint && !startFinishing_) {
+        startFinishing_ = true;
+        QTimer::singleShot(0, this, &Session::finishStart);
     }
     if (watched == loginDialog_.get() && event->type() == QEvent::Close && !leaving_ && mainWindow_ &&
         !mainWindow_->confirmLeave()) {

@@ -23,16 +23,20 @@ public:
     Session();
     ~Session() override;  // destroys the windows in the reverse order of their creation
 
-    // Creates the login dialog, the game (started on the map file at mapPath) with its main window,
-    // and the about box in this order, all hidden, and wires them: a login starts the game, the main
-    // window's exit controls close the login dialog, and closing the login dialog ends the
-    // application. A sprite sheet that cannot be loaded is shown in an error box, the windows
-    // already made are destroyed and the result is false; a map file that is there but cannot be
-    // read is shown in an error box, and the game goes on with a blank map. The windows are made at
-    // the display's scale; full screen starts with the game.
+    // Creates the login dialog and the game (its pictures and characters) with its main window in
+    // this order, all hidden, and wires them: a login starts the game, the main window's exit
+    // controls close the login dialog, and closing the login dialog ends the application. A sprite
+    // sheet that cannot be loaded is shown in an error box, the windows already made are destroyed
+    // and the result is false. The windows are made at the display's scale; full screen starts with
+    // the game. The map file at mapPath is read by finishStart.
     bool Create(const std::string& mapPath, DisplayChoice display = {});
-    // Shows the login dialog.
+    // Shows the login dialog. Once it is painted, finishStart follows.
     void Start();
+    // What the login dialog does not need, done once it is on screen, and before a login at the
+    // latest: the map file is read (one that is there but cannot be read is shown in an error box,
+    // and the game goes on with a blank map) and the view gets its OpenGL context. Later calls do
+    // nothing.
+    void finishStart();
 
     game::Game* game() const { return game_.get(); }
     LoginDialog* loginDialog() const { return loginDialog_.get(); }
@@ -75,7 +79,7 @@ private:
     std::unique_ptr<AboutBox> aboutBox_;
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
-    bool viewPrepared_ = false;  // the view's OpenGL context was asked for after the login dialog's first paint
+    bool startFinishing_ = false;  // finishStart is asked for or done
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -175,30 +176,69 @@ void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out, cons
     }
 }
 
-QRect UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy) {
+std::vector<QRect> UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy) {
     const int w = scene.Width(), h = scene.Height();
     if (copy.width != w || copy.height != h || copy.bytes.size() != std::size_t(w) * std::size_t(h) * 4u) {
         CopySceneForTexture(scene, copy);
-        return QRect(0, 0, w, h);
+        return {QRect(0, 0, w, h)};
     }
-    // Each row is converted aside and compared with the copy's, which it replaces where it differs.
+    // Each row is converted aside and compared with the copy's, block by block; a block that
+    // differs is copied and the changed pixels in it bounded.
+    constexpr int B = kChangeBlock;
+    const int columns = (w + B - 1) / B, rows = (h + B - 1) / B;
     thread_local std::vector<std::uint32_t> line;
+    thread_local std::vector<QRect> blocks;
     line.resize(std::size_t(w));
-    int top = -1, bottom = -1, left = w, right = -1;
+    blocks.assign(std::size_t(columns) * std::size_t(rows), QRect());
     for (int y = 0; y < h; ++y) {
         ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)), line.data(), w);
         auto* row = reinterpret_cast<std::uint32_t*>(copy.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(w);
         if (std::memcmp(row, line.data(), std::size_t(w) * 4u) == 0) continue;
-        int l = 0, r = w - 1;
-        while (row[l] == line[std::size_t(l)]) ++l;
-        while (row[r] == line[std::size_t(r)]) --r;
-        std::copy(line.begin() + l, line.begin() + r + 1, row + l);
-        if (top < 0) top = y;
-        bottom = y;
-        left = std::min(left, l);
-        right = std::max(right, r);
+        for (int bx = 0; bx < columns; ++bx) {
+            const int x0 = bx * B, n = std::min(B, w - x0);
+            const std::uint32_t* now = line.data() + x0;
+            std::uint32_t* was = row + x0;
+            if (std::memcmp(was, now, std::size_t(n) * 4u) == 0) continue;
+            int l = 0, r = n - 1;
+            while (was[l] == now[l]) ++l;
+            while (was[r] == now[r]) --r;
+            std::copy(now + l, now + r + 1, was + l);
+            QRect& bounds = blocks[std::size_t(y / B) * std::size_t(columns) + std::size_t(bx)];
+            bounds |= QRect(x0 + l, y, r - l + 1, 1);
+        }
     }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    // Runs of changed blocks along a block row, joined with the run below when it spans the
+    // same blocks; each region is the bound of its blocks' changed pixels.
+    struct Run {
+        int first, last;  // block columns
+        QRect bounds;
+        int blockRow;
+    };
+    std::vector<Run> runs;
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns;) {
+            if (blocks[std::size_t(by * columns + bx)].isEmpty()) {
+                ++bx;
+                continue;
+            }
+            Run run{bx, bx, QRect(), by};
+            for (; bx < columns && !blocks[std::size_t(by * columns + bx)].isEmpty(); ++bx) {
+                run.last = bx;
+                run.bounds |= blocks[std::size_t(by * columns + bx)];
+            }
+            const auto above = std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
+                return r.blockRow == by - 1 && r.first == run.first && r.last == run.last;
+            });
+            if (above != runs.end()) {
+                above->bounds |= run.bounds;
+                above->blockRow = by;
+            } else {
+                runs.push_back(run);
+            }
+        }
+    std::vector<QRect> regions;
+    for (const Run& run : runs) regions.push_back(run.bounds);
+    return regions;
 }
 
 void ViewPanel::CreateSceneTexture() {
@@ -228,19 +268,22 @@ void ViewPanel::SetupProjection() {
 
 void ViewPanel::RefreshTexture() {
     if (!glReady_ || !makeCurrent()) return;
-    const QRect changed = UpdateTextureCopy(*sceneBitmap_, textureCopy_);
+    const std::vector<QRect> changed = UpdateTextureCopy(*sceneBitmap_, textureCopy_);
     // The texture keeps its 512 x 512 texels: a scene of another size is not shown.
-    if (changed.isEmpty() || textureCopy_.width != kSceneSize || textureCopy_.height != kSceneSize) return;
-    // textureId_ is the only texture, bound at creation and by every render. The changed texels
-    // are a window into the whole buffer.
-    const int bottomRow = textureCopy_.height - 1 - changed.bottom();
+    if (changed.empty() || textureCopy_.width != kSceneSize || textureCopy_.height != kSceneSize) return;
+    // textureId_ is the only texture, bound at creation and by every render. Each changed region
+    // is a window into the whole buffer.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, textureCopy_.width);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.left(), bottomRow, changed.width(), changed.height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE,
-                    textureCopy_.bytes.data() + (std::size_t(bottomRow) * std::size_t(textureCopy_.width) + std::size_t(changed.left())) * 4u);
+    for (const QRect& region : changed) {
+        const int bottomRow = textureCopy_.height - 1 - region.bottom();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.left(), bottomRow, region.width(), region.height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE,
+                        textureCopy_.bytes.data() +
+                            (std::size_t(bottomRow) * std::size_t(textureCopy_.width) + std::size_t(region.left())) * 4u);
+        unrenderedTexels_.push_back(region);
+    }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    unrenderedTexels_ |= changed;
 }
 
 QRect ViewPanel::FramebufferAreaOf(const QRect& texels) const {
@@ -277,20 +320,38 @@ void ViewPanel::PresentFrame() {
     if (!glReady_ || !makeCurrent()) return;
     const ViewState view{tiltAngle_, size()};
     const bool whole = renderedView_ != view;
-    if (!whole && unrenderedTexels_.isEmpty()) return;  // the frame would be the last one again
-    const QRect area = whole ? QRect(0, 0, kSceneSize, kSceneSize) : FramebufferAreaOf(unrenderedTexels_);
-    if (area.isEmpty()) {
-        unrenderedTexels_ = QRect();
-        return;
+    if (!whole && unrenderedTexels_.empty()) return;  // the frame would be the last one again
+    // The panel areas to render: the whole frame, or those the changed texels reach, joined where
+    // they touch.
+    std::vector<QRect> areas;
+    if (whole) areas.push_back(QRect(0, 0, kSceneSize, kSceneSize));
+    for (const QRect& texels : unrenderedTexels_) {
+        if (whole) break;
+        QRect area = FramebufferAreaOf(texels);
+        if (area.isEmpty()) continue;
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (other->intersects(area.adjusted(-1, -1, 1, 1))) {
+                area |= *other;
+                areas.erase(other);
+                other = areas.begin();  // the larger area may now touch one passed over
+            } else {
+                ++other;
+            }
+        }
+        areas.push_back(area);
     }
-    if (!whole) {
-        glScissor(area.x(), area.y(), area.width(), area.height());
-        glEnable(GL_SCISSOR_TEST);
+    {
+        struct ScissorOff {
+            ~ScissorOff() { glDisable(GL_SCISSOR_TEST); }
+        } scissorOff;
+        for (const QRect& area : areas) {
+            if (!whole) {
+                glScissor(area.x(), area.y(), area.width(), area.height());
+                glEnable(GL_SCISSOR_TEST);
+            }
+            if (renderCallback_) renderCallback_(*this);
+        }
     }
-    struct ScissorOff {
-        ~ScissorOff() { glDisable(GL_SCISSOR_TEST); }
-    } scissorOff;
-    if (renderCallback_) renderCallback_(*this);
     ++framesRendered_;
     if (whole) {
         // The transformation the render left, for bounding later partial frames.
@@ -299,8 +360,9 @@ void ViewPanel::PresentFrame() {
         glGetIntegerv(GL_VIEWPORT, viewport_);
         renderedView_ = view;
     }
-    unrenderedTexels_ = QRect();
-    ReadBack(area);
+    unrenderedTexels_.clear();
+    // Read back after all the rendering: the first read waits for it, the others only copy.
+    for (const QRect& area : areas) ReadBack(area);
 }
 
 void ViewPanel::ReadBack(const QRect& area) {

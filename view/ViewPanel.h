@@ -125,7 +125,7 @@ private:
     };
 
     TextureBuffer textureCopy_;
-    QRect unrenderedTexels_; // scene pixels uploaded since the last frame, in scene coordinates
+    std::vector<QRect> unrenderedTexels_;  // regions uploaded since the last frame, scene coordinates
     std::optional<ViewState> renderedView_;  // of the last whole frame; none before it
     double modelView_[16] = {}, projection_[16] = {};
     int viewport_[4] = {};
@@ -158,9 +158,11 @@ void TiltView(ViewPanel& panel);
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out);
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out, const QRect& area);
 
-// Brings `copy` up to date with `scene` where they differ and returns the smallest rectangle of the
-// scene (scene coordinates) holding every pixel that changed: empty when none did, the whole scene
-// when `copy` did not have its size.
-QRect UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy);
+// Brings `copy` up to date with `scene` where they differ and returns where the scene changed, in
+// scene coordinates: regions that do not overlap, each the bound of the changed pixels in a run of
+// kChangeBlock x kChangeBlock blocks (a few sprites far apart are a few small regions, not one
+// large one). None when nothing changed; the whole scene when `copy` did not have its size.
+constexpr int kChangeBlock = 32;
+std::vector<QRect> UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy);
 
 }  // namespace view

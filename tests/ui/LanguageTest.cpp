@@ -240,6 +240,7 @@ TEST(Language, AnUnreadableMapAndAMissingPictureAreToldInEnglish) {
         std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");
         ui::Session session;
         ASSERT_TRUE(session.Create("map/mapdata.map"));
+        session.finishStart();  // as once the login dialog is on screen
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_EQ(messages.texts[0], "The map file \"map/mapdata.map\" cannot be read (the symbolic links form a loop). "
                                      "The game starts with a blank map and asks before a save replaces that file.");

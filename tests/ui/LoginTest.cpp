@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "UiTestSupport.h"
+#include "game/Game.h"
+#include "game/MapFile.h"
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/FormControls.h"
@@ -357,10 +359,62 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     const testsupport::Deadline deadline(10);
     ui::Session session;
     ASSERT_TRUE(session.Create("map/mapdata.map"));
+    session.finishStart();  // as once the login dialog is on screen
     ASSERT_EQ(messages.texts.size(), 1u) << "a pipe is no map: the world starts blank, and the player is told";
     EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];
     EXPECT_TRUE(session.mainWindow()->controls().logo->pixmap().isNull());
     EXPECT_EQ(session.game()->world().grid.at(20, 20).tileCol, 1);
+}
+
+// The login dialog needs neither the map nor the view's OpenGL context: both come once it is on
+// screen, and a map that cannot be read is said over it.
+TEST(StartupOrder, TheLoginDialogComesFirstAndTheMapOnceItIsPainted) {
+    UI_REQUIRE_DISPLAY();
+    testsupport::TempWorkDir dir;
+    uitest::MessageRecorder messages;
+    uitest::WriteFixtureSheets();
+    std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
+    ui::Session session;
+    ASSERT_TRUE(session.Create("map/mapdata.map"));
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_FALSE(session.game()->mapReadDone());
+    EXPECT_FALSE(session.mainWindow()->controls().viewPanel->IsGLReady());
+
+    session.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.empty(); }, 5000));
+    EXPECT_TRUE(session.loginDialog()->isVisible());
+    EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];
+    EXPECT_TRUE(session.game()->mapReadDone());
+    EXPECT_TRUE(session.mainWindow()->controls().viewPanel->IsGLReady());
+}
+
+// However quick the login, the game starts on the map file.
+TEST(StartupOrder, ALoginBeforeThePaintStillPlaysTheMapFile) {
+    UI_REQUIRE_DISPLAY();
+    testsupport::TempWorkDir dir;
+    testsupport::TempConfigDir config;
+    uitest::MessageRecorder messages;
+    dir.CopyProjectImages();
+    std::filesystem::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
+    game::MapGrid file;
+    ASSERT_TRUE(game::ReadMapFile(file, "map/mapdata.map").ok());
+    ui::Session session;
+    ASSERT_TRUE(session.Create("map/mapdata.map"));
+    ASSERT_FALSE(session.game()->mapReadDone());
+    session.loginDialog()->controls().nicknameBox->setText("Quick");
+    session.loginDialog()->controls().okButton->click();  // the login dialog was never shown
+    ASSERT_TRUE(session.game()->mapReadDone());
+    EXPECT_TRUE(session.mainWindow()->isVisible());
+    int differing = 0;
+    for (int x = 0; x < game::kMapWidth; ++x)
+        for (int y = 0; y < game::kMapHeight; ++y) {
+            const game::MapCell& cell = session.game()->world().grid.at(x, y);
+            const game::MapCell& read = file.at(x, y);
+            differing += cell.tileSheet != read.tileSheet || cell.tileCol != read.tileCol ||
+                         cell.tileRow != read.tileRow || cell.blocked != read.blocked;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(messages.texts.empty());
 }
 
 // A map that is there but cannot be read is said at start-up, and a save asks before it
@@ -372,6 +426,7 @@ TEST(StartupOddFiles, AnUnreadableMapIsReportedAndNotOverwrittenUnasked) {
     std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
     ui::Session session;
     ASSERT_TRUE(session.Create("map/mapdata.map"));
+    session.finishStart();  // as once the login dialog is on screen
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);
     EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];

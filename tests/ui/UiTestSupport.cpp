@@ -107,6 +107,7 @@ void GameForms::Create() {
     live = this;
     created = session.Create("map/mapdata.map");
     if (!created) return;
+    session.finishStart();  // as once the login dialog is on screen
     EXPECT_EQ(platform::DisplayScale(), 1) << "a window left over from another test keeps the last scale";
     Main().frameLoop().clock = [this] { return clock.now + std::uint32_t(realTime_.elapsed()); };
     QObject::connect(session.loginDialog(), &ui::LoginDialog::loggedIn,

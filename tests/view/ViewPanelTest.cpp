@@ -315,32 +315,36 @@ TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
     EXPECT_TRUE(PickPoint(*panel, 113, 141).onSquare);
 }
 
-TEST(TextureCopy, TakesWhatChangedAndBoundsIt) {
-    platform::Bitmap scene(64, 32, 0x336699);
+TEST(TextureCopy, TakesWhatChangedAndBoundsItInRegions) {
+    platform::Bitmap scene(128, 96, 0x336699);
     TextureBuffer copy;
-    EXPECT_EQ(UpdateTextureCopy(scene, copy), QRect(0, 0, 64, 32));  // nothing copied yet: all of it
+    EXPECT_EQ(UpdateTextureCopy(scene, copy), std::vector<QRect>{QRect(0, 0, 128, 96)});  // nothing copied yet
+    // Blocks are 32 x 32: changes in touching blocks make one region, those apart one each.
     const struct {
         std::vector<QPoint> changed;
-        QRect area;
+        std::vector<QRect> regions;
     } cases[] = {
-        {{}, QRect()},
-        {{{5, 7}}, QRect(5, 7, 1, 1)},
-        {{{60, 2}, {3, 30}}, QRect(QPoint(3, 2), QPoint(60, 30))},
-        {{{0, 0}, {63, 31}}, QRect(0, 0, 64, 32)},
-        {{{10, 4}, {12, 4}, {11, 9}}, QRect(QPoint(10, 4), QPoint(12, 9))},
+        {{}, {}},
+        {{{5, 7}}, {QRect(5, 7, 1, 1)}},
+        {{{60, 2}, {3, 30}}, {QRect(QPoint(3, 2), QPoint(60, 30))}},
+        {{{10, 4}, {12, 4}, {11, 9}}, {QRect(QPoint(10, 4), QPoint(12, 9))}},
+        {{{5, 5}, {100, 6}}, {QRect(5, 5, 1, 1), QRect(100, 6, 1, 1)}},           // apart along a row
+        {{{5, 5}, {6, 70}}, {QRect(5, 5, 1, 1), QRect(6, 70, 1, 1)}},             // a block row between
+        {{{5, 5}, {40, 5}, {5, 40}}, {QRect(QPoint(5, 5), QPoint(40, 5)), QRect(5, 40, 1, 1)}},  // an L
+        {{{0, 0}, {127, 95}, {64, 40}}, {QRect(0, 0, 1, 1), QRect(64, 40, 1, 1), QRect(127, 95, 1, 1)}},
     };
     platform::Color colour = 0x336699;
     for (const auto& c : cases) {
         ++colour;
         for (const QPoint& p : c.changed) scene.SetPixel(p.x(), p.y(), colour);
-        EXPECT_EQ(UpdateTextureCopy(scene, copy), c.area) << c.changed.size();
+        EXPECT_EQ(UpdateTextureCopy(scene, copy), c.regions) << c.changed.size();
         // The copy is the whole scene again, in the texture's layout.
         TextureBuffer whole;
         CopySceneForTexture(scene, whole);
         EXPECT_TRUE(copy.bytes == whole.bytes) << c.changed.size();
     }
     scene.SetSize(32, 32);
-    EXPECT_EQ(UpdateTextureCopy(scene, copy), QRect(0, 0, 32, 32));  // another size: all of it
+    EXPECT_EQ(UpdateTextureCopy(scene, copy), std::vector<QRect>{QRect(0, 0, 32, 32)});  // another size: all of it
     EXPECT_EQ(copy.width, 32);
 }
 
