@@ -340,6 +340,10 @@ void ViewPanel::PresentFrame() {
         }
         areas.push_back(area);
     }
+    if (areas.empty()) {  // the changes lie where the square does not show them
+        unrenderedTexels_.clear();
+        return;
+    }
     {
         struct ScissorOff {
             ~ScissorOff() { glDisable(GL_SCISSOR_TEST); }

@@ -30,18 +30,18 @@ struct TextureBuffer {
 //
 // Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on. SetupGL gives it
 // its own OpenGL context on an offscreen surface and a 512 x 512 framebuffer object (8 bits a
-// colour, whose alpha is never shown; 24 depth bits; no multisampling); it needs no shown window,
-// so the main window can call it before the window is shown. It then builds the scene texture from the scene bitmap
-// as it is at that moment, the fixed state and the projection; later calls do nothing. If no
-// context can be had (no X display), the panel stays "not ready": RefreshTexture and
-// PresentFrame do nothing, picking gives "no point", and the panel shows black.
+// colour, whose alpha is never shown; 24 depth bits; no multisampling); it needs no shown window.
+// It then builds the scene texture from the scene bitmap as it is at that moment, the fixed state
+// and the projection; later calls do nothing. If no context can be had (no X display), the panel
+// stays "not ready": RefreshTexture and PresentFrame do nothing, picking gives "no point", and the
+// panel shows black.
 //
 // Rendering happens in the framebuffer object; PresentFrame reads the frame back and the panel
 // paints that picture (this hand-off is the buffer swap). Compositing a GL widget through a
 // software rasteriser cost several times more for every frame.
 //
-// Only what changed is worked on: a refresh uploads the part of the scene that differs from the
-// last upload, and a frame renders and reads back only the part of the panel that those texels
+// Only what changed is worked on: a refresh uploads the parts of the scene that differ from the
+// last upload, and a frame renders and reads back only the parts of the panel that those texels
 // can reach, or nothing at all when neither the texture nor the tilt nor the size changed.
 // Every pixel is the same as a whole frame's.
 class ViewPanel : public QWidget {
@@ -82,7 +82,6 @@ public:
 
     // The reordered copy of the scene as last uploaded, reused for every upload.
     const TextureBuffer& TextureCopy() const { return textureCopy_; }
-    long long FramesRendered() const { return framesRendered_; }
     unsigned TextureId() const { return textureId_; }  // the one texture that shows the scene
 
     // Draws one frame; starts as RenderScene. Called with the context current. A new callback may
