@@ -1,7 +1,9 @@
 #include "platform/Bitmap.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
@@ -152,11 +154,16 @@ FileOutcome LoadPicture(const std::string& path, QImage& picture) {
     // One byte past the limit tells a file at the limit from a larger one.
     const FileContents file = ReadRegularFile(path, kPictureReadLimit + 1);
     if (!file.outcome.ok()) return file.outcome;
-    QImage loaded;
-    if (file.bytes.size() > kPictureReadLimit ||
-        !loaded.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()), int(file.bytes.size()), "BMP") ||
-        loaded.width() <= 0 || loaded.height() <= 0)
-        return {FileStatus::NotAPicture, path, 0, {}};
+    if (file.bytes.size() > kPictureReadLimit) return {FileStatus::NotAPicture, path, 0, {}};
+    QByteArray bytes = QByteArray::fromRawData(file.bytes.data(), qsizetype(file.bytes.size()));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    // Qt's own BMP reader alone: no image plugin is loaded to be asked (a millisecond at start-up)
+    // or handed a file that only claims to be a picture.
+    QImageReader reader(&device, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage loaded = reader.read();
+    if (loaded.width() <= 0 || loaded.height() <= 0) return {FileStatus::NotAPicture, path, 0, {}};
     picture = std::move(loaded);
     return file.outcome;
 }

@@ -34,7 +34,7 @@ void Session::destroyWindows() {
 bool Session::Create(const std::string& mapPath, DisplayChoice display) {
     display_ = display;
     platform::SetDisplayScale(display_.scale);
-    loginDialog_ = std::make_unique<LoginDialog>();
+    createLoginDialog();
     game_ = std::make_unique<game::Game>();
     if (const platform::FileOutcome started = game_->startWithoutMap(mapPath); !started.ok()) {
         ShowError(SheetFailure(started));
@@ -42,9 +42,8 @@ bool Session::Create(const std::string& mapPath, DisplayChoice display) {
         game_.reset();
         return false;
     }
-    // Before the main window's own connection: the map is read before the game starts.
-    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, &Session::finishStart);
-    createWindows(false);
+    // Messages open over the login dialog, and over the game's window once it plays.
+    SetMessageParent(loginDialog_.get());
     return true;
 }
 
@@ -53,11 +52,27 @@ void Session::finishStart() {
     startFinishing_ = true;
     game_->readMap();
     if (const QString problem = MapReadProblem(game_->mapRead()); !problem.isEmpty()) ShowError(problem);
-    if (mainWindow_) mainWindow_->prepareView();
+    // In a window of its own: full screen comes with the game.
+    if (!mainWindow_) createMainWindow(false);
+    mainWindow_->prepareView();
 }
 
-void Session::createWindows(bool fullScreen) {
-    if (!loginDialog_) loginDialog_ = std::make_unique<LoginDialog>();
+void Session::startPlaying(const std::string& big5Nickname, int kind) {
+    finishStart();  // the map is read before the game starts
+    mainWindow_->startGame(big5Nickname, kind);
+    SetMessageParent(mainWindow_.get());
+    if (display_.fullScreen) QTimer::singleShot(0, this, &Session::rebuildWindows);
+}
+
+void Session::createLoginDialog() {
+    loginDialog_ = std::make_unique<LoginDialog>();
+    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, &Session::startPlaying);
+    // The login dialog stays the application's main window while hidden: closing it ends the game.
+    connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });
+    loginDialog_->installEventFilter(this);
+}
+
+void Session::createMainWindow(bool fullScreen) {
     if (fullScreen) {
         stage_ = std::make_unique<FullScreenStage>();
         mainWindow_ = std::make_unique<MainWindow>(*game_, stage_.get());
@@ -69,20 +84,10 @@ void Session::createWindows(bool fullScreen) {
     } else {
         mainWindow_ = std::make_unique<MainWindow>(*game_);
     }
-    connect(loginDialog_.get(), &LoginDialog::loggedIn, mainWindow_.get(), &MainWindow::startGame);
-    // Messages open over the login dialog, and over the game's window once it plays.
-    SetMessageParent(loginDialog_.get());
-    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, [this] {
-        SetMessageParent(mainWindow_.get());
-        if (display_.fullScreen) QTimer::singleShot(0, this, &Session::rebuildWindows);
-    });
-    // The login dialog stays the application's main window while hidden: closing it ends the game.
-    connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });
     connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &Session::showAboutBox);
     // Queued: the windows are made anew, and the one whose key asked must not go from under it.
     connect(mainWindow_.get(), &MainWindow::windowCommand, this, &Session::windowCommand, Qt::QueuedConnection);
-    loginDialog_->installEventFilter(this);
 }
 
 int Session::fullScreenScale() const {
@@ -98,9 +103,13 @@ void Session::rebuildWindows() {
     const int scale = display_.fullScreen ? fullScreenScale() : display_.scale;
     destroyWindows();
     platform::SetDisplayScale(scale);
-    createWindows(display_.fullScreen);
+    createLoginDialog();
+    createMainWindow(display_.fullScreen);
     mainWindow_->restore(snapshot);
-    if (!playing) return;
+    if (!playing) {
+        SetMessageParent(loginDialog_.get());
+        return;
+    }
     SetMessageParent(mainWindow_.get());
     if (stage_) {
         // The whole screen, also where no window manager would make it so.

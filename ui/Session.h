@@ -23,24 +23,23 @@ public:
     Session();
     ~Session() override;  // destroys the windows in the reverse order of their creation
 
-    // Creates the login dialog and the game (its pictures and characters) with its main window in
-    // this order, all hidden, and wires them: a login starts the game, the main window's exit
-    // controls close the login dialog, and closing the login dialog ends the application. A sprite
-    // sheet that cannot be loaded is shown in an error box, the windows already made are destroyed
+    // Creates the login dialog and the game (its pictures and characters) in this order, hidden,
+    // and wires them: a login starts the game, and closing the login dialog ends the application.
+    // A sprite sheet that cannot be loaded is shown in an error box, the login dialog is destroyed
     // and the result is false. The windows are made at the display's scale; full screen starts with
-    // the game. The map file at mapPath is read by finishStart.
+    // the game. The map file at mapPath is read, and the main window made, by finishStart.
     bool Create(const std::string& mapPath, DisplayChoice display = {});
     // Shows the login dialog. Once it is painted, finishStart follows.
     void Start();
     // What the login dialog does not need, done once it is on screen, and before a login at the
     // latest: the map file is read (one that is there but cannot be read is shown in an error box,
-    // and the game goes on with a blank map) and the view gets its OpenGL context. Later calls do
-    // nothing.
+    // and the game goes on with a blank map), then the main window is made, hidden, and its view
+    // gets its OpenGL context; its exit controls close the login dialog. Later calls do nothing.
     void finishStart();
 
     game::Game* game() const { return game_.get(); }
     LoginDialog* loginDialog() const { return loginDialog_.get(); }
-    MainWindow* mainWindow() const { return mainWindow_.get(); }
+    MainWindow* mainWindow() const { return mainWindow_.get(); }  // none before finishStart
     // Made when first asked for: most games never open it, and it is one of the larger windows.
     // None before the session has started.
     AboutBox* aboutBox();
@@ -62,9 +61,12 @@ private:
     // dialog closes.
     void leave();
     void showAboutBox();
-    // The login dialog, the main window (in a full-screen stage or a window of its own) and the
-    // about box, wired to each other and to the game.
-    void createWindows(bool fullScreen);
+    // A login: the start finished if it was not, then the game plays in the main window.
+    void startPlaying(const std::string& big5Nickname, int kind);
+    // The login dialog, wired to the session: a login starts the game, closing it ends the application.
+    void createLoginDialog();
+    // The main window, in a full-screen stage or a window of its own, wired to the session.
+    void createMainWindow(bool fullScreen);
     void destroyWindows();
     // The windows made anew at the scale the display needs now, the game's window as it was.
     void rebuildWindows();

@@ -378,7 +378,7 @@ TEST(StartupOrder, TheLoginDialogComesFirstAndTheMapOnceItIsPainted) {
     ASSERT_TRUE(session.Create("map/mapdata.map"));
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_FALSE(session.game()->mapReadDone());
-    EXPECT_FALSE(session.mainWindow()->controls().viewPanel->IsGLReady());
+    EXPECT_EQ(session.mainWindow(), nullptr);  // nor its window, with the view's OpenGL context
 
     session.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.empty(); }, 5000));

@@ -120,6 +120,7 @@ TEST(MainWindowConstruction, LogoIsScaledWithoutSmoothing) {
     ASSERT_TRUE(logo.save("images/logo.bmp", "BMP"));
     ui::Session session;
     ASSERT_TRUE(session.Create("map/mapdata.map"));
+    session.finishStart();  // as once the login dialog is on screen
     const QImage shown = session.mainWindow()->controls().logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(shown.size(), QSize(50, 49));
     int foreign = 0, transparent = 0;
