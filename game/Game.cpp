@@ -41,8 +41,14 @@ platform::FileOutcome Game::start(const std::string& mapPath) {
     return started;
 }
 
+void Game::beginReadingSheets() {
+    if (!sheetsRead_.valid())
+        sheetsRead_ = std::async(std::launch::async, [world = world_.get()] { return LoadSpriteSheets(*world); });
+}
+
 platform::FileOutcome Game::startWithoutMap(const std::string& mapPath) {
-    if (platform::FileOutcome sheets = LoadSpriteSheets(*world_); !sheets.ok()) return sheets;
+    const platform::FileOutcome sheets = sheetsRead_.valid() ? sheetsRead_.get() : LoadSpriteSheets(*world_);
+    if (!sheets.ok()) return sheets;
     SetupPlayerAtStart(*world_);
     SpawnWanderers(*world_);
     mapPath_ = mapPath;

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ public:
     // wanderers, then readMap (once; later calls do nothing).
     platform::FileOutcome startWithoutMap(const std::string& mapPath);
     void readMap();
+    // Begins reading the sprite sheets on a thread of their own, so that a window can be made
+    // meanwhile; startWithoutMap then takes what it read. Until then nothing may use the world.
+    void beginReadingSheets();
     bool mapReadDone() const { return mapReadDone_; }
 
     // The player logged in: names the player (Big5 bytes, accepted by CheckNickname) and sets it up
@@ -138,6 +142,7 @@ private:
     std::string editCode_;
     std::unique_ptr<World> world_;
     std::unique_ptr<RoutePlanner> routePlanner_;
+    std::future<platform::FileOutcome> sheetsRead_;  // see beginReadingSheets
     ActorPass actors_;
     WanderState wanderState_;
     PlayerKeyState playerKeys_;

@@ -34,8 +34,10 @@ void Session::destroyWindows() {
 bool Session::Create(const std::string& mapPath, DisplayChoice display) {
     display_ = display;
     platform::SetDisplayScale(display_.scale);
-    createLoginDialog();
+    // The pictures are read while the login dialog is made (its fonts take the longest).
     game_ = std::make_unique<game::Game>();
+    game_->beginReadingSheets();
+    createLoginDialog();
     if (const platform::FileOutcome started = game_->startWithoutMap(mapPath); !started.ok()) {
         ShowError(SheetFailure(started));
         destroyWindows();

@@ -23,8 +23,8 @@ public:
     Session();
     ~Session() override;  // destroys the windows in the reverse order of their creation
 
-    // Creates the login dialog and the game (its pictures and characters) in this order, hidden,
-    // and wires them: a login starts the game, and closing the login dialog ends the application.
+    // Creates the game and the login dialog, hidden (the game's pictures are read meanwhile), and
+    // wires them: a login starts the game, and closing the login dialog ends the application.
     // A sprite sheet that cannot be loaded is shown in an error box, the login dialog is destroyed
     // and the result is false. The windows are made at the display's scale; full screen starts with
     // the game. The map file at mapPath is read, and the main window made, by finishStart.

@@ -87,12 +87,26 @@ TEST_F(GameTest, StartSetsUpThePlayerAndTheWanderersThenReadsTheMapThenPlacesThe
     EXPECT_TRUE(game.brush().passable);
 }
 
+// The same whether the sheets are read by the start itself or on their own thread beforehand.
 TEST_F(GameTest, ASheetThatCannotBeLoadedStopsTheStartAndIsNamed) {
-    fs::remove("images/Chara_0.bmp");
-    const platform::FileOutcome started = game.start(kMapPath);
-    EXPECT_EQ(started.code, platform::FileStatus::Missing);
-    EXPECT_EQ(started.file, "images/Chara_0.bmp");
-    EXPECT_EQ(game.world().characters[kPlayer].active, 0) << "nothing after the sheets is done";
+    for (const bool meanwhile : {false, true}) {
+        SCOPED_TRACE(meanwhile ? "read meanwhile" : "read by the start");
+        Game fresh{kCode};
+        fs::remove("images/Chara_0.bmp");
+        if (meanwhile) fresh.beginReadingSheets();
+        const platform::FileOutcome started = fresh.start(kMapPath);
+        EXPECT_EQ(started.code, platform::FileStatus::Missing);
+        EXPECT_EQ(started.file, "images/Chara_0.bmp");
+        EXPECT_EQ(fresh.world().characters[kPlayer].active, 0) << "nothing after the sheets is done";
+
+        SaveSheet("Chara_0.bmp", 288, 256);
+        Game whole{kCode};
+        if (meanwhile) whole.beginReadingSheets();
+        ASSERT_TRUE(whole.start(kMapPath).ok());
+        EXPECT_EQ(whole.world().characterSheets[0].bitmap.Width(), 288);
+        EXPECT_EQ(whole.world().terrainSheets[0].bitmap.Height(), 288);
+        EXPECT_EQ(whole.world().characters[kPlayer].active, 1);
+    }
 }
 
 TEST_F(GameTest, AMapThatIsThereButUnreadableMustBeAgreedToBeforeASaveReplacesIt) {
