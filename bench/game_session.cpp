@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
     SinceLaunchMs();
     if (bare) return RunBare(argc, argv, withText);
 
+    const platform::FontConfigurationReader fonts;
     ui::GameApplication app(argc, argv);
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
     ui::SetLanguage(ui::StartLanguage({}));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Fonts.h"
 #include "platform/GameFolders.h"
 #include "ui/CommandLine.h"
 #include "ui/Language.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
         return refused ? 2 : 0;
     }
+    const platform::FontConfigurationReader fonts;
     ui::GameApplication app(argc, argv);
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
     ui::SetLanguage(ui::StartLanguage(line.language));
