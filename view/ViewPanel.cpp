@@ -140,7 +140,9 @@ inline QRgb QRgbOf(std::uint32_t rgbaBytes) {
         return rgbaBytes >> 8 | 0xFF000000u;
 }
 
-// Eight at a time: the compiler vectorises a loop of known length.
+// Eight at a time: the compiler vectorises a loop of known length, but only where it knows the
+// two sides apart, hence the separate one for converting in place (one for both was several
+// times slower).
 template <std::uint32_t (*Convert)(std::uint32_t)>
 void ConvertPixels(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int n) {
     int x = 0;
@@ -159,21 +161,14 @@ void ConvertPixels(std::uint32_t* pixels, int n) {
 }  // namespace
 
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
-    out.width = scene.Width();
-    out.height = scene.Height();
-    out.bytes.resize(std::size_t(out.width) * std::size_t(out.height) * 4u);
-    CopySceneForTexture(scene, out, QRect(0, 0, out.width, out.height));
-}
-
-void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out, const QRect& area) {
-    const QImage& image = scene.Image();
-    const int h = out.height;
+    const int w = scene.Width(), h = scene.Height();
+    out.width = w;
+    out.height = h;
+    out.bytes.resize(std::size_t(w) * std::size_t(h) * 4u);
     // Bottom row first, red-green-blue-255: the texture's t = 0 is the bottom of the scene.
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
-        std::uint8_t* dst = out.bytes.data() + (std::size_t(h - 1 - y) * std::size_t(out.width) + std::size_t(area.left())) * 4u;
-        ConvertPixels<RgbaBytesOf>(src, reinterpret_cast<std::uint32_t*>(dst), area.width());
-    }
+    for (int y = 0; y < h; ++y)
+        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)),
+                                   reinterpret_cast<std::uint32_t*>(out.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(w), w);
 }
 
 std::vector<QRect> UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy) {

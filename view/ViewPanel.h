@@ -152,10 +152,8 @@ void RenderScene(ViewPanel& panel);
 void TiltView(ViewPanel& panel);
 
 // Fills `out` with `scene` in the texture's layout (see TextureBuffer); `out` keeps its storage
-// between calls once it has the scene's size. With `area` (scene coordinates, inside the scene)
-// only those pixels are copied into an `out` that already has the scene's size.
+// between calls once it has the scene's size.
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out);
-void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out, const QRect& area);
 
 // Brings `copy` up to date with `scene` where they differ and returns where the scene changed, in
 // scene coordinates: regions that do not overlap, each the bound of the changed pixels in a run of
