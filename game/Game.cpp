@@ -161,6 +161,9 @@ bool Game::mapChangedOnDisk() {
 }
 
 bool Game::diskChangeSeen() {
+    if (!mapDismissed_.present) return false;
+    // Size and time as they were when the player chose: the same file, as mapChangedOnDisk judges.
+    if (platform::StampOf(mapPath_, false).SameTimeAndSize(mapDismissed_)) return true;
     const platform::FileStamp now = platform::StampOf(mapPath_, true);
     return now.present && now.hash == mapDismissed_.hash;
 }

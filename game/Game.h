@@ -125,7 +125,8 @@ public:
     // as the map tool, wrote it). Looks at the file's size and time first, at its bytes only when
     // those changed. A file that is gone or cannot be read is no such change: a save makes it anew.
     bool mapChangedOnDisk();
-    // The change on disk is one the player has already chosen to keep their edits over.
+    // The change on disk is one the player has already chosen to keep their edits over. Reads the
+    // file's bytes only when its size or time differ from that change's.
     bool diskChangeSeen();
     void keepEditsOverDiskChange();
     // Reads the map file again: every cell's terrain and passability from it, the objects as they

@@ -272,7 +272,8 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::checkMapOnDisk() {
-    if (checkingMapOnDisk_ || !game_.mapChangedOnDisk() || game_.diskChangeSeen()) return;
+    // The kept-over change first: it is known by size and time, without reading the file again.
+    if (checkingMapOnDisk_ || game_.diskChangeSeen() || !game_.mapChangedOnDisk()) return;
     // The message and the question take the activation away and give it back: ask once.
     checkingMapOnDisk_ = true;
     enum { kReload, kKeep };
