@@ -20,27 +20,26 @@ constexpr int kTitleAllowance = 48;
 
 const QSize kPlayWindow(MainWindow::kNarrowClientWidth, MainWindow::kClientHeight);
 
+// The largest scale (1 to kMaxScale) at which `content` fits `room`.
+int FittingScale(QSize room, QSize content) {
+    int scale = 1;
+    while (scale < kMaxScale && (scale + 1) * content.width() <= room.width() &&
+           (scale + 1) * content.height() <= room.height())
+        ++scale;
+    return scale;
+}
+
 }  // namespace
 
 int LargestScale(QSize available, QSize design) {
-    int scale = 1;
-    while (scale < kMaxScale && (scale + 1) * design.width() + kFrameAllowance <= available.width() &&
-           (scale + 1) * design.height() + kTitleAllowance <= available.height())
-        ++scale;
-    return scale;
+    return FittingScale(available - QSize(kFrameAllowance, kTitleAllowance), design);
 }
 
 int FirstStartScale(QSize available, qreal desktopScale) {
     return desktopScale == 1 && LargestScale(available, kPlayWindow) >= 2 ? 2 : 1;
 }
 
-int FullScreenScale(QSize screen, QSize content) {
-    int scale = 1;
-    while (scale < kMaxScale && (scale + 1) * content.width() <= screen.width() &&
-           (scale + 1) * content.height() <= screen.height())
-        ++scale;
-    return scale;
-}
+int FullScreenScale(QSize screen, QSize content) { return FittingScale(screen, content); }
 
 QSize AvailableScreenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();
