@@ -19,8 +19,6 @@ namespace {
 constexpr int kTile = art::kTileSize;
 constexpr int kSheetColumns = art::kTerrainColumns;
 constexpr int kSheetRows = art::kTerrainRows;
-constexpr int kCells = kMapWidth * kMapHeight;
-constexpr std::uint32_t kFlipFlags = 0xF0000000u;  // horizontal, vertical, diagonal, hexagonal turn
 constexpr int kTerrainFirstGid = 1;
 constexpr int kPassabilityFirstGid = kTerrainFirstGid + kSheetColumns * kSheetRows;
 
@@ -69,11 +67,11 @@ void WriteLayer(QXmlStreamWriter& xml, int id, const char* name, const std::vect
     if (encoding == LayerEncoding::Csv) {
         xml.writeAttribute("encoding", "csv");
         QByteArray text;
-        text.reserve(kCells * 4 + kMapHeight + 1);
+        text.reserve(kLayerCells * 4 + kMapHeight + 1);
         text += '\n';
-        for (int i = 0; i < kCells; ++i) {
+        for (int i = 0; i < kLayerCells; ++i) {
             text += QByteArray::number(gids[std::size_t(i)]);
-            if (i + 1 < kCells) text += ',';
+            if (i + 1 < kLayerCells) text += ',';
             if ((i + 1) % kMapWidth == 0) text += '\n';
         }
         xml.writeCharacters(QString::fromLatin1(text));
@@ -122,7 +120,7 @@ QByteArray TilesetXml(const char* name, int columns, int count, const QString& i
 ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath, const QString& passabilityImagePath,
                       LayerEncoding encoding) {
     ExportedMap out;
-    std::vector<std::uint32_t> terrain(kCells), passability(kCells);
+    std::vector<std::uint32_t> terrain(kLayerCells), passability(kLayerCells);
     for (int y = 0; y < kMapHeight; ++y)
         for (int x = 0; x < kMapWidth; ++x) {
             const game::MapCell& cell = grid.at(x, y);

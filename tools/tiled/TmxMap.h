@@ -13,6 +13,7 @@
 
 namespace mapbridge {
 
+inline constexpr int kLayerCells = game::kMapWidth * game::kMapHeight;  // each layer's, row by row
 inline constexpr char kTerrainLayer[] = "terrain";
 inline constexpr char kPassabilityLayer[] = "passability";
 inline constexpr char kTerrainImage[] = "Map_0.bmp";          // matched by file name on import

@@ -25,8 +25,7 @@ namespace {
 constexpr int kTile = art::kTileSize;
 constexpr int kSheetColumns = art::kTerrainColumns;
 constexpr int kSheetRows = art::kTerrainRows;
-constexpr int kCells = kMapWidth * kMapHeight;
-constexpr std::size_t kRawLayerBytes = std::size_t(kCells) * 4;
+constexpr std::size_t kRawLayerBytes = std::size_t(kLayerCells) * 4;
 // The Base64 text of one layer: its 640,000 bytes, a little more when they do not compress.
 constexpr qsizetype kPackedLayerLimit = qsizetype(kRawLayerBytes / 3 * 4 + 64 * 1024);
 constexpr std::uint32_t kFlipFlags = 0xF0000000u;  // horizontal, vertical, diagonal, hexagonal turn
@@ -215,7 +214,7 @@ TmxOutcome ReadCsv(QStringView text, const std::string& layer, std::vector<std::
             if (value > 0xFFFFFFFFu) return Refuse(TmxProblem::LayerNotTileNumber, {layer});
         }
         if (i == digits) return Refuse(TmxProblem::LayerNotTileNumber, {layer});
-        if (gids.size() == std::size_t(kCells)) return Refuse(TmxProblem::LayerCellCount, {layer, "more than 160000"});
+        if (gids.size() == std::size_t(kLayerCells)) return Refuse(TmxProblem::LayerCellCount, {layer, "more than 160000"});
         gids.push_back(std::uint32_t(value));
     }
     return {};
@@ -226,12 +225,12 @@ TmxOutcome ReadData(QXmlStreamReader& xml, const QString& file, const std::strin
     const QString encoding = xml.attributes().value("encoding").toString();
     const QString compression = xml.attributes().value("compression").toString();
     gids.clear();
-    gids.reserve(kCells);
+    gids.reserve(kLayerCells);
     if (encoding.isEmpty()) {  // one <tile> element per cell
         while (xml.readNextStartElement()) {
             if (xml.name() == u"chunk") return Refuse(TmxProblem::LayerInChunks, {layer});
             if (xml.name() == u"tile") {
-                if (gids.size() == std::size_t(kCells)) return Refuse(TmxProblem::LayerCellCount, {layer, "more than 160000"});
+                if (gids.size() == std::size_t(kLayerCells)) return Refuse(TmxProblem::LayerCellCount, {layer, "more than 160000"});
                 gids.push_back(xml.attributes().value("gid").toUInt());
             }
             xml.skipCurrentElement();
@@ -263,7 +262,7 @@ TmxOutcome ReadData(QXmlStreamReader& xml, const QString& file, const std::strin
         return Refuse(TmxProblem::LayerEncoding, {layer, Quote(encoding)});
     }
     if (xml.hasError()) return XmlError(xml, file);
-    if (gids.size() != std::size_t(kCells)) return Refuse(TmxProblem::LayerCellCount, {layer, Number(qint64(gids.size()))});
+    if (gids.size() != std::size_t(kLayerCells)) return Refuse(TmxProblem::LayerCellCount, {layer, Number(qint64(gids.size()))});
     return {};
 }
 
@@ -279,7 +278,7 @@ struct NeededLayer {
 // another tileset, none beyond the game's picture whatever the tileset claims.
 TmxOutcome CheckLayer(const NeededLayer& layer, const Tilesets& tilesets) {
     const bool terrain = std::string_view(layer.name) == kTerrainLayer;
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < kLayerCells; ++i) {
         const std::uint32_t gid = layer.gids[std::size_t(i)];
         if (gid == 0) continue;
         std::vector<std::string> where{layer.name, Number(i % kMapWidth), Number(i / kMapWidth)};
@@ -371,7 +370,7 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapG
 
     const std::vector<std::uint32_t>& terrain = layers[0].gids;
     const std::vector<std::uint32_t>& passability = layers[1].gids;
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < kLayerCells; ++i) {
         game::MapCell& cell = grid.at(i % kMapWidth, i / kMapWidth);
         if (const std::uint32_t tile = terrain[std::size_t(i)]; tile == 0) {
             cell.tileSheet = cell.tileCol = cell.tileRow = 0;  // nothing of the sheet, as the game shows it
