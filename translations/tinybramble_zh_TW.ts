@@ -138,6 +138,10 @@
         <source>The map file %1 was changed by another program since the game read it. Replace it with this map?</source>
         <translation>地圖檔 %1 在遊戲讀取之後已被其他程式修改。要用目前的地圖覆蓋它嗎?</translation>
     </message>
+    <message>
+        <source>The game&apos;s window could not change its size now. It stays as it was.</source>
+        <translation>遊戲視窗現在無法改變大小，將維持原狀。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>

@@ -18,6 +18,12 @@ const QStringList kQtValueOptions = {"platform", "platformpluginpath", "platform
                                      "session", "widgetcount"};
 const QStringList kQtFlags = {"reverse", "nograb", "dograb", "sync", "visual"};
 
+// Qt names the program in its usage line only once the application object exists, and the
+// command line is read before it.
+QString HelpText(const QCommandLineParser& parser) {
+    return parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("tinybramble"));
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -29,7 +35,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version({"v", "version"}, "Show the version and end.");
     const QCommandLineOption language("language", "Speak <language>: zh_TW (Traditional Chinese) or en (English).",
                                       "language");
-    const QCommandLineOption scale("scale", "Show the game's window at <n> times its size (1 to 4).", "n");
+    const QCommandLineOption scale("scale", "Show the game's window at <n> times its size: 1, 1.5, 2, 3 or 4.", "n");
     parser.addOptions({help, version, language, scale});
     for (const QString& name : kQtValueOptions) {
         QCommandLineOption qt(name, {}, "value");
@@ -45,11 +51,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine line;
     const auto refuse = [&](const QString& why) {
         line.action = CommandLine::Action::Refuse;
-        line.text = "tinybramble: " + why + "\n\n" + parser.helpText();
+        line.text = "tinybramble: " + why + "\n\n" + HelpText(parser);
         return line;
     };
     if (!parser.parse(arguments)) return refuse(parser.errorText());
-    if (parser.isSet(help)) return {CommandLine::Action::Answer, parser.helpText(), {}, {}};
+    if (parser.isSet(help)) return {CommandLine::Action::Answer, HelpText(parser), {}, {}};
     if (parser.isSet(version)) return {CommandLine::Action::Answer, QStringLiteral("tinybramble " BRAMBLE_VERSION "\n"), {}, {}};
     if (!parser.positionalArguments().isEmpty())
         return refuse("unexpected argument \"" + parser.positionalArguments().front() + "\"");
@@ -58,10 +64,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (!line.language) return refuse("unknown language \"" + parser.value(language) + "\" (zh_TW or en)");
     }
     if (parser.isSet(scale)) {
-        bool number = false;
-        const int n = parser.value(scale).toInt(&number);
-        if (!number || n < 1 || n > kMaxScale) return refuse("the scale is a whole number from 1 to 4, not \"" + parser.value(scale) + "\"");
-        line.scale = n;
+        line.scale = WindowScaleNamed(parser.value(scale));
+        if (!line.scale) return refuse("the scale is 1, 1.5, 2, 3 or 4, not \"" + parser.value(scale) + "\"");
     }
     return line;
 }

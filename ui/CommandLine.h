@@ -18,7 +18,7 @@ struct CommandLine {
     Action action = Action::Play;
     QString text;
     std::optional<Language> language;  // --language
-    std::optional<int> scale;          // --scale
+    std::optional<qreal> scale;        // --scale
 };
 
 // arguments as the program got them, the program's own name first. Qt's own window-system options

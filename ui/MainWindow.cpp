@@ -104,10 +104,12 @@ MainWindow::MainWindow(game::Game& game, QWidget* stage)
         [this](QKeyEvent& e) { game_.keyReleased(GameKeyOf(e)); });
 
     // 5. What the game says: the title marks unsaved edits, the editor shows the brush.
-    connect(&game_, &game::Game::modifiedChanged, this, &QWidget::setWindowModified);
+    // (Full screen, the stage is the window that has the title.)
+    connect(&game_, &game::Game::modifiedChanged, this, [this](bool modified) { window()->setWindowModified(modified); });
     connect(&game_, &game::Game::brushChanged, this, &MainWindow::showBrush);
     drawPalette();
     retranslate();
+    window()->setWindowModified(game_.isModified());
 
     // 6. Narrow: the editor is cut off.
     SetClientWidth(*this, kNarrowClientWidth);
@@ -241,7 +243,7 @@ void MainWindow::drawPalette() {
 
 void MainWindow::retranslate() {
     // [*] is where Qt shows the modified marker while the map has unsaved edits.
-    setWindowTitle(tr("Tiny Bramble RPG[*]"));
+    window()->setWindowTitle(tr("Tiny Bramble RPG[*]"));
     c_.serverTimeLabel->setText(tr("Server time"));
     c_.serverTime->setText(tr("No data"));
     c_.playersOnlineLabel->setText(tr("Players online"));
@@ -326,8 +328,13 @@ void MainWindow::resumeGame() {
 }
 
 MainWindow::Snapshot MainWindow::snapshot() const {
-    return {width() == kWideClientWidth, c_.chatBox->isVisible(), c_.chatBox->text(), c_.viewPanel->TiltAngle(),
-            isWindow() ? pos() : QPoint(), frameLoop_};
+    return {width() == kWideClientWidth,
+            c_.chatBox->isVisible(),
+            c_.chatBox->text(),
+            c_.viewPanel->TiltAngle(),
+            c_.selectionFrame->geometry(),
+            isWindow() ? pos() : QPoint(),
+            frameLoop_};
 }
 
 void MainWindow::restore(const Snapshot& snapshot) {
@@ -336,6 +343,7 @@ void MainWindow::restore(const Snapshot& snapshot) {
     if (snapshot.chatOpen) openChat(Qt::LeftButton);
     chatButtonPress_ = Qt::NoButton;
     c_.viewPanel->SetTiltAngle(snapshot.tilt);
+    c_.selectionFrame->setGeometry(snapshot.selectionFrame);
     if (isWindow()) move(snapshot.position);
     frameLoop_ = snapshot.frameLoop;
 }
@@ -481,8 +489,8 @@ void MainWindow::windowKey(const QKeyEvent& key) {
         // Escape leaves full screen unless it closes the chat box.
         if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && fullScreen && !c_.chatBox->isVisible())
             return WindowCommand::LeaveFullScreen;
-        if (fullScreen || !(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier)))
-            return std::nullopt;
+        // (Full screen, larger fills the screen, smaller and x1 go back to whole-number scales.)
+        if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) return std::nullopt;
         // Ctrl and the key of + (with or without Shift, as keyboards differ), - and 0.
         if (key.key() == Qt::Key_Plus || key.key() == Qt::Key_Equal) return WindowCommand::ScaleUp;
         if (key.key() == Qt::Key_Minus || key.key() == Qt::Key_Underscore) return WindowCommand::ScaleDown;

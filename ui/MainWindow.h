@@ -90,6 +90,7 @@ public:
         bool chatOpen = false;
         QString chatText;
         float tilt = 0;
+        QRect selectionFrame;
         QPoint position;  // of a window of its own
         view::FrameLoop frameLoop;
     };
@@ -114,7 +115,7 @@ signals:
     // An exit control was used: the tool bar's leave button, the exit sign or the close box.
     void leaveRequested();
     void aboutRequested();
-    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 (in a window), F11 and Alt+Enter, Escape full screen.
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0, F11 and Alt+Enter, Escape full screen.
     void windowCommand(MainWindow::WindowCommand command);
 
 public slots:

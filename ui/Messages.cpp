@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -23,6 +26,33 @@ QPointer<QWidget>& Parent() {
     return parent;
 }
 
+int& OpenBoxes() {
+    static int open = 0;
+    return open;
+}
+
+struct WaitingStep {
+    QPointer<QObject> context;
+    std::function<void()> step;
+};
+std::vector<WaitingStep>& Waiting() {
+    static std::vector<WaitingStep> waiting;
+    return waiting;
+}
+
+// Runs a box's own event loop, counted as open. What waited for the last box goes on from the
+// application's loop, once the code that asked has had its answer.
+void RunBox(QMessageBox& box) {
+    ++OpenBoxes();
+    box.exec();
+    if (--OpenBoxes() > 0) return;
+    for (WaitingStep& waiting : std::exchange(Waiting(), {}))
+        if (waiting.context)
+            QTimer::singleShot(0, waiting.context, [context = waiting.context, step = std::move(waiting.step)] {
+                WhenNoMessageOpen(context, step);
+            });
+}
+
 // A box laid out at its final size and placed with its centre on the parent's (the window system
 // keeps a position given before the box is shown).
 void CentreOverParent(QMessageBox& box) {
@@ -39,7 +69,7 @@ void Show(MessageKind kind, const QString& text) {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     QApplication::applicationName(), text, QMessageBox::Ok, Parent());
     CentreOverParent(box);
-    box.exec();
+    RunBox(box);
 }
 }  // namespace
 
@@ -48,6 +78,15 @@ void ShowError(const QString& text) { Show(MessageKind::Error, text); }
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 void SetMessageParent(QWidget* window) { Parent() = window; }
 void SetQuestionSink(QuestionSink sink) { Questions() = std::move(sink); }
+
+bool MessageOpen() { return OpenBoxes() > 0; }
+
+void WhenNoMessageOpen(QObject* context, std::function<void()> step) {
+    if (MessageOpen())
+        Waiting().push_back({context, std::move(step)});
+    else
+        step();
+}
 
 int AskQuestion(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer) {
     if (Questions()) {
@@ -62,7 +101,7 @@ int AskQuestion(const QString& text, const QStringList& answers, int defaultAnsw
     if (valid(defaultAnswer)) box.setDefaultButton(buttons[std::size_t(defaultAnswer)]);
     if (valid(escapeAnswer)) box.setEscapeButton(buttons[std::size_t(escapeAnswer)]);
     CentreOverParent(box);
-    box.exec();
+    RunBox(box);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return int(i);
     return escapeAnswer;

@@ -80,8 +80,11 @@ void Session::createMainWindow(bool fullScreen) {
         mainWindow_ = std::make_unique<MainWindow>(*game_, stage_.get());
         stage_->setContent(mainWindow_.get());
         connect(stage_.get(), &FullScreenStage::closeRequested, this, &Session::leave);
+        // The editor opened or closed: the scale that fits changes with the game's window.
         connect(stage_.get(), &FullScreenStage::contentResized, this, [this] {
-            if (platform::DisplayScale() != fullScreenScale()) QTimer::singleShot(0, this, &Session::rebuildWindows);
+            const qreal fitting = fullScreenScale();
+            if (fitting != platform::DisplayScale() && fitting != refusedScale_)
+                QTimer::singleShot(0, this, &Session::rebuildWindows);
         });
     } else {
         mainWindow_ = std::make_unique<MainWindow>(*game_);
@@ -92,37 +95,56 @@ void Session::createMainWindow(bool fullScreen) {
     connect(mainWindow_.get(), &MainWindow::windowCommand, this, &Session::windowCommand, Qt::QueuedConnection);
 }
 
-int Session::fullScreenScale() const {
+qreal Session::fullScreenScale() const {
     const bool wide = mainWindow_ && mainWindow_->width() == MainWindow::kWideClientWidth;
-    return FullScreenScale(ScreenPixels(), {wide ? MainWindow::kWideClientWidth : MainWindow::kNarrowClientWidth,
-                                            MainWindow::kClientHeight});
+    return FullScreenScale(ScreenPixels(),
+                           {wide ? MainWindow::kWideClientWidth : MainWindow::kNarrowClientWidth, MainWindow::kClientHeight},
+                           display_.fillScreen);
+}
+
+std::vector<qreal> Session::windowScales() const {
+    // The window manager's frame, once the game's window has one.
+    QSize frame = kFrameAllowance;
+    if (mainWindow_ && mainWindow_->isWindow() && mainWindow_->isVisible() &&
+        mainWindow_->frameGeometry().size() != mainWindow_->size())
+        frame = (QSizeF(mainWindow_->frameGeometry().size() - mainWindow_->size()) * platform::DisplayScale()).toSize();
+    return WindowScales(AvailableScreenPixels(), {MainWindow::kNarrowClientWidth, MainWindow::kClientHeight}, frame);
 }
 
 void Session::rebuildWindows() {
-    if (!mainWindow_) return;
+    if (!mainWindow_ || leaving_) return;
+    // A question's window must outlive its question; the rebuild follows the answer.
+    if (MessageOpen()) return WhenNoMessageOpen(this, [this] { rebuildWindows(); });
+    // The view that holds the pointer goes: a stroke in progress ends here, one step of the history.
+    game_->endStroke();
     const MainWindow::Snapshot snapshot = mainWindow_->snapshot();
     const bool playing = mainWindow_->isVisible();
-    const int scale = display_.fullScreen ? fullScreenScale() : display_.scale;
+    const qreal wanted = display_.fullScreen ? fullScreenScale() : display_.scale;
     destroyWindows();
-    platform::SetDisplayScale(scale);
+    const bool scaled = platform::SetDisplayScale(wanted);
+    refusedScale_ = scaled ? 0 : wanted;
+    if (!scaled && !display_.fullScreen) {
+        display_.scale = platform::DisplayScale();
+        RememberDisplay(display_);
+    }
     createLoginDialog();
     createMainWindow(display_.fullScreen);
     mainWindow_->restore(snapshot);
-    if (!playing) {
-        SetMessageParent(loginDialog_.get());
-        return;
+    SetMessageParent(playing ? static_cast<QWidget*>(mainWindow_.get()) : loginDialog_.get());
+    if (playing) {
+        if (stage_) {
+            // The whole screen, also where no window manager would make it so.
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) stage_->setGeometry(screen->geometry());
+            stage_->showFullScreen();
+        }
+        mainWindow_->resumeGame();
     }
-    SetMessageParent(mainWindow_.get());
-    if (stage_) {
-        // The whole screen, also where no window manager would make it so.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) stage_->setGeometry(screen->geometry());
-        stage_->showFullScreen();
-    }
-    mainWindow_->resumeGame();
+    if (!scaled) ShowMessage(DisplayNotChanged());
 }
 
-void Session::setScale(int scale) {
-    scale = std::clamp(scale, 1, LargestScale(AvailableScreenPixels(), {MainWindow::kNarrowClientWidth, MainWindow::kClientHeight}));
+void Session::setScale(qreal scale) {
+    const std::vector<qreal> offered = windowScales();
+    scale = std::clamp(scale, offered.front(), offered.back());
     if (scale == display_.scale) return;
     display_.scale = scale;
     RememberDisplay(display_);
@@ -136,13 +158,30 @@ void Session::setFullScreen(bool fullScreen) {
     rebuildWindows();
 }
 
+void Session::setFillScreen(bool fill) {
+    if (fill == display_.fillScreen) return;
+    display_.fillScreen = fill;
+    RememberDisplay(display_);
+    if (display_.fullScreen) rebuildWindows();
+}
+
 void Session::windowCommand(MainWindow::WindowCommand command) {
+    // Queued behind a key that opened a question, a command would run inside the question's own
+    // event loop and make its window anew from under it: it waits for the answer.
+    WhenNoMessageOpen(this, [this, command] { applyWindowCommand(command); });
+}
+
+void Session::applyWindowCommand(MainWindow::WindowCommand command) {
+    using Command = MainWindow::WindowCommand;
+    // Full screen, larger fills the screen and smaller or x1 goes back to whole-number scales.
+    if (display_.fullScreen && (command == Command::ScaleUp || command == Command::ScaleDown || command == Command::ScaleReset))
+        return setFillScreen(command == Command::ScaleUp);
     switch (command) {
-        case MainWindow::WindowCommand::ScaleUp: setScale(display_.scale + 1); break;
-        case MainWindow::WindowCommand::ScaleDown: setScale(display_.scale - 1); break;
-        case MainWindow::WindowCommand::ScaleReset: setScale(1); break;
-        case MainWindow::WindowCommand::ToggleFullScreen: setFullScreen(!display_.fullScreen); break;
-        case MainWindow::WindowCommand::LeaveFullScreen: setFullScreen(false); break;
+        case Command::ScaleUp: setScale(NextScale(display_.scale, +1, windowScales())); break;
+        case Command::ScaleDown: setScale(NextScale(display_.scale, -1, windowScales())); break;
+        case Command::ScaleReset: setScale(1); break;
+        case Command::ToggleFullScreen: setFullScreen(!display_.fullScreen); break;
+        case Command::LeaveFullScreen: setFullScreen(false); break;
     }
 }
 

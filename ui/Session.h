@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/MainWindow.h"
 #include "ui/WindowScale.h"
@@ -45,12 +46,16 @@ public:
     AboutBox* aboutBox();
     FullScreenStage* fullScreenStage() const { return stage_.get(); }
 
-    // The game's window at a whole-number scale (1 to as large as the screen holds), or full screen
-    // at the largest scale that fits. The windows are made anew for it while the game goes on; the
-    // choice is kept for the next start.
+    // The game's window at a scale the screen holds, or full screen, filled or at the largest
+    // whole-number scale that fits. The windows are made anew for it while the game goes on,
+    // showing what they showed; the choice is kept for the next start. A change the display cannot
+    // take is reported and not kept.
     const DisplayChoice& display() const { return display_; }
-    void setScale(int scale);
+    void setScale(qreal scale);
     void setFullScreen(bool fullScreen);
+    void setFillScreen(bool fill);
+    // The scales a window may take on this screen now, smallest first.
+    std::vector<qreal> windowScales() const;
 
 protected:
     // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
@@ -70,9 +75,11 @@ private:
     void destroyWindows();
     // The windows made anew at the scale the display needs now, the game's window as it was.
     void rebuildWindows();
+    // A window key's command, once no question is open.
     void windowCommand(MainWindow::WindowCommand command);
+    void applyWindowCommand(MainWindow::WindowCommand command);
     // Full screen, the scale that fits the game's window as it is now (the editor open or not).
-    int fullScreenScale() const;
+    qreal fullScreenScale() const;
 
     std::unique_ptr<LoginDialog> loginDialog_;
     std::unique_ptr<game::Game> game_;
@@ -82,6 +89,7 @@ private:
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done
+    qreal refusedScale_ = 0;  // the last scale the display could not take: not tried again by itself
 };
 
 }  // namespace ui

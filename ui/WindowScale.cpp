@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/DisplayScale.h"
 #include "platform/Settings.h"
@@ -14,56 +15,90 @@ namespace {
 
 const QString kScaleKey = QStringLiteral("scale");
 const QString kFullScreenKey = QStringLiteral("fullScreen");
-// A window manager's frame and title bar, about.
-constexpr int kFrameAllowance = 16;
-constexpr int kTitleAllowance = 48;
+const QString kFillScreenKey = QStringLiteral("fillScreen");
 
 const QSize kPlayWindow(MainWindow::kNarrowClientWidth, MainWindow::kClientHeight);
 
-// The largest scale (1 to kMaxScale) at which `content` fits `room`.
-int FittingScale(QSize room, QSize content) {
-    int scale = 1;
-    while (scale < kMaxScale && (scale + 1) * content.width() <= room.width() &&
-           (scale + 1) * content.height() <= room.height())
-        ++scale;
-    return scale;
+bool Fits(qreal scale, QSize content, QSize room) {
+    return std::ceil(scale * content.width()) <= room.width() && std::ceil(scale * content.height()) <= room.height();
 }
 
 }  // namespace
 
-int LargestScale(QSize available, QSize design) {
-    return FittingScale(available - QSize(kFrameAllowance, kTitleAllowance), design);
+std::vector<qreal> WindowScales(QSize available, QSize design, QSize frame) {
+    const QSize room = available - frame;
+    std::vector<qreal> scales{1};
+    for (const qreal scale : kWindowScales)
+        if (scale > 1 && Fits(scale, design, room)) scales.push_back(scale);
+    if (scales.size() > 2 && scales[1] == 1.5) scales.erase(scales.begin() + 1);
+    return scales;
 }
 
-int FirstStartScale(QSize available, qreal desktopScale) {
+qreal LargestScale(QSize available, QSize design, QSize frame) { return WindowScales(available, design, frame).back(); }
+
+qreal NextScale(qreal current, int step, const std::vector<qreal>& offered) {
+    if (step > 0) {
+        for (const qreal scale : offered)
+            if (scale > current) return scale;
+    } else {
+        for (auto scale = offered.rbegin(); scale != offered.rend(); ++scale)
+            if (*scale < current) return *scale;
+    }
+    return std::clamp(current, offered.front(), offered.back());
+}
+
+qreal FirstStartScale(QSize available, qreal desktopScale) {
     return desktopScale == 1 && LargestScale(available, kPlayWindow) >= 2 ? 2 : 1;
 }
 
-int FullScreenScale(QSize screen, QSize content) { return FittingScale(screen, content); }
+qreal FullScreenScale(QSize screen, QSize content, bool fill) {
+    if (fill) {
+        const qreal ratio = std::min(qreal(screen.width()) / content.width(), qreal(screen.height()) / content.height());
+        return std::max<qreal>(1, std::floor(ratio * 256) / 256);
+    }
+    qreal scale = 1;
+    while (scale < kMaxScale && Fits(scale + 1, content, screen)) ++scale;
+    return scale;
+}
+
+std::optional<qreal> WindowScaleNamed(const QString& text) {
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    for (const qreal scale : kWindowScales)
+        if (number && value == scale) return scale;
+    return std::nullopt;
+}
 
 QSize AvailableScreenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() * screen->devicePixelRatio() : QSize(1024, 768);
+    return screen ? (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize() : QSize(1024, 768);
 }
 
 QSize ScreenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() * screen->devicePixelRatio() : QSize(1024, 768);
+    return screen ? (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize() : QSize(1024, 768);
 }
 
-DisplayChoice StartDisplay(std::optional<int> commandLineScale) {
+DisplayChoice StartDisplay(std::optional<qreal> commandLineScale) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     // The desktop's own scale, apart from the game's.
     const qreal desktopScale = screen ? screen->devicePixelRatio() / platform::DisplayScale() : 1.0;
-    int scale = commandLineScale.value_or(platform::ReadSetting(kScaleKey, 0).toInt());
-    if (scale < 1) scale = FirstStartScale(AvailableScreenPixels(), desktopScale);
-    return {std::min(scale, LargestScale(AvailableScreenPixels(), kPlayWindow)),
-            platform::ReadSetting(kFullScreenKey, false).toBool()};
+    const qreal scale = commandLineScale ? *commandLineScale
+                                         : WindowScaleNamed(platform::ReadSetting(kScaleKey).toString())
+                                               .value_or(FirstStartScale(AvailableScreenPixels(), desktopScale));
+    // Never more than the screen holds; x1.5 stays where it fits, even beside a larger choice.
+    qreal fitting = 1;
+    for (const qreal offered : kWindowScales)
+        if (offered <= scale && (offered == 1 || Fits(offered, kPlayWindow, AvailableScreenPixels() - kFrameAllowance)))
+            fitting = offered;
+    return {fitting, platform::ReadSetting(kFullScreenKey, false).toBool(),
+            platform::ReadSetting(kFillScreenKey, true).toBool()};
 }
 
 void RememberDisplay(const DisplayChoice& choice) {
     platform::WriteSetting(kScaleKey, choice.scale);
     platform::WriteSetting(kFullScreenKey, choice.fullScreen);
+    platform::WriteSetting(kFillScreenKey, choice.fillScreen);
 }
 
 }  // namespace ui

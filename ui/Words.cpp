@@ -87,6 +87,8 @@ QString ReplaceOutsideChangeQuestion(const std::string& mapPath) {
 QString SaveReport(const platform::FileOutcome& saved) { return saved.ok() ? Words::tr("Map saved.") : MapNotSaved(); }
 QString MapNotSaved() { return Words::tr("The map could not be saved."); }
 
+QString DisplayNotChanged() { return Words::tr("The game's window could not change its size now. It stays as it was."); }
+
 QString LeaveWithEditsQuestion() { return Words::tr("The map has changes that are not saved. Save them before you leave?"); }
 QString SaveAnswer() { return Words::tr("Save"); }
 QString DiscardAnswer() { return Words::tr("Don't save"); }

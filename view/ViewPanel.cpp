@@ -405,18 +405,25 @@ void ViewPanel::showEvent(QShowEvent*) {
     sight_.Watch(window()->windowHandle());
 }
 
+QPoint ViewPanel::framePixelAt(QPointF point) const {
+    // A screen pixel shows the frame pixel under its centre, at any scale: the pointer's point
+    // (the pixel's corner, in the design's units) moves half a screen pixel in.
+    const qreal half = 0.5 / devicePixelRatio();
+    return {int(std::floor(point.x() + half)), int(std::floor(point.y() + half))};
+}
+
 void ViewPanel::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = framePixelAt(event->position());
     emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void ViewPanel::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = framePixelAt(event->position());
     emit mouseMoved(Qt::NoButton, event->modifiers(), p.x(), p.y());
 }
 
 void ViewPanel::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = framePixelAt(event->position());
     emit mouseReleased(event->button(), event->modifiers(), p.x(), p.y());
 }
 

@@ -96,7 +96,8 @@ public:
     void SetTiltAngle(float degrees) { tiltAngle_ = degrees; }
 
 signals:
-    // Mouse events in widget coordinates; moves carry Qt::NoButton.
+    // Mouse events at the frame pixel under the pointer (widget coordinates, one frame pixel a
+    // unit); moves carry Qt::NoButton.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseMoved(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -109,6 +110,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The frame pixel shown where the pointer is, `point` in widget coordinates.
+    QPoint framePixelAt(QPointF point) const;
     bool CreateFramebuffer();
     void DeleteFramebuffer();
     // The framebuffer rectangle (origin bottom left) whose pixels the scene rectangle `texels` can

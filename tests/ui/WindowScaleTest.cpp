@@ -2,6 +2,9 @@
 // still painting the cell under it, the keys a player would try, and the choice kept for the next
 // start. The game goes on while its windows are made anew at another scale.
 #include <QScreen>
+#include <cmath>
+#include <optional>
+#include <vector>
 #include <QTest>
 
 #include "UiTestSupport.h"
@@ -67,35 +70,88 @@ void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, GameForms& game) {
 TEST(WindowScale, TheScalesOfferedAreThoseTheScreenHolds) {
     const struct {
         QSize available;
-        int largest, firstStart;
+        std::vector<qreal> offered;
+        qreal firstStart;
     } cases[] = {
-        {{800, 600}, 1, 1},   {{1024, 740}, 1, 1},  {{1280, 1000}, 1, 1}, {{1280, 1024}, 2, 2},
-        {{1920, 1053}, 2, 2}, {{2560, 1400}, 2, 2}, {{2560, 1600}, 3, 2}, {{3840, 2100}, 4, 2},
+        {{800, 600}, {1}, 1},
+        {{1024, 740}, {1}, 1},
+        {{1366, 768}, {1, 1.5}, 1},  // a laptop: x1.5 where no whole number above 1 fits
+        {{1366, 740}, {1}, 1},       // ... but not with a panel taking its height
+        {{1280, 1000}, {1, 1.5}, 1},
+        {{1280, 1024}, {1, 2}, 2},
+        {{1920, 1053}, {1, 2}, 2},
+        {{2560, 1400}, {1, 2}, 2},
+        {{2560, 1600}, {1, 2, 3}, 2},
+        {{3840, 2100}, {1, 2, 3, 4}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());
-        EXPECT_EQ(ui::LargestScale(c.available, kPlay), c.largest);
+        EXPECT_EQ(ui::WindowScales(c.available, kPlay), c.offered);
+        EXPECT_EQ(ui::LargestScale(c.available, kPlay), c.offered.back());
         EXPECT_EQ(ui::FirstStartScale(c.available, 1.0), c.firstStart);
         EXPECT_EQ(ui::FirstStartScale(c.available, 2.0), 1) << "a desktop that scales already is left alone";
     }
-    EXPECT_EQ(ui::FullScreenScale({1280, 1024}, kPlay), 2);
-    EXPECT_EQ(ui::FullScreenScale({1280, 1024}, kWide), 1);
-    EXPECT_EQ(ui::FullScreenScale({1920, 1080}, kPlay), 2);
-    EXPECT_EQ(ui::FullScreenScale({3840, 2160}, kWide), 3);
-    EXPECT_EQ(ui::FullScreenScale({5000, 4000}, kPlay), ui::kMaxScale);
+    EXPECT_EQ(ui::WindowScales({1366, 768}, kPlay, {8, 60}), std::vector<qreal>{1}) << "a frame the window manager says";
+
+    const std::vector<qreal> laptop{1, 1.5}, large{1, 2, 3};
+    EXPECT_EQ(ui::NextScale(1, +1, laptop), 1.5);
+    EXPECT_EQ(ui::NextScale(1.5, +1, laptop), 1.5) << "no more than the screen holds";
+    EXPECT_EQ(ui::NextScale(1.5, -1, laptop), 1);
+    EXPECT_EQ(ui::NextScale(1, -1, laptop), 1) << "never below x1";
+    EXPECT_EQ(ui::NextScale(1.5, +1, large), 2) << "a choice from a smaller screen";
+    EXPECT_EQ(ui::NextScale(4, -1, large), 3);
+
+    // Full screen: the largest whole number, or the largest size (in 256ths) that fits.
+    const struct {
+        QSize screen, content;
+        qreal sharp, fill;
+    } screens[] = {
+        {{1280, 1024}, kPlay, 2, 2.0976}, {{1280, 1024}, kWide, 1, 1.3008}, {{1920, 1080}, kPlay, 2, 2.2109},
+        {{1920, 1080}, kWide, 1, 1.9531}, {{1366, 768}, kPlay, 1, 1.5703}, {{1366, 768}, kWide, 1, 1.3906},
+        {{3840, 2160}, kWide, 3, 3.9102}, {{5000, 4000}, kPlay, 4, 8.1953}, {{400, 300}, kPlay, 1, 1},
+    };
+    for (const auto& c : screens) {
+        SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height() << " " << c.content.width());
+        EXPECT_EQ(ui::FullScreenScale(c.screen, c.content, false), c.sharp);
+        const qreal fill = ui::FullScreenScale(c.screen, c.content, true);
+        EXPECT_NEAR(fill, c.fill, 0.0001);
+        EXPECT_EQ(fill * 256, std::floor(fill * 256)) << "a whole number of 256ths";
+        if (fill > 1) {
+            EXPECT_LE(fill * c.content.width(), c.screen.width());
+            EXPECT_LE(fill * c.content.height(), c.screen.height());
+            EXPECT_TRUE(fill * c.content.width() > c.screen.width() - 5 || fill * c.content.height() > c.screen.height() - 5)
+                << "fills one way";
+        }
+    }
+}
+
+TEST(WindowScale, ScalesAreNamedAsTheCommandLineAndTheSettingsFileSayThem) {
+    const struct {
+        const char* text;
+        std::optional<qreal> scale;
+    } cases[] = {{"1", 1}, {"1.5", 1.5}, {" 2 ", 2}, {"3", 3}, {"4", 4}, {"2.0", 2},
+                 {"0", {}}, {"5", {}}, {"1.25", {}}, {"-2", {}}, {"two", {}}, {"", {}}, {"nan", {}}, {"inf", {}}};
+    for (const auto& c : cases) EXPECT_EQ(ui::WindowScaleNamed(QString::fromLatin1(c.text)), c.scale) << c.text;
 }
 
 TEST(WindowScale, TheCommandLineWinsThenTheKeptChoiceThenTheFirstStartsDefault) {
     const testsupport::TempConfigDir config;
-    const int largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
     EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, std::min(largest, ui::FirstStartScale(ui::AvailableScreenPixels(), 1.0)));
     EXPECT_FALSE(ui::StartDisplay(std::nullopt).fullScreen);
-    ui::RememberDisplay({1, true});
+    EXPECT_TRUE(ui::StartDisplay(std::nullopt).fillScreen) << "full screen fills it unless the player chose otherwise";
+    ui::RememberDisplay({1, true, false});
     EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1);
     EXPECT_TRUE(ui::StartDisplay(std::nullopt).fullScreen);
+    EXPECT_FALSE(ui::StartDisplay(std::nullopt).fillScreen);
     EXPECT_EQ(ui::StartDisplay(4).scale, largest) << "never more than the screen holds";
-    ui::RememberDisplay({9, false});  // a settings file edited by hand
-    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, largest);
+    ui::RememberDisplay({1.5, false});
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1.5) << "kept where it fits, whatever else would";
+    for (const char* edited : {"9", "2.5", "-1", "x2"}) {  // a settings file edited by hand
+        platform::WriteSetting(QStringLiteral("scale"), QString::fromLatin1(edited));
+        EXPECT_EQ(ui::StartDisplay(std::nullopt).scale,
+                  std::min(largest, ui::FirstStartScale(ui::AvailableScreenPixels(), 1.0))) << edited;
+    }
 }
 
 // --- In the window ---
@@ -107,7 +163,7 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
     GameForms game;
     game.LogIn();
     if (HasFatalFailure()) return;
-    const int largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
     OpenChatBox(Main());
     TypeText(*MainUi().chatBox, QStringLiteral("kept"));
     const game::Character& player = game.World().characters[game::kPlayer];
@@ -135,7 +191,7 @@ TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
     GameForms game;
     game.LogIn();
     if (HasFatalFailure()) return;
-    const int largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
     if (largest < 2) GTEST_SKIP() << "the display holds x1 only";
     SendKey(Qt::Key_Plus, Qt::ControlModifier, game);
     EXPECT_EQ(game.session.display().scale, 2);
@@ -161,13 +217,14 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     game.LogIn();
     if (HasFatalFailure()) return;
     const QSize screen = ui::ScreenPixels();
+    game.session.setFillScreen(false);  // whole-number scales, as the player may choose
     SendKey(Qt::Key_F11, Qt::NoModifier, game);
     ASSERT_TRUE(game.session.display().fullScreen);
     ui::FullScreenStage* stage = game.session.fullScreenStage();
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
     game.Run(100);
-    const int scale = ui::FullScreenScale(screen, kPlay);
+    const int scale = int(ui::FullScreenScale(screen, kPlay, false));
     EXPECT_EQ(Main().devicePixelRatio(), scale);
     const QSize covered = stage->size() * scale;  // the screen's size need not divide by the scale
     EXPECT_LE(screen.width() - covered.width(), scale - 1) << "the whole screen";
@@ -186,7 +243,7 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     game.Run(100);
     EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
-    EXPECT_EQ(Main().devicePixelRatio(), ui::FullScreenScale(screen, kWide));
+    EXPECT_EQ(Main().devicePixelRatio(), ui::FullScreenScale(screen, kWide, false));
 
     // Escape closes an open chat box first, then leaves full screen; Alt+Enter toggles it too.
     OpenChatBox(Main());
