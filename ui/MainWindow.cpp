@@ -322,7 +322,11 @@ void MainWindow::resumeGame() {
     show();
     window()->show();
     window()->activateWindow();  // showing a window brings it to the front and gives it the keys
-    setFocus(Qt::OtherFocusReason);
+    // An open chat box (a window made anew keeps it) goes on taking the typing.
+    if (c_.chatBox->isVisible())
+        c_.chatBox->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
     c_.frameTimer->start();
     c_.wanderTimer->start();
 }
@@ -486,8 +490,9 @@ void MainWindow::windowKey(const QKeyEvent& key) {
         if (key.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) return WindowCommand::ToggleFullScreen;
         if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::AltModifier)
             return WindowCommand::ToggleFullScreen;
-        // Escape leaves full screen unless it closes the chat box.
-        if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && fullScreen && !c_.chatBox->isVisible())
+        // Escape leaves full screen unless the chat box takes it to close itself.
+        if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && fullScreen &&
+            QApplication::focusWidget() != c_.chatBox)
             return WindowCommand::LeaveFullScreen;
         // (Full screen, larger fills the screen, smaller and x1 go back to whole-number scales.)
         if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) return std::nullopt;

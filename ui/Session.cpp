@@ -122,6 +122,7 @@ void Session::rebuildWindows() {
     const qreal wanted = display_.fullScreen ? fullScreenScale() : display_.scale;
     destroyWindows();
     const bool scaled = platform::SetDisplayScale(wanted);
+    ++rebuilds_;
     refusedScale_ = scaled ? 0 : wanted;
     if (!scaled && !display_.fullScreen) {
         display_.scale = platform::DisplayScale();

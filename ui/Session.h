@@ -56,6 +56,8 @@ public:
     void setFillScreen(bool fill);
     // The scales a window may take on this screen now, smallest first.
     std::vector<qreal> windowScales() const;
+    // How often the windows were made anew: a settled display makes them no more.
+    int rebuilds() const { return rebuilds_; }
 
 protected:
     // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
@@ -89,6 +91,7 @@ private:
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done
+    int rebuilds_ = 0;
     qreal refusedScale_ = 0;  // the last scale the display could not take: not tried again by itself
 };
 

@@ -20,7 +20,9 @@ namespace {
 GameForms* live = nullptr;  // the GameForms whose windows Main(), Login() and About() are
 }  // namespace
 
-MessageRecorder::MessageRecorder() {
+MessageRecorder::MessageRecorder() { Install(); }
+
+void MessageRecorder::Install() {
     ui::SetMessageSink([this](ui::MessageKind kind, const std::string& text) {
         kinds.push_back(kind);
         texts.push_back(text);

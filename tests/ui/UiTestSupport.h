@@ -43,6 +43,8 @@ class MessageRecorder {
 public:
     MessageRecorder();
     ~MessageRecorder();
+    // Records again after real boxes were let through.
+    void Install();
     std::vector<std::string> texts;
     std::vector<ui::MessageKind> kinds;
     std::vector<std::string> questions;
