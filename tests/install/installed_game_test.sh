@@ -34,7 +34,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
 
 echo "-- the command line, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx "tinybramble $version" || fail "--version"
-env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --help | grep -q 'Usage:' || fail "--help"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --help | head -n 1 | grep -qx 'Usage: tinybramble \[options\]' ||
+  fail "--help does not name the program"
 
 # Whether the game (pid $2) shows a window titled $1. Other programs may share the display, so
 # each window of that title is asked for the process it belongs to.

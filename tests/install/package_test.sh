@@ -49,5 +49,13 @@ for page in tinybramble tinybramble-map; do
   [[ ! -s "$work/man-warnings" ]] || { cat "$work/man-warnings"; fail "man warns about $page(6)"; }
   grep -q "SYNOPSIS" <<<"$rendered" || fail "$page(6) has no synopsis"
   grep -q "$(dpkg-deb -f "$deb" Version)" <<<"$rendered" || fail "$page(6) does not name the version"
+  [[ $page == tinybramble ]] || continue
+  # Every option the program lists, every key and everything the settings file keeps.
+  options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/games/tinybramble" --help | grep -oE -- '--[a-z]+' | sort -u)
+  [[ -n "$options" ]] || fail "tinybramble --help lists no option"
+  for word in $options F11 Alt+Enter Ctrl+Plus Ctrl+Minus Ctrl+0 Ctrl+Z Ctrl+Shift+Z Ctrl+Y Ctrl+S Escape \
+              language lastNickname lastCharacter scale fullScreen fillScreen; do
+    grep -qF -- "$word" <<<"$rendered" || fail "tinybramble(6) does not name $word"
+  done
 done
 echo "package: all checks passed"

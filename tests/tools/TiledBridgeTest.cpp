@@ -194,6 +194,8 @@ TEST_F(TiledBridge, UsageErrorsAndUnreadableFilesFailClearly) {
         {{"check", "nothing.map"}, 2, "cannot read nothing.map: no such file"},
         {{"check", "pipe.map"}, 2, "cannot read pipe.map: not a regular file"},
         {{"import", "images", "x.map"}, 2, "cannot read images: a folder"},
+        {{"import", "map/mapdata.map", "world.tmx"}, 2, "look swapped: import reads the TMX first"},
+        {{"import", "MAP/MAPDATA.MAP", "World.TMX"}, 2, "look swapped"},
         {{"export", "map/mapdata.map", "no/such/folder/x.tmx"}, 2, "cannot write"},
         {{"render", "map/mapdata.map", "no/such/folder/x.png"}, 2, "cannot write"},
     };

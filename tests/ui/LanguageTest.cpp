@@ -127,12 +127,19 @@ TEST(CommandLine, OptionsAreReadAndAnythingElseIsRefusedWithTheUsage) {
         {{"stray"}, Action::Refuse, std::nullopt, "unexpected argument \"stray\""},
         {{"--language", "fr"}, Action::Refuse, std::nullopt, "unknown language \"fr\""},
         {{"--language"}, Action::Refuse, std::nullopt, "Missing value after '--language'"},
+        {{"--help"}, Action::Answer, std::nullopt, "--scale <n>"},
+        {{"--scale", "1.5"}, Action::Play, std::nullopt, ""},
+        {{"--scale", "2.5"}, Action::Refuse, std::nullopt, "the scale is 1, 1.5, 2, 3 or 4, not \"2.5\""},
+        {{"--scale", "0"}, Action::Refuse, std::nullopt, "not \"0\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CommandLine line = ParseCommandLine(QStringList{"tinybramble"} + c.arguments);
         EXPECT_EQ(line.action, c.action);
         EXPECT_EQ(line.language, c.language);
+        if (c.arguments.contains("1.5")) {
+            EXPECT_EQ(line.scale, 1.5);
+        }
         EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.says))) << line.text.toStdString();
         if (c.action == Action::Refuse) {
             EXPECT_TRUE(line.text.contains("Usage:")) << "the usage follows the reason";

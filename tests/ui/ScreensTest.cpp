@@ -216,6 +216,7 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
 
         Keys({"ctrl+plus"}, game);
         if (stroke) Xdo({"mouseup", "1"});
+        game.RunUntil([&] { return platform::DisplayScale() == offered[1] && Main().isVisible(); }, 5000);
         game.Run(100);
         EXPECT_EQ(game.session.display().scale, offered[1]);
         EXPECT_EQ(platform::DisplayScale(), offered[1]) << "the windows made at the new scale";
@@ -229,6 +230,7 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         }
 
         Keys({"ctrl+minus"}, game);
+        game.RunUntil([] { return platform::DisplayScale() == 1 && Main().isVisible(); }, 5000);
         EXPECT_EQ(platform::DisplayScale(), 1);
         EXPECT_EQ(ShownSize(), design);
         ExpectShownAsBefore(before, game);
@@ -238,6 +240,7 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         Keys({"F11"}, game, 600);
         ASSERT_TRUE(game.session.display().fullScreen);
         ASSERT_NE(game.session.fullScreenStage(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(game.session.fullScreenStage(), 5000));
         const int made = game.session.rebuilds();
         game.Run(500);
         EXPECT_EQ(game.session.rebuilds(), made) << "full screen settles: its window is not made anew again";
@@ -245,12 +248,16 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         ExpectShownAsBefore(beforeFullScreen, game);
 
         Keys({"Escape"}, game, 600);
+        game.RunUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window(), 5000));
         EXPECT_FALSE(game.session.display().fullScreen) << "Escape leaves full screen";
         EXPECT_EQ(game.session.fullScreenStage(), nullptr);
         EXPECT_EQ(platform::DisplayScale(), 1);
         ExpectShownAsBefore(beforeFullScreen, game);
         Keys({"F11"}, game, 600);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window(), 5000));
         Keys({"F11"}, game, 600);
+        game.RunUntil([&] { return !game.session.display().fullScreen; }, 5000);
         EXPECT_FALSE(game.session.display().fullScreen) << "F11 leaves it too";
         EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
     }

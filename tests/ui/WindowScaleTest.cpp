@@ -146,7 +146,7 @@ TEST(WindowScale, TheCommandLineWinsThenTheKeptChoiceThenTheFirstStartsDefault) 
     EXPECT_FALSE(ui::StartDisplay(std::nullopt).fillScreen);
     EXPECT_EQ(ui::StartDisplay(4).scale, largest) << "never more than the screen holds";
     ui::RememberDisplay({1.5, false});
-    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1.5) << "kept where it fits, whatever else would";
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, largest >= 1.5 ? 1.5 : 1) << "kept where it fits, whatever else would";
     for (const char* edited : {"9", "2.5", "-1", "x2"}) {  // a settings file edited by hand
         platform::WriteSetting(QStringLiteral("scale"), QString::fromLatin1(edited));
         EXPECT_EQ(ui::StartDisplay(std::nullopt).scale,

@@ -225,6 +225,11 @@ int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::La
     return 0;
 }
 
+// Whether a file's name ends in `extension`, in any case.
+bool LooksLike(const std::string& path, const std::string& extension) {
+    return QString::fromStdString(path).endsWith(QString::fromStdString(extension), Qt::CaseInsensitive);
+}
+
 int Import(const std::string& tmxPath, const std::string& mapPath) {
     std::string error;
     const auto tmx = ReadWhole(tmxPath, mapbridge::kTmxSizeLimit + 1, error);
@@ -376,6 +381,9 @@ int main(int argc, char** argv) {
         encoding = found->second;
     }
     if (a.command == "export") return Export(a.files[0], a.files[1], encoding, a.force);
+    if (a.command == "import" && LooksLike(a.files[0], ".map") && LooksLike(a.files[1], ".tmx"))
+        return UsageError("\"" + a.files[0] + "\" and \"" + a.files[1] +
+                          "\" look swapped: import reads the TMX first and writes the map second (import TMX MAP)");
     if (a.command == "import") return Import(a.files[0], a.files[1]);
     if (a.command == "render") return Render(a.files[0], a.files[1]);
     return Check(a.files[0]);
