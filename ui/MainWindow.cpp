@@ -31,7 +31,6 @@ namespace {
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 constexpr int kPaletteWidth = 281;
 constexpr int kPaletteHeight = 274;
-constexpr int kWidthThreshold = 590;  // outer widths from here on count as wide
 const QRect kSelectionFrameStart(775, 8, 41, 33);
 constexpr int kWanderInterval = 800;
 
@@ -112,7 +111,7 @@ MainWindow::MainWindow(game::Game& game, QWidget* stage)
     window()->setWindowModified(game_.isModified());
 
     // 6. Narrow: the editor is cut off.
-    SetClientWidth(*this, kNarrowClientWidth);
+    showEditor(false);
 }
 
 MainWindow::~MainWindow() {
@@ -332,7 +331,7 @@ void MainWindow::resumeGame() {
 }
 
 MainWindow::Snapshot MainWindow::snapshot() const {
-    return {width() == kWideClientWidth,
+    return {editorShown_,
             c_.chatBox->isVisible(),
             c_.chatBox->text(),
             c_.viewPanel->TiltAngle(),
@@ -342,7 +341,7 @@ MainWindow::Snapshot MainWindow::snapshot() const {
 }
 
 void MainWindow::restore(const Snapshot& snapshot) {
-    SetClientWidth(*this, snapshot.wide ? kWideClientWidth : kNarrowClientWidth);
+    showEditor(snapshot.wide);
     c_.chatBox->setText(snapshot.chatText);
     if (snapshot.chatOpen) openChat(Qt::LeftButton);
     chatButtonPress_ = Qt::NoButton;
@@ -432,7 +431,13 @@ void MainWindow::toggleEditor() {
         ShowMessage(tr("Designed by Quillon, Vestry University"));
         return;
     }
-    SetClientWidth(*this, OuterWidth(*this) >= kWidthThreshold ? kNarrowClientWidth : kWideClientWidth);
+    showEditor(!editorShown_);
+}
+
+void MainWindow::showEditor(bool shown) {
+    // Kept apart from the width, which a window manager may cut to the screen.
+    editorShown_ = shown;
+    SetClientWidth(*this, shown ? kWideClientWidth : kNarrowClientWidth);
 }
 
 void MainWindow::moveSelectionFrame(QPoint p) {

@@ -100,6 +100,8 @@ public:
     enum class WindowCommand { ScaleUp, ScaleDown, ScaleReset, ToggleFullScreen, LeaveFullScreen };
 
     const MainWindowControls& controls() const { return c_; }
+    // Whether the editor is shown beside the play area (the window is wide).
+    bool editorShown() const { return editorShown_; }
     game::Game& game() { return game_; }
     view::FrameLoop& frameLoop() { return frameLoop_; }
 
@@ -149,6 +151,8 @@ private:
     // Every text of the window in the language in force.
     void retranslate();
     void drawPalette();
+    // Wide with the editor, or narrow without it.
+    void showEditor(bool shown);
     void showBrush();
     // The view's mouse: a left press in edit mode starts a stroke, moves go on painting.
     void viewPressed(Qt::MouseButton button, int x, int y);
@@ -169,6 +173,7 @@ private:
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;
     bool windowFilterInstalled_ = false;
     bool checkingMapOnDisk_ = false;
+    bool editorShown_ = false;
 };
 
 }  // namespace ui

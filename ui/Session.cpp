@@ -96,7 +96,7 @@ void Session::createMainWindow(bool fullScreen) {
 }
 
 qreal Session::fullScreenScale() const {
-    const bool wide = mainWindow_ && mainWindow_->width() == MainWindow::kWideClientWidth;
+    const bool wide = mainWindow_ && mainWindow_->editorShown();
     return FullScreenScale(ScreenPixels(),
                            {wide ? MainWindow::kWideClientWidth : MainWindow::kNarrowClientWidth, MainWindow::kClientHeight},
                            display_.fillScreen);

@@ -78,7 +78,7 @@ void UnlockEditor(GameForms& game) {
 void OpenEditor(GameForms& game) {
     UnlockEditor(game);
     ClickOnScreen(*MainUi().logo, QPointF(25, 25), game);
-    ASSERT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
+    ASSERT_TRUE(Main().editorShown());
 }
 
 // What the window shows that a rebuild must keep.
@@ -403,4 +403,30 @@ TEST(Screens, AWindowTakesOneAndAHalfWhereTwoDoesNotFit) {
     EXPECT_EQ(game.session.display().scale, 1.5) << "no more than the screen holds";
     Keys({"ctrl+0"}, game);
     EXPECT_EQ(game.session.display().scale, 1);
+}
+
+// The editor open at a scale where the wide window is wider than the screen (the window manager
+// cuts it to the screen): full screen and back keep the editor.
+TEST(Screens, TheEditorStaysOpenThroughAWindowWiderThanTheScreen) {
+    REQUIRE_OWN_SCREEN();
+    GameForms game;
+    game.session.setScale(1);
+    LogInByHand(game);
+    if (HasFatalFailure()) return;
+    Keys({"ctrl+plus"}, game);
+    game.RunUntil([] { return platform::DisplayScale() > 1 && Main().isVisible(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    OpenEditor(game);
+    if (HasFatalFailure()) return;
+    ASSERT_GT(ui::MainWindow::kWideClientWidth * platform::DisplayScale(), ui::ScreenPixels().width())
+        << "the wide window fits this screen";
+    EXPECT_TRUE(Main().editorShown());
+    Keys({"F11"}, game, 800);
+    ASSERT_TRUE(game.session.display().fullScreen);
+    EXPECT_TRUE(Main().editorShown());
+    EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
+    EXPECT_EQ(platform::DisplayScale(), ui::FullScreenScale(ui::ScreenPixels(), Main().size(), true));
+    Keys({"Escape"}, game, 800);
+    game.RunUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
+    EXPECT_TRUE(Main().editorShown());
 }
