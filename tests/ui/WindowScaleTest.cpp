@@ -2,10 +2,11 @@
 // still painting the cell under it, the keys a player would try, and the choice kept for the next
 // start. The game goes on while its windows are made anew at another scale.
 #include <QScreen>
+#include <QTest>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
-#include <QTest>
 
 #include "UiTestSupport.h"
 #include "game/MapEditing.h"
@@ -261,4 +262,38 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     SendKey(Qt::Key_Return, Qt::AltModifier, game);
     EXPECT_FALSE(game.session.display().fullScreen);
     EXPECT_FALSE(ui::StartDisplay(std::nullopt).fullScreen);
+}
+
+// A scale the display cannot take now (here a stray window of the program's is alive, so Qt's
+// factor cannot change) is reported in words, not kept, and not tried again by itself; full screen
+// settles and Escape leaves it.
+TEST(WindowScale, AScaleTheDisplayRefusesIsReportedNotKeptAndNotRetried) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.LogIn();
+    if (HasFatalFailure()) return;
+    if (ui::LargestScale(ui::AvailableScreenPixels(), kPlay) < 2) GTEST_SKIP() << "the display holds x1 only";
+    auto stray = std::make_unique<QWidget>();
+    stray->winId();  // a window of its own
+    SendKey(Qt::Key_Plus, Qt::ControlModifier, game);
+    EXPECT_EQ(platform::DisplayScale(), 1);
+    EXPECT_EQ(game.session.display().scale, 1) << "not remembered as if it had happened";
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1) << "nor kept for the next start";
+    ASSERT_EQ(game.messages.texts.size(), 1u);
+    EXPECT_EQ(game.messages.texts[0], "遊戲視窗現在無法改變大小，將維持原狀。");
+    EXPECT_TRUE(Main().isVisible()) << "the game goes on in its window";
+
+    SendKey(Qt::Key_F11, Qt::NoModifier, game);
+    ASSERT_TRUE(game.session.display().fullScreen);
+    const int made = game.session.rebuilds();
+    game.Run(500);
+    EXPECT_EQ(game.session.rebuilds(), made) << "not made anew again and again";
+    EXPECT_EQ(game.messages.texts.size(), 2u) << "said once";
+    SendKey(Qt::Key_Escape, Qt::NoModifier, game);
+    EXPECT_FALSE(game.session.display().fullScreen);
+    EXPECT_TRUE(Main().isWindow());
+
+    stray.reset();
+    SendKey(Qt::Key_Plus, Qt::ControlModifier, game);
+    EXPECT_EQ(platform::DisplayScale(), 2) << "once the stray window is gone";
 }
