@@ -122,6 +122,16 @@ const std::string kMapHead =
     "\n<map version=\"1.8\" orientation=\"orthogonal\" width=\"400\" height=\"400\" tilewidth=\"16\" "
     "tileheight=\"16\" infinite=\"0\">\n";
 
+// ASCII text as UTF-16 (little-endian), with or without its byte order mark.
+std::string Utf16(const std::string& ascii, bool byteOrderMark) {
+    std::string out = byteOrderMark ? "\xFF\xFE" : "";
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
 class HostileFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -159,6 +169,25 @@ TEST_F(HostileFiles, HostileMapsAreRefusedQuicklyWithinBoundedMemory) {
                  doctype += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat(i == 1 ? "&a;" : "&e" + std::to_string(i - 1) + ";", 10) + "\">";
              return R"(<?xml version="1.0"?>)" "\n" + doctype + "]>\n<map>&e9;</map>\n";
          }, 1, "document type declaration (line 2)"},
+        {"internal entities in UTF-16, where \"<!\" is no longer two bytes in a row", [] {
+             std::string doctype = "<!DOCTYPE map [<!ENTITY a \"" + std::string(1000, 'a') + "\">";
+             for (int i = 1; i < 10; ++i)
+                 doctype += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat(i == 1 ? "&a;" : "&e" + std::to_string(i - 1) + ";", 10) + "\">";
+             return Utf16(R"(<?xml version="1.0" encoding="UTF-16"?>)" "\n" + doctype + "]>\n<map>&e9;</map>\n", true);
+         }, 1, "is not written in UTF-8"},
+        {"a whole map in UTF-16 without a byte order mark", [] { return Utf16(HandTmx(HandMap{}), false); }, 1,
+         "is not written in UTF-8"},
+        {"a map declared in UTF-7", [] {
+             std::string tmx = HandTmx(HandMap{});
+             tmx.replace(tmx.find("UTF-8"), 5, "UTF-7");
+             return tmx;
+         }, 1, "is not written in UTF-8"},
+        {"a tileset in UTF-16", [] {
+             testsupport::WriteFileBytes("utf16.tsx", Utf16(R"(<?xml version="1.0"?><!DOCTYPE t [<!ENTITY a "a">]><tileset/>)", true));
+             HandMap m;
+             m.terrainTileset = " <tileset firstgid=\"1\" source=\"utf16.tsx\"/>\n";
+             return HandTmx(m);
+         }, 1, "utf16.tsx is not written in UTF-8"},
         {"elements nested a million deep", [] { return kMapHead + Repeat("<a>", 1'000'000); }, 1, "nests elements more than 64 deep"},
         {"a map element with 100,000 attributes", [] {
              std::string attributes;

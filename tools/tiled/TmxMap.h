@@ -52,6 +52,7 @@ constexpr int kTmxAttributeLimit = 256;   // attributes of one element
 enum class TmxProblem {
     None,
     TooLarge,              // values: the limit in MB
+    NotUtf8,               // another encoding than UTF-8 (Tiled writes UTF-8)
     Declaration,           // a document type declaration (and so entities); values: line
     TooDeep,               // values: line
     TooManyAttributes,     // values: line

@@ -46,12 +46,31 @@ std::string Number(qint64 n) { return std::to_string(n); }
 
 // --- The shape of the text, before any XML reader sees it ---
 
+// Whether the XML reader will read `text` as UTF-8, byte for byte as the checks below see it: in
+// another encoding the same markup has other bytes (UTF-16 writes "<!" as "<\0!\0").
+bool Utf8Text(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos || text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE"))
+        return false;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (!text.starts_with("<?xml")) return true;
+    const std::string_view declaration = text.substr(0, text.find("?>"));
+    const std::size_t name = declaration.find("encoding");
+    if (name == std::string_view::npos) return true;
+    const std::size_t open = declaration.find_first_of("\"'", name);
+    if (open == std::string_view::npos) return false;
+    const std::size_t close = declaration.find(declaration[open], open + 1);
+    if (close == std::string_view::npos) return false;
+    const QString encoding = QString::fromLatin1(declaration.substr(open + 1, close - open - 1)).toLower();
+    return encoding == QLatin1String("utf-8") || encoding == QLatin1String("utf8");
+}
+
 // Walks the raw text once, as an XML reader would split it into markup, and refuses a document
 // type declaration (Tiled never writes one, and with it every entity), elements nested deeper than
 // kTmxDepthLimit and a tag with more than kTmxAttributeLimit attributes. Cheap and bounded: an
 // XML reader keeps a stack entry for each open element and compares each attribute with the
 // others, so such files would cost it memory or minutes.
 TmxOutcome CheckShape(std::string_view text, const QString& file) {
+    if (!Utf8Text(text)) return RefuseFile(TmxProblem::NotUtf8, file);
     int depth = 0, line = 1;
     const auto refuse = [&](TmxProblem problem) {
         return RefuseFile(problem, file, {Number(line)});

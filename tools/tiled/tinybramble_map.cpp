@@ -82,6 +82,7 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
     switch (refused.code) {
         case TmxProblem::None: return {};
         case TmxProblem::TooLarge: return file + " is larger than " + value(0) + " MB, more than a 400 x 400 map takes";
+        case TmxProblem::NotUtf8: return file + " is not written in UTF-8, as Tiled writes its maps";
         case TmxProblem::Declaration:
             return file + " holds a document type declaration (line " + value(0) + "); Tiled never writes one";
         case TmxProblem::TooDeep:
