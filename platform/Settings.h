@@ -10,7 +10,8 @@ namespace platform {
 
 QString SettingsFilePath();
 
-// The value kept under key, or `otherwise` when there is none (or the file cannot be read).
+// The value kept under key, or `otherwise` when there is none (or the file cannot be read, or
+// something other than a regular file stands at its path).
 QVariant ReadSetting(const QString& key, const QVariant& otherwise = {});
 // Keeps value under key at once; a settings file that cannot be written is left alone, as the
 // choice then only lasts this run.

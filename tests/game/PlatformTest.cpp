@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "tests/support/TestSupport.h"
 
 
 using platform::Bitmap;
@@ -80,4 +84,43 @@ TEST(Bitmap, DrawKeepsPixelsOfTheBottomLeftColourTransparent) {
     EXPECT_EQ(scene.Pixel(1, 2), 0xFFFFFFu);
     scene.Draw(-2, 4, sprite);  // partly outside: clipped, no crash
     EXPECT_EQ(scene.Pixel(0, 4), 0xFFFFFFu);  // sprite column 2 of row 0 is green: transparent
+}
+
+// Whatever stands at the settings file's path, reading and writing a choice never blocks: only a
+// regular file (or a link to one) is read and written; anything else gives the defaults and is
+// left as it is.
+TEST(Settings, OnlyARegularFileIsReadOrWritten) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool kept;
+    } cases[] = {
+        {"no file yet", [](const fs::path&) {}, true},
+        {"a regular file", [](const fs::path& p) { testsupport::WriteFileBytes(p, "[General]\nother=1\n"); }, true},
+        {"a link to a regular file", [](const fs::path& p) {
+             testsupport::WriteFileBytes(p.parent_path() / "real.conf", "");
+             fs::create_symlink("real.conf", p);
+         }, true},
+        {"a named pipe", [](const fs::path& p) { testsupport::MakeFifo(p); }, false},
+        {"a link to a named pipe", [](const fs::path& p) {
+             testsupport::MakeFifo(p.parent_path() / "pipe");
+             fs::create_symlink("pipe", p);
+         }, false},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testsupport::TempConfigDir config;
+        const fs::path path = platform::SettingsFilePath().toStdString();
+        fs::create_directories(path.parent_path());
+        c.make(path);
+        const auto before = fs::symlink_status(path).type();
+        const auto kind = before == fs::file_type::not_found ? fs::file_type::regular : before;
+        const testsupport::Deadline deadline(20);
+        EXPECT_EQ(platform::ReadSetting("scale", 7).toInt(), 7);
+        platform::WriteSetting("scale", 2);
+        EXPECT_EQ(platform::ReadSetting("scale", 7).toInt(), c.kept ? 2 : 7);
+        EXPECT_EQ(fs::symlink_status(path).type(), kind) << "left as it was";
+    }
 }
