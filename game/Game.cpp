@@ -60,8 +60,8 @@ void Game::readMap() {
     mapReadDone_ = true;
     // A map that is missing starts the world blank; one that is there but cannot be read is
     // remembered, as a save would otherwise replace it unseen.
-    mapRead_ = ReadMapFile(world_->grid, mapPath_);
-    mapOnDisk_ = platform::StampOf(mapPath_, true);
+    // The stamp is the very bytes' that were read: a change made a moment later is news.
+    mapRead_ = ReadMapFile(world_->grid, mapPath_, &mapOnDisk_);
     mapUnread_ = mapRead_.code == platform::FileStatus::Unreadable || mapRead_.code == platform::FileStatus::Directory;
     PlaceStartObjects(*world_);
 }
@@ -140,22 +140,23 @@ void Game::redo() {
 }
 
 platform::FileOutcome Game::save() {
-    platform::FileOutcome saved = WriteMapFile(world_->grid, mapPath_);
+    platform::FileStamp written;
+    platform::FileOutcome saved = WriteMapFile(world_->grid, mapPath_, &written);
     if (saved.ok()) {
         undoStack_.setClean();
         mapUnread_ = false;
-        mapOnDisk_ = platform::StampOf(mapPath_, true);
+        mapOnDisk_ = written;
         mapDismissed_ = {};  // whatever comes next on disk is news
     }
     return saved;
 }
 
 bool Game::mapChangedOnDisk() {
-    const platform::FileStamp now = platform::StampOf(mapPath_, false);
+    const platform::FileStamp now = platform::StampOf(mapPath_, 0);
     if (!now.present || now.SameTimeAndSize(mapOnDisk_)) return false;
-    const platform::FileStamp hashed = platform::StampOf(mapPath_, true);
+    const platform::FileStamp hashed = MapStamp(mapPath_);
     if (!hashed.present) return false;
-    if (hashed.hash != mapOnDisk_.hash) return true;
+    if (hashed.hash != mapOnDisk_.hash || hashed.size != mapOnDisk_.size) return true;
     mapOnDisk_ = hashed;  // touched, not changed
     return false;
 }
@@ -163,16 +164,17 @@ bool Game::mapChangedOnDisk() {
 bool Game::diskChangeSeen() {
     if (!mapDismissed_.present) return false;
     // Size and time as they were when the player chose: the same file, as mapChangedOnDisk judges.
-    if (platform::StampOf(mapPath_, false).SameTimeAndSize(mapDismissed_)) return true;
-    const platform::FileStamp now = platform::StampOf(mapPath_, true);
-    return now.present && now.hash == mapDismissed_.hash;
+    if (platform::StampOf(mapPath_, 0).SameTimeAndSize(mapDismissed_)) return true;
+    const platform::FileStamp now = MapStamp(mapPath_);
+    return now.present && now.hash == mapDismissed_.hash && now.size == mapDismissed_.size;
 }
 
-void Game::keepEditsOverDiskChange() { mapDismissed_ = platform::StampOf(mapPath_, true); }
+void Game::keepEditsOverDiskChange() { mapDismissed_ = MapStamp(mapPath_); }
 
 platform::FileOutcome Game::reloadMap() {
     MapGrid fresh;
-    platform::FileOutcome read = ReadMapFile(fresh, mapPath_);
+    platform::FileStamp stamp;
+    platform::FileOutcome read = ReadMapFile(fresh, mapPath_, &stamp);
     if (!read.ok()) return read;
     endStroke();
     for (int x = 0; x < kMapWidth; ++x)
@@ -183,7 +185,7 @@ platform::FileOutcome Game::reloadMap() {
             cell.objectId = object;
         }
     undoStack_.clear();  // clean again: says modifiedChanged(false) when it was modified
-    mapOnDisk_ = platform::StampOf(mapPath_, true);
+    mapOnDisk_ = stamp;
     mapDismissed_ = {};
     mapRead_ = read;
     mapUnread_ = false;

@@ -11,11 +11,16 @@ namespace game {
 // Fills the grid from the map file at path (the reader is tolerant: see ParseMapText). Only a
 // regular file is read, so nothing at the path can make this wait. Unless the outcome is Done
 // the grid is unchanged: Missing, NotAFile (a named pipe, device or socket), Directory or
-// Unreadable.
-platform::FileOutcome ReadMapFile(MapGrid& grid, const std::string& path);
+// Unreadable. `stamp`, when given, is the stamp of the very bytes read (MapStamp's kind).
+platform::FileOutcome ReadMapFile(MapGrid& grid, const std::string& path, platform::FileStamp* stamp = nullptr);
 
-// Writes the whole grid to path as WriteRegularFile writes: whole or not at all.
-platform::FileOutcome WriteMapFile(const MapGrid& grid, const std::string& path);
+// Writes the whole grid to path as WriteRegularFile writes: whole or not at all. `stamp`, when
+// given, is the stamp of the file written (MapStamp's kind).
+platform::FileOutcome WriteMapFile(const MapGrid& grid, const std::string& path, platform::FileStamp* stamp = nullptr);
+
+// The map file at path as the reader sees it: its size and time, and a hash of the bytes the
+// reader can look at (however large the file).
+platform::FileStamp MapStamp(const std::string& path);
 
 // The reader's whole logic on the file's bytes: up to 400 lines of comma-separated
 // groups "sheet,col,row,blocked". Lines end in LF or CR LF; an unterminated last line

@@ -28,7 +28,7 @@ struct Descriptor {
 
 FileOutcome Failed(FileStatus status, const std::string& path, int error) { return {status, path, error, {}}; }
 FileContents ReadFailed(FileStatus status, const std::string& path, int error) {
-    return {Failed(status, path, error), {}};
+    return {Failed(status, path, error), {}, {}};
 }
 
 // What a write to path replaces.
@@ -88,7 +88,27 @@ void IgnoreFileSizeSignal() {
 
 }  // namespace
 
-FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+std::string HashOf(std::string_view bytes) {
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Blake2b_256)
+        .toHex()
+        .toStdString();
+}
+
+namespace {
+std::function<void(const std::string&)>& AfterRead() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+FileStamp StampOfInfo(const struct stat& info) {
+    return {true, std::int64_t(info.st_size),
+            std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + std::int64_t(info.st_mtim.tv_nsec), {}};
+}
+}  // namespace
+
+void SetAfterReadHook(std::function<void(const std::string&)> hook) { AfterRead() = std::move(hook); }
+
+FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, bool stamped) {
     // O_NONBLOCK: opening a named pipe for reading would otherwise wait for a writer.
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
@@ -104,7 +124,7 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes) {
 
     // A regular file is read up to the size it has; one that claims no size (as some system files
     // do) is read in growing steps up to the limit.
-    FileContents contents{{FileStatus::Done, path, 0, {}}, {}};
+    FileContents contents{{FileStatus::Done, path, 0, {}}, {}, {}};
     const bool sized = info.st_size > 0;
     const std::size_t want = sized ? std::min<std::size_t>(std::size_t(info.st_size), maxBytes) : maxBytes;
     contents.bytes.resize(sized ? want : std::min<std::size_t>(want, 4096));
@@ -120,6 +140,9 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes) {
         got += std::size_t(n);
     }
     contents.bytes.resize(got);
+    contents.stamp = StampOfInfo(info);
+    if (stamped) contents.stamp.hash = HashOf(contents.bytes);
+    if (AfterRead()) AfterRead()(path);
     return contents;
 }
 
@@ -130,12 +153,13 @@ struct StagedFile {
     FileOutcome outcome;
     std::string temporary;  // its own name until it is put in place
     std::string target;     // the name it takes
+    FileStamp stamp;        // its size and time, which it keeps in its place
 };
 
 StagedFile Stage(const std::string& path, std::string_view bytes) {
     const WriteSpot spot = SpotAt(path);
     if (spot.standing != FileStatus::Done && spot.standing != FileStatus::Missing)
-        return {Failed(spot.standing, path, spot.error), {}, {}};
+        return {Failed(spot.standing, path, spot.error), {}, {}, {}};
     const bool replacing = spot.standing == FileStatus::Done;
 
     const std::string target = spot.followLinks ? WriteTarget(path) : path;
@@ -154,20 +178,22 @@ StagedFile Stage(const std::string& path, std::string_view bytes) {
                       std::to_string(serial++)))
                         .string();
         file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file.fd < 0 && errno != EEXIST) return {Failed(FileStatus::Unwritable, path, errno), {}, {}};
+        if (file.fd < 0 && errno != EEXIST) return {Failed(FileStatus::Unwritable, path, errno), {}, {}, {}};
     }
-    if (file.fd < 0) return {Failed(FileStatus::Unwritable, path, EEXIST), {}, {}};
+    if (file.fd < 0) return {Failed(FileStatus::Unwritable, path, EEXIST), {}, {}, {}};
 
     auto abandon = [&](int failure) {
         ::unlink(temporary.c_str());
-        return StagedFile{Failed(FileStatus::Unwritable, path, failure), {}, {}};
+        return StagedFile{Failed(FileStatus::Unwritable, path, failure), {}, {}, {}};
     };
     if (replacing && ::fchmod(file.fd, spot.mode & 07777) != 0) return abandon(errno);
     if (!WriteAll(file.fd, bytes) || ::fsync(file.fd) != 0) return abandon(errno);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return abandon(errno);
     const int descriptor = file.fd;
     file.fd = -1;
     if (::close(descriptor) != 0) return abandon(errno);
-    return {{FileStatus::Done, path, 0, {}}, temporary, target};
+    return {{FileStatus::Done, path, 0, {}}, temporary, target, StampOfInfo(info)};
 }
 
 }  // namespace
@@ -178,25 +204,16 @@ FileOutcome CheckWritable(const std::string& path) {
     return Failed(spot.standing, path, spot.error);
 }
 
-FileStamp StampOf(const std::string& path, bool withHash) {
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};
-    FileStamp stamp{true, std::int64_t(info.st_size),
-                    std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + std::int64_t(info.st_mtim.tv_nsec), {}};
-    if (!withHash) return stamp;
-    // BLAKE2b: as strong as SHA-256 and several times faster; the game hashes its map at start-up.
-    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {};  // unreadable now: nothing the game could take
-        if (n == 0) break;
-        hash.addData(QByteArrayView(buffer, qsizetype(n)));
+FileStamp StampOf(const std::string& path, std::size_t hashedBytes) {
+    if (hashedBytes == 0) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+        return StampOfInfo(info);
     }
-    stamp.hash = hash.result().toHex().toStdString();
-    return stamp;
+    // The bytes a reader of hashedBytes would take, however large the file: a sparse tail of
+    // gigabytes costs nothing.
+    const FileContents read = ReadRegularFile(path, hashedBytes, true);
+    return read.outcome.ok() ? read.stamp : FileStamp{};
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
@@ -205,8 +222,8 @@ bool IsSameFile(const std::string& a, const std::string& b) {
            first.st_ino == second.st_ino;
 }
 
-FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes) {
-    return WriteRegularFiles({{path, bytes}});
+FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes, FileStamp* written) {
+    return WriteRegularFiles({{path, bytes, written}});
 }
 
 FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
@@ -227,6 +244,8 @@ FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
             staged.erase(staged.begin(), staged.begin() + std::ptrdiff_t(i));
             return abandonAll(Failed(FileStatus::Unwritable, files[i].path, error));
         }
+    for (std::size_t i = 0; i < staged.size(); ++i)
+        if (files[i].written) *files[i].written = staged[i].stamp;
     return {FileStatus::Done, files.empty() ? std::string() : files.back().path, 0, {}};
 }
 

@@ -3,6 +3,7 @@
 // device or a socket at a game path never blocks the game and is never replaced by a file.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,14 +23,35 @@ enum class FileStatus {
 };
 using FileOutcome = Outcome<FileStatus>;
 
+// What a regular file is like: whether it is there, its size and modification time, and, when
+// asked for, a hash of (the first bytes of) its bytes. Two stamps with equal sizes and hashes mean
+// the same content, as far as those bytes go.
+struct FileStamp {
+    bool present = false;       // a regular file stands at the path (after links)
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since the epoch
+    std::string hash;           // HashOf the bytes; empty unless asked for (or not present)
+    bool SameTimeAndSize(const FileStamp& other) const {
+        return present == other.present && size == other.size && modified == other.modified;
+    }
+};
+
+// The hash stamps keep: BLAKE2b-256, as strong as SHA-256 and several times faster.
+std::string HashOf(std::string_view bytes);
+
 struct FileContents {
     FileOutcome outcome;
     std::string bytes;  // at most the limit asked for
+    FileStamp stamp;    // of the very file read: its size and time, and HashOf(bytes) when asked for
 };
 
 // Reads at most maxBytes from the start of the file at path. Opens without blocking and reads
-// only when it is a regular file.
-FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes);
+// only when it is a regular file. With `stamped`, the stamp hashes the bytes read.
+FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, bool stamped = false);
+
+// Called with the path after each ReadRegularFile has read and before it returns: a test changes
+// the file there to show that nothing reads it twice. None in the game.
+void SetAfterReadHook(std::function<void(const std::string&)> hook);
 
 // Replaces the file at path with bytes, atomically: a new file beside it takes every byte and
 // reaches the disk before it takes the old one's name, so a failure leaves the old file as it
@@ -37,20 +59,11 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // link stays a link); a folder, named pipe, device or socket at the path is refused. A replaced
 // file keeps its permissions. A file-size limit fails the write (EFBIG) instead of ending the
 // process.
-FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes);
+FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes, FileStamp* written = nullptr);
 
-// What a regular file is like now: whether it is there, its size and modification time, and, when
-// asked for, a hash of its bytes. Two stamps with equal hashes mean the same content.
-struct FileStamp {
-    bool present = false;       // a regular file stands at the path (after links)
-    std::int64_t size = 0;
-    std::int64_t modified = 0;  // nanoseconds since the epoch
-    std::string hash;           // BLAKE2b-256 of the bytes; empty unless asked for (or not present)
-    bool SameTimeAndSize(const FileStamp& other) const {
-        return present == other.present && size == other.size && modified == other.modified;
-    }
-};
-FileStamp StampOf(const std::string& path, bool withHash);
+// The stamp of the file at path now, hashing its first `hashedBytes` bytes (none: no hash), as a
+// reader that reads no more than those sees it.
+FileStamp StampOf(const std::string& path, std::size_t hashedBytes);
 
 // Whether WriteRegularFile may write at path: Done when a regular file or nothing stands there (or
 // a link to either), else what stands there. Lets a caller refuse before it does the work.
@@ -65,6 +78,7 @@ bool IsSameFile(const std::string& a, const std::string& b);
 struct FileToWrite {
     std::string path;
     std::string_view bytes;
+    FileStamp* written = nullptr;  // when given, the size and time of the file written (no hash)
 };
 FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files);
 

@@ -384,3 +384,42 @@ TEST_F(GameTest, AQuickDragPaintsTheWholeLineAsOneStep) {
     game.undo();
     for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(Cell(p.x, p.y), kDefaultCell);
 }
+
+// The game knows the map by the very bytes it read: a map replaced a moment after the read (here
+// the moment the reader returns) is news, whether at the start or at a reload.
+TEST_F(GameTest, AChangeRightAfterTheReadIsNoticed) {
+    const struct {
+        const char* when;
+        int changeAfterRead;  // the map file's read after which another program replaces it
+    } cases[] = {{"at the start", 1}, {"at a reload", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Game fresh{kCode};
+        testsupport::WriteFileBytes(kMapPath, "0,2,2,0\n");
+        int reads = 0;
+        platform::SetAfterReadHook([&](const std::string& path) {
+            if (path == kMapPath && ++reads == c.changeAfterRead)
+                testsupport::WriteFileBytes(kMapPath, "0,9,9,1,0,9,9,1\n");  // another program's import
+        });
+        ASSERT_TRUE(fresh.start(kMapPath).ok());
+        if (c.changeAfterRead == 2) {
+            ASSERT_TRUE(fresh.reloadMap().ok());
+        }
+        platform::SetAfterReadHook({});
+        EXPECT_EQ(fresh.world().grid.at(0, 0).tileCol, 2) << "what was read";
+        EXPECT_TRUE(fresh.mapChangedOnDisk()) << "the map on disk is not the one read";
+    }
+}
+
+// A map file with gigabytes past what the reader can look at (a sparse tail costs the disk
+// nothing) is read and stamped at once: only the bytes the reader takes are hashed.
+TEST_F(GameTest, AMapWithAHugeTailIsReadAndStampedQuickly) {
+    testsupport::WriteFileBytes(kMapPath, "0,4,4,0\n");
+    std::filesystem::resize_file(kMapPath, std::uintmax_t(16) << 30);
+    const testsupport::Deadline deadline(20);
+    Start();
+    EXPECT_EQ(Cell(0, 0).tileCol, 4);
+    EXPECT_FALSE(game.mapChangedOnDisk());
+    fs::last_write_time(kMapPath, fs::last_write_time(kMapPath) + std::chrono::seconds(5));
+    EXPECT_FALSE(game.mapChangedOnDisk()) << "touched, the same bytes where the reader looks";
+}
