@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <chrono>
+#include <climits>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -156,27 +158,128 @@ struct StagedFile {
     FileStamp stamp;        // its size and time, which it keeps in its place
 };
 
-StagedFile Stage(const std::string& path, std::string_view bytes) {
+std::function<int(const char*, const char*)>& RenameHook() {
+    static std::function<int(const char*, const char*)> hook;
+    return hook;
+}
+
+int Rename(const std::string& from, const std::string& to) {
+    return RenameHook() ? RenameHook()(from.c_str(), to.c_str()) : ::rename(from.c_str(), to.c_str());
+}
+
+// A file that stands beside `target` while a write is under way: the new bytes ("new") or a second
+// name of the file replaced, to put it back ("old"). Unique: the process, the time and a count.
+// (Not rand(): the game's generator is the wanderers' alone.)
+std::string SideName(const std::string& target, const char* kind) {
+    static std::atomic<unsigned> serial{0};
+    const fs::path folder = fs::path(target).parent_path();
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    return ((folder.empty() ? fs::path(".") : folder) /
+            ("." + fs::path(target).filename().string() + "." + kind + "-" + std::to_string(::getpid()) + "-" +
+             std::to_string(stamp) + "-" + std::to_string(serial++)))
+        .string();
+}
+
+// Whether `name` is a side file of `target`'s, and of which process.
+std::optional<long> SideFileProcess(const std::string& name, const std::string& target) {
+    const std::string prefix = "." + fs::path(target).filename().string() + ".";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (!rest.starts_with("new-") && !rest.starts_with("old-")) return std::nullopt;
+    rest.remove_prefix(4);
+    long numbers[3] = {};
+    for (long& number : numbers) {
+        const std::size_t digits = rest.find_first_not_of("0123456789");
+        const std::size_t end = digits == std::string_view::npos ? rest.size() : digits;
+        if (end == 0 || end > 19) return std::nullopt;
+        number = std::stol(std::string(rest.substr(0, end)));
+        rest.remove_prefix(end);
+        if (&number != &numbers[2]) {
+            if (!rest.starts_with("-")) return std::nullopt;
+            rest.remove_prefix(1);
+        }
+    }
+    if (!rest.empty()) return std::nullopt;
+    return numbers[0];
+}
+
+// Side files of `target`'s that a write cut off (its process killed) left behind: regular files of
+// this user whose process is gone.
+void RemoveLeftovers(const std::string& target) {
+    const fs::path folder = fs::path(target).parent_path();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::optional<long> process = SideFileProcess(name, target);
+        if (!process || *process == ::getpid() || *process <= 0 || *process > INT_MAX) continue;
+        if (::kill(pid_t(*process), 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        const std::string path = entry->path().string();
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            ::unlink(path.c_str());
+    }
+}
+
+// Why `target` could not be replaced by a rename, as far as can be told beforehand: 0 when it can.
+int ReplaceProblem(const std::string& target) {
+    struct stat file {}, folder {};
+    if (::lstat(target.c_str(), &file) != 0) return 0;  // nothing there yet
+    const fs::path parent = fs::path(target).parent_path();
+    if (::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0) return errno;
+    if (file.st_dev != folder.st_dev) return EBUSY;  // something mounted over it
+    // A sticky folder (as /tmp) lets only a file's owner, the folder's owner or root replace it.
+    if ((folder.st_mode & S_ISVTX) && ::geteuid() != 0 && file.st_uid != ::geteuid() && folder.st_uid != ::geteuid())
+        return EPERM;
+    return 0;
+}
+
+// Copies the regular file at `source` into `fd`, whole.
+int CopyInto(int fd, const std::string& source) {
+    const Descriptor from{::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat info {};
+    if (from.fd < 0) return errno;
+    if (::fstat(from.fd, &info) != 0) return errno;
+    if (!S_ISREG(info.st_mode)) return EINVAL;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(from.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        if (!WriteAll(fd, std::string_view(buffer, std::size_t(n)))) return errno;
+    }
+}
+
+StagedFile Stage(const FileToWrite& f) {
+    const std::string& path = f.path;
     const WriteSpot spot = SpotAt(path);
     if (spot.standing != FileStatus::Done && spot.standing != FileStatus::Missing)
         return {Failed(spot.standing, path, spot.error), {}, {}, {}};
     const bool replacing = spot.standing == FileStatus::Done;
 
     const std::string target = spot.followLinks ? WriteTarget(path) : path;
-    const fs::path folder = fs::path(target).parent_path();
-    const std::string name = fs::path(target).filename().string();
+    RemoveLeftovers(target);
+    // A copy of a whole file is a second name of it where the file system allows.
+    if (!f.copyOf.empty()) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string temporary = SideName(target, "new");
+            if (::linkat(AT_FDCWD, f.copyOf.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                struct stat info {};
+                if (::stat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+                    return {{FileStatus::Done, path, 0, {}}, temporary, target, StampOfInfo(info)};
+                ::unlink(temporary.c_str());
+                return {Failed(FileStatus::Unwritable, path, EINVAL), {}, {}, {}};
+            }
+            if (errno != EEXIST) break;
+        }
+    }
     // A new file of a unique name beside the target: created exclusively, so nothing else's file is
     // ever opened, with the permissions the old file had or, for a new one, the user's default.
-    // (Not rand(): the game's generator is the wanderers' alone.)
-    static std::atomic<unsigned> serial{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     std::string temporary;
     Descriptor file{-1};
     for (int attempt = 0; file.fd < 0 && attempt < 100; ++attempt) {
-        temporary = ((folder.empty() ? fs::path(".") : folder) /
-                     ("." + name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
-                      std::to_string(serial++)))
-                        .string();
+        temporary = SideName(target, "new");
         file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file.fd < 0 && errno != EEXIST) return {Failed(FileStatus::Unwritable, path, errno), {}, {}, {}};
     }
@@ -187,7 +290,12 @@ StagedFile Stage(const std::string& path, std::string_view bytes) {
         return StagedFile{Failed(FileStatus::Unwritable, path, failure), {}, {}, {}};
     };
     if (replacing && ::fchmod(file.fd, spot.mode & 07777) != 0) return abandon(errno);
-    if (!WriteAll(file.fd, bytes) || ::fsync(file.fd) != 0) return abandon(errno);
+    if (!f.copyOf.empty()) {
+        if (const int failure = CopyInto(file.fd, f.copyOf); failure != 0) return abandon(failure);
+    } else if (!WriteAll(file.fd, f.bytes)) {
+        return abandon(errno);
+    }
+    if (::fsync(file.fd) != 0) return abandon(errno);
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) return abandon(errno);
     const int descriptor = file.fd;
@@ -229,24 +337,55 @@ FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes, Fi
 FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
     IgnoreFileSizeSignal();
     std::vector<StagedFile> staged;
-    auto abandonAll = [&](FileOutcome failure) {
+    // Second names of the files replaced, to put them back; whether a file stood there at all.
+    struct Stash {
+        std::string name;
+        bool replacing = false;
+    };
+    std::vector<Stash> stashes;
+    auto removeSideFiles = [&] {
         for (const StagedFile& s : staged) ::unlink(s.temporary.c_str());
+        for (const Stash& stash : stashes)
+            if (!stash.name.empty()) ::unlink(stash.name.c_str());
+    };
+    auto abandonAll = [&](FileOutcome failure) {
+        removeSideFiles();
         return failure;
     };
     for (const FileToWrite& f : files) {
-        StagedFile s = Stage(f.path, f.bytes);
+        StagedFile s = Stage(f);
         if (!s.outcome.ok()) return abandonAll(s.outcome);
         staged.push_back(std::move(s));
     }
     for (std::size_t i = 0; i < staged.size(); ++i)
-        if (::rename(staged[i].temporary.c_str(), staged[i].target.c_str()) != 0) {
-            const int error = errno;
-            staged.erase(staged.begin(), staged.begin() + std::ptrdiff_t(i));
-            return abandonAll(Failed(FileStatus::Unwritable, files[i].path, error));
+        if (const int problem = ReplaceProblem(staged[i].target); problem != 0)
+            return abandonAll(Failed(FileStatus::Unwritable, files[i].path, problem));
+    for (const StagedFile& s : staged) {
+        struct stat info {};
+        Stash stash{SideName(s.target, "old"), ::lstat(s.target.c_str(), &info) == 0};
+        if (!stash.replacing || ::link(s.target.c_str(), stash.name.c_str()) != 0) stash.name.clear();
+        stashes.push_back(std::move(stash));
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (Rename(staged[i].temporary, staged[i].target) == 0) continue;
+        const int error = errno;
+        // Each file already in place gives way to the one it replaced; a new one simply goes.
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!stashes[j].name.empty() && Rename(stashes[j].name, staged[j].target) == 0)
+                stashes[j].name.clear();
+            else if (!stashes[j].replacing)
+                ::unlink(staged[j].target.c_str());
         }
-    for (std::size_t i = 0; i < staged.size(); ++i)
+        staged.erase(staged.begin(), staged.begin() + std::ptrdiff_t(i));
+        return abandonAll(Failed(FileStatus::Unwritable, files[i].path, error));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
         if (files[i].written) *files[i].written = staged[i].stamp;
+    staged.clear();  // in place: not to be removed
+    removeSideFiles();
     return {FileStatus::Done, files.empty() ? std::string() : files.back().path, 0, {}};
 }
+
+void SetRenameForTests(std::function<int(const char*, const char*)> rename) { RenameHook() = std::move(rename); }
 
 }  // namespace platform

@@ -74,12 +74,19 @@ FileOutcome CheckWritable(const std::string& path);
 bool IsSameFile(const std::string& a, const std::string& b);
 
 // Several files written as WriteRegularFile writes one, together: every file is first written
-// beside its target, and none replaces its target unless all could be written.
+// beside its target, each target is checked to be replaceable, and then all replace their
+// targets; should one still fail, those already replaced are put back, so either all files are in
+// place or none. A write also removes what an earlier write of the same file, cut off (a killed
+// process), left beside it: only files of its own naming, the user's own, of no running process.
 struct FileToWrite {
     std::string path;
     std::string_view bytes;
     FileStamp* written = nullptr;  // when given, the size and time of the file written (no hash)
+    std::string copyOf = {};       // when given, the bytes are this regular file's, whole
 };
 FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files);
+
+// For tests: renames go through `rename` (::rename when none), so a test can make one fail.
+void SetRenameForTests(std::function<int(const char*, const char*)> rename);
 
 }  // namespace platform

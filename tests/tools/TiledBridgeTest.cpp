@@ -243,6 +243,19 @@ TEST_F(TiledBridge, ImportReadsEachEncodingTiledWritesWithEmbeddedTilesetsAtAnyF
     }
 }
 
+// The map an import replaces is kept whole as .bak, also when it is larger than anything the
+// game's reader looks at.
+TEST_F(TiledBridge, ImportKeepsTheWholeMapItReplaces) {
+    std::string large(13'074'960, '1');
+    for (std::size_t i = 0; i < large.size(); i += 1000) large[i] = '\n';
+    testsupport::WriteFileBytes("large.map", large);
+    testsupport::WriteFileBytes("hand.tmx", HandTmx(HandMap{}));
+    const ProgramRun run = Bridge({"import", "hand.tmx", "large.map"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("kept as large.map.bak"), std::string::npos) << run.out;
+    EXPECT_EQ(testsupport::ReadFileBytes("large.map.bak"), large);
+}
+
 TEST_F(TiledBridge, ImportRefusesWhatTheGameCannotTakeAndLeavesTheMapAlone) {
     const struct {
         const char* what;

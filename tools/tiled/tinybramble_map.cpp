@@ -252,7 +252,8 @@ int Import(const std::string& tmxPath, const std::string& mapPath) {
         return 0;
     }
     std::vector<platform::FileToWrite> files;
-    if (old.outcome.ok()) files.push_back({backup, old.bytes});
+    // The map replaced is kept whole, however much of it the reader would look at.
+    if (old.outcome.ok()) files.push_back({backup, {}, nullptr, mapPath});
     files.push_back({mapPath, text});
     if (const platform::FileOutcome written = platform::WriteRegularFiles(files); !written.ok())
         return Fail(CannotWrite(written));
