@@ -122,6 +122,25 @@ const std::string kMapHead =
     "\n<map version=\"1.8\" orientation=\"orthogonal\" width=\"400\" height=\"400\" tilewidth=\"16\" "
     "tileheight=\"16\" infinite=\"0\">\n";
 
+// The map's own terrain tileset as HandTmx writes it.
+std::string HandTmxTerrainTileset() {
+    const std::string tmx = HandTmx(HandMap{});
+    const std::size_t start = tmx.find(" <tileset");
+    return tmx.substr(start, tmx.find("</tileset>\n", start) + 11 - start);
+}
+
+// A one-tile tileset of another picture, its element opened (with a first gid when not 0).
+std::string JunkTilesetHead(int firstGid) {
+    return std::string(" <tileset") + (firstGid ? " firstgid=\"" + std::to_string(firstGid) + "\"" : "") +
+           " name=\"j\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"1\" columns=\"1\">"
+           "<image source=\"junk.png\" width=\"16\" height=\"16\"/>";
+}
+
+// A tileset file of about `bytes` bytes: mostly white space.
+std::string JunkTileset(std::size_t bytes) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + JunkTilesetHead(0) + std::string(bytes, ' ') + "</tileset>\n";
+}
+
 // ASCII text as UTF-16 (little-endian), with or without its byte order mark.
 std::string Utf16(const std::string& ascii, bool byteOrderMark) {
     std::string out = byteOrderMark ? "\xFF\xFE" : "";
@@ -188,6 +207,22 @@ TEST_F(HostileFiles, HostileMapsAreRefusedQuicklyWithinBoundedMemory) {
              m.terrainTileset = " <tileset firstgid=\"1\" source=\"utf16.tsx\"/>\n";
              return HandTmx(m);
          }, 1, "utf16.tsx is not written in UTF-8"},
+        {"forty tileset files of a megabyte each", [] {
+             HandMap m;
+             m.terrainTileset = HandTmxTerrainTileset();
+             for (int i = 0; i < 40; ++i) {
+                 const std::string name = "junk" + std::to_string(i) + ".tsx";
+                 testsupport::WriteFileBytes(name, JunkTileset(1 << 20));
+                 m.terrainTileset += " <tileset firstgid=\"" + std::to_string(2000 + i) + "\" source=\"" + name + "\"/>\n";
+             }
+             return HandTmx(m);
+         }, 1, "tileset files are larger than 32 MB together"},
+        {"more tilesets than any map needs", [] {
+             HandMap m;
+             m.terrainTileset = HandTmxTerrainTileset();
+             for (int i = 0; i < 65'537; ++i) m.terrainTileset += JunkTilesetHead(2000 + i) + "</tileset>\n";
+             return HandTmx(m);
+         }, 1, "names more than 65536 tilesets"},
         {"elements nested a million deep", [] { return kMapHead + Repeat("<a>", 1'000'000); }, 1, "nests elements more than 64 deep"},
         {"a map element with 100,000 attributes", [] {
              std::string attributes;
@@ -300,6 +335,20 @@ TEST_F(HostileFiles, ManyTilesetsAreSearchedQuickly) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_LT(run.seconds, kSecondsAllowed);
     EXPECT_TRUE(fs::exists("map/mapdata.map.bak")) << "the map it replaced is kept";
+}
+
+// A map that names one large tileset file forty times: it is read once.
+TEST_F(HostileFiles, ATilesetNamedManyTimesIsReadOnce) {
+    testsupport::WriteFileBytes("large.tsx", JunkTileset(31 << 20));
+    HandMap m;
+    m.terrainTileset = HandTmxTerrainTileset();
+    for (int i = 0; i < 40; ++i)
+        m.terrainTileset += " <tileset firstgid=\"" + std::to_string(2000 + i) + "\" source=\"large.tsx\"/>\n";
+    testsupport::WriteFileBytes("many.tmx", HandTmx(m));
+    const MeasuredRun run = RunTool({"import", "many.tmx", "map/mapdata.map"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_LT(run.seconds, kSecondsAllowed / 2);
+    EXPECT_LT(run.maxRssKb, kMemoryAllowedKb);
 }
 
 // --- What the commands write ---

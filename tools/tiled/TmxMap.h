@@ -46,6 +46,10 @@ ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath
 constexpr std::size_t kTmxSizeLimit = std::size_t(32) << 20;
 constexpr int kTmxDepthLimit = 64;        // elements inside elements
 constexpr int kTmxAttributeLimit = 256;   // attributes of one element
+// All the tileset files a map names, read once each, may be this large together; a map may name
+// this many tilesets (of files or its own).
+constexpr std::size_t kTilesetFilesLimit = kTmxSizeLimit;
+constexpr int kTilesetCountLimit = 65536;
 
 // Why a TMX map is refused; the outcome's file (empty: the map itself) and values name what the
 // words need, in order. Names from the file are quoted by their beginning only.
@@ -67,6 +71,8 @@ enum class TmxProblem {
     TilesetUnreadable,     // file: the tileset; systemError: why
     NotATileset,           // file: the tileset
     TilesetWithoutPicture,
+    TilesetFilesTooLarge,  // values: the limit in MB
+    TooManyTilesets,       // values: the limit
     TerrainTilesetCut,     // the terrain tileset is not cut as the game cuts its sheet
     LayerInChunks,         // values: layer
     LayerEncoding,         // values: layer, encoding

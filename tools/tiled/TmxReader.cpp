@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -158,9 +159,10 @@ TmxOutcome ReadTilesetElement(QXmlStreamReader& xml, const QString& file, Tilese
     return {};
 }
 
-// An external tileset: read as the map is, from a regular file only and within the same bounds.
-TmxOutcome ReadExternalTileset(const QString& path, Tileset& tileset) {
-    const platform::FileContents file = platform::ReadRegularFile(path.toStdString(), kTmxSizeLimit + 1);
+// An external tileset: read as the map is, from a regular file only and within the same bounds;
+// `budget` is what all the map's tileset files may still take together.
+TmxOutcome ReadExternalTileset(const QString& path, Tileset& tileset, std::size_t& budget) {
+    const platform::FileContents file = platform::ReadRegularFile(path.toStdString(), std::min(kTmxSizeLimit, budget) + 1);
     switch (file.outcome.code) {
         case platform::FileStatus::Done: break;
         case platform::FileStatus::Missing: return RefuseFile(TmxProblem::TilesetMissing, path);
@@ -169,6 +171,8 @@ TmxOutcome ReadExternalTileset(const QString& path, Tileset& tileset) {
         default: return {TmxProblem::TilesetUnreadable, path.toStdString(), file.outcome.systemError, {}};
     }
     if (file.bytes.size() > kTmxSizeLimit) return RefuseFile(TmxProblem::TooLarge, path, {Number(kTmxSizeLimit >> 20)});
+    if (file.bytes.size() > budget) return Refuse(TmxProblem::TilesetFilesTooLarge, {Number(kTilesetFilesLimit >> 20)});
+    budget -= file.bytes.size();
     if (TmxOutcome shape = CheckShape(file.bytes, path); !shape.ok()) return shape;
     QXmlStreamReader xml(QByteArray::fromRawData(file.bytes.data(), qsizetype(file.bytes.size())));
     if (!xml.readNextStartElement()) return xml.hasError() ? XmlError(xml, path) : RefuseFile(TmxProblem::NotATileset, path);
@@ -336,20 +340,32 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapG
         return Refuse(TmxProblem::TileSize, {Quote(map.value("tilewidth")), Quote(map.value("tileheight"))});
 
     Tilesets tilesets;
+    int tilesetCount = 0;
+    // A tileset file named again (a map may name one many times) is read once.
+    std::map<QString, Tileset> tilesetFiles;
+    std::size_t tilesetBudget = kTilesetFilesLimit;
     NeededLayer layers[2] = {{kTerrainLayer, kTerrainImage, {}}, {kPassabilityLayer, kPassabilityImage, {}}};
     while (xml.readNextStartElement()) {
         if (xml.name() == u"tileset") {
+            if (++tilesetCount > kTilesetCountLimit) return Refuse(TmxProblem::TooManyTilesets, {Number(kTilesetCountLimit)});
             Tileset tileset;
-            tileset.firstGid = xml.attributes().value("firstgid").toUInt();
+            const std::uint32_t firstGid = xml.attributes().value("firstgid").toUInt();
+            tileset.firstGid = firstGid;
             const QString source = xml.attributes().value("source").toString();
             TmxOutcome read;
             if (source.isEmpty()) {
                 read = ReadTilesetElement(xml, {}, tileset);
             } else {
                 xml.skipCurrentElement();
-                const QString path = QDir(tmxFolder).filePath(source);
-                if (tilesetsRead) tilesetsRead->push_back(path.toStdString());
-                read = ReadExternalTileset(path, tileset);
+                const QString path = QDir::cleanPath(QDir(tmxFolder).filePath(source));
+                if (const auto known = tilesetFiles.find(path); known != tilesetFiles.end()) {
+                    tileset = known->second;
+                    tileset.firstGid = firstGid;
+                } else {
+                    if (tilesetsRead) tilesetsRead->push_back(path.toStdString());
+                    read = ReadExternalTileset(path, tileset, tilesetBudget);
+                    if (read.ok()) tilesetFiles.emplace(path, tileset);
+                }
             }
             if (!read.ok()) return read;
             tilesets.Add(std::move(tileset));

@@ -105,6 +105,9 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
         case TmxProblem::NotATileset: return refused.file + " is not a tileset";
         case TmxProblem::TilesetWithoutPicture:
             return "a tileset without a picture (a collection of images) is not one the game knows";
+        case TmxProblem::TilesetFilesTooLarge:
+            return "its tileset files are larger than " + value(0) + " MB together, far more than two tilesets take";
+        case TmxProblem::TooManyTilesets: return file + " names more than " + value(0) + " tilesets";
         case TmxProblem::TerrainTilesetCut:
             return "the tileset for Map_0.bmp is not cut as the game cuts it (16 x 16 tiles, 18 columns)";
         case TmxProblem::LayerInChunks: return layer + " is in chunks (an infinite map)";
