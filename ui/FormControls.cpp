@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
@@ -108,14 +109,24 @@ Big5LengthValidator::Big5LengthValidator(std::size_t maxBytes, QObject* parent)
     : QValidator(parent), maxBytes_(maxBytes) {}
 
 QValidator::State Big5LengthValidator::validate(QString& input, int& pos) const {
-    // The text just typed or pasted ends at the cursor: drop its tail until the whole fits.
-    while (platform::ToBig5(input).size() > maxBytes_) {
-        if (pos <= 0) return Invalid;
-        int from = pos - 1;
-        if (from > 0 && input.at(from).isLowSurrogate() && input.at(from - 1).isHighSurrogate()) --from;
-        input.remove(from, pos - from);
-        pos = from;
+    // The text just typed or pasted ends at the cursor: drop as little of its tail as makes the
+    // whole fit. Dropping more never makes the text longer, so the cut is found by halving: a
+    // paste of any length costs a few encodings, not one for each character dropped.
+    pos = std::clamp(pos, 0, int(input.size()));
+    const auto fits = [&](int from) {
+        return platform::ToBig5(input.left(from) + input.mid(pos)).size() <= maxBytes_;
+    };
+    if (fits(pos)) return Acceptable;
+    if (!fits(0)) return Invalid;
+    int low = 0, high = pos;  // fits(low), !fits(high)
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
     }
+    // Never half of a character written with two code units.
+    if (low > 0 && input.at(low).isLowSurrogate() && input.at(low - 1).isHighSurrogate()) --low;
+    input.remove(low, pos - low);
+    pos = low;
     return Acceptable;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/DisplayServer.h"
 #include "platform/Fonts.h"
 #include "platform/GameFolders.h"
 #include "ui/CommandLine.h"
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
         const bool refused = line.action == ui::CommandLine::Action::Refuse;
         std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
         return refused ? 2 : 0;
+    }
+    if (!platform::DisplayServerAvailable()) {
+        std::fputs("tinybramble: there is no display to show the game on (no X server answers at DISPLAY, and "
+                   "WAYLAND_DISPLAY is not set)\n",
+                   stderr);
+        return 1;
     }
     const platform::FontConfigurationReader fonts;
     ui::GameApplication app(argc, argv);

@@ -37,6 +37,17 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --help | head -n 1 | grep -qx 'Usage: tinybramble \[options\]' ||
   fail "--help does not name the program"
 
+echo "-- no display: one line, exit status 1"
+for display in "" ":9999"; do
+  set +e
+  said=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$prefix/bin/tinybramble" 2>&1 </dev/null)
+  status=$?
+  set -e
+  [[ $status -eq 1 ]] || fail "without a display (DISPLAY=$display) the game ends with $status, not 1"
+  [[ $(wc -l <<<"$said") -eq 1 && $said == "tinybramble: there is no display"* ]] ||
+    fail "without a display the game says: $said"
+done
+
 # Whether the game (pid $2) shows a window titled $1. Other programs may share the display, so
 # each window of that title is asked for the process it belongs to.
 has_window() {

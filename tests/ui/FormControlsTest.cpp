@@ -96,6 +96,9 @@ TEST(Big5Limit, KeepsTheTextWithinTheBytesCuttingWhatWasJustInserted) {
         {"paste cut to what fits", "01234", 5, "abcdefgh", "01234abcde"},
         {"insert in the middle cut, the tail kept", "0123456789", 2, "xy", "0123456789"},
         {"chinese pair fits exactly", "01234567", 8, "中", "01234567中"},
+        {"a long paste of mixed text", "012", 3, "中文ab中😀cdefghijklmnopqrstuvwxyz", "012中文ab"},
+        {"a character outside Big5 counts as its '?'", "01234567", 8, "😀😀😀", "01234567😀😀"},
+        {"nothing fits before a full tail", "0123456789", 0, "abc", "0123456789"},
     };
     for (const auto& c : cases) {
         QLineEdit edit;
@@ -106,6 +109,19 @@ TEST(Big5Limit, KeepsTheTextWithinTheBytesCuttingWhatWasJustInserted) {
         EXPECT_EQ(edit.text(), QString::fromUtf8(c.after)) << c.label;
         EXPECT_LE(platform::ToBig5(edit.text()).size(), 10u) << c.label;
     }
+}
+
+// A paste of 100,000 characters is cut to the box's bytes at once: what fits of it, the rest dropped.
+TEST(Big5Limit, AHugePasteKeepsWhatFits) {
+    QLineEdit edit;
+    edit.setValidator(new ui::Big5LengthValidator(40, &edit));
+    edit.setText(QStringLiteral("say "));
+    edit.setCursorPosition(4);
+    QString paste;
+    for (int i = 0; i < 50'000; ++i) paste += QString::fromUtf8(i % 2 ? "中" : "a");
+    edit.insert(paste);
+    EXPECT_EQ(edit.text(), QStringLiteral("say ") + paste.left(24));  // 12 letters, 12 Chinese characters
+    EXPECT_EQ(platform::ToBig5(edit.text()).size(), 40u);
 }
 
 // --- Form pictures ---

@@ -1,0 +1,31 @@
+#include "platform/DisplayServer.h"
+
+#include <cstdlib>
+
+#ifdef BRAMBLE_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace platform {
+
+namespace {
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+}  // namespace
+
+bool DisplayServerAvailable() {
+    if (Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) return true;
+    if (!Set("DISPLAY")) return false;
+#ifdef BRAMBLE_HAVE_XCB
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return answers;
+#else
+    return true;
+#endif
+}
+
+}  // namespace platform
