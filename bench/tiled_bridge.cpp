@@ -58,7 +58,7 @@ void BM_Export(benchmark::State& state) {
 void BM_Import(benchmark::State& state) {
     Fixture& f = Shared();
     MapGrid grid;
-    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::ImportTmx(f.exported.tmx, f.dir.path(), grid));
+    for (auto _ : state) benchmark::DoNotOptimize(mapbridge::ImportTmx(f.exported.tmx, QFile::encodeName(f.dir.path()).toStdString(), grid));
 }
 
 void BM_Render(benchmark::State& state) {

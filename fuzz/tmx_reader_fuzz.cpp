@@ -23,14 +23,14 @@ const char* kTilesets[][2] = {
 };
 
 // A folder holding the tilesets that the seeds' maps name.
-const QString& TilesetFolder() {
+const std::string& TilesetFolder() {
     static QTemporaryDir* folder = [] {
         auto* dir = new QTemporaryDir;
         for (const auto& [name, text] : kTilesets)
             if (!platform::WriteRegularFile(QDir(dir->path()).filePath(name).toStdString(), text).ok()) std::abort();
         return dir;
     }();
-    static const QString path = folder->path();
+    static const std::string path = folder->path().toStdString();
     return path;
 }
 

@@ -47,6 +47,18 @@ bool SamePlace(const fs::path& a, const fs::path& b) {
 }
 }  // namespace
 
+std::string WorkingFolder() {
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    return error ? std::string(".") : folder.string();
+}
+
+std::string ProgramFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : program.parent_path().string();
+}
+
 std::string ChooseImagesFolder(const std::string& workingDir, const std::string& programDir) {
     if (IsSourceTree(workingDir)) return GameFolders{}.images;
     return (InstalledData(programDir) / "images").lexically_normal().string();

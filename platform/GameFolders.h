@@ -40,6 +40,11 @@ struct FolderChoice {
 // overwritten afterwards.
 FolderChoice ChooseGameFolders(const std::string& workingDir, const std::string& programDir, const std::string& dataHome);
 
+// The working directory and the running program's folder as the system names them: bytes, not
+// necessarily UTF-8 (Qt's own paths would turn a Latin-1 name into another).
+std::string WorkingFolder();
+std::string ProgramFolder();
+
 // Where the pictures are, chosen as ChooseGameFolders chooses them.
 std::string ChooseImagesFolder(const std::string& workingDir, const std::string& programDir);
 

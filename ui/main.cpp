@@ -1,6 +1,5 @@
 // Tiny Bramble RPG: the login dialog first, then the game in the main window.
 #include <QCoreApplication>
-#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
     ui::SetLanguage(ui::StartLanguage(line.language));
     const platform::FolderChoice folders = platform::ChooseGameFolders(
-        QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString(),
+        platform::WorkingFolder(), platform::ProgramFolder(),
         platform::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     platform::SetGameFolders(folders.folders);
     if (!folders.playerFolder.ok()) ui::ShowError(ui::PlayerFolderProblem(folders.playerFolder));

@@ -111,3 +111,21 @@ TEST(GameFolders, TheSourceTreePlaysItsOwnFolders) {
     EXPECT_EQ(choice.folders.images, "images");
     EXPECT_EQ(choice.folders.mapFile, "map/mapdata.map");
 }
+
+// Started from a game's folder named in Latin-1 ("café" with the byte 0xE9), the game knows it as
+// the folder it plays: the names it is given are the system's bytes, as they stand.
+TEST(GameFolders, AGameFolderNamedInLatin1IsKnownByItsBytes) {
+    testsupport::TempWorkDir dir;
+    const fs::path folder = dir.Path() / "caf\xE9";
+    fs::create_directories(folder / "images");
+    fs::create_directories(folder / "map");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const std::string working = platform::WorkingFolder();
+    const platform::FolderChoice choice = platform::ChooseGameFolders(working, platform::ProgramFolder(), "/nowhere");
+    fs::current_path(before);
+    EXPECT_EQ(working, folder.string());
+    EXPECT_EQ(choice.folders.images, "images") << "the game's own folder, not the installed data";
+    EXPECT_EQ(choice.folders.mapFile, "map/mapdata.map");
+    EXPECT_TRUE(fs::is_regular_file(fs::path(platform::ProgramFolder()) / "tests_game")) << platform::ProgramFolder();
+}

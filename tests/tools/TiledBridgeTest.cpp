@@ -256,6 +256,49 @@ TEST_F(TiledBridge, ImportKeepsTheWholeMapItReplaces) {
     EXPECT_EQ(testsupport::ReadFileBytes("large.map.bak"), large);
 }
 
+// File names are bytes: a game's folder named in Latin-1 ("café" with the byte 0xE9) exports,
+// imports and renders as any other, and every file keeps its name.
+TEST_F(TiledBridge, AFolderNamedInLatin1WorksAsAnyOther) {
+    const fs::path folder = fs::current_path() / "caf\xE9";
+    fs::create_directories(folder / "map");
+    fs::copy("images", folder / "images");
+    fs::copy_file("map/mapdata.map", folder / "map" / "mapdata.map");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const ProgramRun exported = Bridge({"export", "map/mapdata.map", "world.tmx"});
+    const ProgramRun imported = Bridge({"import", "world.tmx", "back.map"});
+    const ProgramRun rendered = Bridge({"render", "map/mapdata.map", "world.png"});
+    fs::current_path(before);
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(rendered.status, 0) << rendered.err;
+    EXPECT_EQ(testsupport::ReadFileBytes(folder / "back.map"), testsupport::ReadFileBytes(folder / "map" / "mapdata.map"));
+    for (const char* made : {"world.tmx", "terrain.tsx", "passability.tsx", "world.png"})
+        EXPECT_TRUE(fs::is_regular_file(folder / made)) << made;
+}
+
+// Exported where the game's pictures are not to be found, the tilesets would name pictures that
+// are not there: the export is refused with the reason. A map in a game's folder of its own
+// finds the pictures beside it, wherever the command runs.
+TEST_F(TiledBridge, ExportFindsTheGamesPicturesOrSaysItCannot) {
+    fs::create_directories("elsewhere/maps");
+    fs::copy_file("map/mapdata.map", "elsewhere/maps/world.map");
+    fs::current_path("elsewhere");
+    const ProgramRun refused = Bridge({"export", "maps/world.map", "world.tmx"});
+    const ProgramRun found = Bridge({"export", "../map/mapdata.map", "found.tmx"});
+    fs::current_path("..");
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.err.find("the game's pictures (Map_0.bmp, passability.png) are neither in images/"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists("elsewhere/world.tmx")) << "nothing written";
+    EXPECT_EQ(found.status, 0) << found.err;
+    const std::string tileset = testsupport::ReadFileBytes("elsewhere/terrain.tsx");
+    const std::size_t source = tileset.find("source=\"");
+    ASSERT_NE(source, std::string::npos) << tileset;
+    const std::string picture = tileset.substr(source + 8, tileset.find('"', source + 8) - source - 8);
+    EXPECT_TRUE(fs::is_regular_file(fs::path("elsewhere") / picture)) << picture;
+}
+
 TEST_F(TiledBridge, ImportRefusesWhatTheGameCannotTakeAndLeavesTheMapAlone) {
     const struct {
         const char* what;

@@ -97,9 +97,9 @@ using TmxOutcome = platform::Outcome<TmxProblem>;
 // pictures' file names. A map is refused for another size, tile size or orientation, a layer
 // missing or given twice, a tile of an unknown tileset or beyond the game's picture, a flipped tile
 // (the game cannot draw one), an encoding or compression Tiled's readers would not expect, and
-// anything past the bounds above.
+// anything past the bounds above. tmxFolder is the system's name of the map's folder (bytes).
 // The external tilesets it read are added to tilesetsRead when given.
-TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid,
+TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::MapGrid& grid,
                      std::vector<std::string>* tilesetsRead = nullptr);
 
 // The terrain at 16 pixels a cell, each tile as the palette shows it; cells whose tile lies outside

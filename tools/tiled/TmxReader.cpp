@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -33,8 +34,8 @@ constexpr std::uint32_t kFlipFlags = 0xF0000000u;  // horizontal, vertical, diag
 constexpr std::size_t kQuoteLimit = 40;            // characters of a name a message quotes
 
 TmxOutcome Refuse(TmxProblem problem, std::vector<std::string> values = {}) { return {problem, {}, 0, std::move(values)}; }
-TmxOutcome RefuseFile(TmxProblem problem, const QString& file, std::vector<std::string> values = {}) {
-    return {problem, file.toStdString(), 0, std::move(values)};
+TmxOutcome RefuseFile(TmxProblem problem, const std::string& file, std::vector<std::string> values = {}) {
+    return {problem, file, 0, std::move(values)};
 }
 
 // A name from the file as a message may quote it: its beginning only.
@@ -70,7 +71,7 @@ bool Utf8Text(std::string_view text) {
 // kTmxDepthLimit and a tag with more than kTmxAttributeLimit attributes. Cheap and bounded: an
 // XML reader keeps a stack entry for each open element and compares each attribute with the
 // others, so such files would cost it memory or minutes.
-TmxOutcome CheckShape(std::string_view text, const QString& file) {
+TmxOutcome CheckShape(std::string_view text, const std::string& file) {
     if (!Utf8Text(text)) return RefuseFile(TmxProblem::NotUtf8, file);
     int depth = 0, line = 1;
     const auto refuse = [&](TmxProblem problem) {
@@ -130,7 +131,7 @@ TmxOutcome CheckShape(std::string_view text, const QString& file) {
 }
 
 // The reader's error, with the line it stands on.
-TmxOutcome XmlError(const QXmlStreamReader& xml, const QString& file) {
+TmxOutcome XmlError(const QXmlStreamReader& xml, const std::string& file) {
     return RefuseFile(TmxProblem::XmlError, file, {xml.errorString().toStdString(), Number(xml.lineNumber())});
 }
 
@@ -145,7 +146,7 @@ struct Tileset {
 };
 
 // Reads the <tileset> element the reader stands on into `tileset` (its first gid set already).
-TmxOutcome ReadTilesetElement(QXmlStreamReader& xml, const QString& file, Tileset& tileset) {
+TmxOutcome ReadTilesetElement(QXmlStreamReader& xml, const std::string& file, Tileset& tileset) {
     const auto attributes = xml.attributes();
     tileset.tileCount = attributes.value("tilecount").toUInt();
     tileset.columns = attributes.value("columns").toInt();
@@ -161,14 +162,14 @@ TmxOutcome ReadTilesetElement(QXmlStreamReader& xml, const QString& file, Tilese
 
 // An external tileset: read as the map is, from a regular file only and within the same bounds;
 // `budget` is what all the map's tileset files may still take together.
-TmxOutcome ReadExternalTileset(const QString& path, Tileset& tileset, std::size_t& budget) {
-    const platform::FileContents file = platform::ReadRegularFile(path.toStdString(), std::min(kTmxSizeLimit, budget) + 1);
+TmxOutcome ReadExternalTileset(const std::string& path, Tileset& tileset, std::size_t& budget) {
+    const platform::FileContents file = platform::ReadRegularFile(path, std::min(kTmxSizeLimit, budget) + 1);
     switch (file.outcome.code) {
         case platform::FileStatus::Done: break;
         case platform::FileStatus::Missing: return RefuseFile(TmxProblem::TilesetMissing, path);
         case platform::FileStatus::NotAFile:
         case platform::FileStatus::Directory: return RefuseFile(TmxProblem::TilesetNotAFile, path);
-        default: return {TmxProblem::TilesetUnreadable, path.toStdString(), file.outcome.systemError, {}};
+        default: return {TmxProblem::TilesetUnreadable, path, file.outcome.systemError, {}};
     }
     if (file.bytes.size() > kTmxSizeLimit) return RefuseFile(TmxProblem::TooLarge, path, {Number(kTmxSizeLimit >> 20)});
     if (file.bytes.size() > budget) return Refuse(TmxProblem::TilesetFilesTooLarge, {Number(kTilesetFilesLimit >> 20)});
@@ -244,7 +245,7 @@ TmxOutcome ReadCsv(QStringView text, const std::string& layer, std::vector<std::
 }
 
 // Reads the <data> element the reader stands on into gids.
-TmxOutcome ReadData(QXmlStreamReader& xml, const QString& file, const std::string& layer, std::vector<std::uint32_t>& gids) {
+TmxOutcome ReadData(QXmlStreamReader& xml, const std::string& file, const std::string& layer, std::vector<std::uint32_t>& gids) {
     const QString encoding = xml.attributes().value("encoding").toString();
     const QString compression = xml.attributes().value("compression").toString();
     gids.clear();
@@ -322,7 +323,7 @@ TmxOutcome CheckLayer(const NeededLayer& layer, const Tilesets& tilesets) {
 
 }  // namespace
 
-TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapGrid& grid,
+TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::MapGrid& grid,
                      std::vector<std::string>* tilesetsRead) {
     if (std::size_t(tmx.size()) > kTmxSizeLimit) return Refuse(TmxProblem::TooLarge, {Number(kTmxSizeLimit >> 20)});
     if (TmxOutcome shape = CheckShape(std::string_view(tmx.constData(), std::size_t(tmx.size())), {}); !shape.ok())
@@ -342,7 +343,7 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapG
     Tilesets tilesets;
     int tilesetCount = 0;
     // A tileset file named again (a map may name one many times) is read once.
-    std::map<QString, Tileset> tilesetFiles;
+    std::map<std::string, Tileset> tilesetFiles;
     std::size_t tilesetBudget = kTilesetFilesLimit;
     NeededLayer layers[2] = {{kTerrainLayer, kTerrainImage, {}}, {kPassabilityLayer, kPassabilityImage, {}}};
     while (xml.readNextStartElement()) {
@@ -357,12 +358,13 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const QString& tmxFolder, game::MapG
                 read = ReadTilesetElement(xml, {}, tileset);
             } else {
                 xml.skipCurrentElement();
-                const QString path = QDir::cleanPath(QDir(tmxFolder).filePath(source));
+                // File names are the system's bytes: the folder's as given, the source's as written.
+                const std::string path = (std::filesystem::path(tmxFolder) / source.toUtf8().toStdString()).lexically_normal().string();
                 if (const auto known = tilesetFiles.find(path); known != tilesetFiles.end()) {
                     tileset = known->second;
                     tileset.firstGid = firstGid;
                 } else {
-                    if (tilesetsRead) tilesetsRead->push_back(path.toStdString());
+                    if (tilesetsRead) tilesetsRead->push_back(path);
                     read = ReadExternalTileset(path, tileset, tilesetBudget);
                     if (read.ok()) tilesetFiles.emplace(path, tileset);
                 }

@@ -1,9 +1,8 @@
 // tinybramble-map: the bridge for map makers between the game's map file and Tiled.
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +17,8 @@
 #include "ui/SystemReason.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: tinybramble-map export [--encoding csv|base64|zlib|gzip] [--force] MAP TMX\n"
@@ -156,6 +157,14 @@ std::unique_ptr<game::MapGrid> ReadMap(const std::string& path, std::string& err
     return grid;
 }
 
+// Paths are the system's bytes, not necessarily UTF-8: they are kept as such (a QString would turn
+// a Latin-1 name into another) and only shown as they are.
+fs::path Absolute(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return (error ? fs::path(path) : absolute).lexically_normal();
+}
+
 // Why the outputs cannot be written, found before any work is done: one is one of the inputs, or
 // one of the other outputs (writing it would destroy what the command reads or writes), or no
 // regular file stands there. Empty when they can.
@@ -166,47 +175,68 @@ std::string OutputProblem(const std::vector<std::string>& outputs, const std::ve
         for (const std::string& input : inputs)
             if (platform::IsSameFile(outputs[i], input)) return outputs[i] + " is " + input + ", which this command reads";
         for (std::size_t j = 0; j < i; ++j)
-            if (platform::IsSameFile(outputs[i], outputs[j]) ||
-                QFileInfo(QString::fromStdString(outputs[i])).absoluteFilePath() ==
-                    QFileInfo(QString::fromStdString(outputs[j])).absoluteFilePath())
+            if (platform::IsSameFile(outputs[i], outputs[j]) || Absolute(outputs[i]) == Absolute(outputs[j]))
                 return outputs[i] + " is also " + outputs[j] + ": each output needs a file of its own";
     }
     return {};
 }
 
-std::string ImagesFolder() {
-    return QFileInfo(QString::fromStdString(platform::ChooseImagesFolder(
-                         QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath().toStdString())))
-        .absoluteFilePath()
-        .toStdString();
+// Where the game's pictures are for the map at mapPath: images/ beside the map's folder (a game's
+// own folder, as the source tree), else where the game itself takes them (the working directory
+// when it is a game's folder, else the installed data). Empty when neither holds them.
+fs::path ImagesFolder(const std::string& mapPath) {
+    const auto holdsThePictures = [](const fs::path& folder) {
+        std::error_code error;
+        return fs::is_regular_file(folder / mapbridge::kTerrainImage, error) &&
+               fs::is_regular_file(folder / mapbridge::kPassabilityImage, error);
+    };
+    const fs::path beside = Absolute(mapPath).parent_path().parent_path() / "images";
+    if (holdsThePictures(beside)) return beside;
+    const fs::path game = Absolute(platform::ChooseImagesFolder(platform::WorkingFolder(), platform::ProgramFolder()));
+    return holdsThePictures(game) ? game : fs::path();
+}
+
+std::string NoPictures(const std::string& mapPath) {
+    return "the game's pictures (" + std::string(mapbridge::kTerrainImage) + ", " + mapbridge::kPassabilityImage +
+           ") are neither in images/ beside the folder of " + mapPath +
+           " nor where the game is installed: run the command from the game's folder or install the game";
 }
 
 // How a tileset written to folder names its picture: by a path relative to the folder when the
-// picture lies inside it, else by its absolute path, so a map moved elsewhere still finds it.
-QString PicturePath(const QDir& folder, const QString& picture) {
-    const QString relative = folder.relativeFilePath(picture);
-    return relative.startsWith("../") ? QFileInfo(picture).absoluteFilePath() : relative;
+// picture lies inside it, else by its absolute path, so a map moved elsewhere still finds it. A
+// TMX file is UTF-8 text: a path that is not cannot be named there (none when so).
+std::optional<QString> PicturePath(const fs::path& folder, const fs::path& picture) {
+    const fs::path relative = picture.lexically_relative(folder);
+    const std::string path =
+        relative.empty() || relative.begin()->string() == ".." ? picture.string() : relative.string();
+    const QString text = QString::fromUtf8(path);
+    if (text.toUtf8().toStdString() != path) return std::nullopt;
+    return text;
 }
 
 // --- Commands ---
 
 int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::LayerEncoding encoding, bool force) {
-    const QDir tmxFolder = QFileInfo(QString::fromStdString(tmxPath)).absoluteDir();
-    const QString images = QString::fromStdString(ImagesFolder());
-    const QString terrainPicture = images + "/" + mapbridge::kTerrainImage;
-    const QString passabilityPicture = images + "/" + mapbridge::kPassabilityImage;
-    const std::vector<std::string> outputs = {tmxFolder.filePath(mapbridge::kTerrainTileset).toStdString(),
-                                              tmxFolder.filePath(mapbridge::kPassabilityTileset).toStdString(), tmxPath};
-    if (const std::string problem =
-            OutputProblem(outputs, {mapPath, terrainPicture.toStdString(), passabilityPicture.toStdString()});
+    const fs::path tmxFolder = Absolute(tmxPath).parent_path();
+    const fs::path images = ImagesFolder(mapPath);
+    if (images.empty()) return Fail("nothing written: " + NoPictures(mapPath));
+    const fs::path terrainPicture = images / mapbridge::kTerrainImage;
+    const fs::path passabilityPicture = images / mapbridge::kPassabilityImage;
+    const std::vector<std::string> outputs = {(tmxFolder / mapbridge::kTerrainTileset).string(),
+                                              (tmxFolder / mapbridge::kPassabilityTileset).string(), tmxPath};
+    if (const std::string problem = OutputProblem(outputs, {mapPath, terrainPicture.string(), passabilityPicture.string()});
         !problem.empty())
         return Fail("nothing written: " + problem);
+    const std::optional<QString> terrainName = PicturePath(tmxFolder, terrainPicture);
+    const std::optional<QString> passabilityName = PicturePath(tmxFolder, passabilityPicture);
+    if (!terrainName || !passabilityName)
+        return Fail("nothing written: the tilesets would name the game's pictures in " + images.string() +
+                    ", a path that is not UTF-8 text and so cannot stand in a TMX file; export beside them");
 
     std::string error;
     const auto grid = ReadMap(mapPath, error);
     if (!grid) return Fail(error);
-    const mapbridge::ExportedMap map = mapbridge::ExportTmx(*grid, PicturePath(tmxFolder, terrainPicture),
-                                                            PicturePath(tmxFolder, passabilityPicture), encoding);
+    const mapbridge::ExportedMap map = mapbridge::ExportTmx(*grid, *terrainName, *passabilityName, encoding);
     const QByteArray* contents[] = {&map.terrainTileset, &map.passabilityTileset, &map.tmx};
     std::vector<platform::FileToWrite> files;
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -240,7 +270,7 @@ int Import(const std::string& tmxPath, const std::string& mapPath) {
     if (!tmx) return Fail(error);
     game::MapGrid grid;
     std::vector<std::string> inputs = {tmxPath};
-    const QString folder = QFileInfo(QString::fromStdString(tmxPath)).absolutePath();
+    const std::string folder = Absolute(tmxPath).parent_path().string();
     if (const mapbridge::TmxOutcome imported = mapbridge::ImportTmx(QByteArray::fromStdString(*tmx), folder, grid, &inputs);
         !imported.ok())
         return Fail(tmxPath + " is not taken: " + Refusal(imported), 1);
@@ -265,7 +295,9 @@ int Import(const std::string& tmxPath, const std::string& mapPath) {
 }
 
 int Render(const std::string& mapPath, const std::string& pngPath) {
-    const std::string sheetPath = ImagesFolder() + "/" + mapbridge::kTerrainImage;
+    const fs::path images = ImagesFolder(mapPath);
+    if (images.empty()) return Fail("nothing written: " + NoPictures(mapPath));
+    const std::string sheetPath = (images / mapbridge::kTerrainImage).string();
     if (const std::string problem = OutputProblem({pngPath}, {mapPath, sheetPath}); !problem.empty())
         return Fail("nothing written: " + problem);
     std::string error;
