@@ -249,7 +249,7 @@ int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::La
         files.push_back({outputs[i], Bytes(*contents[i])});
     }
     if (const platform::FileOutcome written = platform::WriteRegularFiles(files); !written.ok())
-        return Fail(CannotWrite(written));
+        return Fail("nothing written: " + CannotWrite(written));
     if (map.changedCells > 0)
         std::printf(
             "%d cells cannot be said exactly in TMX and were changed, the first at column %d, row %d: a tile outside "
@@ -289,7 +289,7 @@ int Import(const std::string& tmxPath, const std::string& mapPath) {
     if (old.outcome.ok()) files.push_back({backup, {}, nullptr, mapPath});
     files.push_back({mapPath, text});
     if (const platform::FileOutcome written = platform::WriteRegularFiles(files); !written.ok())
-        return Fail(CannotWrite(written));
+        return Fail("nothing written: " + CannotWrite(written));
     if (old.outcome.ok()) std::printf("the map it replaced is kept as %s\n", backup.c_str());
     return 0;
 }
@@ -312,7 +312,7 @@ int Render(const std::string& mapPath, const std::string& pngPath) {
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
         return Fail("cannot make the picture of " + mapPath);
     if (const platform::FileOutcome written = platform::WriteRegularFile(pngPath, Bytes(png)); !written.ok())
-        return Fail(CannotWrite(written));
+        return Fail("nothing written: " + CannotWrite(written));
     return 0;
 }
 
