@@ -73,7 +73,7 @@ bool Utf8Text(std::string_view text) {
 // others, so such files would cost it memory or minutes.
 TmxOutcome CheckShape(std::string_view text, const std::string& file) {
     if (!Utf8Text(text)) return RefuseFile(TmxProblem::NotUtf8, file);
-    int depth = 0, line = 1;
+    int depth = 0, line = 1, tilesets = 0;
     const auto refuse = [&](TmxProblem problem) {
         return RefuseFile(problem, file, {Number(line)});
     };
@@ -119,6 +119,12 @@ TmxOutcome CheckShape(std::string_view text, const std::string& file) {
                 }
             }
             const bool empty = j > i && text[j - 1] == '/';
+            // Tilesets are counted here too, so a map of too many costs no XML reading.
+            constexpr std::string_view kTileset = "<tileset";
+            if (!closing && depth == 1 && rest.starts_with(kTileset) && rest.size() > kTileset.size() &&
+                std::string_view(" \t\r\n/>").find(rest[kTileset.size()]) != std::string_view::npos &&
+                ++tilesets > kTilesetCountLimit)
+                return RefuseFile(TmxProblem::TooManyTilesets, file, {Number(kTilesetCountLimit)});
             if (closing) {
                 --depth;
             } else if (!empty && ++depth > kTmxDepthLimit) {
