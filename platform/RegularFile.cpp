@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <csignal>
 #include <chrono>
@@ -189,11 +190,10 @@ std::optional<long> SideFileProcess(const std::string& name, const std::string& 
     rest.remove_prefix(4);
     long numbers[3] = {};
     for (long& number : numbers) {
-        const std::size_t digits = rest.find_first_not_of("0123456789");
-        const std::size_t end = digits == std::string_view::npos ? rest.size() : digits;
-        if (end == 0 || end > 19) return std::nullopt;
-        number = std::stol(std::string(rest.substr(0, end)));
-        rest.remove_prefix(end);
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+        const std::size_t digits = std::size_t(end - rest.data());
+        if (error != std::errc() || digits == 0 || rest.front() == '-' || rest.front() == '+') return std::nullopt;
+        rest.remove_prefix(digits);
         if (&number != &numbers[2]) {
             if (!rest.starts_with("-")) return std::nullopt;
             rest.remove_prefix(1);

@@ -147,7 +147,9 @@ TEST(WriteRegularFiles, TheNextWriteRemovesWhatACutOffWriteLeft) {
                                            ".mapdata.map.bak.new-" + gone + "-1-1",  // another file's
                                            ".mapdata.map.new-" + gone + "-1",        // not the naming
                                            ".mapdata.map.new-" + gone + "-1-1.txt",
-                                           "mapdata.map.new-" + gone + "-1-1"};
+                                           "mapdata.map.new-" + gone + "-1-1",
+                                           ".mapdata.map.new-99999999999999999999999-1-1",  // no process's number
+                                           ".mapdata.map.new--5-1-1"};
     for (const auto& name : leftovers) testsupport::WriteFileBytes("map/" + name, "left");
     for (const auto& name : kept) testsupport::WriteFileBytes("map/" + name, "kept");
     fs::create_directory("map/.mapdata.map.new-" + gone + "-5-5");  // not a regular file
