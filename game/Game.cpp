@@ -156,7 +156,7 @@ bool Game::mapChangedOnDisk() {
     if (!now.present || now.SameTimeAndSize(mapOnDisk_)) return false;
     const platform::FileStamp hashed = MapStamp(mapPath_);
     if (!hashed.present) return false;
-    if (hashed.hash != mapOnDisk_.hash || hashed.size != mapOnDisk_.size) return true;
+    if (!hashed.SameContent(mapOnDisk_)) return true;
     mapOnDisk_ = hashed;  // touched, not changed
     return false;
 }
@@ -166,7 +166,7 @@ bool Game::diskChangeSeen() {
     // Size and time as they were when the player chose: the same file, as mapChangedOnDisk judges.
     if (platform::StampOf(mapPath_, 0).SameTimeAndSize(mapDismissed_)) return true;
     const platform::FileStamp now = MapStamp(mapPath_);
-    return now.present && now.hash == mapDismissed_.hash && now.size == mapDismissed_.size;
+    return now.present && now.SameContent(mapDismissed_);
 }
 
 void Game::keepEditsOverDiskChange() { mapDismissed_ = MapStamp(mapPath_); }

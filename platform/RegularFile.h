@@ -34,6 +34,9 @@ struct FileStamp {
     bool SameTimeAndSize(const FileStamp& other) const {
         return present == other.present && size == other.size && modified == other.modified;
     }
+    bool SameContent(const FileStamp& other) const {
+        return present == other.present && size == other.size && hash == other.hash;
+    }
 };
 
 // The hash stamps keep: BLAKE2b-256, as strong as SHA-256 and several times faster.

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <cerrno>
-#include <sys/stat.h>
+
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -12,11 +12,7 @@ namespace {
 
 // QSettings would open whatever stands at the path: a named pipe there would block the game for
 // good. Only a regular file (or none yet) is read and written; anything else leaves the defaults.
-bool UsableSettingsFile(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return errno == ENOENT;
-    return S_ISREG(status.st_mode);
-}
+bool UsableSettingsFile(const QString& path) { return CheckWritable(QFile::encodeName(path).toStdString()).ok(); }
 
 }  // namespace
 
@@ -26,14 +22,16 @@ QString SettingsFilePath() {
 }
 
 QVariant ReadSetting(const QString& key, const QVariant& otherwise) {
-    if (!UsableSettingsFile(SettingsFilePath())) return otherwise;
-    const QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    const QString path = SettingsFilePath();
+    if (!UsableSettingsFile(path)) return otherwise;
+    const QSettings settings(path, QSettings::IniFormat);
     return settings.value(key, otherwise);
 }
 
 void WriteSetting(const QString& key, const QVariant& value) {
-    if (!UsableSettingsFile(SettingsFilePath())) return;
-    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    const QString path = SettingsFilePath();
+    if (!UsableSettingsFile(path)) return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(key, value);
     settings.sync();
 }

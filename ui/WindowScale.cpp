@@ -23,13 +23,18 @@ bool Fits(qreal scale, QSize content, QSize room) {
     return std::ceil(scale * content.width()) <= room.width() && std::ceil(scale * content.height()) <= room.height();
 }
 
+// Every scale a window may have (x1 always) at which it fits, x1.5 included.
+std::vector<qreal> FittingScales(QSize available, QSize design, QSize frame) {
+    std::vector<qreal> scales;
+    for (const qreal scale : kWindowScales)
+        if (scale == 1 || Fits(scale, design, available - frame)) scales.push_back(scale);
+    return scales;
+}
+
 }  // namespace
 
 std::vector<qreal> WindowScales(QSize available, QSize design, QSize frame) {
-    const QSize room = available - frame;
-    std::vector<qreal> scales{1};
-    for (const qreal scale : kWindowScales)
-        if (scale > 1 && Fits(scale, design, room)) scales.push_back(scale);
+    std::vector<qreal> scales = FittingScales(available, design, frame);
     if (scales.size() > 2 && scales[1] == 1.5) scales.erase(scales.begin() + 1);
     return scales;
 }
@@ -88,9 +93,8 @@ DisplayChoice StartDisplay(std::optional<qreal> commandLineScale) {
                                                .value_or(FirstStartScale(AvailableScreenPixels(), desktopScale));
     // Never more than the screen holds; x1.5 stays where it fits, even beside a larger choice.
     qreal fitting = 1;
-    for (const qreal offered : kWindowScales)
-        if (offered <= scale && (offered == 1 || Fits(offered, kPlayWindow, AvailableScreenPixels() - kFrameAllowance)))
-            fitting = offered;
+    for (const qreal fits : FittingScales(AvailableScreenPixels(), kPlayWindow, kFrameAllowance))
+        if (fits <= scale) fitting = fits;
     return {fitting, platform::ReadSetting(kFullScreenKey, false).toBool(),
             platform::ReadSetting(kFillScreenKey, true).toBool()};
 }

@@ -122,6 +122,14 @@ const std::string kMapHead =
     "\n<map version=\"1.8\" orientation=\"orthogonal\" width=\"400\" height=\"400\" tilewidth=\"16\" "
     "tileheight=\"16\" infinite=\"0\">\n";
 
+// A map whose one entity grows by ten at each of nine levels to 10^12 bytes, after `declaration`.
+std::string EntityBomb(const std::string& declaration) {
+    std::string doctype = "<!DOCTYPE map [<!ENTITY a \"" + std::string(1000, 'a') + "\">";
+    for (int i = 1; i < 10; ++i)
+        doctype += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat(i == 1 ? "&a;" : "&e" + std::to_string(i - 1) + ";", 10) + "\">";
+    return declaration + "\n" + doctype + "]>\n<map>&e9;</map>\n";
+}
+
 // The map's own terrain tileset as HandTmx writes it.
 std::string HandTmxTerrainTileset() {
     const std::string tmx = HandTmx(HandMap{});
@@ -182,17 +190,10 @@ TEST_F(HostileFiles, HostileMapsAreRefusedQuicklyWithinBoundedMemory) {
              m.terrainData = "<data encoding=\"base64\" compression=\"zlib\">" + std::string(2 << 20, 'A') + "</data>";
              return HandTmx(m);
          }, 1, "holds more data than a 400 x 400 layer"},
-        {"internal entities", [] {
-             std::string doctype = "<!DOCTYPE map [<!ENTITY a \"" + std::string(1000, 'a') + "\">";
-             for (int i = 1; i < 10; ++i)
-                 doctype += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat(i == 1 ? "&a;" : "&e" + std::to_string(i - 1) + ";", 10) + "\">";
-             return R"(<?xml version="1.0"?>)" "\n" + doctype + "]>\n<map>&e9;</map>\n";
-         }, 1, "document type declaration (line 2)"},
+        {"internal entities", [] { return EntityBomb(R"(<?xml version="1.0"?>)"); }, 1,
+         "document type declaration (line 2)"},
         {"internal entities in UTF-16, where \"<!\" is no longer two bytes in a row", [] {
-             std::string doctype = "<!DOCTYPE map [<!ENTITY a \"" + std::string(1000, 'a') + "\">";
-             for (int i = 1; i < 10; ++i)
-                 doctype += "<!ENTITY e" + std::to_string(i) + " \"" + Repeat(i == 1 ? "&a;" : "&e" + std::to_string(i - 1) + ";", 10) + "\">";
-             return Utf16(R"(<?xml version="1.0" encoding="UTF-16"?>)" "\n" + doctype + "]>\n<map>&e9;</map>\n", true);
+             return Utf16(EntityBomb(R"(<?xml version="1.0" encoding="UTF-16"?>)"), true);
          }, 1, "is not written in UTF-8"},
         {"a whole map in UTF-16 without a byte order mark", [] { return Utf16(HandTmx(HandMap{}), false); }, 1,
          "is not written in UTF-8"},

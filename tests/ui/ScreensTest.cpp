@@ -54,9 +54,10 @@ void ClickOnScreen(QWidget& widget, QPointF pos, GameForms& game) {
     game.Run(150);
 }
 
-// Logs in as a player does: a click into the nickname box, typing, Enter. The login dialog then
-// hides under the pointer, and Qt makes its hidden desktop widget.
+// Logs in at x1 as a player does: a click into the nickname box, typing, Enter. The login dialog
+// then hides under the pointer, and Qt makes its hidden desktop widget.
 void LogInByHand(GameForms& game) {
+    game.session.setScale(1);
     Login().show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Login()));
     LoginUi().nicknameBox->clear();
@@ -204,7 +205,6 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
     for (const auto& path : paths) {
         SCOPED_TRACE(path.name);
         GameForms game;
-        game.session.setScale(1);
         LogInByHand(game);
         if (HasFatalFailure()) return;
         path.path(game);
@@ -279,7 +279,6 @@ TEST(Screens, AWindowCommandWaitsUntilTheOpenQuestionIsAnswered) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameForms game;
-        game.session.setScale(1);
         LogInByHand(game);
         if (HasFatalFailure()) return;
         OpenEditor(game);
@@ -307,7 +306,6 @@ TEST(Screens, AWindowCommandWaitsUntilTheOpenQuestionIsAnswered) {
 TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
     REQUIRE_OWN_SCREEN();
     GameForms game;
-    game.session.setScale(1);
     LogInByHand(game);
     if (HasFatalFailure()) return;
     UnlockEditor(game);
@@ -390,7 +388,6 @@ TEST(Screens, AWindowTakesOneAndAHalfWhereTwoDoesNotFit) {
     REQUIRE_OWN_SCREEN();
     if (ui::LargestScale(ui::AvailableScreenPixels(), kPlay) >= 2) GTEST_SKIP() << "this screen holds x2";
     GameForms game;
-    game.session.setScale(1);
     LogInByHand(game);
     if (HasFatalFailure()) return;
     Keys({"ctrl+plus"}, game);
@@ -410,7 +407,6 @@ TEST(Screens, AWindowTakesOneAndAHalfWhereTwoDoesNotFit) {
 TEST(Screens, TheEditorStaysOpenThroughAWindowWiderThanTheScreen) {
     REQUIRE_OWN_SCREEN();
     GameForms game;
-    game.session.setScale(1);
     LogInByHand(game);
     if (HasFatalFailure()) return;
     Keys({"ctrl+plus"}, game);

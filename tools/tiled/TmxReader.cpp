@@ -68,7 +68,8 @@ bool Utf8Text(std::string_view text) {
 
 // Walks the raw text once, as an XML reader would split it into markup, and refuses a document
 // type declaration (Tiled never writes one, and with it every entity), elements nested deeper than
-// kTmxDepthLimit and a tag with more than kTmxAttributeLimit attributes. Cheap and bounded: an
+// kTmxDepthLimit, a tag with more than kTmxAttributeLimit attributes and a map of more than
+// kTilesetCountLimit tilesets. Cheap and bounded: an
 // XML reader keeps a stack entry for each open element and compares each attribute with the
 // others, so such files would cost it memory or minutes.
 TmxOutcome CheckShape(std::string_view text, const std::string& file) {
@@ -119,7 +120,7 @@ TmxOutcome CheckShape(std::string_view text, const std::string& file) {
                 }
             }
             const bool empty = j > i && text[j - 1] == '/';
-            // Tilesets are counted here too, so a map of too many costs no XML reading.
+            // Tilesets are counted here alone: a map of too many is refused before any XML reading.
             constexpr std::string_view kTileset = "<tileset";
             if (!closing && depth == 1 && rest.starts_with(kTileset) && rest.size() > kTileset.size() &&
                 std::string_view(" \t\r\n/>").find(rest[kTileset.size()]) != std::string_view::npos &&
@@ -347,14 +348,12 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::
         return Refuse(TmxProblem::TileSize, {Quote(map.value("tilewidth")), Quote(map.value("tileheight"))});
 
     Tilesets tilesets;
-    int tilesetCount = 0;
     // A tileset file named again (a map may name one many times) is read once.
     std::map<std::string, Tileset> tilesetFiles;
     std::size_t tilesetBudget = kTilesetFilesLimit;
     NeededLayer layers[2] = {{kTerrainLayer, kTerrainImage, {}}, {kPassabilityLayer, kPassabilityImage, {}}};
     while (xml.readNextStartElement()) {
         if (xml.name() == u"tileset") {
-            if (++tilesetCount > kTilesetCountLimit) return Refuse(TmxProblem::TooManyTilesets, {Number(kTilesetCountLimit)});
             Tileset tileset;
             const std::uint32_t firstGid = xml.attributes().value("firstgid").toUInt();
             tileset.firstGid = firstGid;
