@@ -162,10 +162,10 @@ int RunBare(int argc, char** argv, bool withText) {
         // The least a window with the login dialog's text pays: the font system, two faces.
         platform::InstallFontSubstitutions();
         auto* latin = new QLabel(QStringLiteral("Nickname"), &window);
-        latin->setFont(ui::FormFont("Tahoma", 11));
+        latin->setFont(ui::PixelFont("Tahoma", 11));
         latin->setGeometry(37, 40, 120, 16);
         auto* chinese = new QLabel(QString::fromUtf8("您的暱稱"), &window);
-        chinese->setFont(ui::FormFont("新細明體", 16));
+        chinese->setFont(ui::PixelFont("新細明體", 16));
         chinese->setGeometry(37, 72, 120, 16);
     }
     new FirstPaint(&window, [] {

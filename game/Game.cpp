@@ -43,11 +43,13 @@ platform::FileOutcome Game::start(const std::string& mapPath) {
 
 void Game::beginReadingSheets() {
     if (!sheetsRead_.valid())
-        sheetsRead_ = std::async(std::launch::async, [world = world_.get()] { return LoadSpriteSheets(*world); });
+        sheetsRead_ = std::async(std::launch::async, &ReadSpriteSheets);
 }
 
 platform::FileOutcome Game::startWithoutMap(const std::string& mapPath) {
-    const platform::FileOutcome sheets = sheetsRead_.valid() ? sheetsRead_.get() : LoadSpriteSheets(*world_);
+    SheetsRead read = sheetsRead_.valid() ? sheetsRead_.get() : ReadSpriteSheets();
+    const platform::FileOutcome sheets = read.outcome;
+    PutSpriteSheets(*world_, std::move(read));
     if (!sheets.ok()) return sheets;
     SetupPlayerAtStart(*world_);
     SpawnWanderers(*world_);
@@ -152,7 +154,7 @@ platform::FileOutcome Game::save() {
 }
 
 bool Game::mapChangedOnDisk() {
-    const platform::FileStamp now = platform::StampOf(mapPath_, 0);
+    const platform::FileStamp now = platform::StampOf(mapPath_);
     if (!now.present || now.SameTimeAndSize(mapOnDisk_)) return false;
     const platform::FileStamp hashed = MapStamp(mapPath_);
     if (!hashed.present) return false;
@@ -164,7 +166,7 @@ bool Game::mapChangedOnDisk() {
 bool Game::diskChangeSeen() {
     if (!mapDismissed_.present) return false;
     // Size and time as they were when the player chose: the same file, as mapChangedOnDisk judges.
-    if (platform::StampOf(mapPath_, 0).SameTimeAndSize(mapDismissed_)) return true;
+    if (platform::StampOf(mapPath_).SameTimeAndSize(mapDismissed_)) return true;
     const platform::FileStamp now = MapStamp(mapPath_);
     return now.present && now.SameContent(mapDismissed_);
 }

@@ -17,6 +17,7 @@
 #include "game/MapEditing.h"
 #include "game/PlayerKeys.h"
 #include "game/Wanderers.h"
+#include "game/World.h"
 #include "platform/RegularFile.h"
 
 namespace game {
@@ -46,7 +47,7 @@ public:
     platform::FileOutcome startWithoutMap(const std::string& mapPath);
     void readMap();
     // Begins reading the sprite sheets on a thread of their own, so that a window can be made
-    // meanwhile; startWithoutMap then takes what it read. Until then nothing may use the world.
+    // meanwhile; the thread touches nothing shared, and startWithoutMap takes what it read.
     void beginReadingSheets();
     bool mapReadDone() const { return mapReadDone_; }
 
@@ -143,7 +144,7 @@ private:
     std::string editCode_;
     std::unique_ptr<World> world_;
     std::unique_ptr<RoutePlanner> routePlanner_;
-    std::future<platform::FileOutcome> sheetsRead_;  // see beginReadingSheets
+    std::future<SheetsRead> sheetsRead_;  // see beginReadingSheets
     ActorPass actors_;
     WanderState wanderState_;
     PlayerKeyState playerKeys_;

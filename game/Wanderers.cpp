@@ -26,8 +26,6 @@ int DrawWanderDirection(std::int32_t count) {
 }  // namespace
 
 void WanderTick(World& world, WanderState& state, std::time_t now) {
-    if (state.wanderBusy) return;
-    state.wanderBusy = true;
     ++state.wanderCount;
     for (int i = kFirstWanderer; i <= kLastWanderer; ++i) {
         Character& c = world.characters[i];
@@ -36,7 +34,6 @@ void WanderTick(World& world, WanderState& state, std::time_t now) {
     }
     state.wanderCount %= kWanderCycle;
     if (state.wanderCount == 0) std::srand(static_cast<unsigned>(now));
-    state.wanderBusy = false;
 }
 
 }  // namespace game

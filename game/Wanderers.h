@@ -16,7 +16,6 @@ constexpr int kWanderQueueLimit = 2;
 
 // The wander timer's state.
 struct WanderState {
-    bool wanderBusy = false;        // a nested tick returns at once
     std::int32_t wanderCount = 0;   // 1..18 during a tick, 0..17 between ticks
 };
 
@@ -25,8 +24,7 @@ struct WanderState {
 // and row. Nothing seeds the generator first, so every start spawns the same characters.
 void SpawnWanderers(World& world);
 
-// The wander timer's tick, every 800 ms. Returns at once while wanderBusy is set.
-// Otherwise counts the tick and gives each of characters 21..29 that has at most two
+// The wander timer's tick, every 800 ms. Counts the tick and gives each of characters 21..29 that has at most two
 // walks queued one more walk, in a direction drawn with rand(): any of the four at counts
 // 1..10, 13 and 16, and never left (rand() % 3) at 11, 12, 14, 15, 17 and 18. After the
 // 18th tick the count returns to 0 and the generator is reseeded with srand(now), the

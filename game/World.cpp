@@ -15,19 +15,35 @@ platform::FileOutcome LoadSheet(SpriteSheet& sheet, const char* family, int widt
 }
 }  // namespace
 
-platform::FileOutcome LoadSpriteSheets(World& world) {
+SheetsRead ReadSpriteSheets() {
+    SheetsRead read;
     const struct {
         SpriteSheet& sheet;
         const char* family;
         int width, height;
-    } sheets[] = {{world.terrainSheets[0], "Map", kTerrainCellSize, kTerrainCellSize},
-                  {world.objectSheets[0], "Object", kSpriteCellWidth, kSpriteCellHeight},
-                  {world.characterSheets[0], "Chara", kSpriteCellWidth, kSpriteCellHeight},
-                  {world.numberSheets[0], "number", kDigitCellWidth, kDigitCellHeight}};
-    for (const auto& s : sheets)
-        if (platform::FileOutcome loaded = LoadSheet(s.sheet, s.family, s.width, s.height); !loaded.ok())
-            return loaded;
-    return {};
+    } sheets[] = {{read.terrain, "Map", kTerrainCellSize, kTerrainCellSize},
+                  {read.object, "Object", kSpriteCellWidth, kSpriteCellHeight},
+                  {read.character, "Chara", kSpriteCellWidth, kSpriteCellHeight},
+                  {read.number, "number", kDigitCellWidth, kDigitCellHeight}};
+    for (const auto& s : sheets) {
+        read.outcome = LoadSheet(s.sheet, s.family, s.width, s.height);
+        if (!read.outcome.ok()) break;
+    }
+    return read;
+}
+
+void PutSpriteSheets(World& world, SheetsRead&& read) {
+    world.terrainSheets[0] = std::move(read.terrain);
+    world.objectSheets[0] = std::move(read.object);
+    world.characterSheets[0] = std::move(read.character);
+    world.numberSheets[0] = std::move(read.number);
+}
+
+platform::FileOutcome LoadSpriteSheets(World& world) {
+    SheetsRead read = ReadSpriteSheets();
+    platform::FileOutcome outcome = read.outcome;
+    PutSpriteSheets(world, std::move(read));
+    return outcome;
 }
 
 void PlaceStartObjects(World& world) {

@@ -32,8 +32,16 @@ struct World {
     World& operator=(const World&) = delete;
 };
 
-// Loads slot 0 of the four sheet families from the images folder, terrain first. Stops at the
-// first sheet that cannot be loaded and returns its outcome, which names the file.
+// Slot 0 of the four sheet families as read from the images folder, terrain first; `outcome`
+// names the first sheet that could not be loaded (nothing after it is read).
+struct SheetsRead {
+    platform::FileOutcome outcome;
+    SpriteSheet terrain, object, character, number;
+};
+SheetsRead ReadSpriteSheets();
+// Puts what was read into slot 0 of the world's sheet families, also when the reading failed part-way.
+void PutSpriteSheets(World& world, SheetsRead&& read);
+// Both: reads the sheets into the world and returns how the reading went.
 platform::FileOutcome LoadSpriteSheets(World& world);
 
 // The six objects put on the grid at every start, with the set-up of their two kinds.

@@ -175,8 +175,6 @@ FileOutcome Bitmap::Load(const std::string& path) {
     return outcome;
 }
 
-void Bitmap::SetWidth(int width) { SetSize(width, Height()); }
-void Bitmap::SetHeight(int height) { SetSize(Width(), height); }
 
 void Bitmap::SetSize(int width, int height) {
     width = std::max(0, width);

@@ -18,7 +18,7 @@ constexpr Color kBlue = 0x0000FF;
 // What a cut from outside a sheet, or a copy from an empty picture, shows.
 constexpr Color kMissingPixelColor = 0x000000;
 
-enum class BrushStyle { Solid, Clear };
+enum class BrushStyle { Solid, None };
 
 // The drawing state of a canvas; it persists between calls, as a canvas's does.
 struct CanvasState {
@@ -50,8 +50,6 @@ public:
     // Loads a BMP file; the bitmap is unchanged unless the outcome is Done.
     FileOutcome Load(const std::string& path);
 
-    void SetWidth(int width);
-    void SetHeight(int height);
     void SetSize(int width, int height);
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }

@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#ifdef BRAMBLE_HAVE_XCB
 #include <xcb/xcb.h>
-#endif
 
 namespace platform {
 
@@ -18,14 +16,10 @@ bool Set(const char* name) {
 bool DisplayServerAvailable() {
     if (Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) return true;
     if (!Set("DISPLAY")) return false;
-#ifdef BRAMBLE_HAVE_XCB
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool answers = !xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     return answers;
-#else
-    return true;
-#endif
 }
 
 }  // namespace platform

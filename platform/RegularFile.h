@@ -64,9 +64,9 @@ void SetAfterReadHook(std::function<void(const std::string&)> hook);
 // process.
 FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes, FileStamp* written = nullptr);
 
-// The stamp of the file at path now, hashing its first `hashedBytes` bytes (none: no hash), as a
-// reader that reads no more than those sees it.
-FileStamp StampOf(const std::string& path, std::size_t hashedBytes);
+// The stamp of the file at path now: its size and time, and a hash of its first `hashedBytes`
+// bytes when asked for, as a reader that reads no more than those sees it.
+FileStamp StampOf(const std::string& path, std::size_t hashedBytes = 0);
 
 // Whether WriteRegularFile may write at path: Done when a regular file or nothing stands there (or
 // a link to either), else what stands there. Lets a caller refuse before it does the work.

@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#ifdef BRAMBLE_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#endif
 
 namespace platform {
 
@@ -22,8 +20,6 @@ bool WindowSight::CanBeSeen() const {
     return window_ && window_->isVisible() && window_->visibility() != QWindow::Minimized && window_->isExposed() &&
            !covered_;
 }
-
-#ifdef BRAMBLE_HAVE_XCB
 
 void WindowSight::Watch(QWindow* window) {
     window_ = window;
@@ -52,12 +48,5 @@ bool WindowSight::nativeEventFilter(const QByteArray& eventType, void* message, 
     if (visibility->window == nativeWindow_) covered_ = visibility->state == XCB_VISIBILITY_FULLY_OBSCURED;
     return false;
 }
-
-#else
-
-void WindowSight::Watch(QWindow* window) { window_ = window; }
-bool WindowSight::nativeEventFilter(const QByteArray&, void*, qintptr*) { return false; }
-
-#endif
 
 }  // namespace platform

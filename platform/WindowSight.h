@@ -19,7 +19,6 @@ public:
     // (when it is shown). Null follows none.
     void Watch(QWindow* window);
     bool CanBeSeen() const;
-    bool Covered() const { return covered_; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -43,6 +43,14 @@
         <source>the file system is read-only</source>
         <translation>檔案系統是唯讀的</translation>
     </message>
+    <message>
+        <source>it is not there</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>its folder is not there</source>
+        <translation>所在的資料夾不存在</translation>
+    </message>
 </context>
 <context>
     <name>Words</name>
@@ -141,6 +149,18 @@
     <message>
         <source>The game&apos;s window could not change its size now. It stays as it was.</source>
         <translation>遊戲視窗現在無法改變大小，將維持原狀。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a named pipe, a device or a socket stands there).</source>
+        <translation>%1 不是一般檔案（那裡是具名管道、裝置或通訊端）。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 是一個資料夾。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
 namespace ui {
 
 AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setFont(FormFont("Tahoma", 11));
+    setFont(PixelFont("Tahoma", 11));
     resize(531, 266);
     move(0, 0);
 
@@ -23,12 +23,12 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     c_.title = new QLabel(QStringLiteral("Tiny Bramble RPG"), this);
     c_.title->setGeometry(168, 8, 176, 30);
-    c_.title->setFont(FormFont("Arial Black", 21, true));
+    c_.title->setFont(PixelFont("Arial Black", 21, true));
     FitWidthToText(*c_.title);
 
     c_.subtitle = new QLabel(this);
     c_.subtitle->setGeometry(8, 44, 386, 18);
-    c_.subtitle->setFont(FormFont("Arial", 16));
+    c_.subtitle->setFont(PixelFont("Arial", 16));
 
     c_.details = new QTableWidget(2, 2, this);
     c_.details->setGeometry(38, 88, 469, 105);
@@ -46,7 +46,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     c_.okButton = new QPushButton(this);
     c_.okButton->setGeometry(216, 208, 121, 41);
-    c_.okButton->setFont(FormFont("新細明體", 15));
+    c_.okButton->setFont(PixelFont("新細明體", 15));
     connect(c_.okButton, &QPushButton::clicked, this, &QWidget::close);
 
     setTabOrder(c_.details, c_.okButton);

@@ -16,7 +16,7 @@
 
 namespace ui {
 
-QFont FormFont(const char* family, int pixelHeight, bool bold) {
+QFont PixelFont(const char* family, int pixelHeight, bool bold) {
     QFont font(QString::fromUtf8(family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
@@ -44,9 +44,8 @@ void FitWidthToText(QLabel& label) {
     if (needed > label.width()) label.resize(needed, label.height());
 }
 
-int OuterWidth(const QWidget& form) { return form.width() + 2 * kFrameWidth; }
+int WidthWithFrame(const QWidget& form) { return form.width() + 2 * kFrameWidth; }
 
-void SetClientWidth(QWidget& form, int clientWidth) { form.setFixedSize(clientWidth, form.height()); }
 
 // --- MouseLabel ---
 
@@ -130,14 +129,14 @@ QValidator::State Big5LengthValidator::validate(QString& input, int& pos) const 
     return Acceptable;
 }
 
-// --- KeyPreviewFilter ---
+// --- GameKeysFirst ---
 
-KeyPreviewFilter::KeyPreviewFilter(QWidget* window, KeyHandler keyDown, KeyHandler keyUp)
+GameKeysFirst::GameKeysFirst(QWidget* window, KeyHandler keyDown, KeyHandler keyUp)
     : QObject(window), window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp)) {
     qApp->installEventFilter(this);
 }
 
-KeyPreviewFilter::~KeyPreviewFilter() { qApp->removeEventFilter(this); }
+GameKeysFirst::~GameKeysFirst() { qApp->removeEventFilter(this); }
 
 namespace {
 bool IsAncestorOf(const QObject* ancestor, const QObject* child) {
@@ -148,7 +147,7 @@ bool IsAncestorOf(const QObject* ancestor, const QObject* child) {
 }
 }  // namespace
 
-bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
+bool GameKeysFirst::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     if (!watched->isWidgetType()) return false;

@@ -1,5 +1,6 @@
 #pragma once
 // Small controls and helpers that give Qt widgets the behaviour the game's forms expect.
+#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,11 @@
 
 namespace ui {
 
+// The main window's background, and the dashes of the palette's selection frame over it.
+inline const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
+
 // A form font: family (mapped by platform::InstallFontSubstitutions) and character height in pixels.
-QFont FormFont(const char* family, int pixelHeight, bool bold = false);
+QFont PixelFont(const char* family, int pixelHeight, bool bold = false);
 
 // Loads a form picture relative to the working directory. A missing or unreadable file gives an
 // empty picture, never an error: only the sprite sheets are required to start. With
@@ -31,9 +35,7 @@ void FitWidthToText(QLabel& label);
 
 // The window frame the forms' outer widths count: 3 pixels on each side.
 constexpr int kFrameWidth = 3;
-int OuterWidth(const QWidget& form);
-// Sets the client width and keeps the window fixed-size at it.
-void SetClientWidth(QWidget& form, int clientWidth);
+int WidthWithFrame(const QWidget& form);
 
 // A label or picture that takes the mouse itself. A plain QLabel lets presses and releases fall
 // through to the form, which would then count as a release over the window's background.
@@ -88,12 +90,12 @@ private:
 // Forwards every key press and release whose target lies in one window to that window's key
 // handlers first, and lets the key go on unchanged to the focused control. Auto-repeat releases
 // are dropped: the game expects repeated presses and one release when the key really goes up.
-class KeyPreviewFilter : public QObject {
+class GameKeysFirst : public QObject {
     Q_OBJECT
 public:
     using KeyHandler = std::function<void(QKeyEvent& event)>;
-    KeyPreviewFilter(QWidget* window, KeyHandler keyDown, KeyHandler keyUp);
-    ~KeyPreviewFilter() override;
+    GameKeysFirst(QWidget* window, KeyHandler keyDown, KeyHandler keyUp);
+    ~GameKeysFirst() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

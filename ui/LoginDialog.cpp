@@ -18,7 +18,7 @@
 #include "ui/FormControls.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
-#include "ui/Words.h"
+#include "words/Words.h"
 
 namespace ui {
 
@@ -54,7 +54,7 @@ QLabel* Portrait(QWidget* parent, const std::string& path, int left, int top, in
 QRadioButton* Choice(QWidget* parent, const char* name, int left, int top, int width) {
     auto* radio = new QRadioButton(QString::fromLatin1(name), parent);  // the characters' names
     radio->setGeometry(left, top, width, 17);
-    radio->setFont(FormFont("新細明體", 15));
+    radio->setFont(PixelFont("新細明體", 15));
     return radio;
 }
 
@@ -68,11 +68,11 @@ int KindFromChoices(bool first, bool second, bool third) {
 }
 
 LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setFont(FormFont("Tahoma", 11));
+    setFont(PixelFont("Tahoma", 11));
     resize(426, 449);
     move(0, 0);
 
-    const QFont labelFont = FormFont("新細明體", 16);
+    const QFont labelFont = PixelFont("新細明體", 16);
     c_.nicknameLabel = new QLabel(this);
     c_.nicknameLabel->setGeometry(37, 72, 64, 16);
     c_.nicknameLabel->setFont(labelFont);

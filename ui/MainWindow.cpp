@@ -20,7 +20,7 @@
 #include "ui/FormControls.h"
 #include "ui/Messages.h"
 #include "ui/Palette.h"
-#include "ui/Words.h"
+#include "words/Words.h"
 #include "view/Picking.h"
 #include "view/ViewPanel.h"
 
@@ -28,7 +28,6 @@ namespace ui {
 
 namespace {
 
-const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 constexpr int kPaletteWidth = 281;
 constexpr int kPaletteHeight = 274;
 const QRect kSelectionFrameStart(775, 8, 41, 33);
@@ -50,7 +49,7 @@ QPushButton* NoFocusButton(QWidget* parent, const char* name, const QRect& geome
 
 MouseLabel* StatusLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = Named(new MouseLabel(parent), name);
-    label->setFont(FormFont("新細明體", 13));
+    label->setFont(PixelFont("新細明體", 13));
     label->setGeometry(geometry);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -69,7 +68,7 @@ MainWindow::MainWindow(game::Game& game, QWidget* stage)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(LoadFormPicture(platform::ImagePath("window_icon.bmp"), true)));
-    setFont(FormFont("Tahoma", 11));
+    setFont(PixelFont("Tahoma", 11));
     QPalette background = palette();
     background.setColor(QPalette::Window, kSkyBlue);
     setPalette(background);
@@ -93,7 +92,7 @@ MainWindow::MainWindow(game::Game& game, QWidget* stage)
     connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { game_.endStroke(); });
 
     // 4. Key preview: every key of the window reaches the player's keys first.
-    keyPreview_ = new KeyPreviewFilter(
+    gameKeysFirst_ = new GameKeysFirst(
         this,
         [this](QKeyEvent& e) {
             game_.keyPressed(GameKeyOf(e));
@@ -117,8 +116,8 @@ MainWindow::MainWindow(game::Game& game, QWidget* stage)
 MainWindow::~MainWindow() {
     c_.wanderTimer->stop();
     c_.frameTimer->stop();
-    delete keyPreview_;
-    keyPreview_ = nullptr;
+    delete gameKeysFirst_;
+    gameKeysFirst_ = nullptr;
 }
 
 void MainWindow::buildPlayArea() {
@@ -166,7 +165,7 @@ void MainWindow::buildPlayArea() {
     c_.chatBox = Named(new ChatBox(this), "chatBox");
     c_.chatBox->setGeometry(50, 103, 305, 24);
     c_.chatBox->setFrame(false);
-    c_.chatBox->setFont(FormFont("新細明體", 16));
+    c_.chatBox->setFont(PixelFont("新細明體", 16));
     c_.chatBox->hide();
     connect(c_.chatBox, &ChatBox::enterPressed, this, &MainWindow::sendChatLine);
     connect(c_.chatBox, &ChatBox::escapePressed, this, &MainWindow::closeChatBox);
@@ -186,7 +185,7 @@ void MainWindow::buildPlayArea() {
 void MainWindow::buildEditor() {
     c_.editorTitle = Named(new MouseLabel(this), "editorTitle");
     c_.editorTitle->setGeometry(607, 28, 234, 21);
-    c_.editorTitle->setFont(FormFont("新細明體", 21, true));
+    c_.editorTitle->setFont(PixelFont("新細明體", 21, true));
     QPalette blue = c_.editorTitle->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
     blue.setColor(QPalette::WindowText, Qt::white);
@@ -437,7 +436,7 @@ void MainWindow::toggleEditor() {
 void MainWindow::showEditor(bool shown) {
     // Kept apart from the width, which a window manager may cut to the screen.
     editorShown_ = shown;
-    SetClientWidth(*this, shown ? kWideClientWidth : kNarrowClientWidth);
+    setFixedWidth(shown ? kWideClientWidth : kNarrowClientWidth);
 }
 
 void MainWindow::moveSelectionFrame(QPoint p) {

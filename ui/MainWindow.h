@@ -25,7 +25,7 @@ class ViewPanel;
 namespace ui {
 
 class FormToolBar;
-class KeyPreviewFilter;
+class GameKeysFirst;
 class MouseLabel;
 
 // The window's controls, for whoever needs to reach one (the tests). The window owns them all.
@@ -168,7 +168,7 @@ private:
     game::Game& game_;
     MainWindowControls c_;
     view::FrameLoop frameLoop_;
-    KeyPreviewFilter* keyPreview_ = nullptr;
+    GameKeysFirst* gameKeysFirst_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;
     bool windowFilterInstalled_ = false;

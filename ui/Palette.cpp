@@ -5,12 +5,12 @@
 #include <QPen>
 
 #include "game/Geometry.h"
+#include "ui/FormControls.h"
 
 namespace ui {
 
 namespace {
 constexpr int kCell = game::kTerrainCellSize;
-const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 }
 
 PaletteCell PaletteCellAt(int x, int y) { return {x / kCell + 1, y / kCell + 1}; }

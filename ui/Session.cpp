@@ -15,7 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
 #include "ui/Startup.h"
-#include "ui/Words.h"
+#include "words/Words.h"
 
 namespace ui {
 

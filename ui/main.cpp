@@ -10,7 +10,7 @@
 #include "ui/Language.h"
 #include "ui/Messages.h"
 #include "ui/Startup.h"
-#include "ui/Words.h"
+#include "words/Words.h"
 
 namespace {
 

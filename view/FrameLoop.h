@@ -14,7 +14,7 @@ class ViewPanel;
 
 // The frame loop's state; one instance for the program.
 struct FrameLoop {
-    platform::Clock clock = &platform::TickCount;  // where the loop reads the time
+    platform::Clock clock = &platform::MillisecondsSinceBoot;  // where the loop reads the time
     bool frameBusy = false;              // set while a tick is handled
     std::uint32_t lastComposeTick = 0;   // tick read after the last composition and texture refresh
     SceneComposer composer;

@@ -68,7 +68,7 @@ void DrawNameLabel(platform::Bitmap& scene, const World& world, const game::Show
                    int frameHeight) {
     const int X = (c.cellX - viewX) * world.tileWidth - 5;
     const int Y = (c.cellY - viewY + 1) * world.tileHeight - frameHeight - 18;
-    scene.canvas.brushStyle = platform::BrushStyle::Clear;
+    scene.canvas.brushStyle = platform::BrushStyle::None;
     scene.canvas.fontColor = platform::kYellow;
     scene.DrawText(X + 1, Y, c.name);
     scene.DrawText(X, Y + 1, c.name);

@@ -35,17 +35,17 @@ TEST(Big5, EachTextIsDecodedOnItsOwn) {
     EXPECT_EQ(platform::Big5ToUtf8(platform::Utf8ToBig5("七")), "七");
 }
 
-TEST(TickCount, ElapsedWrapsAround) {
+TEST(MillisecondsSinceBoot, ElapsedWrapsAround) {
     EXPECT_TRUE(platform::TicksElapsed(100, 0, 60));
     EXPECT_FALSE(platform::TicksElapsed(100, 50, 60));
     EXPECT_TRUE(platform::TicksElapsed(20, 0xFFFFFFF0u, 36));   // 36 ms across the wrap
     EXPECT_FALSE(platform::TicksElapsed(20, 0xFFFFFFF0u, 37));
 }
 
-TEST(TickCount, CountsMillisecondsOfARunningClock) {
-    const std::uint32_t before = platform::TickCount();
+TEST(MillisecondsSinceBoot, CountsMillisecondsOfARunningClock) {
+    const std::uint32_t before = platform::MillisecondsSinceBoot();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const std::uint32_t waited = platform::TickCount() - before;
+    const std::uint32_t waited = platform::MillisecondsSinceBoot() - before;
     EXPECT_GE(waited, 29u);
     EXPECT_LT(waited, 5000u);
 }

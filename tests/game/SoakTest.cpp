@@ -66,7 +66,6 @@ TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {
     WanderState wander;
     for (int tick = 0; tick < 20000; ++tick) {
         WanderTick(*world, wander, std::time_t(tick));  // a reseed of its own each cycle, repeatable
-        ASSERT_FALSE(wander.wanderBusy);
         ASSERT_GE(wander.wanderCount, 0);
         ASSERT_LT(wander.wanderCount, kWanderCycle);
         // Between 0 and 12 frames per tick: sometimes the steps fall behind the ticks.

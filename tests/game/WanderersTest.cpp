@@ -118,25 +118,6 @@ TEST_F(WanderersTest, AWandererWithThreeQueuedGetsNoneAndDrawsNothing) {
     }
 }
 
-TEST_F(WanderersTest, ABusyTickReturnsAtOnce) {
-    PutWanderers();
-    state.wanderBusy = true;
-    state.wanderCount = 4;
-    std::srand(3);
-    const int first = std::rand();
-    std::srand(3);
-    WanderTick(*world, state, now);
-    EXPECT_EQ(state.wanderCount, 4);
-    EXPECT_TRUE(state.wanderBusy);
-    for (int i = kFirstWanderer; i <= kLastWanderer; ++i) EXPECT_EQ(ActionCount(world->characters[i]), 0u);
-    EXPECT_EQ(std::rand(), first);
-
-    state.wanderBusy = false;
-    WanderTick(*world, state, now);
-    EXPECT_FALSE(state.wanderBusy);
-    EXPECT_EQ(state.wanderCount, 5);
-}
-
 TEST_F(WanderersTest, TheCountWrapsAfterTheEighteenthTickAndTheGeneratorIsReseededWithTheTimeGiven) {
     PutWanderers();
     // The 17th tick draws nine values and leaves the sequence alone.

@@ -262,7 +262,7 @@ TEST_F(HostileFiles, HostileMapsAreRefusedQuicklyWithinBoundedMemory) {
              HandMap m;
              m.terrainData = "<data encoding=\"csv\">\n1" + Repeat(",1", 160'000) + "\n</data>";
              return HandTmx(m);
-         }, 1, "holds more than 160000 cells instead of 160000"},
+         }, 1, "holds more data than a 400 x 400 layer"},
         {"a second layer named terrain", [] {
              HandMap m;
              m.moreLayers = " <layer id=\"3\" name=\"terrain\" width=\"400\" height=\"400\">\n  " +

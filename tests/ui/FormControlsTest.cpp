@@ -31,7 +31,7 @@ struct PreviewWindow {
     QWidget* inner = new QWidget(&window);
     QLineEdit* nestedEdit = new QLineEdit(inner);
     std::vector<int> downs, ups;
-    ui::KeyPreviewFilter* filter = new ui::KeyPreviewFilter(
+    ui::GameKeysFirst* filter = new ui::GameKeysFirst(
         &window, [this](QKeyEvent& e) { downs.push_back(e.key()); }, [this](QKeyEvent& e) { ups.push_back(e.key()); });
 };
 

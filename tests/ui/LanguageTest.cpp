@@ -234,7 +234,8 @@ TEST(Language, AnEnglishPlayMeetsNoChineseCharacter) {
     EXPECT_TRUE(Cjk(game.messages.questions).isEmpty());
     EXPECT_EQ(game.messages.questions.size(), 1u);
     EXPECT_NE(std::find(game.messages.texts.begin(), game.messages.texts.end(), "Map saved."), game.messages.texts.end());
-    EXPECT_NE(std::find(game.messages.texts.begin(), game.messages.texts.end(), "The map could not be saved."),
+    EXPECT_NE(std::find(game.messages.texts.begin(), game.messages.texts.end(),
+                        "The map could not be saved.\n\"map/mapdata.map\": its folder is not there."),
               game.messages.texts.end());
 }
 

@@ -43,7 +43,7 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
     World& world = game.World();
 
     EXPECT_EQ(Main().width(), 575);
-    EXPECT_EQ(ui::OuterWidth(Main()), 581);
+    EXPECT_EQ(ui::WidthWithFrame(Main()), 581);
     EXPECT_EQ(Main().height(), 488);
     EXPECT_FALSE(Main().isVisible());
     EXPECT_FALSE(MainUi().wanderTimer->isActive());

@@ -92,13 +92,13 @@ TEST_F(MapEditor, EditModeFollowsTheChatBoxTextByteForByte) {
 TEST_F(MapEditor, LogoShowsTheCreditInPlayModeAndTogglesTheWidthsInEditMode) {
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"Vestry大學 Quillon 設計"});
-    EXPECT_EQ(ui::OuterWidth(Main()), 581);
+    EXPECT_EQ(ui::WidthWithFrame(Main()), 581);
 
     EnterEditMode();
     const int widths[] = {988, 581, 988};
     for (int expected : widths) {
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-        EXPECT_EQ(ui::OuterWidth(Main()), expected);
+        EXPECT_EQ(ui::WidthWithFrame(Main()), expected);
         EXPECT_EQ(Main().height(), 488);
     }
     EXPECT_EQ(game->messages.texts.size(), 1u) << "no message in edit mode";
@@ -106,7 +106,7 @@ TEST_F(MapEditor, LogoShowsTheCreditInPlayModeAndTogglesTheWidthsInEditMode) {
     // Leaving edit mode does not close the panel; the logo then shows the credit again.
     MainUi().chatBox->setText(QStringLiteral("hello"));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-    EXPECT_EQ(ui::OuterWidth(Main()), 988);
+    EXPECT_EQ(ui::WidthWithFrame(Main()), 988);
     EXPECT_EQ(game->messages.texts.size(), 2u);
 }
 
@@ -279,10 +279,13 @@ TEST_F(MapEditor, FailedSaveReportsItAndKeepsTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 50000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    game->messages.answers = {0};  // another program wrote the file: replace it
     MainUi().saveButton->click();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(game->messages.texts, std::vector<std::string>{"檔案無法寫入!"});
+    EXPECT_EQ(game->messages.questions.size(), 1u);
+    // The design's words, and beneath them the file and the system's reason.
+    EXPECT_EQ(game->messages.texts, std::vector<std::string>{"檔案無法寫入!\n\"map/mapdata.map\"：檔案超過允許的大小。"});
     EXPECT_EQ(testsupport::ReadFileBytes("map/mapdata.map"), old);
 }
 

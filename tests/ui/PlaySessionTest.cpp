@@ -104,7 +104,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
         EXPECT_TRUE(Main().game().editorUnlocked());
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-        EXPECT_EQ(ui::OuterWidth(Main()), 988);
+        EXPECT_EQ(ui::WidthWithFrame(Main()), 988);
         EXPECT_EQ(world.chatLog.size(), 1u);
 
         // Pick a tile, make it impassable, paint one cell of the view.

@@ -118,7 +118,7 @@ TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
 
     // A clear brush leaves the background between the strokes.
     Bitmap clear(100, 40, 0x336699);
-    clear.canvas.brushStyle = platform::BrushStyle::Clear;
+    clear.canvas.brushStyle = platform::BrushStyle::None;
     clear.DrawText(5, 5, name);
     int background = 0, whiteClear = 0;
     for (int y = 5; y < 5 + small; ++y)
@@ -140,7 +140,7 @@ TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
     for (const int size : {8, 11, 16}) {
         for (const char* utf8 : texts) {
             for (const auto& at : places) {
-                for (const auto brush : {platform::BrushStyle::Solid, platform::BrushStyle::Clear}) {
+                for (const auto brush : {platform::BrushStyle::Solid, platform::BrushStyle::None}) {
                     const std::string big5 = platform::Utf8ToBig5(utf8);
                     Bitmap drawn = Numbered(200, 60);
                     drawn.canvas.fontSize = size;

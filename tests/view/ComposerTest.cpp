@@ -186,7 +186,7 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
     // are yellow; the rest is untouched.
     const auto reference = [&](int X, int Y, int size) {
         Bitmap ink(512, 512, platform::kWhite);
-        ink.canvas.brushStyle = platform::BrushStyle::Clear;
+        ink.canvas.brushStyle = platform::BrushStyle::None;
         ink.canvas.fontSize = size;
         ink.DrawText(X, Y, c.name);
         const auto inked = [&](int x, int y) {

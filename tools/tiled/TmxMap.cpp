@@ -16,9 +16,6 @@ using game::kMapWidth;
 
 namespace {
 
-constexpr int kTile = art::kTileSize;
-constexpr int kSheetColumns = art::kTerrainColumns;
-constexpr int kSheetRows = art::kTerrainRows;
 constexpr int kTerrainFirstGid = 1;
 constexpr int kPassabilityFirstGid = kTerrainFirstGid + kSheetColumns * kSheetRows;
 

@@ -10,10 +10,15 @@
 
 #include "game/MapFile.h"
 #include "platform/Outcome.h"
+#include "tools/TerrainSheet.h"
 
 namespace mapbridge {
 
 inline constexpr int kLayerCells = game::kMapWidth * game::kMapHeight;  // each layer's, row by row
+// The terrain sheet as the game cuts it: the tileset the terrain layer takes must be cut the same.
+inline constexpr int kTile = art::kTileSize;
+inline constexpr int kSheetColumns = art::kTerrainColumns;
+inline constexpr int kSheetRows = art::kTerrainRows;
 inline constexpr char kTerrainLayer[] = "terrain";
 inline constexpr char kPassabilityLayer[] = "passability";
 inline constexpr char kTerrainImage[] = "Map_0.bmp";          // matched by file name on import

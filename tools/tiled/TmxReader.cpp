@@ -24,9 +24,6 @@ using game::kMapWidth;
 
 namespace {
 
-constexpr int kTile = art::kTileSize;
-constexpr int kSheetColumns = art::kTerrainColumns;
-constexpr int kSheetRows = art::kTerrainRows;
 constexpr std::size_t kRawLayerBytes = std::size_t(kLayerCells) * 4;
 // The Base64 text of one layer: its 640,000 bytes, a little more when they do not compress.
 constexpr qsizetype kPackedLayerLimit = qsizetype(kRawLayerBytes / 3 * 4 + 64 * 1024);
@@ -245,7 +242,7 @@ TmxOutcome ReadCsv(QStringView text, const std::string& layer, std::vector<std::
             if (value > 0xFFFFFFFFu) return Refuse(TmxProblem::LayerNotTileNumber, {layer});
         }
         if (i == digits) return Refuse(TmxProblem::LayerNotTileNumber, {layer});
-        if (gids.size() == std::size_t(kLayerCells)) return Refuse(TmxProblem::LayerCellCount, {layer, "more than 160000"});
+        if (gids.size() == std::size_t(kLayerCells)) return Refuse(TmxProblem::LayerTooLarge, {layer});
         gids.push_back(std::uint32_t(value));
     }
     return {};
@@ -261,7 +258,7 @@ TmxOutcome ReadData(QXmlStreamReader& xml, const std::string& file, const std::s
         while (xml.readNextStartElement()) {
             if (xml.name() == u"chunk") return Refuse(TmxProblem::LayerInChunks, {layer});
             if (xml.name() == u"tile") {
-                if (gids.size() == std::size_t(kLayerCells)) return Refuse(TmxProblem::LayerCellCount, {layer, "more than 160000"});
+                if (gids.size() == std::size_t(kLayerCells)) return Refuse(TmxProblem::LayerTooLarge, {layer});
                 gids.push_back(xml.attributes().value("gid").toUInt());
             }
             xml.skipCurrentElement();

@@ -14,7 +14,7 @@
 #include "platform/GameFolders.h"
 #include "platform/RegularFile.h"
 #include "tools/tiled/TmxMap.h"
-#include "ui/SystemReason.h"
+#include "words/SystemReason.h"
 
 namespace {
 
@@ -73,6 +73,10 @@ std::string CannotWrite(const platform::FileOutcome& file) {
     return "cannot write " + file.file + ": " + Reason(file, ui::FileAccess::Writing);
 }
 
+// The game's sizes as the words name them.
+const std::string kMapCells = std::to_string(game::kMapWidth) + " x " + std::to_string(game::kMapHeight);
+const std::string kTilePixels = std::to_string(mapbridge::kTile) + " x " + std::to_string(mapbridge::kTile);
+
 std::string Refusal(const mapbridge::TmxOutcome& refused) {
     using mapbridge::TmxProblem;
     const auto& v = refused.values;
@@ -82,7 +86,7 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
     const std::string cell = "the tile at column " + value(1) + ", row " + value(2);
     switch (refused.code) {
         case TmxProblem::None: return {};
-        case TmxProblem::TooLarge: return file + " is larger than " + value(0) + " MB, more than a 400 x 400 map takes";
+        case TmxProblem::TooLarge: return file + " is larger than " + value(0) + " MB, more than a " + kMapCells + " map takes";
         case TmxProblem::NotUtf8: return file + " is not written in UTF-8, as Tiled writes its maps";
         case TmxProblem::Declaration:
             return file + " holds a document type declaration (line " + value(0) + "); Tiled never writes one";
@@ -94,10 +98,10 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
         case TmxProblem::NotAMap: return "not a TMX map (no <map> element)";
         case TmxProblem::XmlError: return file + " is not well-formed XML: " + value(0) + " (line " + value(1) + ")";
         case TmxProblem::Orientation: return "the map is " + value(0) + "; the game's map is orthogonal";
-        case TmxProblem::Infinite: return "the map is infinite; the game's map is 400 x 400 cells";
-        case TmxProblem::MapSize: return "the map is " + value(0) + " x " + value(1) + " cells; the game's map is 400 x 400";
+        case TmxProblem::Infinite: return "the map is infinite; the game's map is " + kMapCells + " cells";
+        case TmxProblem::MapSize: return "the map is " + value(0) + " x " + value(1) + " cells; the game's map is " + kMapCells;
         case TmxProblem::TileSize:
-            return "the map's tiles are " + value(0) + " x " + value(1) + " pixels; the game's are 16 x 16";
+            return "the map's tiles are " + value(0) + " x " + value(1) + " pixels; the game's are " + kTilePixels;
         case TmxProblem::TilesetMissing: return "the tileset " + refused.file + " is not there";
         case TmxProblem::TilesetNotAFile: return "the tileset " + refused.file + " is not a regular file";
         case TmxProblem::TilesetUnreadable:
@@ -110,17 +114,18 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
             return "its tileset files are larger than " + value(0) + " MB together, far more than two tilesets take";
         case TmxProblem::TooManyTilesets: return file + " names more than " + value(0) + " tilesets";
         case TmxProblem::TerrainTilesetCut:
-            return "the tileset for Map_0.bmp is not cut as the game cuts it (16 x 16 tiles, 18 columns)";
+            return std::string("the tileset for ") + mapbridge::kTerrainImage + " is not cut as the game cuts it (" + kTilePixels +
+                   " tiles, " + std::to_string(mapbridge::kSheetColumns) + " columns)";
         case TmxProblem::LayerInChunks: return layer + " is in chunks (an infinite map)";
         case TmxProblem::LayerEncoding: return layer + " is written as " + value(1) + ", which Tiled does not write";
         case TmxProblem::LayerCompression:
             return layer + " is compressed with " + value(1) + "; save the map with CSV, Base64, zlib or gzip layer data";
         case TmxProblem::LayerUnpack:
-            return layer + ": its " + value(1) + " data cannot be unpacked into a 400 x 400 layer";
+            return layer + ": its " + value(1) + " data cannot be unpacked into a " + kMapCells + " layer";
         case TmxProblem::LayerNotWholeTiles: return layer + " does not hold whole tile numbers";
         case TmxProblem::LayerNotTileNumber: return layer + " holds something that is not a tile number";
-        case TmxProblem::LayerCellCount: return layer + " holds " + value(1) + " cells instead of 160000";
-        case TmxProblem::LayerTooLarge: return layer + " holds more data than a 400 x 400 layer";
+        case TmxProblem::LayerCellCount: return layer + " holds " + value(1) + " cells instead of " + std::to_string(mapbridge::kLayerCells);
+        case TmxProblem::LayerTooLarge: return layer + " holds more data than a " + kMapCells + " layer";
         case TmxProblem::LayerMissing: return "the map has no tile layer named \"" + value(0) + "\"";
         case TmxProblem::LayerTwice: return "the map has two tile layers named \"" + value(0) + "\"";
         case TmxProblem::FlippedTile: return layer + ": " + cell + " is flipped or turned, which the game cannot draw";

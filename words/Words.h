@@ -32,7 +32,8 @@ QString ReloadAnswer();
 QString KeepEditsAnswer();
 QString ReplaceOutsideChangeQuestion(const std::string& mapPath);
 
-// What a save did; a save that did not happen.
+// What a save did (one that failed names its file and the system's reason beneath the words that
+// it failed); a save that did not happen.
 QString SaveReport(const platform::FileOutcome& saved);
 QString MapNotSaved();
 

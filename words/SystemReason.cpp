@@ -1,4 +1,4 @@
-#include "ui/SystemReason.h"
+#include "words/SystemReason.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -18,6 +18,8 @@ QString SystemReason(int error, FileAccess access) {
         case EACCES:
         case EPERM: return reading ? SystemReasons::tr("no permission to read it") : SystemReasons::tr("no permission to write it");
         case EISDIR: return SystemReasons::tr("it is a folder");
+        case ENOENT:
+        case ENOTDIR: return reading ? SystemReasons::tr("it is not there") : SystemReasons::tr("its folder is not there");
         case EIO: return reading ? SystemReasons::tr("an error while reading") : SystemReasons::tr("an error while writing");
         case ELOOP: return SystemReasons::tr("the symbolic links form a loop");
         case ENOSPC: return SystemReasons::tr("the disk is full");

@@ -1,8 +1,8 @@
-#include "ui/Words.h"
+#include "words/Words.h"
 
 #include <QCoreApplication>
 
-#include "ui/SystemReason.h"
+#include "words/SystemReason.h"
 
 namespace ui {
 
@@ -84,7 +84,20 @@ QString ReplaceOutsideChangeQuestion(const std::string& mapPath) {
         .arg(Quoted(mapPath));
 }
 
-QString SaveReport(const platform::FileOutcome& saved) { return saved.ok() ? Words::tr("Map saved.") : MapNotSaved(); }
+QString SaveReport(const platform::FileOutcome& saved) {
+    if (saved.ok()) return Words::tr("Map saved.");
+    // The file and the system's reason beneath: a player can only mend what is named.
+    const QString file = Quoted(saved.file);
+    const QString why = [&] {
+        switch (saved.code) {
+            case platform::FileStatus::NotAFile:
+                return Words::tr("%1 is not a regular file (a named pipe, a device or a socket stands there).").arg(file);
+            case platform::FileStatus::Directory: return Words::tr("%1 is a folder.").arg(file);
+            default: return Words::tr("%1: %2.").arg(file, SystemReason(saved.systemError, FileAccess::Writing));
+        }
+    }();
+    return MapNotSaved() + "\n" + why;
+}
 QString MapNotSaved() { return Words::tr("The map could not be saved."); }
 
 QString DisplayNotChanged() { return Words::tr("The game's window could not change its size now. It stays as it was."); }
