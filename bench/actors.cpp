@@ -79,10 +79,10 @@ std::unique_ptr<World> OpenWorld() { return std::make_unique<World>(); }
 // A perfect maze of one-cell corridors (cells on odd columns and rows), carved from (1, 1).
 std::unique_ptr<World> MazeWorld() {
     auto world = OpenWorld();
-    for (MapCell& cell : world->grid) cell.blocked = 1;
+    world->grid.editEvery([&](MapCell& cell) { cell.blocked = 1; });
     std::mt19937 gen(4242);
     std::vector<std::pair<int, int>> stack{{1, 1}};
-    world->grid.at(1, 1).blocked = 0;
+    world->grid.edit(1, 1).blocked = 0;
     while (!stack.empty()) {
         auto [x, y] = stack.back();
         int options[4], n = 0;
@@ -97,8 +97,8 @@ std::unique_ptr<World> MazeWorld() {
             continue;
         }
         const int k = options[gen() % n];
-        world->grid.at(x + ox[k] / 2, y + oy[k] / 2).blocked = 0;
-        world->grid.at(x + ox[k], y + oy[k]).blocked = 0;
+        world->grid.edit(x + ox[k] / 2, y + oy[k] / 2).blocked = 0;
+        world->grid.edit(x + ox[k], y + oy[k]).blocked = 0;
         stack.push_back({x + ox[k], y + oy[k]});
     }
     return world;
@@ -124,14 +124,14 @@ std::pair<int, int> NthRecordedCell(const World& world, int sx, int sy, int n) {
 // all 4097 entries of the table.
 std::unique_ptr<World> FullTableWorld() {
     auto world = OpenWorld();
-    for (MapCell& cell : world->grid) cell.blocked = 1;
+    world->grid.editEvery([&](MapCell& cell) { cell.blocked = 1; });
     for (int k = 0; k < 11; ++k) {
-        for (int x = 0; x < 371; ++x) world->grid.at(x, 2 * k).blocked = 0;
-        if (k < 10) world->grid.at(k % 2 == 0 ? 370 : 0, 2 * k + 1).blocked = 0;
+        for (int x = 0; x < 371; ++x) world->grid.edit(x, 2 * k).blocked = 0;
+        if (k < 10) world->grid.edit(k % 2 == 0 ? 370 : 0, 2 * k + 1).blocked = 0;
     }
-    for (int x = 371; x <= 373; ++x) world->grid.at(x, 20).blocked = 0;
-    world->grid.at(373, 19).blocked = world->grid.at(374, 20).blocked = world->grid.at(373, 21).blocked = 0;
-    world->grid.at(380, 20).blocked = 0;  // the unreachable target
+    for (int x = 371; x <= 373; ++x) world->grid.edit(x, 20).blocked = 0;
+    world->grid.edit(373, 19).blocked = world->grid.edit(374, 20).blocked = world->grid.edit(373, 21).blocked = 0;
+    world->grid.edit(380, 20).blocked = 0;  // the unreachable target
     return world;
 }
 
@@ -188,7 +188,7 @@ struct WanderWorld {
     WanderState state;
     WanderWorld() {
         std::mt19937 gen(5);
-        for (MapCell& cell : world->grid) cell.blocked = gen() % 8 == 0 ? 1 : 0;
+        world->grid.editEvery([&](MapCell& cell) { cell.blocked = gen() % 8 == 0 ? 1 : 0; });
         std::srand(1);
         SetupPlayerAtStart(*world);
         SpawnWanderers(*world);

@@ -1,6 +1,8 @@
 // One frame of the view: the composition of a busy scene, the texture refresh and the whole
 // frame tick, each beside the plain copy of the same bytes measured in the same run, and the
-// targets: composing at most 150 us, a refresh of a wholly changed scene at most 300 us.
+// targets: composing at most 150 us, a refresh of a wholly changed scene at most 300 us, of a
+// scene the composer says did not change at most 10 us, of one whose one map cell changed at
+// most 30 us (beside the whole-scene comparison a refresh would otherwise make).
 // The OpenGL parts need an X display: run under xvfb-run -a -s "-screen 0 1280x1024x24".
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "platform/Fonts.h"
 #include "platform/Clock.h"
 #include "tests/support/TestClock.h"
+#include "tests/view/SceneOracle.h"
 #include "tests/view/ViewFixtures.h"
 #include "view/FrameLoop.h"
 #include "view/ViewPanel.h"
@@ -43,10 +46,10 @@ void MakeBusy(ViewWorld& v) {
     World& w = v.W();
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y)
-            w.grid.at(x, y) = {0, std::uint8_t(x % 4 + 1), std::uint8_t(y % 4 + 1), -1, 0};
+            w.grid.edit(x, y) = {0, std::uint8_t(x % 4 + 1), std::uint8_t(y % 4 + 1), -1, 0};
     const int objectCells[12][2] = {{1, 1}, {3, 1}, {5, 2}, {7, 3}, {9, 1}, {11, 4},
                                     {13, 2}, {2, 7}, {4, 9}, {6, 10}, {12, 8}, {14, 11}};
-    for (int i = 0; i < 12; ++i) w.grid.at(objectCells[i][0], objectCells[i][1]).objectId = std::int16_t(i % 2);
+    for (int i = 0; i < 12; ++i) w.grid.edit(objectCells[i][0], objectCells[i][1]).objectId = std::int16_t(i % 2);
     const char* names[10] = {"勇者小明", "村長", "Alice", "商人阿福", "Bob", "守衛", "小花", "Carol", "旅人", "Dave"};
     const int slotOf[10] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     for (int i = 0; i < 10; ++i) {
@@ -122,23 +125,77 @@ void BM_RefreshTextureAllChanged(benchmark::State& state) {
     for (int y = 0; y < nudged.Height(); ++y)
         for (int x = 0; x < nudged.Width(); ++x) nudged.SetPixel(x, y, nudged.Pixel(x, y) ^ 0x010101);
     platform::Bitmap& scene = *p->panel->GetSceneBitmap();
+    SceneDamage all(QSize(512, 512));
+    all.AddAll();
     bool turn = false;
     for (auto _ : state) {
         scene = (turn = !turn) ? v.scene : nudged;
-        p->panel->RefreshTexture();
+        p->panel->RefreshTexture(all);
         glFinish();  // count the upload itself, not only its queueing
     }
 }
 
-// The refresh of a scene equal to the last one.
+// The refresh after a composition that changed nothing: the busy scene composed again at once
+// (the actor pass does not run within 60 ms, so nobody moves).
 void BM_RefreshTextureUnchanged(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
-    p->panel->RefreshTexture();
+    testsupport::TestClock clock;
+    ViewWorld v(clock);
+    MakeBusy(v);
+    SceneComposer& composer = v.composer;
+    clock.Advance(100);
+    v.game.play().advanceActors(clock.now);
+    platform::Bitmap& scene = *p->panel->GetSceneBitmap();
+    p->panel->RefreshTexture(ComposeScene(v.W(), v.Actors(), composer, scene));
+    ComposeScene(v.W(), v.Actors(), composer, scene);  // the chat lines' font size settles
+    const SceneDamage nothing = ComposeScene(v.W(), v.Actors(), composer, scene);
+    if (!nothing.Empty()) return state.SkipWithError("the composer says the unchanged scene changed");
     for (auto _ : state) {
-        p->panel->RefreshTexture();
+        p->panel->RefreshTexture(nothing);
         glFinish();
     }
+}
+
+// The refresh after a composition in which one map cell was painted: two scenes that differ in
+// that cell take turns, each uploaded where the composer said.
+void BM_RefreshTextureOneCell(benchmark::State& state) {
+    PanelWindow* p = Panel();
+    if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    testsupport::TestClock clock;
+    ViewWorld v(clock);
+    MakeBusy(v);
+    clock.Advance(100);
+    v.game.play().advanceActors(clock.now);
+    platform::Bitmap& scene = *p->panel->GetSceneBitmap();
+    p->panel->RefreshTexture(ComposeScene(v.W(), v.Actors(), v.composer, scene));
+    ComposeScene(v.W(), v.Actors(), v.composer, scene);
+    const platform::Bitmap before = scene;
+    v.W().grid.edit(6, 4).tileCol = 4;
+    const SceneDamage painted = ComposeScene(v.W(), v.Actors(), v.composer, scene);
+    const platform::Bitmap after = scene;
+    bool turn = false;
+    for (auto _ : state) {
+        scene = (turn = !turn) ? before : after;
+        p->panel->RefreshTexture(painted);
+        glFinish();
+    }
+    int pixels = 0;
+    for (const QRect& r : painted.Regions()) pixels += r.width() * r.height();
+    state.counters["pixels"] = pixels;
+}
+
+// The peer: what a refresh that is not told must do at the least, compare the whole scene with
+// its last copy (here, two equal scenes).
+void BM_CompareWholeScene(benchmark::State& state) {
+    testsupport::TestClock clock;
+    ViewWorld v(clock);
+    MakeBusy(v);
+    clock.Advance(100);
+    v.Compose();
+    platform::Bitmap copy(512, 512);
+    copy.Image() = v.scene.Image().copy();  // pixels of its own, as a texture copy has
+    for (auto _ : state) benchmark::DoNotOptimize(viewtest::DifferingRows(copy, v.scene));
 }
 
 // The reordering copy of the whole scene alone, and its peer: a plain copy of as many bytes.
@@ -172,11 +229,11 @@ void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
     MakeBusy(v);
     FrameLoop loop;
     loop.clock = clock.Source();
-    OnFrameTimer(loop, v.game, *p->panel);
+    FrameTick(loop, v.game.play(), *p->panel);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         clock.Advance(msBetweenTicks);
-        OnFrameTimer(loop, v.game, *p->panel);
+        FrameTick(loop, v.game.play(), *p->panel);
         glFinish();
     }
     QCoreApplication::processEvents();
@@ -215,6 +272,8 @@ BRAMBLE_BENCHMARK(BM_ComposeScene);
 BRAMBLE_BENCHMARK(BM_CopyViewBytes);
 BRAMBLE_BENCHMARK(BM_RefreshTextureAllChanged);
 BRAMBLE_BENCHMARK(BM_RefreshTextureUnchanged);
+BRAMBLE_BENCHMARK(BM_RefreshTextureOneCell);
+BRAMBLE_BENCHMARK(BM_CompareWholeScene);
 BRAMBLE_BENCHMARK(BM_ReorderCopyOnly);
 BRAMBLE_BENCHMARK(BM_MemcpyTextureBuffer);
 BRAMBLE_BENCHMARK(BM_FrameTickComposing);
@@ -237,8 +296,13 @@ void Summary(const SummaryReporter& r) {
                 "a memcpy of the same bytes %.1f\n",
                 t("BM_RefreshTextureAllChanged"), cpu("BM_RefreshTextureAllChanged"),
                 verdict(t("BM_RefreshTextureAllChanged"), 300), t("BM_ReorderCopyOnly"), t("BM_MemcpyTextureBuffer"));
-    std::printf("RefreshTexture, unchanged scene: %8.1f (%6.1f)\n", t("BM_RefreshTextureUnchanged"),
-                cpu("BM_RefreshTextureUnchanged"));
+    const double compare = t("BM_CompareWholeScene");
+    std::printf("RefreshTexture, nothing changed: %8.1f (%6.1f)  target <= 10: %s; %.2fx comparing the whole scene (%.1f)\n",
+                t("BM_RefreshTextureUnchanged"), cpu("BM_RefreshTextureUnchanged"),
+                verdict(t("BM_RefreshTextureUnchanged"), 10), t("BM_RefreshTextureUnchanged") / compare, compare);
+    std::printf("RefreshTexture, one cell painted:%8.1f (%6.1f)  target <= 30: %s; %.2fx comparing the whole scene\n",
+                t("BM_RefreshTextureOneCell"), cpu("BM_RefreshTextureOneCell"), verdict(t("BM_RefreshTextureOneCell"), 30),
+                t("BM_RefreshTextureOneCell") / compare);
     const double composing = t("BM_FrameTickComposing"), notComposing = t("BM_FrameTickNotComposing"),
                  window = t("BM_WindowComposition");
     std::printf("FrameTick, composing:            %8.1f (%6.1f)  %.2f%% of the 90 ms tick\n", composing,

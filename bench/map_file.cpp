@@ -29,7 +29,7 @@ struct Fixture {
         fs::create_directories(dir);
         for (int x = 0; x < kMapWidth; ++x)
             for (int y = 0; y < kMapHeight; ++y)  // three-digit values everywhere: the largest map there is
-                grid.at(x, y) = {std::uint8_t(100 + (x + y) % 150), std::uint8_t(100 + x % 150),
+                grid.edit(x, y) = {std::uint8_t(100 + (x + y) % 150), std::uint8_t(100 + x % 150),
                                      std::uint8_t(100 + y % 150), -1, (x * y) % 2};
         if (!WriteMapFile(grid, path).ok()) std::abort();
     }
@@ -63,7 +63,7 @@ void BM_ReadNaiveGetlineStoi(benchmark::State& state) {
                 if (token.empty()) continue;
                 values[n++] = std::stoi(token);
                 if (n == 4) {
-                    MapCell& c = f.grid.at(x++, y);
+                    MapCell& c = f.grid.edit(x++, y);
                     c.tileSheet = std::uint8_t(values[0]);
                     c.tileCol = std::uint8_t(values[1]);
                     c.tileRow = std::uint8_t(values[2]);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only the rows the input has lines for can change: reset and check just those.
     const int rows = std::min<int>(kMapHeight, int(std::count(data, data + size, '\n')) + 1);
     for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < rows; ++y) grid.at(x, y) = kDefaultCell;
+        for (int y = 0; y < rows; ++y) grid.edit(x, y) = kDefaultCell;
     ParseMapText(grid, std::string_view(reinterpret_cast<const char*>(data), size));
     // A file can only change the terrain and passability, never an object id.
     for (int x = 0; x < kMapWidth; ++x)

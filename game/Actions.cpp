@@ -66,7 +66,7 @@ void StepActions(World& world, int index) {
         c.offsetX = 0;
         c.anims[c.animIndex].playing = 0;
         if (index == kPlayer && world.grid.at(tx, ty).objectId == kCollectible) {
-            world.grid.at(tx, ty).objectId = -1;
+            world.grid.edit(tx, ty).objectId = -1;
             ++c.collected;
         }
         return;

@@ -30,6 +30,33 @@ void FollowPlayer(World& world) {
     world.viewY = player.cellY - 6 < 0 ? 0 : player.cellY - 6;
 }
 
+// The object kinds in the view from the pass's origin, in the order the view is drawn: noted
+// as they show, and stepped when the pass ran.
+void NoteObjects(World& world, ActorPass& pass) {
+    if (pass.ran) pass.objectParity = !pass.objectParity;
+    pass.objects.fill({});
+    std::array<bool, kObjectKinds> seen{};
+    for (int y = pass.viewY; y < pass.viewY + kViewRows && y < kMapHeight; ++y)
+        for (int x = pass.viewX; x < pass.viewX + kViewColumns && x < kMapWidth; ++x) {
+            const int id = world.grid.at(x, y).objectId;
+            if (id < 0 || id >= kObjectKinds || seen[std::size_t(id)]) continue;
+            seen[std::size_t(id)] = true;
+            ObjectKind& object = world.objects[std::size_t(id)];
+            if (object.active == 0 || object.visible != 1) continue;
+            if (object.animIndex < 0 || object.animIndex >= int(std::size(object.anims))) continue;
+            Animation& anim = object.anims[object.animIndex];
+            const bool playing = anim.playing == 1;
+            ShownObject& shown = pass.objects[std::size_t(id)];
+            shown.shown = true;
+            shown.first = FrameCell(anim, playing ? anim.curFrame : anim.restFrame);
+            if (pass.ran && playing && object.frameParity == std::uint8_t(pass.objectParity)) {
+                AdvanceFrame(anim);
+                object.frameParity = !object.frameParity;
+            }
+            shown.later = FrameCell(anim, playing ? anim.curFrame : anim.restFrame);
+        }
+}
+
 }  // namespace
 
 bool RunActorPass(World& world, ActorPass& pass, std::uint32_t now) {
@@ -38,7 +65,10 @@ bool RunActorPass(World& world, ActorPass& pass, std::uint32_t now) {
     pass.viewY = world.viewY;
     pass.actorPassTick = now;
     pass.ran = platform::TicksElapsed(pass.actorPassTick, pass.lastActorTick, kActorPassInterval);
-    if (!pass.ran) return false;
+    if (!pass.ran) {
+        NoteObjects(world, pass);
+        return false;
+    }
 
     for (int index = 0; index < kCharacterSlots; ++index) {
         Character& c = world.characters[index];
@@ -56,6 +86,7 @@ bool RunActorPass(World& world, ActorPass& pass, std::uint32_t now) {
         anim.lastFrameTick = std::int32_t(pass.actorPassTick);
     }
 
+    NoteObjects(world, pass);
     FollowPlayer(world);
     pass.lastActorTick = pass.actorPassTick;
     return true;

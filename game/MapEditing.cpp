@@ -47,7 +47,7 @@ std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b) {
 
 bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush) {
     if (!IsOnMap(column, row)) return false;
-    MapCell& cell = grid.at(column, row);
+    MapCell& cell = grid.edit(column, row);
     cell.tileSheet = std::uint8_t(brush.sheet);
     cell.tileCol = std::uint8_t(brush.col);
     cell.tileRow = std::uint8_t(brush.row);
@@ -82,7 +82,8 @@ bool Stroke::Finish() {
 
 namespace {
 // A cell's object is not the stroke's: it stays as it is now.
-void PutPaint(MapCell& cell, const MapCell& paint) {
+void PutPaint(MapGrid& grid, int x, int y, const MapCell& paint) {
+    MapCell& cell = grid.edit(x, y);
     const std::int16_t object = cell.objectId;
     cell = paint;
     cell.objectId = object;
@@ -90,11 +91,11 @@ void PutPaint(MapCell& cell, const MapCell& paint) {
 }  // namespace
 
 void Stroke::Undo(MapGrid& grid) const {
-    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(grid.at(it->x, it->y), it->before);
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(grid, it->x, it->y, it->before);
 }
 
 void Stroke::Redo(MapGrid& grid) const {
-    for (const CellChange& c : changes_) PutPaint(grid.at(c.x, c.y), c.after);
+    for (const CellChange& c : changes_) PutPaint(grid, c.x, c.y, c.after);
 }
 
 }  // namespace game

@@ -32,12 +32,6 @@ struct Brush {
     bool passable = true;
 };
 
-// A cell of the map by its column and row; it may lie off the map.
-struct GridPoint {
-    int x = 0, y = 0;
-    friend bool operator==(const GridPoint&, const GridPoint&) = default;
-};
-
 // The cells of the straight line from a to b, both ends included, in order (Bresenham's line): what
 // a drag from a to b paints, however far apart the pointer's reports of it were.
 std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b);

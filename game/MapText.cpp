@@ -34,7 +34,7 @@ void ParseLine(MapGrid& grid, int y, const char* p, const char* end, MapTextShap
         if (filled == 4) {
             filled = 0;
             if (x < kMapWidth) {
-                MapCell& cell = grid.at(x, y);
+                MapCell& cell = grid.edit(x, y);
                 cell.tileSheet = std::uint8_t(group[0]);
                 cell.tileCol = std::uint8_t(group[1]);
                 cell.tileRow = std::uint8_t(group[2]);

@@ -22,7 +22,7 @@ void PlayerKeyDown(World& world, PlayerKeyState& state, GameKey key) {
     const int d = player.facing;
     if (d < kUp || d > kLeft) return;
     const int x = player.cellX + kWalkOffsets[d].dx, y = player.cellY + kWalkOffsets[d].dy;
-    if (IsOnMap(x, y)) world.grid.at(x, y).objectId = kCollectible;
+    if (IsOnMap(x, y)) world.grid.edit(x, y).objectId = kCollectible;
 }
 
 void PlayerKeyUp(PlayerKeyState& state, GameKey key) {

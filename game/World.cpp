@@ -49,7 +49,7 @@ platform::FileOutcome LoadSpriteSheets(World& world) {
 void PlaceStartObjects(World& world) {
     for (int kind = 0; kind < 2; ++kind) {
         for (const StartObject& o : kStartObjects)
-            if (o.objectId == kind) world.grid.at(o.x, o.y).objectId = std::int16_t(o.objectId);
+            if (o.objectId == kind) world.grid.edit(o.x, o.y).objectId = std::int16_t(o.objectId);
         SetupObjectKind(world, kind);
     }
 }

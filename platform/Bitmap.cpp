@@ -322,4 +322,15 @@ void Bitmap::DrawText(int x, int y, std::string_view big5Text) {
 
 int Bitmap::LineHeight() const { return CachedFont(canvas).metrics.height(); }
 
+QRect Bitmap::TextBounds(int x, int y, std::string_view big5Text) const {
+    FontEntry& font = CachedFont(canvas);
+    const LaidOutText& text = CachedText(font, big5Text);
+    const int height = font.metrics.height();
+    QRect bounds(x, y, text.width, height);
+    // Painted glyphs may reach past their advance: a line's height all round is ample.
+    if (!text.masked) return bounds.adjusted(-height, -height, height, height);
+    for (const TextRun& run : text.runs) bounds |= QRect(x + run.x0, y + run.y, run.x1 - run.x0, 1);
+    return bounds;
+}
+
 }  // namespace platform

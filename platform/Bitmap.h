@@ -27,6 +27,7 @@ struct CanvasState {
     Color fontColor = kBlack;
     int fontSize = 8;                // points, at 96 dots per inch
     std::string fontName = "新細明體";  // mapped to a face that renders Traditional Chinese
+    bool operator==(const CanvasState&) const = default;
 };
 
 struct Rect {
@@ -72,6 +73,8 @@ public:
     void DrawText(int x, int y, std::string_view big5Text);
     // The height of a line of text in the canvas's font, whatever the text.
     int LineHeight() const;
+    // Every pixel DrawText(x, y, text) may set with the canvas as it stands lies in this rectangle.
+    QRect TextBounds(int x, int y, std::string_view big5Text) const;
 
     CanvasState canvas;
 

@@ -539,7 +539,7 @@ void Builder::Build(game::MapGrid& grid) {
 
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
-            game::MapCell& cell = grid.at(x, y);
+            game::MapCell& cell = grid.edit(x, y);
             const Overlay& o = Over(x, y);
             if (o.set) {
                 cell.tileSheet = 0;

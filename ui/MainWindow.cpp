@@ -61,8 +61,8 @@ MouseLabel* StatusLabel(QWidget* parent, const char* name, const QRect& geometry
 
 // --- MainWindow ---
 
-MainWindow::MainWindow(game::Game& game, QWidget* stage)
-    : QWidget(stage, stage ? Qt::Widget : Qt::Window), game_(game) {
+MainWindow::MainWindow(game::Game& game, WindowState& state, QWidget* stage)
+    : QWidget(stage, stage ? Qt::Widget : Qt::Window), game_(game), state_(state) {
     // 1. The window and its controls.
     if (!stage)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -89,29 +89,39 @@ MainWindow::MainWindow(game::Game& game, QWidget* stage)
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { viewPressed(b, x, y); });
     connect(c_.viewPanel, &view::ViewPanel::mouseMoved, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { viewMoved(x, y); });
-    connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { game_.endStroke(); });
+    connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { document().endStroke(); });
 
     // 4. Key preview: every key of the window reaches the player's keys first.
     gameKeysFirst_ = new GameKeysFirst(
         this,
         [this](QKeyEvent& e) {
-            game_.keyPressed(GameKeyOf(e));
+            play().keyPressed(GameKeyOf(e));
             windowKey(e);
             editorKey(e);
         },
-        [this](QKeyEvent& e) { game_.keyReleased(GameKeyOf(e)); });
+        [this](QKeyEvent& e) { play().keyReleased(GameKeyOf(e)); });
 
-    // 5. What the game says: the title marks unsaved edits, the editor shows the brush.
+    // 5. What the document says: the title marks unsaved edits, the editor shows the brush.
     // (Full screen, the stage is the window that has the title.)
-    connect(&game_, &game::Game::modifiedChanged, this, [this](bool modified) { window()->setWindowModified(modified); });
-    connect(&game_, &game::Game::brushChanged, this, &MainWindow::showBrush);
+    connect(&document(), &game::MapDocument::modifiedChanged, this,
+            [this](bool modified) { window()->setWindowModified(modified); });
+    connect(&document(), &game::MapDocument::brushChanged, this, &MainWindow::showBrush);
     drawPalette();
     retranslate();
-    window()->setWindowModified(game_.isModified());
+    window()->setWindowModified(document().isModified());
 
-    // 6. Narrow: the editor is cut off.
-    showEditor(false);
+    // 6. What the window showed before it was made anew: the editor (narrow, cut off, at first),
+    // the chat box with the game's chat entry, the tilt and the palette's frame.
+    showEditor(state_.editorShown);
+    c_.chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(play().chatEntry())));
+    if (state_.chatOpen) openChat(Qt::LeftButton);
+    chatButtonPress_ = Qt::NoButton;
+    c_.viewPanel->SetTiltAngle(state_.tilt);
+    if (!state_.selectionFrame.isEmpty()) c_.selectionFrame->setGeometry(state_.selectionFrame);
 }
+
+game::MapDocument& MainWindow::document() const { return game_.document(); }
+game::PlaySession& MainWindow::play() const { return game_.play(); }
 
 MainWindow::~MainWindow() {
     c_.wanderTimer->stop();
@@ -171,7 +181,7 @@ void MainWindow::buildPlayArea() {
     connect(c_.chatBox, &ChatBox::escapePressed, this, &MainWindow::closeChatBox);
     // The game keeps what the box holds: it is the line a send sends and the editor's key.
     connect(c_.chatBox, &QLineEdit::textChanged, this,
-            [this](const QString& text) { game_.setChatEntry(platform::ToBig5(text)); });
+            [this](const QString& text) { play().setChatEntry(platform::ToBig5(text)); });
 
     c_.wanderTimer = Named(new QTimer(this), "wanderTimer");
     c_.wanderTimer->setInterval(kWanderInterval);
@@ -213,7 +223,7 @@ void MainWindow::buildEditor() {
     c_.passableButton = NoFocusButton(this, "passableButton", QRect(654, 361, 83, 33));
     c_.topLayerButton = NoFocusButton(this, "topLayerButton", QRect(743, 360, 83, 33));
     c_.saveButton = NoFocusButton(this, "saveButton", QRect(654, 412, 97, 32));
-    connect(c_.passableButton, &QPushButton::clicked, &game_, &game::Game::togglePassable);
+    connect(c_.passableButton, &QPushButton::clicked, &document(), &game::MapDocument::togglePassable);
     connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
 
     c_.tiltButton = NoFocusButton(this, "tiltButton", QRect(879, 312, 97, 57));
@@ -222,9 +232,12 @@ void MainWindow::buildEditor() {
     c_.insertCharacterButton = NoFocusButton(this, "insertCharacterButton", QRect(879, 412, 98, 43));
     c_.walkDownButton = Named(new QPushButton(this), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
-    connect(c_.tiltButton, &QPushButton::clicked, this, [this] { view::TiltView(*c_.viewPanel); });
-    connect(c_.routeButton, &QPushButton::clicked, &game_, &game::Game::routePlayerToMarker);
-    connect(c_.walkDownButton, &QPushButton::clicked, &game_, &game::Game::walkPlayerDown);
+    connect(c_.tiltButton, &QPushButton::clicked, this, [this] {
+        view::TiltView(*c_.viewPanel);
+        state_.tilt = c_.viewPanel->TiltAngle();
+    });
+    connect(c_.routeButton, &QPushButton::clicked, &play(), &game::PlaySession::routePlayerToMarker);
+    connect(c_.walkDownButton, &QPushButton::clicked, &play(), &game::PlaySession::walkPlayerDown);
     for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.routeButton),
                             static_cast<QWidget*>(c_.nextPageButton), static_cast<QWidget*>(c_.insertCharacterButton),
                             static_cast<QWidget*>(c_.walkDownButton)})
@@ -261,32 +274,39 @@ void MainWindow::retranslate() {
     c_.insertCharacterButton->setText(tr("Insert NPC..."));
     c_.walkDownButton->setText(tr("Button2"));
     // The interface's part of a chat line; the name and the text are the player's.
-    game_.setChatLinePattern(platform::ToBig5(tr("%1 says: %2")));
+    play().setChatLinePattern(platform::ToBig5(tr("%1 says: %2")));
     showBrush();
 }
 
 bool MainWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate) checkMapOnDisk();
+    if (event->type() == QEvent::WindowActivate) checkOutsideChange();
     return handled;
 }
 
-void MainWindow::checkMapOnDisk() {
-    // The kept-over change first: it is known by size and time, without reading the file again.
-    if (checkingMapOnDisk_ || game_.diskChangeSeen() || !game_.mapChangedOnDisk()) return;
-    // The message and the question take the activation away and give it back: ask once.
-    checkingMapOnDisk_ = true;
-    enum { kReload, kKeep };
-    const bool edits = game_.isModified();
-    if (edits &&
-        AskQuestion(ReloadOverEditsQuestion(game_.mapPath()), {ReloadAnswer(), KeepEditsAnswer()}, kKeep, kKeep) != kReload) {
-        game_.keepEditsOverDiskChange();
-    } else if (const platform::FileOutcome read = game_.reloadMap(); read.ok()) {
-        if (!edits) ShowMessage(MapReloaded(game_.mapPath()));  // the player who chose needs no word
-    } else if (const QString problem = MapReadProblem(read); !problem.isEmpty()) {
-        ShowError(problem);  // it changed again, and cannot be read now
+void MainWindow::checkOutsideChange() {
+    if (checkingOutsideChange_) return;
+    checkingOutsideChange_ = true;
+    const game::OutsideChangeCheck check = document().checkOutsideChange();
+    const std::string& path = document().mapPath();
+    switch (check.change) {
+        case game::OutsideChange::None: break;
+        case game::OutsideChange::Reloaded: ShowMessage(MapReloaded(path)); break;
+        case game::OutsideChange::NotReloaded:
+            if (const QString problem = MapReadProblem(check.read); !problem.isEmpty()) ShowError(problem);
+            break;
+        case game::OutsideChange::NeedsAnswer: {
+            enum { kReload, kKeep };
+            if (AskQuestion(ReloadOverEditsQuestion(path), {ReloadAnswer(), KeepEditsAnswer()}, kKeep, kKeep) != kReload) {
+                document().keepEdits();
+            } else if (const platform::FileOutcome read = document().reloadOverEdits(); !read.ok()) {
+                // It changed again, and cannot be read now. (The player who chose needs no word of success.)
+                if (const QString problem = MapReadProblem(read); !problem.isEmpty()) ShowError(problem);
+            }
+            break;
+        }
     }
-    checkingMapOnDisk_ = false;
+    checkingOutsideChange_ = false;
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -295,7 +315,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::showBrush() {
-    const game::Brush& brush = game_.brush();
+    const game::Brush& brush = document().brush();
     c_.passableButton->setText(brush.passable ? tr("Passable") : tr("Blocked"));
     platform::Bitmap cell;
     game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
@@ -309,7 +329,7 @@ void MainWindow::showBrush() {
 }
 
 void MainWindow::startGame(const std::string& big5Nickname, int kind) {
-    game_.login(big5Nickname, kind);
+    play().login(big5Nickname, kind);
     resumeGame();
 }
 
@@ -329,27 +349,6 @@ void MainWindow::resumeGame() {
     c_.wanderTimer->start();
 }
 
-MainWindow::Snapshot MainWindow::snapshot() const {
-    return {editorShown_,
-            c_.chatBox->isVisible(),
-            c_.chatBox->text(),
-            c_.viewPanel->TiltAngle(),
-            c_.selectionFrame->geometry(),
-            isWindow() ? pos() : QPoint(),
-            frameLoop_};
-}
-
-void MainWindow::restore(const Snapshot& snapshot) {
-    showEditor(snapshot.wide);
-    c_.chatBox->setText(snapshot.chatText);
-    if (snapshot.chatOpen) openChat(Qt::LeftButton);
-    chatButtonPress_ = Qt::NoButton;
-    c_.viewPanel->SetTiltAngle(snapshot.tilt);
-    c_.selectionFrame->setGeometry(snapshot.selectionFrame);
-    if (isWindow()) move(snapshot.position);
-    frameLoop_ = snapshot.frameLoop;
-}
-
 // --- Chat ---
 
 void MainWindow::openChat(Qt::MouseButton button) {
@@ -359,17 +358,19 @@ void MainWindow::openChat(Qt::MouseButton button) {
     c_.chatBox->setFocus(Qt::OtherFocusReason);
     // Getting the focus selects the text; an inactive window gets its focus-in only later.
     c_.chatBox->selectAll();
+    state_.chatOpen = true;
 }
 
 void MainWindow::sendChatLine() {
     closeChatBox();
-    game_.sendChatLine();
+    play().sendChatLine();
 }
 
 void MainWindow::closeChatBox() {
     c_.chatBox->hide();
     c_.chatButton->show();
     setFocus(Qt::OtherFocusReason);
+    state_.chatOpen = false;
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -419,33 +420,34 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // --- Timers and hidden buttons ---
 
-void MainWindow::frameTick() { view::OnFrameTimer(frameLoop_, game_, *c_.viewPanel); }
+void MainWindow::frameTick() { view::FrameTick(frameLoop_, play(), *c_.viewPanel); }
 
-void MainWindow::wanderTick() { game_.wanderTick(std::time(nullptr)); }
+void MainWindow::wanderTick() { play().wanderTick(std::time(nullptr)); }
 
 // --- Map editor ---
 
 void MainWindow::toggleEditor() {
-    if (!game_.editorUnlocked()) {
+    if (!document().unlocked()) {
         ShowMessage(tr("Designed by Quillon, Vestry University"));
         return;
     }
-    showEditor(!editorShown_);
+    showEditor(!state_.editorShown);
 }
 
 void MainWindow::showEditor(bool shown) {
     // Kept apart from the width, which a window manager may cut to the screen.
-    editorShown_ = shown;
+    state_.editorShown = shown;
     setFixedWidth(shown ? kWideClientWidth : kNarrowClientWidth);
 }
 
 void MainWindow::moveSelectionFrame(QPoint p) {
     c_.selectionFrame->setGeometry(SelectionFrameAt(c_.palette->pos(), p.x(), p.y()));
+    state_.selectionFrame = c_.selectionFrame->geometry();
 }
 
 void MainWindow::pickBrush(QPoint p) {
     const PaletteCell cell = PaletteCellAt(p.x(), p.y());
-    game_.setBrushTile(cell.col, cell.row);
+    document().setBrushTile(cell.col, cell.row);
 }
 
 void MainWindow::pickBrushThroughFrame(QPoint p) {
@@ -455,15 +457,16 @@ void MainWindow::pickBrushThroughFrame(QPoint p) {
 bool MainWindow::saveMap() {
     // Each question's default keeps the file: a reflexive Enter loses nothing.
     enum { kOverwrite, kCancel };
-    const auto agreed = [](const QString& question) {
-        return AskQuestion(question, {OverwriteAnswer(), CancelAnswer()}, kCancel, kCancel) == kOverwrite;
-    };
-    if ((game_.saveReplacesUnreadMap() && !agreed(OverwriteUnreadMapQuestion(game_.mapPath()))) ||
-        (game_.mapChangedOnDisk() && !agreed(ReplaceOutsideChangeQuestion(game_.mapPath())))) {
-        ShowMessage(MapNotSaved());
-        return false;
+    for (const game::SaveQuestion question : document().saveQuestions()) {
+        const QString text = question == game::SaveQuestion::ReplaceUnreadMap
+                                 ? OverwriteUnreadMapQuestion(document().mapPath())
+                                 : ReplaceOutsideChangeQuestion(document().mapPath());
+        if (AskQuestion(text, {OverwriteAnswer(), CancelAnswer()}, kCancel, kCancel) != kOverwrite) {
+            ShowMessage(MapNotSaved());
+            return false;
+        }
     }
-    const platform::FileOutcome saved = game_.save();
+    const platform::FileOutcome saved = document().save();
     ShowMessage(SaveReport(saved));
     return saved.ok();
 }
@@ -475,16 +478,14 @@ std::optional<game::GridPoint> MainWindow::cellAt(int x, int y) {
 }
 
 void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
-    if (!game_.editorUnlocked()) return;
-    if (button == Qt::LeftButton) {
-        game_.beginStroke(cellAt(x, y));
-    }
+    if (!document().unlocked()) return;
+    if (button == Qt::LeftButton) document().beginStroke(cellAt(x, y));
     if (c_.chatBox->isVisible()) closeChatBox();
 }
 
 void MainWindow::viewMoved(int x, int y) {
-    if (!game_.isPainting() || !game_.editorUnlocked()) return;
-    game_.continueStroke(cellAt(x, y));
+    if (!document().isPainting()) return;  // picking a cell reads back from OpenGL: only when painting
+    document().continueStroke(cellAt(x, y));
 }
 
 void MainWindow::windowKey(const QKeyEvent& key) {
@@ -510,20 +511,20 @@ void MainWindow::windowKey(const QKeyEvent& key) {
 }
 
 void MainWindow::editorKey(const QKeyEvent& key) {
-    if (!game_.editorUnlocked() || game_.isPainting() || QApplication::focusWidget() == c_.chatBox) return;
+    if (!document().unlocked() || QApplication::focusWidget() == c_.chatBox) return;
     const bool ctrl = key.modifiers() & Qt::ControlModifier;
     const bool shift = key.modifiers() & Qt::ShiftModifier;
     if (!ctrl || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) return;
     if (key.key() == Qt::Key_Z && !shift)
-        game_.undo();
+        document().undo();
     else if ((key.key() == Qt::Key_Z && shift) || (key.key() == Qt::Key_Y && !shift))
-        game_.redo();
-    else if (key.key() == Qt::Key_S && !shift)
+        document().redo();
+    else if (key.key() == Qt::Key_S && !shift && !document().isPainting())  // a stroke is saved whole or not at all
         saveMap();
 }
 
 bool MainWindow::confirmLeave() {
-    if (!game_.isModified()) return true;
+    if (!document().isModified()) return true;
     enum { kSave, kDiscard, kStay };
     const int answer =
         AskQuestion(LeaveWithEditsQuestion(), {SaveAnswer(), DiscardAnswer(), CancelAnswer()}, kSave, kStay);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: game view, status lines, tool bar, exit sign, chat entry, and the map editor
-// in its right part. A view and controller of the game: it turns Qt events into the game's calls
-// and shows the world and what the game reports.
+// in its right part. A view and controller of the game: it turns Qt events into calls of the map
+// document and the play session, shows the world, and asks the questions the document names.
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -17,6 +17,8 @@ class QToolButton;
 
 namespace game {
 class Game;
+class MapDocument;
+class PlaySession;
 }
 namespace view {
 class ViewPanel;
@@ -25,6 +27,17 @@ class ViewPanel;
 namespace ui {
 
 class FormToolBar;
+
+// What the game's window shows beyond the game itself. The session keeps it and the window writes
+// it as it changes, so that a window made anew (another scale, full screen) shows the same; the
+// rest (the chat box's text, the brush, the unsaved mark) it reads back from the game.
+struct WindowState {
+    bool editorShown = false;  // wide, with the editor beside the play area
+    bool chatOpen = false;     // the chat box shown in place of its button
+    float tilt = 0;            // of the view's square, in degrees
+    QRect selectionFrame;      // over the palette; empty: where it starts
+};
+
 class GameKeysFirst;
 class MouseLabel;
 
@@ -69,9 +82,10 @@ public:
     static constexpr int kWideClientWidth = 982;    // outer width 988: the editor is shown
     static constexpr int kClientHeight = 488;
 
-    // Builds the window over a started game: a window of its own, or the content of a full-screen
-    // stage. The window stays hidden and its timers stopped until startGame or resumeGame.
-    explicit MainWindow(game::Game& game, QWidget* stage = nullptr);
+    // Builds the window over a started game, showing `state` (which outlives it): a window of its
+    // own, or the content of a full-screen stage. The window stays hidden and its timers stopped
+    // until startGame or resumeGame.
+    MainWindow(game::Game& game, WindowState& state, QWidget* stage = nullptr);
     ~MainWindow() override;
 
     // The player logged in: the game names the player and sets it up as `kind`; the window shows
@@ -84,34 +98,20 @@ public:
     // screen, and the game's start at the latest. Later calls do nothing.
     void prepareView();
 
-    // What a window built anew (at another scale, or full screen) takes over from this one.
-    struct Snapshot {
-        bool wide = false;
-        bool chatOpen = false;
-        QString chatText;
-        float tilt = 0;
-        QRect selectionFrame;
-        QPoint position;  // of a window of its own
-        view::FrameLoop frameLoop;
-    };
-    Snapshot snapshot() const;
-    void restore(const Snapshot& snapshot);
-
     enum class WindowCommand { ScaleUp, ScaleDown, ScaleReset, ToggleFullScreen, LeaveFullScreen };
 
     const MainWindowControls& controls() const { return c_; }
     // Whether the editor is shown beside the play area (the window is wide).
-    bool editorShown() const { return editorShown_; }
+    bool editorShown() const { return state_.editorShown; }
     game::Game& game() { return game_; }
     view::FrameLoop& frameLoop() { return frameLoop_; }
 
     // Whether leaving may go on: without unsaved edits at once; with them after asking whether to
     // save them, discard them or stay. A save that fails shows its message and stays.
     bool confirmLeave();
-    // The map file changed on disk since the game read or saved it: without unsaved edits it is
-    // read again (and the player told); with them the player chooses between reading it again and
-    // keeping the edits. Runs whenever the window becomes active.
-    void checkMapOnDisk();
+    // Asks the document whether another program changed the map file, and tells or asks the player
+    // what it says. Runs whenever the window becomes active.
+    void checkOutsideChange();
 
 signals:
     // An exit control was used: the tool bar's leave button, the exit sign or the close box.
@@ -165,15 +165,18 @@ private:
     // chat box's own.
     void editorKey(const QKeyEvent& key);
 
+    game::MapDocument& document() const;
+    game::PlaySession& play() const;
+
     game::Game& game_;
+    WindowState& state_;
     MainWindowControls c_;
     view::FrameLoop frameLoop_;
     GameKeysFirst* gameKeysFirst_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;
     bool windowFilterInstalled_ = false;
-    bool checkingMapOnDisk_ = false;
-    bool editorShown_ = false;
+    bool checkingOutsideChange_ = false;  // its message or question takes the activation away and gives it back
 };
 
 }  // namespace ui

@@ -35,10 +35,10 @@ bool Session::Create(const std::string& mapPath, DisplayChoice display) {
     display_ = display;
     platform::SetDisplayScale(display_.scale);
     // The pictures are read while the login dialog is made (its fonts take the longest).
-    game_ = std::make_unique<game::Game>();
+    game_ = std::make_unique<game::Game>(mapPath);
     game_->beginReadingSheets();
     createLoginDialog();
-    if (const platform::FileOutcome started = game_->startWithoutMap(mapPath); !started.ok()) {
+    if (const platform::FileOutcome started = game_->startWithoutMap(); !started.ok()) {
         ShowError(SheetFailure(started));
         destroyWindows();
         game_.reset();
@@ -50,10 +50,10 @@ bool Session::Create(const std::string& mapPath, DisplayChoice display) {
 }
 
 void Session::finishStart() {
-    if (!game_ || game_->mapReadDone()) return;
+    if (!game_ || game_->document().readDone()) return;
     startFinishing_ = true;
     game_->readMap();
-    if (const QString problem = MapReadProblem(game_->mapRead()); !problem.isEmpty()) ShowError(problem);
+    if (const QString problem = MapReadProblem(game_->document().mapRead()); !problem.isEmpty()) ShowError(problem);
     // In a window of its own: full screen comes with the game.
     if (!mainWindow_) createMainWindow(false);
     mainWindow_->prepareView();
@@ -77,7 +77,7 @@ void Session::createLoginDialog() {
 void Session::createMainWindow(bool fullScreen) {
     if (fullScreen) {
         stage_ = std::make_unique<FullScreenStage>();
-        mainWindow_ = std::make_unique<MainWindow>(*game_, stage_.get());
+        mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_, stage_.get());
         stage_->setContent(mainWindow_.get());
         connect(stage_.get(), &FullScreenStage::closeRequested, this, &Session::leave);
         // The editor opened or closed: the scale that fits changes with the game's window.
@@ -87,8 +87,9 @@ void Session::createMainWindow(bool fullScreen) {
                 QTimer::singleShot(0, this, &Session::rebuildWindows);
         });
     } else {
-        mainWindow_ = std::make_unique<MainWindow>(*game_);
+        mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_);
     }
+    mainWindow_->frameLoop().clock = clock_;
     connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &Session::showAboutBox);
     // Queued: the windows are made anew, and the one whose key asked must not go from under it.
@@ -116,9 +117,9 @@ void Session::rebuildWindows() {
     // A question's window must outlive its question; the rebuild follows the answer.
     if (MessageOpen()) return WhenNoMessageOpen(this, [this] { rebuildWindows(); });
     // The view that holds the pointer goes: a stroke in progress ends here, one step of the history.
-    game_->endStroke();
-    const MainWindow::Snapshot snapshot = mainWindow_->snapshot();
+    game_->document().endStroke();
     const bool playing = mainWindow_->isVisible();
+    const QPoint position = mainWindow_->isWindow() ? mainWindow_->pos() : QPoint();
     const qreal wanted = display_.fullScreen ? fullScreenScale() : display_.scale;
     destroyWindows();
     const bool scaled = platform::SetDisplayScale(wanted);
@@ -130,7 +131,7 @@ void Session::rebuildWindows() {
     }
     createLoginDialog();
     createMainWindow(display_.fullScreen);
-    mainWindow_->restore(snapshot);
+    if (mainWindow_->isWindow()) mainWindow_->move(position);
     SetMessageParent(playing ? static_cast<QWidget*>(mainWindow_.get()) : loginDialog_.get());
     if (playing) {
         if (stage_) {
@@ -184,6 +185,11 @@ void Session::applyWindowCommand(MainWindow::WindowCommand command) {
         case Command::ToggleFullScreen: setFullScreen(!display_.fullScreen); break;
         case Command::LeaveFullScreen: setFullScreen(false); break;
     }
+}
+
+void Session::setClock(platform::Clock clock) {
+    clock_ = std::move(clock);
+    if (mainWindow_) mainWindow_->frameLoop().clock = clock_;
 }
 
 void Session::Start() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowScale.h"
 
@@ -58,6 +59,8 @@ public:
     std::vector<qreal> windowScales() const;
     // How often the windows were made anew: a settled display makes them no more.
     int rebuilds() const { return rebuilds_; }
+    // Where the game's window reads the time (tests drive their own clock).
+    void setClock(platform::Clock clock);
 
 protected:
     // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
@@ -88,6 +91,8 @@ private:
     std::unique_ptr<FullScreenStage> stage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
+    WindowState windowState_;  // what the game's window shows, kept over its rebuilds
+    platform::Clock clock_ = &platform::MillisecondsSinceBoot;
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done

@@ -14,38 +14,47 @@ constexpr int kChatLeft = 230;
 constexpr int kChatTop = 10;
 constexpr int kChatFontSize = 11;
 
-// What one composition draws with.
+// What one composition draws with, and what it notes of what it drew.
 struct Drawing {
     const World& world;
-    game::ObjectKinds& objects;
+    const game::ActorPass& actors;
     platform::Bitmap& scene;
     platform::Bitmap& sprite;
     TileCache& tiles;
+    SceneComposer::Drawn& drawn;
 };
 
-// Draws object kind objectId on map cell (x, y) of the view from (viewX, viewY), and advances
-// the kind's frame when its frameParity equals parity (then flips frameParity), so a kind
-// advances at most once per composition however many cells show it.
-void DrawMapObject(const Drawing& d, int objectId, int x, int y, int viewX, int viewY, bool parity) {
-    if (objectId < 0 || objectId >= game::kObjectKinds) return;
-    game::ObjectKind& object = d.objects[std::size_t(objectId)];
-    if (object.active == 0 || object.visible != 1) return;
-    if (object.animIndex < 0 || object.animIndex >= int(std::size(object.anims))) return;
-    game::Animation& anim = object.anims[object.animIndex];
-    const bool playing = anim.playing == 1;
-    game::CutAnimationFrame(anim, playing ? anim.curFrame : anim.restFrame, d.sprite);
-    d.scene.Draw((x - viewX) * d.world.tileWidth, (y - viewY + 1) * d.world.tileHeight - d.sprite.Height(), d.sprite);
-    if (playing && object.frameParity == std::uint8_t(parity)) {
-        game::AdvanceFrame(anim);
-        object.frameParity = !object.frameParity;
-    }
+DrawnThing SpriteThing(const game::SheetCell& frame, const QRect& bounds) {
+    DrawnThing thing;
+    thing.bounds = bounds;
+    thing.source = frame.sheet;
+    thing.picture = frame.sheet ? frame.sheet->bitmap.Image().cacheKey() : 0;
+    thing.col = frame.col;
+    thing.row = frame.row;
+    return thing;
 }
 
-void DrawTerrainAndObjects(const Drawing& d, int viewX, int viewY, bool parity) {
+// Draws object kind objectId on map cell (x, y) of the view as the actor pass noted it: the older
+// frame on the kind's first cell, the newer on the others.
+DrawnThing DrawMapObject(const Drawing& d, int objectId, int x, int y, std::array<bool, game::kObjectKinds>& drawnKind) {
+    if (objectId < 0 || objectId >= game::kObjectKinds) return {};
+    const game::ShownObject& object = d.actors.objects[std::size_t(objectId)];
+    if (!object.shown) return {};
+    const game::SheetCell& frame = drawnKind[std::size_t(objectId)] ? object.later : object.first;
+    drawnKind[std::size_t(objectId)] = true;
+    game::CutFrame(frame, d.sprite);
+    const int left = (x - d.actors.viewX) * d.world.tileWidth;
+    const int top = (y - d.actors.viewY + 1) * d.world.tileHeight - d.sprite.Height();
+    d.scene.Draw(left, top, d.sprite);
+    return SpriteThing(frame, QRect(left, top, d.sprite.Width(), d.sprite.Height()));
+}
+
+void DrawTerrainAndObjects(const Drawing& d) {
     const World& world = d.world;
     platform::Bitmap& scene = d.scene;
-    platform::Bitmap& sprite = d.sprite;
+    const int viewX = d.actors.viewX, viewY = d.actors.viewY;
     const int tw = world.tileWidth, th = world.tileHeight;
+    std::array<bool, game::kObjectKinds> drawnKind{};
     for (int y = viewY; y < viewY + game::kViewRows && y < game::kMapHeight; ++y) {
         for (int x = viewX; x < viewX + game::kViewColumns && x < game::kMapWidth; ++x) {
             const game::MapCell& cell = world.grid.at(x, y);
@@ -55,17 +64,17 @@ void DrawTerrainAndObjects(const Drawing& d, int viewX, int viewY, bool parity) 
                 scene.CopyFrom(dest.left, dest.top, tw, th, tile, 0, 0);
             } else {
                 // A sheet the world does not have: the same fill as a tile outside its sheet.
-                scene.CopyRect(dest, sprite, platform::Rect{});
+                scene.CopyRect(dest, d.sprite, platform::Rect{});
             }
-            if (cell.objectId != -1) DrawMapObject(d, cell.objectId, x, y, viewX, viewY, parity);
+            d.drawn.objects.push_back(cell.objectId == -1 ? DrawnThing{} : DrawMapObject(d, cell.objectId, x, y, drawnKind));
         }
     }
 }
 
 // Yellow outline, blue text. The canvas keeps these settings afterwards, as a canvas does: the
 // chat lines drawn later in the frame take the clear brush and the last colour.
-void DrawNameLabel(platform::Bitmap& scene, const World& world, const game::ShownCharacter& c, int viewX, int viewY,
-                   int frameHeight) {
+DrawnThing DrawNameLabel(platform::Bitmap& scene, const World& world, const game::ShownCharacter& c, int viewX, int viewY,
+                         int frameHeight) {
     const int X = (c.cellX - viewX) * world.tileWidth - 5;
     const int Y = (c.cellY - viewY + 1) * world.tileHeight - frameHeight - 18;
     scene.canvas.brushStyle = platform::BrushStyle::None;
@@ -76,31 +85,88 @@ void DrawNameLabel(platform::Bitmap& scene, const World& world, const game::Show
     scene.DrawText(X, Y - 1, c.name);
     scene.canvas.fontColor = platform::kBlue;
     scene.DrawText(X, Y, c.name);
+    DrawnThing label;
+    label.bounds = scene.TextBounds(X, Y, c.name).adjusted(-1, -1, 1, 1);
+    label.text = c.name;
+    label.canvas = scene.canvas;
+    return label;
 }
 
-void DrawCharacters(const Drawing& d, const game::ActorPass& actors) {
+void DrawCharacters(const Drawing& d) {
     const World& world = d.world;
     platform::Bitmap& scene = d.scene;
     platform::Bitmap& sprite = d.sprite;
-    const int viewX = actors.viewX, viewY = actors.viewY;
-    for (const game::ShownCharacter& c : actors.shown) {
+    const int viewX = d.actors.viewX, viewY = d.actors.viewY;
+    for (const game::ShownCharacter& c : d.actors.shown) {
         game::CutFrame(c.frame, sprite);
         const bool inView = c.cellX >= viewX && c.cellY >= viewY && c.cellX - viewX < game::kViewColumns &&
                             c.cellY - viewY < game::kViewRows;
-        if (inView)
-            scene.Draw((c.cellX - viewX) * world.tileWidth + c.offsetX,
-                       (c.cellY - viewY + 1) * world.tileHeight - sprite.Height() + c.offsetY, sprite);
+        if (inView) {
+            const int left = (c.cellX - viewX) * world.tileWidth + c.offsetX;
+            const int top = (c.cellY - viewY + 1) * world.tileHeight - sprite.Height() + c.offsetY;
+            scene.Draw(left, top, sprite);
+            d.drawn.overlays.push_back(SpriteThing(c.frame, QRect(left, top, sprite.Width(), sprite.Height())));
+        }
         // Labels of characters just outside the view are drawn too, clipped at the scene's edge.
-        if (!c.name.empty()) DrawNameLabel(scene, world, c, viewX, viewY, sprite.Height());
+        if (!c.name.empty()) d.drawn.overlays.push_back(DrawNameLabel(scene, world, c, viewX, viewY, sprite.Height()));
+    }
+}
+
+void DrawChatLines(const Drawing& d) {
+    platform::Bitmap& scene = d.scene;
+    scene.canvas.fontSize = kChatFontSize;
+    for (int i = 0; i < kChatLinesShown && i < int(d.world.chatLog.size()); ++i) {
+        const std::string& line = d.world.chatLog[std::size_t(i)];
+        const int y = kChatTop + i * scene.LineHeight();
+        scene.DrawText(kChatLeft, y, line);
+        DrawnThing drawn;
+        drawn.bounds = scene.TextBounds(kChatLeft, y, line);
+        drawn.text = line;
+        drawn.canvas = scene.canvas;
+        d.drawn.overlays.push_back(std::move(drawn));
+    }
+}
+
+// Where this composition's drawing differs from the last one's. Each pixel shows what was drawn
+// over it, in order, on the terrain: where the same things were drawn in the same order, it is as
+// it was. Outside the terrain nothing opaque lies under what is drawn, so that is always counted.
+void AddChanges(const World& world, const SceneComposer::Drawn& was, const SceneComposer::Drawn& now,
+                SceneDamage& damage) {
+    const auto compare = [&](const std::vector<DrawnThing>& a, const std::vector<DrawnThing>& b) {
+        for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+            if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
+            if (i < a.size()) damage.Add(a[i].bounds);
+            if (i < b.size()) damage.Add(b[i].bounds);
+        }
+    };
+    compare(was.objects, now.objects);
+    compare(was.overlays, now.overlays);
+    const int columns = std::min(game::kViewColumns, game::kMapWidth - now.viewX);
+    const int rows = std::min(game::kViewRows, game::kMapHeight - now.viewY);
+    const QRect terrain(0, 0, std::max(0, columns) * now.tileWidth, std::max(0, rows) * now.tileHeight);
+    for (const auto* things : {&now.objects, &now.overlays})
+        for (const DrawnThing& thing : *things)
+            if (!thing.bounds.isEmpty() && !terrain.contains(thing.bounds)) damage.Add(thing.bounds);
+    // The map's cells written since: their tiles.
+    const auto written = world.grid.changesSince(was.mapRevision);
+    if (!written) return damage.AddAll();
+    for (const game::GridPoint& p : *written) {
+        const int column = p.x - now.viewX, row = p.y - now.viewY;
+        if (column >= 0 && column < game::kViewColumns && row >= 0 && row < game::kViewRows)
+            damage.Add(QRect(column * now.tileWidth, row * now.tileHeight, now.tileWidth, now.tileHeight));
     }
 }
 
 }  // namespace
 
+TileCache::SheetKey TileCache::KeyOf(const World& world, std::uint8_t sheet) {
+    const game::SpriteSheet& source = world.terrainSheets[sheet];
+    return {source.bitmap.Image().cacheKey(), source.cellWidth, source.cellHeight, world.tileWidth, world.tileHeight};
+}
+
 const platform::Bitmap& TileCache::Tile(const World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row) {
     const game::SpriteSheet& source = world.terrainSheets[sheet];
-    const SheetKey key{source.bitmap.Image().cacheKey(), source.cellWidth, source.cellHeight, world.tileWidth,
-                       world.tileHeight};
+    const SheetKey key = KeyOf(world, sheet);
     if (tiles_.size() >= kMaxTiles) tiles_.clear();
     if (!(sheets_[sheet] == key)) {
         std::erase_if(tiles_, [&](const auto& entry) { return entry.first >> 16 == sheet; });
@@ -118,26 +184,40 @@ const platform::Bitmap& TileCache::Tile(const World& world, std::uint8_t sheet, 
     return tile;
 }
 
-void ComposeScene(const World& world, game::ObjectKinds& objects, const game::ActorPass& actors,
-                  SceneComposer& composer, platform::Bitmap& scene) {
-    const Drawing d{world, objects, scene, composer.sprite, composer.tiles};
-    composer.sceneParity = !composer.sceneParity;
+SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, SceneComposer& composer,
+                         platform::Bitmap& scene) {
+    SceneComposer::Drawn now;
+    now.viewX = actors.viewX;
+    now.viewY = actors.viewY;
+    now.tileWidth = world.tileWidth;
+    now.tileHeight = world.tileHeight;
+    for (std::size_t sheet = 0; sheet < now.terrain.size(); ++sheet) now.terrain[sheet] = TileCache::KeyOf(world, std::uint8_t(sheet));
+    now.mapRevision = world.grid.revision();
+    now.objects.reserve(std::size_t(game::kViewColumns) * game::kViewRows);
+    const Drawing d{world, actors, scene, composer.sprite, composer.tiles, now};
+    ++composer.compositions;
     // Nothing is filled with it: it gives chat text an opaque white background until a label
     // turns the brush clear.
     scene.canvas.brushStyle = platform::BrushStyle::Solid;
     scene.canvas.brushColor = platform::kWhite;
 
-    DrawTerrainAndObjects(d, actors.viewX, actors.viewY, composer.sceneParity);
-    if (!actors.ran) return;
-    // Labels take the canvas's font size as it stands: the default 8 points in the very first
-    // composition, the chat lines' 11 points ever after.
-    DrawCharacters(d, actors);
-
-    scene.canvas.fontSize = kChatFontSize;
-    for (int i = 0; i < kChatLinesShown && i < int(world.chatLog.size()); ++i) {
-        const std::string& line = world.chatLog[std::size_t(i)];
-        scene.DrawText(kChatLeft, kChatTop + i * scene.LineHeight(), line);
+    DrawTerrainAndObjects(d);
+    if (actors.ran) {
+        // Labels take the canvas's font size as it stands: the default 8 points in the very first
+        // composition, the chat lines' 11 points ever after.
+        DrawCharacters(d);
+        DrawChatLines(d);
     }
+
+    SceneDamage damage(QSize(scene.Width(), scene.Height()));
+    const std::optional<SceneComposer::Drawn>& was = composer.drawn;
+    if (!was || was->viewX != now.viewX || was->viewY != now.viewY || was->tileWidth != now.tileWidth ||
+        was->tileHeight != now.tileHeight || was->terrain != now.terrain)
+        damage.AddAll();
+    else
+        AddChanges(world, *was, now, damage);
+    composer.drawn = std::move(now);
+    return damage;
 }
 
 }  // namespace view

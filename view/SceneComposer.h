@@ -1,16 +1,18 @@
 #pragma once
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
-#include "game/ObjectKind.h"
+#include "game/MapGrid.h"
 #include "game/World.h"
 #include "platform/Bitmap.h"
+#include "view/SceneDamage.h"
 
 namespace game {
 struct ActorPass;
-struct World;
 }  // namespace game
 
 namespace view {
@@ -23,38 +25,65 @@ class TileCache {
 public:
     const platform::Bitmap& Tile(const game::World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row);
 
-private:
+    // What a sheet's tiles are made from; another key makes them anew.
     struct SheetKey {
         qint64 picture = 0;
         std::int32_t cellWidth = 0, cellHeight = 0, tileWidth = 0, tileHeight = 0;
         bool operator==(const SheetKey&) const = default;
     };
+    static SheetKey KeyOf(const game::World& world, std::uint8_t sheet);
+
+private:
     static constexpr std::size_t kMaxTiles = 4096;  // a map that uses more starts afresh
     std::array<SheetKey, std::extent_v<decltype(game::World::terrainSheets)>> sheets_{};
     std::unordered_map<std::uint32_t, platform::Bitmap> tiles_;  // by sheet, column and row
     platform::Bitmap cut_;
 };
 
-// The composer's own state; one instance for the whole program.
+// One thing a composition drew over the terrain: a sprite or a text, where, and what makes its
+// pixels. Two equal ones draw the same pixels.
+struct DrawnThing {
+    QRect bounds;  // every pixel it may set
+    const void* source = nullptr;  // the sheet of a sprite; none for a text
+    qint64 picture = 0;            // the sheet's picture
+    std::int32_t col = 0, row = 0;
+    std::string text;              // Big5
+    platform::CanvasState canvas;  // a text's
+    bool operator==(const DrawnThing&) const = default;
+};
+
+// The composer's own state, one for each scene it draws into: scratch bitmaps, the tiles, and
+// what the last composition drew, against which the next one tells what it changed.
 struct SceneComposer {
-    bool sceneParity = false;  // flipped at the start of every composition
-    platform::Bitmap sprite;   // scratch: every sprite is cut into it before it is drawn
+    platform::Bitmap sprite;  // scratch: every sprite is cut into it before it is drawn
     TileCache tiles;
+    int compositions = 0;
+
+    // What the last composition drew.
+    struct Drawn {
+        std::int32_t viewX = 0, viewY = 0, tileWidth = 0, tileHeight = 0;
+        std::array<TileCache::SheetKey, std::extent_v<decltype(game::World::terrainSheets)>> terrain{};
+        game::MapGrid::Revision mapRevision = 0;
+        std::vector<DrawnThing> objects;  // one for each cell in view, row by row (none: an empty one)
+        std::vector<DrawnThing> overlays;  // the characters, their labels and the chat lines, in order
+        bool operator==(const Drawn&) const = default;
+    };
+    std::optional<Drawn> drawn;  // none before the first composition
 };
 
 // Composes one frame of `world` into `scene` (512 x 512) from the view origin the actor pass
-// noted: terrain and objects of the 16 x 12 visible cells; then, when the pass ran, the
-// characters it noted with their name labels, and the first eight chat lines. Run the pass first.
+// noted: terrain and the objects as the pass noted them, on the 16 x 12 visible cells; then, when
+// the pass ran, the characters it noted with their name labels, and the first eight chat lines.
+// Run the pass first. Changes nothing in the world.
 //
-// Drawing changes nothing in the world but the objects' animations, passed apart as `objects`
-// (the world's own): a kind advances at most once per composition, after its first cell in view
-// is drawn, so kinds out of view stand still.
+// Returns where the scene may have changed since the composer's last composition into it, from
+// what it was told changed: the map's cells written since then, objects and characters drawn
+// otherwise, chat lines, the view's scroll (then: everything). Every pixel outside it is as it
+// was. The first composition changes everything.
 //
 // Values the map file or a caller could have put out of range never make it read outside a
-// table: a terrain sheet index of 16 or more draws the tile in platform::kMissingPixelColor,
-// an object id outside 0..63 and an animation index outside its table draw nothing, and an
-// animation that plays with no frames does not advance.
-void ComposeScene(const game::World& world, game::ObjectKinds& objects, const game::ActorPass& actors,
-                  SceneComposer& composer, platform::Bitmap& scene);
+// table: a terrain sheet index of 16 or more draws the tile in platform::kMissingPixelColor.
+SceneDamage ComposeScene(const game::World& world, const game::ActorPass& actors, SceneComposer& composer,
+                         platform::Bitmap& scene);
 
 }  // namespace view

@@ -171,69 +171,13 @@ void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
                                    reinterpret_cast<std::uint32_t*>(out.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(w), w);
 }
 
-std::vector<QRect> UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy) {
-    const int w = scene.Width(), h = scene.Height();
-    if (copy.width != w || copy.height != h || copy.bytes.size() != std::size_t(w) * std::size_t(h) * 4u) {
-        CopySceneForTexture(scene, copy);
-        return {QRect(0, 0, w, h)};
-    }
-    // Each row is converted aside and compared with the copy's, block by block; a block that
-    // differs is copied and the changed pixels in it bounded.
-    constexpr int B = kChangeBlock;
-    const int columns = (w + B - 1) / B, rows = (h + B - 1) / B;
-    thread_local std::vector<std::uint32_t> line;
-    thread_local std::vector<QRect> blocks;
-    line.resize(std::size_t(w));
-    blocks.assign(std::size_t(columns) * std::size_t(rows), QRect());
-    for (int y = 0; y < h; ++y) {
-        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)), line.data(), w);
-        auto* row = reinterpret_cast<std::uint32_t*>(copy.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(w);
-        if (std::memcmp(row, line.data(), std::size_t(w) * 4u) == 0) continue;
-        for (int bx = 0; bx < columns; ++bx) {
-            const int x0 = bx * B, n = std::min(B, w - x0);
-            const std::uint32_t* now = line.data() + x0;
-            std::uint32_t* was = row + x0;
-            if (std::memcmp(was, now, std::size_t(n) * 4u) == 0) continue;
-            int l = 0, r = n - 1;
-            while (was[l] == now[l]) ++l;
-            while (was[r] == now[r]) --r;
-            std::copy(now + l, now + r + 1, was + l);
-            QRect& bounds = blocks[std::size_t(y / B) * std::size_t(columns) + std::size_t(bx)];
-            bounds |= QRect(x0 + l, y, r - l + 1, 1);
-        }
-    }
-    // Runs of changed blocks along a block row, joined with the run below when it spans the
-    // same blocks; each region is the bound of its blocks' changed pixels.
-    struct Run {
-        int first, last;  // block columns
-        QRect bounds;
-        int blockRow;
-    };
-    std::vector<Run> runs;
-    for (int by = 0; by < rows; ++by)
-        for (int bx = 0; bx < columns;) {
-            if (blocks[std::size_t(by * columns + bx)].isEmpty()) {
-                ++bx;
-                continue;
-            }
-            Run run{bx, bx, QRect(), by};
-            for (; bx < columns && !blocks[std::size_t(by * columns + bx)].isEmpty(); ++bx) {
-                run.last = bx;
-                run.bounds |= blocks[std::size_t(by * columns + bx)];
-            }
-            const auto above = std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
-                return r.blockRow == by - 1 && r.first == run.first && r.last == run.last;
-            });
-            if (above != runs.end()) {
-                above->bounds |= run.bounds;
-                above->blockRow = by;
-            } else {
-                runs.push_back(run);
-            }
-        }
-    std::vector<QRect> regions;
-    for (const Run& run : runs) regions.push_back(run.bounds);
-    return regions;
+void CopySceneAreaForTexture(const platform::Bitmap& scene, const QRect& area, TextureBuffer& copy) {
+    const int h = scene.Height();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)) + area.left(),
+                                   reinterpret_cast<std::uint32_t*>(copy.bytes.data()) +
+                                       std::size_t(h - 1 - y) * std::size_t(copy.width) + std::size_t(area.left()),
+                                   area.width());
 }
 
 void ViewPanel::CreateSceneTexture() {
@@ -261,16 +205,29 @@ void ViewPanel::SetupProjection() {
     glLoadIdentity();
 }
 
-void ViewPanel::RefreshTexture() {
+void ViewPanel::RefreshTexture(const SceneDamage& changed) {
     if (!glReady_ || !makeCurrent()) return;
-    const std::vector<QRect> changed = UpdateTextureCopy(*sceneBitmap_, textureCopy_);
+    const platform::Bitmap& scene = *sceneBitmap_;
+    const QRect whole(0, 0, scene.Width(), scene.Height());
+    std::vector<QRect> regions;
+    if (textureCopy_.width != whole.width() || textureCopy_.height != whole.height()) {
+        CopySceneForTexture(scene, textureCopy_);
+        regions.push_back(whole);
+    } else {
+        regions = changed.Regions();
+        for (QRect& region : regions) {
+            region &= whole;
+            CopySceneAreaForTexture(scene, region, textureCopy_);
+        }
+    }
     // The texture keeps its 512 x 512 texels: a scene of another size is not shown.
-    if (changed.empty() || textureCopy_.width != kSceneSize || textureCopy_.height != kSceneSize) return;
+    if (regions.empty() || textureCopy_.width != kSceneSize || textureCopy_.height != kSceneSize) return;
     // textureId_ is the only texture, bound at creation and by every render. Each changed region
     // is a window into the whole buffer.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, textureCopy_.width);
-    for (const QRect& region : changed) {
+    for (const QRect& region : regions) {
+        if (region.isEmpty()) continue;
         const int bottomRow = textureCopy_.height - 1 - region.bottom();
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.left(), bottomRow, region.width(), region.height(), GL_RGBA,
                         GL_UNSIGNED_BYTE,

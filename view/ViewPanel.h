@@ -9,6 +9,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/WindowSight.h"
+#include "view/SceneDamage.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -40,10 +41,10 @@ struct TextureBuffer {
 // paints that picture (this hand-off is the buffer swap). Compositing a GL widget through a
 // software rasteriser cost several times more for every frame.
 //
-// Only what changed is worked on: a refresh uploads the parts of the scene that differ from the
-// last upload, and a frame renders and reads back only the parts of the panel that those texels
-// can reach, or nothing at all when neither the texture nor the tilt nor the size changed.
-// Every pixel is the same as a whole frame's.
+// Only what changed is worked on: a refresh uploads the parts of the scene the composer says it
+// changed, and a frame renders and reads back only the parts of the panel that those texels can
+// reach, or nothing at all when neither the texture nor the tilt nor the size changed. Every
+// pixel is the same as a whole frame's.
 class ViewPanel : public QWidget {
     Q_OBJECT
 public:
@@ -57,9 +58,9 @@ public:
     void SetupGL();
     void CreateSceneTexture();  // needs the context current (SetupGL does that)
     void SetupProjection();     // viewport and 45-degree perspective; a height of 0 counts as 1
-    // Scene bitmap -> texture copy -> texture, for the part of the scene that changed since the last
-    // upload; the scene is unchanged.
-    void RefreshTexture();
+    // Scene bitmap -> texture copy -> texture, for the parts of the scene that `changed` holds (all
+    // of it while the copy does not have the scene's size); the scene is unchanged.
+    void RefreshTexture(const SceneDamage& changed);
     // Renders one frame with the render callback into the framebuffer object, reads it back and
     // asks for a repaint of the panel, which shows that picture. A frame that would equal the last
     // one renders nothing; one whose texture changed only in part renders and reads back only the
@@ -158,11 +159,7 @@ void TiltView(ViewPanel& panel);
 // between calls once it has the scene's size.
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out);
 
-// Brings `copy` up to date with `scene` where they differ and returns where the scene changed, in
-// scene coordinates: regions that do not overlap, each the bound of the changed pixels in a run of
-// kChangeBlock x kChangeBlock blocks (a few sprites far apart are a few small regions, not one
-// large one). None when nothing changed; the whole scene when `copy` did not have its size.
-constexpr int kChangeBlock = 32;
-std::vector<QRect> UpdateTextureCopy(const platform::Bitmap& scene, TextureBuffer& copy);
+// Copies the `area` of `scene` into `copy`, which has the scene's size, in the texture's layout.
+void CopySceneAreaForTexture(const platform::Bitmap& scene, const QRect& area, TextureBuffer& copy);
 
 }  // namespace view

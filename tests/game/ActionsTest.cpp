@@ -158,7 +158,7 @@ TEST_F(ActionsTest, BlockedWalksAtTheFrontAreDroppedAndTheFirstFreeOneStepsInThe
 
 TEST_F(ActionsTest, OnlyBlockedEqualToOneStopsAWalk) {
     for (int value : {0, 2, -1, 100, INT_MIN, INT_MAX, 1}) {
-        world->grid.at(11, 10).blocked = value;
+        world->grid.edit(11, 10).blocked = value;
         Character& c = Put(*world, 21, 10, 10);
         RequestWalk(c, kRight);
         for (int i = 0; i < 5; ++i) StepActions(*world, 21);
@@ -171,7 +171,7 @@ TEST_F(ActionsTest, ATargetBlockedMidWalkDropsTheWalkAndKeepsTheLastOffset) {
     RequestWalk(c, kRight);
     StepActions(*world, 21);
     StepActions(*world, 21);
-    world->grid.at(11, 10).blocked = 1;
+    world->grid.edit(11, 10).blocked = 1;
     StepActions(*world, 21);
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.cellX, 10);
@@ -201,7 +201,7 @@ TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
         for (bool edgeBlocked : {false, true}) {
             SCOPED_TRACE(testing::Message() << "(" << k.x << "," << k.y << ") dir " << k.direction
                                             << (edgeBlocked ? " edge blocked" : ""));
-            world->grid.at(k.blockedX, k.blockedY).blocked = edgeBlocked ? 1 : 0;
+            world->grid.edit(k.blockedX, k.blockedY).blocked = edgeBlocked ? 1 : 0;
             Character& c = Put(*world, 23, k.x, k.y);
             RequestWalk(c, k.direction);
             StepActions(*world, 23);
@@ -210,7 +210,7 @@ TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
             EXPECT_EQ(c.facing, k.direction);
             if (edgeBlocked) {
                 EXPECT_EQ(ActionCount(c), 0u);  // left one cell inside
-                world->grid.at(k.blockedX, k.blockedY).blocked = 0;
+                world->grid.edit(k.blockedX, k.blockedY).blocked = 0;
                 continue;
             }
             StepUntilIdle(*world, 23);
@@ -244,8 +244,8 @@ TEST_F(ActionsTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
         {0, 0, -1, 1}, {0, 1, 1, 0}, {0, -1, -1, 0}, {21, 0, 0, 0}, {29, 0, 0, 0},
     };
     for (const auto& k : cases) {
-        world->grid.at(11, 10).objectId = k.before;
-        world->grid.at(10, 10).objectId = 0;  // the cell left behind is not touched
+        world->grid.edit(11, 10).objectId = k.before;
+        world->grid.edit(10, 10).objectId = 0;  // the cell left behind is not touched
         Character& c = Put(*world, k.index, 10, 10, k.index == 0);
         c.collected = 0;
         RequestWalk(c, kRight);

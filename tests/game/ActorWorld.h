@@ -30,7 +30,7 @@ inline Character& Put(World& world, int index, int x, int y, bool clampToMap = f
 inline void Draw(World& world, int x0, int y0, const std::vector<std::string>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t k = 0; k < rows[r].size(); ++k)
-            world.grid.at(x0 + int(k), y0 + int(r)).blocked = rows[r][k] == '#' ? 1 : 0;
+            world.grid.edit(x0 + int(k), y0 + int(r)).blocked = rows[r][k] == '#' ? 1 : 0;
 }
 
 inline std::vector<int> QueuedDirections(const Character& c) {

@@ -1,11 +1,13 @@
-// The game object without a window: start-up, the editor's lock, strokes, undo and redo, unsaved
-// edits and saving, as the windows drive them.
+// The game without a window: start-up, and the map document and the play session as the windows
+// drive them — the editor's lock, strokes, undo and redo, unsaved edits, saving, and the map file
+// changed by another program.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QSignalSpy>
 #include <chrono>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -41,19 +43,25 @@ protected:
     }
     void Start(const std::string& map = {}) {
         if (!map.empty()) testsupport::WriteFileBytes(kMapPath, map);
-        ASSERT_TRUE(game.start(kMapPath).ok());
+        ASSERT_TRUE(game.start().ok());
     }
-    void Unlock() { game.setChatEntry(kCode); }
+    void Unlock() { game.play().setChatEntry(kCode); }
     const MapCell& Cell(int x, int y) { return game.world().grid.at(x, y); }
+    MapDocument& Document() { return game.document(); }
+    // Whether a save must ask `question` first.
+    bool SaveAsks(SaveQuestion question) {
+        const std::vector<SaveQuestion> questions = Document().saveQuestions();
+        return std::find(questions.begin(), questions.end(), question) != questions.end();
+    }
     // One stroke along row y from column x0 to x1 with the brush as it is.
     void Stroke(int y, int x0, int x1) {
-        game.beginStroke(GridPoint{x0, y});
-        for (int x = x0 + 1; x <= x1; ++x) game.continueStroke(GridPoint{x, y});
-        game.endStroke();
+        game.document().beginStroke(GridPoint{x0, y});
+        for (int x = x0 + 1; x <= x1; ++x) game.document().continueStroke(GridPoint{x, y});
+        game.document().endStroke();
     }
 
     testsupport::TempWorkDir dir;
-    Game game{kCode};
+    Game game{kMapPath, kCode};
 };
 
 }  // namespace
@@ -80,29 +88,29 @@ TEST_F(GameTest, StartSetsUpThePlayerAndTheWanderersThenReadsTheMapThenPlacesThe
     EXPECT_EQ(Cell(8, 8).tileCol, 3);
     EXPECT_EQ(Cell(8, 8).objectId, 0) << "the start objects go on top of the map";
     EXPECT_EQ(world.objects[1].active, 1);
-    EXPECT_TRUE(game.mapRead().ok());
-    EXPECT_EQ(game.mapPath(), kMapPath);
-    EXPECT_FALSE(game.isModified());
-    EXPECT_FALSE(game.saveReplacesUnreadMap());
-    EXPECT_TRUE(game.brush().passable);
+    EXPECT_TRUE(game.document().mapRead().ok());
+    EXPECT_EQ(game.document().mapPath(), kMapPath);
+    EXPECT_FALSE(game.document().isModified());
+    EXPECT_TRUE(Document().saveQuestions().empty());
+    EXPECT_TRUE(game.document().brush().passable);
 }
 
 // The same whether the sheets are read by the start itself or on their own thread beforehand.
 TEST_F(GameTest, ASheetThatCannotBeLoadedStopsTheStartAndIsNamed) {
     for (const bool meanwhile : {false, true}) {
         SCOPED_TRACE(meanwhile ? "read meanwhile" : "read by the start");
-        Game fresh{kCode};
+        Game fresh{kMapPath, kCode};
         fs::remove("images/Chara_0.bmp");
         if (meanwhile) fresh.beginReadingSheets();
-        const platform::FileOutcome started = fresh.start(kMapPath);
+        const platform::FileOutcome started = fresh.start();
         EXPECT_EQ(started.code, platform::FileStatus::Missing);
         EXPECT_EQ(started.file, "images/Chara_0.bmp");
         EXPECT_EQ(fresh.world().characters[kPlayer].active, 0) << "nothing after the sheets is done";
 
         SaveSheet("Chara_0.bmp", 288, 256);
-        Game whole{kCode};
+        Game whole{kMapPath, kCode};
         if (meanwhile) whole.beginReadingSheets();
-        ASSERT_TRUE(whole.start(kMapPath).ok());
+        ASSERT_TRUE(whole.start().ok());
         EXPECT_EQ(whole.world().characterSheets[0].bitmap.Width(), 288);
         EXPECT_EQ(whole.world().terrainSheets[0].bitmap.Height(), 288);
         EXPECT_EQ(whole.world().characters[kPlayer].active, 1);
@@ -112,18 +120,21 @@ TEST_F(GameTest, ASheetThatCannotBeLoadedStopsTheStartAndIsNamed) {
 TEST_F(GameTest, AMapThatIsThereButUnreadableMustBeAgreedToBeforeASaveReplacesIt) {
     fs::create_symlink("mapdata.map", kMapPath);  // a link to itself
     Start();
-    EXPECT_EQ(game.mapRead().code, platform::FileStatus::Unreadable);
-    EXPECT_EQ(game.mapRead().file, kMapPath);
-    EXPECT_TRUE(game.saveReplacesUnreadMap());
-    EXPECT_TRUE(game.save().ok());
-    EXPECT_FALSE(game.saveReplacesUnreadMap()) << "the file is the world's now";
+    EXPECT_EQ(game.document().mapRead().code, platform::FileStatus::Unreadable);
+    EXPECT_EQ(game.document().mapRead().file, kMapPath);
+    EXPECT_EQ(Document().saveQuestions(), std::vector{SaveQuestion::ReplaceUnreadMap});
+    EXPECT_TRUE(game.document().save().ok());
+    EXPECT_TRUE(Document().saveQuestions().empty()) << "the file is the world's now";
 
     // A missing map is no such case: the world simply starts blank.
-    Game fresh{kCode};
+    Game fresh{kMapPath, kCode};
     fs::remove(kMapPath);
-    ASSERT_TRUE(fresh.start(kMapPath).ok());
-    EXPECT_EQ(fresh.mapRead().code, platform::FileStatus::Missing);
-    EXPECT_FALSE(fresh.saveReplacesUnreadMap());
+    ASSERT_TRUE(fresh.start().ok());
+    EXPECT_EQ(fresh.document().mapRead().code, platform::FileStatus::Missing);
+    EXPECT_TRUE(fresh.document().saveQuestions().empty());
+    int others = 0;
+    for (const MapCell& cell : fresh.world().grid) others += !(cell == kDefaultCell) && cell.objectId == -1;
+    EXPECT_EQ(others, 0) << "blank but for the start objects";
 }
 
 // --- The editor's lock ---
@@ -131,39 +142,39 @@ TEST_F(GameTest, AMapThatIsThereButUnreadableMustBeAgreedToBeforeASaveReplacesIt
 TEST_F(GameTest, TheEditorPaintsAndUndoesOnlyWhileTheChatEntryIsTheCode) {
     Start();
     const MapCell before = Cell(5, 5);
-    game.setBrushTile(3, 2);
+    game.document().setBrushTile(3, 2);
     for (const std::string entry : {"", "hello", "Mapforge", "mapforge "}) {
         SCOPED_TRACE(entry);
-        game.setChatEntry(entry);
-        EXPECT_FALSE(game.editorUnlocked());
+        game.play().setChatEntry(entry);
+        EXPECT_FALSE(game.play().editorUnlocked());
         Stroke(5, 5, 6);
-        EXPECT_FALSE(game.isPainting());
+        EXPECT_FALSE(game.document().isPainting());
         EXPECT_EQ(Cell(5, 5), before);
     }
     Unlock();
-    EXPECT_TRUE(game.editorUnlocked());
+    EXPECT_TRUE(game.play().editorUnlocked());
     Stroke(5, 5, 6);
     EXPECT_EQ(Cell(5, 5).tileCol, 3);
 
-    game.setChatEntry("hello");
-    game.undo();
+    game.play().setChatEntry("hello");
+    game.document().undo();
     EXPECT_EQ(Cell(5, 5).tileCol, 3) << "locked: no undo";
     Unlock();
-    game.undo();
+    game.document().undo();
     EXPECT_EQ(Cell(5, 5), before);
-    game.setChatEntry("hello");
-    game.redo();
+    game.play().setChatEntry("hello");
+    game.document().redo();
     EXPECT_EQ(Cell(5, 5), before) << "locked: no redo";
 }
 
 TEST_F(GameTest, TheCodeItselfIsNeverSentAsAChatLine) {
     Start();
-    game.login(platform::Utf8ToBig5("小明"), 0);
-    game.setChatLinePattern(platform::Utf8ToBig5("%1 說: %2"));
-    game.setChatEntry(platform::Utf8ToBig5("你好"));
-    EXPECT_TRUE(game.sendChatLine());
+    game.play().login(platform::Utf8ToBig5("小明"), 0);
+    game.play().setChatLinePattern(platform::Utf8ToBig5("%1 說: %2"));
+    game.play().setChatEntry(platform::Utf8ToBig5("你好"));
+    EXPECT_TRUE(game.play().sendChatLine());
     Unlock();
-    EXPECT_FALSE(game.sendChatLine());
+    EXPECT_FALSE(game.play().sendChatLine());
     ASSERT_EQ(game.world().chatLog.size(), 1u);
     EXPECT_EQ(game.world().chatLog[0], platform::Utf8ToBig5("小明 說: 你好"));
 }
@@ -173,22 +184,22 @@ TEST_F(GameTest, TheCodeItselfIsNeverSentAsAChatLine) {
 TEST_F(GameTest, AStrokeIsOneStepOfTheHistoryUndoneAndRedoneCellForCell) {
     Start();
     Unlock();
-    game.world().grid.at(4, 3).objectId = 1;
+    game.world().grid.edit(4, 3).objectId = 1;
     std::vector<MapCell> before;
     for (int x = 2; x <= 6; ++x) before.push_back(Cell(x, 3));
-    game.setBrushTile(3, 2);
-    game.beginStroke(GridPoint{2, 3});
-    EXPECT_TRUE(game.isPainting());
-    for (int x = 3; x <= 6; ++x) game.continueStroke(GridPoint{x, 3});
-    game.continueStroke(std::nullopt);  // off the map's square: nothing
-    EXPECT_EQ(game.undoStack().count(), 0) << "a stroke becomes a step when it ends";
-    game.endStroke();
-    EXPECT_FALSE(game.isPainting());
-    ASSERT_EQ(game.undoStack().count(), 1);
+    game.document().setBrushTile(3, 2);
+    game.document().beginStroke(GridPoint{2, 3});
+    EXPECT_TRUE(game.document().isPainting());
+    for (int x = 3; x <= 6; ++x) game.document().continueStroke(GridPoint{x, 3});
+    game.document().continueStroke(std::nullopt);  // off the map's square: nothing
+    EXPECT_EQ(game.document().undoStack().count(), 0) << "a stroke becomes a step when it ends";
+    game.document().endStroke();
+    EXPECT_FALSE(game.document().isPainting());
+    ASSERT_EQ(game.document().undoStack().count(), 1);
 
-    game.undo();
+    game.document().undo();
     for (int x = 2; x <= 6; ++x) EXPECT_EQ(Cell(x, 3), before[std::size_t(x - 2)]) << x;
-    game.redo();
+    game.document().redo();
     for (int x = 2; x <= 6; ++x) {
         EXPECT_EQ(Cell(x, 3).tileCol, 3) << x;
         EXPECT_EQ(Cell(x, 3).tileRow, 2) << x;
@@ -199,16 +210,16 @@ TEST_F(GameTest, AStrokeIsOneStepOfTheHistoryUndoneAndRedoneCellForCell) {
 TEST_F(GameTest, AStrokeThatChangesNothingIsNoStepAndABeginInsideAStrokeEndsIt) {
     Start();
     Unlock();
-    game.setBrushTile(1, 1);  // the default cell's own tile, passable
+    game.document().setBrushTile(1, 1);  // the default cell's own tile, passable
     Stroke(4, 2, 5);
-    EXPECT_EQ(game.undoStack().count(), 0);
+    EXPECT_EQ(game.document().undoStack().count(), 0);
 
-    game.setBrushTile(5, 3);
-    game.beginStroke(GridPoint{2, 4});
-    game.beginStroke(GridPoint{7, 4});  // a second press inside the stroke
-    game.endStroke();
-    EXPECT_EQ(game.undoStack().count(), 2);
-    game.undo();
+    game.document().setBrushTile(5, 3);
+    game.document().beginStroke(GridPoint{2, 4});
+    game.document().beginStroke(GridPoint{7, 4});  // a second press inside the stroke
+    game.document().endStroke();
+    EXPECT_EQ(game.document().undoStack().count(), 2);
+    game.document().undo();
     EXPECT_EQ(Cell(2, 4).tileCol, 5);
     EXPECT_EQ(Cell(7, 4).tileCol, 1);
 }
@@ -216,18 +227,18 @@ TEST_F(GameTest, AStrokeThatChangesNothingIsNoStepAndABeginInsideAStrokeEndsIt) 
 TEST_F(GameTest, NoUndoWhilePaintingAndTheHistoryKeepsItsLimit) {
     Start();
     Unlock();
-    game.setBrushTile(3, 2);
+    game.document().setBrushTile(3, 2);
     Stroke(1, 1, 1);
-    game.beginStroke(GridPoint{2, 1});
-    game.undo();
+    game.document().beginStroke(GridPoint{2, 1});
+    game.document().undo();
     EXPECT_EQ(Cell(1, 1).tileCol, 3) << "no undo inside a stroke";
-    game.endStroke();
+    game.document().endStroke();
 
-    for (int i = 0; i < Game::kUndoLimit + 20; ++i) {
-        game.setBrushTile(2 + i % 2, 2);
+    for (int i = 0; i < MapDocument::kUndoLimit + 20; ++i) {
+        game.document().setBrushTile(2 + i % 2, 2);
         Stroke(10, 0, 0);
     }
-    EXPECT_EQ(game.undoStack().count(), Game::kUndoLimit);
+    EXPECT_EQ(game.document().undoStack().count(), MapDocument::kUndoLimit);
 }
 
 // --- Unsaved edits and saving ---
@@ -235,55 +246,55 @@ TEST_F(GameTest, NoUndoWhilePaintingAndTheHistoryKeepsItsLimit) {
 TEST_F(GameTest, TheMapIsModifiedUntilSavedOrUndoneBackToTheSavedMap) {
     Start();
     Unlock();
-    QSignalSpy modified(&game, &Game::modifiedChanged);
-    game.setBrushTile(3, 2);
+    QSignalSpy modified(&Document(), &MapDocument::modifiedChanged);
+    game.document().setBrushTile(3, 2);
     Stroke(3, 1, 2);
-    EXPECT_TRUE(game.isModified());
+    EXPECT_TRUE(game.document().isModified());
     ASSERT_EQ(modified.count(), 1);
     EXPECT_TRUE(modified.takeFirst().at(0).toBool());
 
-    ASSERT_TRUE(game.save().ok());
-    EXPECT_FALSE(game.isModified());
-    EXPECT_EQ(game.undoStack().count(), 1) << "saving is not an edit: the history stays";
+    ASSERT_TRUE(game.document().save().ok());
+    EXPECT_FALSE(game.document().isModified());
+    EXPECT_EQ(game.document().undoStack().count(), 1) << "saving is not an edit: the history stays";
     MapGrid saved;
     ASSERT_TRUE(ReadMapFile(saved, kMapPath).ok());
     EXPECT_EQ(saved.at(1, 3).tileCol, 3);
 
-    game.setBrushTile(5, 3);
+    game.document().setBrushTile(5, 3);
     Stroke(6, 1, 3);
-    EXPECT_TRUE(game.isModified());
-    game.undo();
-    EXPECT_FALSE(game.isModified()) << "undone back to the saved map";
-    game.undo();
-    EXPECT_TRUE(game.isModified()) << "undone past the saved map";
-    game.redo();
-    EXPECT_FALSE(game.isModified());
+    EXPECT_TRUE(game.document().isModified());
+    game.document().undo();
+    EXPECT_FALSE(game.document().isModified()) << "undone back to the saved map";
+    game.document().undo();
+    EXPECT_TRUE(game.document().isModified()) << "undone past the saved map";
+    game.document().redo();
+    EXPECT_FALSE(game.document().isModified());
     EXPECT_EQ(modified.count(), 5) << "saved, modified, saved, modified, saved";
 }
 
 TEST_F(GameTest, AFailedSaveSaysWhyAndKeepsTheEdits) {
     Start();
     Unlock();
-    game.setBrushTile(3, 2);
+    game.document().setBrushTile(3, 2);
     Stroke(3, 1, 2);
     fs::remove_all("map");  // nowhere to save
-    const platform::FileOutcome saved = game.save();
+    const platform::FileOutcome saved = game.document().save();
     EXPECT_EQ(saved.code, platform::FileStatus::Unwritable);
     EXPECT_EQ(saved.systemError, ENOENT);
     EXPECT_EQ(saved.file, kMapPath);
-    EXPECT_TRUE(game.isModified());
+    EXPECT_TRUE(game.document().isModified());
     EXPECT_EQ(Cell(1, 3).tileCol, 3);
 }
 
 TEST_F(GameTest, TheBrushSaysWhenItChanges) {
     Start();
-    QSignalSpy changed(&game, &Game::brushChanged);
-    game.setBrushTile(4, 7);
-    game.togglePassable();
+    QSignalSpy changed(&Document(), &MapDocument::brushChanged);
+    game.document().setBrushTile(4, 7);
+    game.document().togglePassable();
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(game.brush().col, 4);
-    EXPECT_EQ(game.brush().row, 7);
-    EXPECT_FALSE(game.brush().passable);
+    EXPECT_EQ(game.document().brush().col, 4);
+    EXPECT_EQ(game.document().brush().row, 7);
+    EXPECT_FALSE(game.document().brush().passable);
     Unlock();
     Stroke(9, 9, 9);
     EXPECT_EQ(Cell(9, 9).blocked, 1);
@@ -297,9 +308,9 @@ TEST_F(GameTest, TheSaveWritesThroughALinkAndNeverReplacesWhatIsNoRegularFile) {
     Start();
     EXPECT_EQ(Cell(0, 0).tileCol, 2) << "read through the link";
     Unlock();
-    game.setBrushTile(7, 7);
+    game.document().setBrushTile(7, 7);
     Stroke(0, 0, 0);
-    ASSERT_TRUE(game.save().ok());
+    ASSERT_TRUE(game.document().save().ok());
     EXPECT_TRUE(fs::is_symlink(kMapPath)) << "the link stays a link";
     MapGrid saved;
     ASSERT_TRUE(ReadMapFile(saved, "worlds/mine.map").ok());
@@ -319,51 +330,72 @@ TEST_F(GameTest, TheSaveWritesThroughALinkAndNeverReplacesWhatIsNoRegularFile) {
         fs::remove_all(kMapPath);
         c.make();
         const testsupport::PathState before = testsupport::StateOf(kMapPath);
-        Game odd{kCode};
+        Game odd{kMapPath, kCode};
         const testsupport::Deadline deadline(10);
-        ASSERT_TRUE(odd.start(kMapPath).ok());
-        EXPECT_EQ(odd.mapRead().code, c.code) << "told at start-up";
-        EXPECT_EQ(odd.save().code, c.code);
+        ASSERT_TRUE(odd.start().ok());
+        EXPECT_EQ(odd.document().mapRead().code, c.code) << "told at start-up";
+        EXPECT_EQ(odd.document().save().code, c.code);
         EXPECT_EQ(testsupport::StateOf(kMapPath), before);
     }
 }
 
 // --- The map file changed by another program ---
 
-TEST_F(GameTest, AMapChangedOnDiskIsNoticedAndReadAgainKeepingTheObjects) {
+TEST_F(GameTest, AMapChangedOnDiskWithEditsAsksAndIsReadAgainKeepingTheObjects) {
     Start("0,2,2,0\n");
-    EXPECT_FALSE(game.mapChangedOnDisk());
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None);
     fs::last_write_time(kMapPath, fs::last_write_time(kMapPath) + std::chrono::seconds(5));
-    EXPECT_FALSE(game.mapChangedOnDisk()) << "touched, the same bytes";
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "touched, the same bytes";
 
     Unlock();
-    game.setBrushTile(5, 5);
+    game.document().setBrushTile(5, 5);
     Stroke(3, 1, 2);
-    ASSERT_TRUE(game.isModified());
+    ASSERT_TRUE(game.document().isModified());
     testsupport::WriteFileBytes(kMapPath, "0,7,7,1,0,8,8,0\n");  // the map tool imported a map
-    EXPECT_TRUE(game.mapChangedOnDisk());
-    EXPECT_FALSE(game.diskChangeSeen());
-    game.keepEditsOverDiskChange();
-    EXPECT_TRUE(game.diskChangeSeen()) << "not asked about again";
-    EXPECT_TRUE(game.mapChangedOnDisk()) << "but a save would still replace it";
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
+    EXPECT_EQ(Cell(1, 3).tileCol, 5) << "nothing read before the player answers";
+    Document().keepEdits();
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "not asked about again";
+    EXPECT_TRUE(SaveAsks(SaveQuestion::ReplaceOutsideChange)) << "but a save asks before it replaces it";
 
-    QSignalSpy modified(&game, &Game::modifiedChanged);
-    ASSERT_TRUE(game.reloadMap().ok());
+    QSignalSpy modified(&Document(), &MapDocument::modifiedChanged);
+    ASSERT_TRUE(Document().reloadOverEdits().ok());
     EXPECT_EQ(Cell(0, 0).tileCol, 7);
     EXPECT_EQ(Cell(0, 0).blocked, 1);
     EXPECT_EQ(Cell(1, 0).tileCol, 8);
     EXPECT_EQ(Cell(1, 3), kDefaultCell) << "the painting is gone with the old map";
     EXPECT_EQ(Cell(8, 8).objectId, 0) << "the objects are the game's, not the file's";
-    EXPECT_EQ(game.undoStack().count(), 0) << "no undo across a reload";
-    EXPECT_FALSE(game.isModified());
+    EXPECT_EQ(game.document().undoStack().count(), 0) << "no undo across a reload";
+    EXPECT_FALSE(game.document().isModified());
     ASSERT_EQ(modified.count(), 1);
     EXPECT_FALSE(modified.takeFirst().at(0).toBool());
-    EXPECT_FALSE(game.mapChangedOnDisk());
+    EXPECT_TRUE(Document().saveQuestions().empty());
 
-    ASSERT_TRUE(game.save().ok());
-    EXPECT_FALSE(game.mapChangedOnDisk()) << "what the game saved is what it knows";
+    ASSERT_TRUE(game.document().save().ok());
+    EXPECT_TRUE(Document().saveQuestions().empty()) << "what the game saved is what it knows";
     fs::remove(kMapPath);
-    EXPECT_FALSE(game.mapChangedOnDisk()) << "a map that is gone is made anew by the next save";
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None)
+        << "a map that is gone is made anew by the next save";
+    EXPECT_TRUE(Document().saveQuestions().empty());
+}
+
+TEST_F(GameTest, AMapChangedOnDiskWithoutEditsIsReadAgainAtOnce) {
+    Start("0,2,2,0\n");
+    testsupport::WriteFileBytes(kMapPath, "0,6,6,0\n");
+    const OutsideChangeCheck check = Document().checkOutsideChange();
+    EXPECT_EQ(check.change, OutsideChange::Reloaded);
+    EXPECT_TRUE(check.read.ok());
+    EXPECT_EQ(Cell(0, 0).tileCol, 6);
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "told once";
+
+    // Kept edits over one change do not hide the next one.
+    Unlock();
+    Stroke(3, 1, 2);
+    testsupport::WriteFileBytes(kMapPath, "0,7,7,0\n");
+    ASSERT_EQ(Document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
+    Document().keepEdits();
+    testsupport::WriteFileBytes(kMapPath, "0,8,8,0,0,8,8,0\n");
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
 }
 
 // A quick drag reports points far apart: every cell on the line between them is painted, in the
@@ -371,17 +403,17 @@ TEST_F(GameTest, AMapChangedOnDiskIsNoticedAndReadAgainKeepingTheObjects) {
 TEST_F(GameTest, AQuickDragPaintsTheWholeLineAsOneStep) {
     Start();
     Unlock();
-    game.setBrushTile(4, 4);
-    game.beginStroke(GridPoint{10, 10});
-    game.continueStroke(GridPoint{20, 14});
-    game.continueStroke(std::nullopt);
-    game.continueStroke(GridPoint{30, 30});
-    game.endStroke();
+    game.document().setBrushTile(4, 4);
+    game.document().beginStroke(GridPoint{10, 10});
+    game.document().continueStroke(GridPoint{20, 14});
+    game.document().continueStroke(std::nullopt);
+    game.document().continueStroke(GridPoint{30, 30});
+    game.document().endStroke();
     for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(Cell(p.x, p.y).tileCol, 4) << p.x << "," << p.y;
     EXPECT_EQ(Cell(30, 30).tileCol, 4);
     EXPECT_EQ(Cell(25, 22).tileCol, 1) << "no line across the break";
-    ASSERT_EQ(game.undoStack().count(), 1);
-    game.undo();
+    ASSERT_EQ(game.document().undoStack().count(), 1);
+    game.document().undo();
     for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(Cell(p.x, p.y), kDefaultCell);
 }
 
@@ -394,20 +426,21 @@ TEST_F(GameTest, AChangeRightAfterTheReadIsNoticed) {
     } cases[] = {{"at the start", 1}, {"at a reload", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
-        Game fresh{kCode};
+        Game fresh{kMapPath, kCode};
         testsupport::WriteFileBytes(kMapPath, "0,2,2,0\n");
         int reads = 0;
         platform::SetAfterReadHook([&](const std::string& path) {
             if (path == kMapPath && ++reads == c.changeAfterRead)
                 testsupport::WriteFileBytes(kMapPath, "0,9,9,1,0,9,9,1\n");  // another program's import
         });
-        ASSERT_TRUE(fresh.start(kMapPath).ok());
+        ASSERT_TRUE(fresh.start().ok());
         if (c.changeAfterRead == 2) {
-            ASSERT_TRUE(fresh.reloadMap().ok());
+            ASSERT_TRUE(fresh.document().reloadOverEdits().ok());
         }
         platform::SetAfterReadHook({});
         EXPECT_EQ(fresh.world().grid.at(0, 0).tileCol, 2) << "what was read";
-        EXPECT_TRUE(fresh.mapChangedOnDisk()) << "the map on disk is not the one read";
+        const std::vector<SaveQuestion> asked = fresh.document().saveQuestions();
+        EXPECT_EQ(asked, std::vector{SaveQuestion::ReplaceOutsideChange}) << "the map on disk is not the one read";
     }
 }
 
@@ -419,7 +452,7 @@ TEST_F(GameTest, AMapWithAHugeTailIsReadAndStampedQuickly) {
     const testsupport::Deadline deadline(20);
     Start();
     EXPECT_EQ(Cell(0, 0).tileCol, 4);
-    EXPECT_FALSE(game.mapChangedOnDisk());
+    EXPECT_TRUE(Document().saveQuestions().empty());
     fs::last_write_time(kMapPath, fs::last_write_time(kMapPath) + std::chrono::seconds(5));
-    EXPECT_FALSE(game.mapChangedOnDisk()) << "touched, the same bytes where the reader looks";
+    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "touched, the same bytes where the reader looks";
 }

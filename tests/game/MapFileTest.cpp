@@ -75,15 +75,15 @@ TEST_F(MapFile, WriteThenReadRestoresTerrainAndPassabilityButNotObjects) {
     auto next = [&] { return state = state * 1664525u + 1013904223u; };
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y) {
-            MapCell& c = grid.at(x, y);
+            MapCell& c = grid.edit(x, y);
             c.tileSheet = std::uint8_t(next() >> 24);
             c.tileCol = std::uint8_t(next() >> 24);
             c.tileRow = std::uint8_t(next() >> 24);
             c.blocked = (x + y) % 3 == 0 ? std::int32_t(next()) : std::int32_t(next() & 1);
             c.objectId = std::int16_t(x % 2);
         }
-    grid.at(0, 0).blocked = INT32_MIN;
-    grid.at(1, 0).blocked = INT32_MAX;
+    grid.edit(0, 0).blocked = INT32_MIN;
+    grid.edit(1, 0).blocked = INT32_MAX;
     const platform::FileOutcome saved = WriteMapFile(grid, path);
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved.systemError, 0);
@@ -100,8 +100,8 @@ TEST_F(MapFile, WriteThenReadRestoresTerrainAndPassabilityButNotObjects) {
 
 TEST_F(MapFile, WrittenBytesFollowTheFileLayout) {
     TempWorkDir dir;
-    grid.at(1, 0) = {3, 255, 7, -1, -5};
-    grid.at(399, 399) = {0, 12, 200, 0, 1};
+    grid.edit(1, 0) = {3, 255, 7, -1, -5};
+    grid.edit(399, 399) = {0, 12, 200, 0, 1};
     ASSERT_TRUE(WriteMapFile(grid, path).ok());
 
     std::string expected;
@@ -137,7 +137,7 @@ class MapReader : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(MapReader, ReadsTolerantly) {
     MapGrid grid;
-    grid.at(200, 1).tileCol = 77;  // a marker that only a line reaching cell 200 of row 1 may change
+    grid.edit(200, 1).tileCol = 77;  // a marker that only a line reaching cell 200 of row 1 may change
     ParseMapText(grid, GetParam().text());
     GetParam().check(grid);
 }
@@ -270,7 +270,7 @@ TEST_F(MapFile, CrLfLinesReadExactlyLikeLfLines) {
 
 TEST_F(MapFile, MissingFileLeavesTheGridAsItWas) {
     TempWorkDir dir;
-    grid.at(3, 3).tileCol = 9;
+    grid.edit(3, 3).tileCol = 9;
     const platform::FileOutcome read = ReadMapFile(grid, path);
     EXPECT_EQ(read.code, platform::FileStatus::Missing);
     EXPECT_EQ(read.file, path);
@@ -297,7 +297,7 @@ TEST_F(MapFile, OnlyARegularFileIsReadAndAnUnreadableOneIsReported) {
         SCOPED_TRACE(c.what);
         fs::remove_all("map/mapdata.map");
         c.make();
-        grid.at(0, 0).tileCol = 9;
+        grid.edit(0, 0).tileCol = 9;
         const Deadline deadline(10);
         const platform::FileOutcome result = ReadMapFile(grid, path);
         EXPECT_EQ(result.code, c.status);

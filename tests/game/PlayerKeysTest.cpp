@@ -77,7 +77,7 @@ TEST_F(PlayerKeysTest, AnArrowTowardsTheEdgeUnderfootQueuesNothingAndDoesNotTurn
 }
 
 TEST_F(PlayerKeysTest, AnArrowTowardsABlockedCellTurnsThePlayerOnTheNextStep) {
-    world->grid.at(11, 10).blocked = 1;
+    world->grid.edit(11, 10).blocked = 1;
     Character& p = PutPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, GameKey::Right);
     EXPECT_EQ(ActionCount(p), 1u);
@@ -100,8 +100,8 @@ TEST_F(PlayerKeysTest, SpacePlacesACollectibleOnTheFacedCellUntilReleased) {
         world = MakeWorld();
         keys = {};
         PutPlayer(10, 10, k.facing);
-        world->grid.at(k.x, k.y).blocked = 1;  // ignored
-        world->grid.at(k.x, k.y).objectId = 1; // overwritten
+        world->grid.edit(k.x, k.y).blocked = 1;  // ignored
+        world->grid.edit(k.x, k.y).objectId = 1; // overwritten
         PlayerKeyDown(*world, keys, GameKey::Space);
         EXPECT_TRUE(keys.spaceHeld);
         EXPECT_EQ(world->grid.at(k.x, k.y).objectId, 0);
@@ -109,12 +109,12 @@ TEST_F(PlayerKeysTest, SpacePlacesACollectibleOnTheFacedCellUntilReleased) {
         EXPECT_EQ(CountObjects(*world, 1), 0);
 
         // Any other key-down while held places again; after the key-up nothing does.
-        world->grid.at(k.x, k.y).objectId = -1;
+        world->grid.edit(k.x, k.y).objectId = -1;
         PlayerKeyDown(*world, keys, GameKey::Other);
         EXPECT_EQ(world->grid.at(k.x, k.y).objectId, 0);
         PlayerKeyUp(keys, GameKey::Space);
         EXPECT_FALSE(keys.spaceHeld);
-        world->grid.at(k.x, k.y).objectId = -1;
+        world->grid.edit(k.x, k.y).objectId = -1;
         PlayerKeyDown(*world, keys, GameKey::Other);
         EXPECT_EQ(CountObjects(*world, 0), 0);
     }
@@ -146,7 +146,7 @@ TEST_F(PlayerKeysTest, SpaceIsIgnoredMidWalkButItsReleaseIsNot) {
 TEST_F(PlayerKeysTest, SpaceWithAnArrowUsesTheFacingFromBeforeTheKey) {
     Character& p = PutPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, GameKey::Space);
-    world->grid.at(10, 11).objectId = -1;
+    world->grid.edit(10, 11).objectId = -1;
     PlayerKeyDown(*world, keys, GameKey::Right);
     EXPECT_EQ(world->grid.at(10, 11).objectId, 0);
     EXPECT_EQ(world->grid.at(11, 10).objectId, -1);

@@ -55,7 +55,7 @@ TEST_F(RoutePlannerTest, OpenGroundRoutesFollowTheNeighbourOrder) {
 
 TEST_F(RoutePlannerTest, TheFirstPathFoundWinsAroundAnObstacle) {
     // (10, 11) blocked between (10, 10) and (10, 12): left-about is found before right-about.
-    world->grid.at(10, 11).blocked = 1;
+    world->grid.edit(10, 11).blocked = 1;
     Character& c = PutRouted(21, 10, 10);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 10, 12));
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{L, D, D, R}));
@@ -187,13 +187,13 @@ class RouteLimitTest : public RoutePlannerTest {
 protected:
     static constexpr int kWidth = 371, kRows = 11;
     void SetUp() override {
-        for (MapCell& cell : world->grid) cell.blocked = 1;
+        world->grid.editEvery([&](MapCell& cell) { cell.blocked = 1; });
         for (int k = 0; k < kRows; ++k) {
-            for (int x = 0; x < kWidth; ++x) world->grid.at(x, 2 * k).blocked = 0;
-            if (k + 1 < kRows) world->grid.at(k % 2 == 0 ? kWidth - 1 : 0, 2 * k + 1).blocked = 0;
+            for (int x = 0; x < kWidth; ++x) world->grid.edit(x, 2 * k).blocked = 0;
+            if (k + 1 < kRows) world->grid.edit(k % 2 == 0 ? kWidth - 1 : 0, 2 * k + 1).blocked = 0;
         }
-        for (int x = kWidth; x <= 373; ++x) world->grid.at(x, 20).blocked = 0;
-        for (auto [x, y] : {std::pair{373, 19}, {374, 20}, {373, 21}}) world->grid.at(x, y).blocked = 0;
+        for (int x = kWidth; x <= 373; ++x) world->grid.edit(x, 20).blocked = 0;
+        for (auto [x, y] : {std::pair{373, 19}, {374, 20}, {373, 21}}) world->grid.edit(x, y).blocked = 0;
     }
     // Runs the queued walks and tells where the character ends.
     std::pair<int, int> Walk(Character& c) {
@@ -211,7 +211,7 @@ TEST_F(RouteLimitTest, TheLastNodeOfTheTableIsFoundAtTheEndOfTheLongestPath) {
 }
 
 TEST_F(RouteLimitTest, ASearchThatFillsTheTableFails) {
-    world->grid.at(380, 20).blocked = 0;  // free, but walled off
+    world->grid.edit(380, 20).blocked = 0;  // free, but walled off
     Character& c = PutRouted(21, 0, 0);
     EXPECT_FALSE(PlanRoute(*world, planner, 21, 380, 20));
     EXPECT_EQ(planner.NodesRecorded(), kRouteNodeCapacity);
@@ -220,8 +220,8 @@ TEST_F(RouteLimitTest, ASearchThatFillsTheTableFails) {
 }
 
 TEST_F(RouteLimitTest, TheLimitCutsALongCorridorAfterNode4094) {
-    for (auto [x, y] : {std::pair{373, 19}, {373, 21}}) world->grid.at(x, y).blocked = 1;
-    for (int x = 374; x <= 380; ++x) world->grid.at(x, 20).blocked = 0;  // the tail goes on straight
+    for (auto [x, y] : {std::pair{373, 19}, {373, 21}}) world->grid.edit(x, y).blocked = 1;
+    for (int x = 374; x <= 380; ++x) world->grid.edit(x, 20).blocked = 0;  // the tail goes on straight
     Character& c = PutRouted(21, 0, 0);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 374, 20));  // node 4094
     EXPECT_EQ(ActionCount(c), 4094u);
@@ -243,9 +243,9 @@ TEST_F(RoutePlannerTest, RoutesOnRandomRubbleAreShortestAndFree) {
         world = MakeWorld();
         const int density = 15 + trial % 30;  // percent of blocked cells near the start
         for (int x = 170; x < 230; ++x)
-            for (int y = 170; y < 230; ++y) world->grid.at(x, y).blocked = int(gen() % 100) < density ? 1 : 0;
+            for (int y = 170; y < 230; ++y) world->grid.edit(x, y).blocked = int(gen() % 100) < density ? 1 : 0;
         const int sx = 200, sy = 200;
-        world->grid.at(sx, sy).blocked = 0;
+        world->grid.edit(sx, sy).blocked = 0;
         const int tx = 185 + int(gen() % 30), ty = 185 + int(gen() % 30);
         if (tx == sx && ty == sy) continue;
 

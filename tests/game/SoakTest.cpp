@@ -26,10 +26,10 @@ void GenerateWorld(World& world) {
             if (x % 40 == 20 && y % 50 != 0) blocked = 1;  // walls with gaps
             if ((x - 300) * (x - 300) + (y - 300) * (y - 300) < 900) blocked = 1;  // a lake
             if (blocked == 0 && gen() % 50 == 0) blocked = 2;  // passable too
-            world.grid.at(x, y).blocked = blocked;
+            world.grid.edit(x, y).blocked = blocked;
         }
     for (int x = 0; x < 16; ++x)
-        for (int y = 0; y < 16; ++y) world.grid.at(x, y).blocked = 0;
+        for (int y = 0; y < 16; ++y) world.grid.edit(x, y).blocked = 0;
 }
 
 TEST(SoakTest, ThousandsOfTicksKeepEveryoneOnTheMapAndEveryQueueShort) {

@@ -78,7 +78,7 @@ TEST(ChatRules, ThePatternIsFilledInOnce) {
 
 TEST(EditorRules, PaintingWritesTheLowBitsKeepsTheObjectAndSkipsCellsOffTheMap) {
     auto world = std::make_unique<World>();
-    world->grid.at(399, 0).objectId = 1;
+    world->grid.edit(399, 0).objectId = 1;
     EXPECT_TRUE(PaintCell(world->grid, 399, 0, Brush{0, 11, -1, false}));
     const MapCell& cell = world->grid.at(399, 0);
     EXPECT_EQ(cell.tileSheet, 0);
@@ -112,7 +112,7 @@ TEST(EditCodeSetting, DefaultsToMapforgeAndTakesTheEnvironmentValue) {
 // A stroke notes each cell it changed once, with what the cell held before the stroke began.
 TEST(EditorRules, AStrokeNotesEachChangedCellOnceAndUndoesToWhatWasThere) {
     auto world = std::make_unique<World>();
-    world->grid.at(3, 4) = {0, 7, 7, 1, 1};
+    world->grid.edit(3, 4) = {0, 7, 7, 1, 1};
     const MapCell before34 = world->grid.at(3, 4);
     Stroke stroke;
     const Brush water{0, 2, 3, false}, grass{0, 1, 1, true};
@@ -130,7 +130,7 @@ TEST(EditorRules, AStrokeNotesEachChangedCellOnceAndUndoesToWhatWasThere) {
     EXPECT_EQ(stroke.Changes()[0].after.tileCol, 1);
     EXPECT_EQ(stroke.Changes()[1].x, 399);
 
-    world->grid.at(3, 4).objectId = -1;  // the player picked the object up meanwhile: not the stroke's
+    world->grid.edit(3, 4).objectId = -1;  // the player picked the object up meanwhile: not the stroke's
     stroke.Undo(world->grid);
     EXPECT_EQ(world->grid.at(3, 4).tileCol, before34.tileCol);
     EXPECT_EQ(world->grid.at(3, 4).blocked, 1);

@@ -7,31 +7,10 @@
 
 using namespace game;
 
-namespace {
-
-bool IsDefault(const MapCell& c) {
-    return c.tileSheet == 0 && c.tileCol == 1 && c.tileRow == 1 && c.objectId == -1 && c.blocked == 0;
-}
-
-}  // namespace
-
-// The world a missing map file leaves: every cell the default, nothing on the map, nobody on it.
-TEST(World, ANewWorldIsABlankMapWithNothingOnIt) {
-    auto world = std::make_unique<World>();
-    int nonDefault = 0;
-    for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < kMapHeight; ++y) nonDefault += !IsDefault(world->grid.at(x, y));
-    EXPECT_EQ(nonDefault, 0);
-    EXPECT_TRUE(world->chatLog.empty());
-    for (const Character& c : world->characters) EXPECT_EQ(c.active, 0);
-    for (const ObjectKind& o : world->objects) EXPECT_EQ(o.active, 0);
-    EXPECT_TRUE(world->terrainSheets[0].bitmap.Empty());
-}
-
 TEST(World, StartObjectsTakeSixCellsAndLeavePassabilityAlone) {
     auto world = std::make_unique<World>();
-    world->grid.at(8, 8).blocked = 1;      // a start object on a blocked cell stays there
-    world->grid.at(10, 8).tileCol = 7;
+    world->grid.edit(8, 8).blocked = 1;      // a start object on a blocked cell stays there
+    world->grid.edit(10, 8).tileCol = 7;
     PlaceStartObjects(*world);
 
     const struct {

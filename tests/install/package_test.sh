@@ -27,7 +27,8 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libglu1-mesa libc6 libstdc+
                qt6-qpa-plugins libgl1-mesa-dri fonts-arphic-uming; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package"
 done
-# The private Qt API ties the game to the Qt it was built with: Debian's own word for that Qt.
+# The private Qt API ties the game to the Qt it was built with: dpkg-shlibdeps names that Qt from
+# Qt's own symbols file, as Debian's rule for private Qt API asks.
 qt_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
 [[ -n "$qt_abi" && ", $depends," == *", $qt_abi,"* ]] || fail "Depends lacks $qt_abi"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the section is not games"

@@ -66,14 +66,14 @@ protected:
         const auto map = std::make_unique<MapGrid>();
         for (int x = 0; x < kMapWidth; ++x)
             for (int y = 0; y < kMapHeight; ++y)
-                map->at(x, y) = {0, std::uint8_t(1 + (x * 7 + y) % 18), std::uint8_t(1 + (x + y * 5) % 18), -1, (x + y) % 3 == 0};
-        map->at(0, 0) = {0, 18, 18, -1, 1};
-        map->at(1, 0) = {0, 1, 18, -1, 0};
-        map->at(5, 2) = {0, 19, 1, -1, 0};   // outside the sheet
-        map->at(6, 2) = {3, 2, 2, -1, 0};    // a sheet the game never loads
-        map->at(7, 2) = {0, 0, 0, -1, 0};    // nothing, as painting before any palette pick writes
-        map->at(8, 3) = {0, 4, 4, -1, 2};    // passability 2: open
-        map->at(9, 3) = {0, 4, 4, -1, -5};
+                map->edit(x, y) = {0, std::uint8_t(1 + (x * 7 + y) % 18), std::uint8_t(1 + (x + y * 5) % 18), -1, (x + y) % 3 == 0};
+        map->edit(0, 0) = {0, 18, 18, -1, 1};
+        map->edit(1, 0) = {0, 1, 18, -1, 0};
+        map->edit(5, 2) = {0, 19, 1, -1, 0};   // outside the sheet
+        map->edit(6, 2) = {3, 2, 2, -1, 0};    // a sheet the game never loads
+        map->edit(7, 2) = {0, 0, 0, -1, 0};    // nothing, as painting before any palette pick writes
+        map->edit(8, 3) = {0, 4, 4, -1, 2};    // passability 2: open
+        map->edit(9, 3) = {0, 4, 4, -1, -5};
         return FormatMapText((*map));
     }
 

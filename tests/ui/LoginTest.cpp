@@ -377,14 +377,14 @@ TEST(StartupOrder, TheLoginDialogComesFirstAndTheMapOnceItIsPainted) {
     ui::Session session;
     ASSERT_TRUE(session.Create("map/mapdata.map"));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_FALSE(session.game()->mapReadDone());
+    EXPECT_FALSE(session.game()->document().readDone());
     EXPECT_EQ(session.mainWindow(), nullptr);  // nor its window, with the view's OpenGL context
 
     session.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.empty(); }, 5000));
     EXPECT_TRUE(session.loginDialog()->isVisible());
     EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];
-    EXPECT_TRUE(session.game()->mapReadDone());
+    EXPECT_TRUE(session.game()->document().readDone());
     EXPECT_TRUE(session.mainWindow()->controls().viewPanel->IsGLReady());
 }
 
@@ -400,10 +400,10 @@ TEST(StartupOrder, ALoginBeforeThePaintStillPlaysTheMapFile) {
     ASSERT_TRUE(game::ReadMapFile(file, "map/mapdata.map").ok());
     ui::Session session;
     ASSERT_TRUE(session.Create("map/mapdata.map"));
-    ASSERT_FALSE(session.game()->mapReadDone());
+    ASSERT_FALSE(session.game()->document().readDone());
     session.loginDialog()->controls().nicknameBox->setText("Quick");
     session.loginDialog()->controls().okButton->click();  // the login dialog was never shown
-    ASSERT_TRUE(session.game()->mapReadDone());
+    ASSERT_TRUE(session.game()->document().readDone());
     EXPECT_TRUE(session.mainWindow()->isVisible());
     int differing = 0;
     for (int x = 0; x < game::kMapWidth; ++x)

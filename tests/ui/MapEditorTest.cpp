@@ -67,7 +67,7 @@ protected:
 
     static QPoint PanelPointOfViewCell(int c, int r) { return uitest::PanelPointOfViewCell(c, r); }
 
-    MapCell& CellAtView(int c, int r) { return world->grid.at(world->viewX + c, world->viewY + r); }
+    const MapCell& CellAtView(int c, int r) { return world->grid.at(world->viewX + c, world->viewY + r); }
 
     std::unique_ptr<GameForms> game;
     World* world = nullptr;
@@ -78,13 +78,13 @@ protected:
 // --- Access code ---
 
 TEST_F(MapEditor, EditModeFollowsTheChatBoxTextByteForByte) {
-    EXPECT_FALSE(Main().game().editorUnlocked());
+    EXPECT_FALSE(Main().game().play().editorUnlocked());
     EnterEditMode();
-    EXPECT_TRUE(Main().game().editorUnlocked());
+    EXPECT_TRUE(Main().game().play().editorUnlocked());
     MainUi().chatBox->setText(MainUi().chatBox->text().toUpper());
-    EXPECT_FALSE(Main().game().editorUnlocked()) << "letter case counts";
+    EXPECT_FALSE(Main().game().play().editorUnlocked()) << "letter case counts";
     MainUi().chatBox->setText(MainUi().chatBox->text().toLower() + " ");
-    EXPECT_FALSE(Main().game().editorUnlocked());
+    EXPECT_FALSE(Main().game().play().editorUnlocked());
 }
 
 // --- Logo ---
@@ -123,8 +123,8 @@ TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
         // The pointer moves there first, so the frame lies under it and selects on the release.
         uitest::ClickAt(*MainUi().palette, c.at);
         EXPECT_EQ(MainUi().selectionFrame->geometry().topLeft(), QPoint(605 + c.at.x() / 16 * 16, 55 + c.at.y() / 16 * 16));
-        EXPECT_EQ(Main().game().brush().col, c.col);
-        EXPECT_EQ(Main().game().brush().row, c.row);
+        EXPECT_EQ(Main().game().document().brush().col, c.col);
+        EXPECT_EQ(Main().game().document().brush().row, c.row);
         const QImage preview = MainUi().brushPreview->pixmap().toImage();
         ASSERT_EQ(preview.size(), QSize(16, 16));
         EXPECT_EQ(preview.pixel(8, 8) & 0xFFFFFF, uitest::TerrainColor(c.col, c.row) & 0xFFFFFF);
@@ -134,8 +134,8 @@ TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
 TEST_F(MapEditor, PressOnThePaletteOutsideTheFrameSelectsAtOnce) {
     OpenEditorPanel();
     QTest::mousePress(MainUi().palette, Qt::RightButton, {}, QPoint(40, 70));  // any button
-    EXPECT_EQ(Main().game().brush().col, 3);
-    EXPECT_EQ(Main().game().brush().row, 5);
+    EXPECT_EQ(Main().game().document().brush().col, 3);
+    EXPECT_EQ(Main().game().document().brush().row, 5);
     QTest::mouseRelease(MainUi().palette, Qt::RightButton, {}, QPoint(40, 70));
 }
 
@@ -145,18 +145,18 @@ TEST_F(MapEditor, SelectionFrameFollowsThePointerAndSelectsOnRelease) {
     EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 32, 55 + 48, 16, 16));
     // A click at the same place lands on the frame: nothing on the press, the selection on the release.
     uitest::PressAt(*MainUi().palette, QPoint(37, 50));
-    EXPECT_EQ(Main().game().brush().col, 0);
+    EXPECT_EQ(Main().game().document().brush().col, 0);
     uitest::ReleaseAt(*MainUi().palette, QPoint(37, 50));
-    EXPECT_EQ(Main().game().brush().col, 3);
-    EXPECT_EQ(Main().game().brush().row, 4);
+    EXPECT_EQ(Main().game().document().brush().col, 3);
+    EXPECT_EQ(Main().game().document().brush().row, 4);
 }
 
 TEST_F(MapEditor, ReleaseOnTheFrameBeforeAnyMoveSelectsFromTheTranslatedPoint) {
     OpenEditorPanel();
     ASSERT_EQ(MainUi().selectionFrame->geometry(), QRect(775, 8, 41, 33));
     uitest::ClickAt(*MainUi().selectionFrame, QPoint(5, 5));  // palette point (175, -42)
-    EXPECT_EQ(Main().game().brush().col, 11);
-    EXPECT_EQ(Main().game().brush().row, -1);
+    EXPECT_EQ(Main().game().document().brush().col, 11);
+    EXPECT_EQ(Main().game().document().brush().row, -1);
 
     // Painting writes the low 8 bits.
     uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(4, 4));
@@ -172,7 +172,7 @@ TEST_F(MapEditor, PressAndDragOnTheViewPaintTheCellsUnderThePointer) {
     const MapCell before = CellAtView(2, 3);
 
     uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 3));
-    EXPECT_TRUE(Main().game().isPainting());
+    EXPECT_TRUE(Main().game().document().isPainting());
     const MapCell& pressed = CellAtView(2, 3);
     EXPECT_EQ(pressed.tileSheet, 0);
     EXPECT_EQ(pressed.tileCol, 3);
@@ -182,7 +182,7 @@ TEST_F(MapEditor, PressAndDragOnTheViewPaintTheCellsUnderThePointer) {
 
     for (int c = 3; c <= 5; ++c) uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(c, 3));
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(5, 3));
-    EXPECT_FALSE(Main().game().isPainting());
+    EXPECT_FALSE(Main().game().document().isPainting());
     for (int c = 3; c <= 5; ++c) EXPECT_EQ(CellAtView(c, 3).tileCol, 3) << c;
 
     // After the release a move paints nothing.
@@ -211,7 +211,7 @@ TEST_F(MapEditor, ModeButtonSwitchesPassabilityForCellsPaintedAfterwards) {
     EXPECT_EQ(CellAtView(2, 5).blocked, 1);
     MainUi().passableButton->click();
     EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("可通過"));
-    EXPECT_TRUE(Main().game().brush().passable);
+    EXPECT_TRUE(Main().game().document().brush().passable);
 }
 
 TEST_F(MapEditor, RightPressPaintsNothingButClosesTheChatBox) {
@@ -219,7 +219,7 @@ TEST_F(MapEditor, RightPressPaintsNothingButClosesTheChatBox) {
     EnterEditMode();  // the box is open and Enter not pressed: edit mode already holds
     const MapCell before = CellAtView(3, 3);
     uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3), Qt::RightButton);
-    EXPECT_FALSE(Main().game().isPainting());
+    EXPECT_FALSE(Main().game().document().isPainting());
     EXPECT_TRUE(SameCell(CellAtView(3, 3), before));
     EXPECT_FALSE(MainUi().chatBox->isVisible());
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3), Qt::RightButton);
@@ -235,13 +235,13 @@ TEST_F(MapEditor, PlayModePressOnTheViewDoesNothing) {
     const MapCell before = CellAtView(3, 3);
     uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3));
     EXPECT_TRUE(SameCell(CellAtView(3, 3), before));
-    EXPECT_FALSE(Main().game().isPainting());
+    EXPECT_FALSE(Main().game().document().isPainting());
 }
 
 TEST_F(MapEditor, PressOffTheMapStartsADragThatPaintsOnceOnTheMap) {
     EnterEditMode();
     uitest::PressAt(*MainUi().viewPanel, QPoint(200, 5));  // the black band above the square
-    EXPECT_TRUE(Main().game().isPainting());
+    EXPECT_TRUE(Main().game().document().isPainting());
     uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(8, 2));
     EXPECT_EQ(CellAtView(8, 2).tileCol, 0);
     // Leaving edit mode in the middle of a drag stops the painting of moves.
@@ -250,14 +250,14 @@ TEST_F(MapEditor, PressOffTheMapStartsADragThatPaintsOnceOnTheMap) {
     uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(9, 2));
     EXPECT_TRUE(SameCell(CellAtView(9, 2), before));
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(9, 2));
-    EXPECT_FALSE(Main().game().isPainting());
+    EXPECT_FALSE(Main().game().document().isPainting());
 }
 
 // --- Saving ---
 
 TEST_F(MapEditor, SaveButtonWritesTheMapFileWithItsMessage) {
     OpenEditorPanel();
-    world->grid.at(17, 23) = MapCell{0, 5, 6, -1, 1};
+    world->grid.edit(17, 23) = MapCell{0, 5, 6, -1, 1};
     uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"儲存檔案完成!"});
 
@@ -298,8 +298,8 @@ TEST_F(MapEditor, DrawOnTopButtonDoesNothing) {
     uitest::ClickAt(*MainUi().topLayerButton, QPoint(40, 16));
     EXPECT_TRUE(game->messages.texts.empty());
     EXPECT_TRUE(SameCell(CellAtView(2, 2), before));
-    EXPECT_EQ(Main().game().brush().col, 2);
-    EXPECT_TRUE(Main().game().brush().passable);
+    EXPECT_EQ(Main().game().document().brush().col, 2);
+    EXPECT_TRUE(Main().game().document().brush().passable);
     EXPECT_EQ(MainUi().topLayerButton->text(), QString::fromUtf8("繪在最上層"));
 }
 
@@ -338,46 +338,29 @@ QString ShownTitle() { return Main().windowHandle() ? Main().windowHandle()->tit
 
 }  // namespace
 
-TEST_F(MapEditor, AStrokeIsOneStepUndoneAndRedoneCellForCell) {
+// What a stroke and the history do is the map document's (tested there); here, that the window's
+// keys reach it.
+TEST_F(MapEditor, TheUndoAndRedoKeysReachTheHistory) {
     OpenEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
-    std::vector<MapCell> before;
-    for (int c = 2; c <= 6; ++c) before.push_back(CellAtView(c, 3));
     PaintStroke(3, 2, 6);
-    ASSERT_EQ(Main().game().undoStack().count(), 1);
+    const QUndoStack& history = Main().game().document().undoStack();
+    ASSERT_EQ(history.count(), 1);
     Main().setFocus();
-
-    PressKeys(Qt::Key_Z, Qt::ControlModifier);
-    for (int c = 2; c <= 6; ++c) EXPECT_TRUE(SameCell(CellAtView(c, 3), before[std::size_t(c - 2)])) << c;
-    PressKeys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    for (int c = 2; c <= 6; ++c) EXPECT_EQ(CellAtView(c, 3).tileCol, 3) << c;
-    PressKeys(Qt::Key_Z, Qt::ControlModifier);
-    PressKeys(Qt::Key_Y, Qt::ControlModifier);
-    for (int c = 2; c <= 6; ++c) {
-        EXPECT_EQ(CellAtView(c, 3).tileCol, 3) << c;
-        EXPECT_EQ(CellAtView(c, 3).tileRow, 2) << c;
-        EXPECT_EQ(CellAtView(c, 3).objectId, before[std::size_t(c - 2)].objectId) << "objects are not painted";
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int index;  // the history's afterwards
+    } keys[] = {{Qt::Key_Z, Qt::ControlModifier, 0},
+                {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 1},
+                {Qt::Key_Z, Qt::ControlModifier, 0},
+                {Qt::Key_Y, Qt::ControlModifier, 1},
+                {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, 1}};
+    for (const auto& k : keys) {
+        PressKeys(k.key, k.modifiers);
+        EXPECT_EQ(history.index(), k.index) << k.key << " " << k.modifiers;
     }
-}
-
-TEST_F(MapEditor, EachStrokeIsItsOwnStepAndAStrokeThatChangesNothingIsNone) {
-    OpenEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
-    const MapCell untouched = CellAtView(2, 5);
-    PaintStroke(4, 2, 4);
-    uitest::ClickAt(*MainUi().palette, QPoint(70, 36));  // column 5, row 3
-    PaintStroke(5, 2, 4);
-    EXPECT_EQ(Main().game().undoStack().count(), 2);
-    PaintStroke(5, 2, 4);  // the same tile over itself
-    EXPECT_EQ(Main().game().undoStack().count(), 2);
-
-    Main().setFocus();
-    PressKeys(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(SameCell(CellAtView(2, 5), untouched)) << "the second stroke is undone";
-    EXPECT_EQ(CellAtView(2, 4).tileCol, 3) << "the first stays";
-    PressKeys(Qt::Key_Z, Qt::ControlModifier);
-    PressKeys(Qt::Key_Z, Qt::ControlModifier);  // nothing left to undo
-    EXPECT_EQ(Main().game().undoStack().index(), 0);
+    EXPECT_EQ(CellAtView(4, 3).tileCol, 3);
 }
 
 TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) {
@@ -396,7 +379,7 @@ TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) 
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"儲存檔案完成!"});
     EXPECT_FALSE(Main().isWindowModified());
     EXPECT_FALSE(ShownTitle().contains('*'));
-    EXPECT_EQ(Main().game().undoStack().count(), 1) << "saving is not an edit: the history stays";
+    EXPECT_EQ(Main().game().document().undoStack().count(), 1) << "saving is not an edit: the history stays";
 
     uitest::ClickAt(*MainUi().palette, QPoint(70, 36));
     PaintStroke(6, 1, 3);
@@ -432,9 +415,9 @@ TEST_F(MapEditor, CtrlZInTheChatBoxUndoesTheTextNotThePainting) {
     QTest::keyClick(MainUi().chatBox, Qt::Key_X);  // replaces the selected code
     EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("x"));
     QTest::keyClick(MainUi().chatBox, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Main().game().chatEntry(), EditCode()) << "the chat box's own undo";
+    EXPECT_EQ(Main().game().play().chatEntry(), EditCode()) << "the chat box's own undo";
     EXPECT_EQ(CellAtView(1, 3).tileCol, 3) << "the painting stays";
-    EXPECT_EQ(Main().game().undoStack().index(), 1);
+    EXPECT_EQ(Main().game().document().undoStack().index(), 1);
 }
 
 TEST_F(MapEditor, CtrlZStillReachesThePlayersKeys) {
@@ -446,13 +429,13 @@ TEST_F(MapEditor, CtrlZStillReachesThePlayersKeys) {
     player.facing = kDown;
     const int x = player.cellX, y = player.cellY + 1;
     ASSERT_TRUE(IsOnMap(x, y));
-    world->grid.at(x, y).objectId = -1;
+    world->grid.edit(x, y).objectId = -1;
     Main().setFocus();
     QTest::keyPress(&Main(), Qt::Key_Space);
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
     QTest::keyRelease(&Main(), Qt::Key_Space);
     EXPECT_EQ(world->grid.at(x, y).objectId, kCollectible) << "a key while space is held places a collectible";
-    EXPECT_EQ(Main().game().undoStack().index(), 0) << "and Ctrl+Z undoes the stroke";
+    EXPECT_EQ(Main().game().document().undoStack().index(), 0) << "and Ctrl+Z undoes the stroke";
 }
 
 // Every way of leaving asks while the map has unsaved edits, and only then.
@@ -477,8 +460,8 @@ TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
         EXPECT_EQ(game->messages.questions.size(), 1u);
         EXPECT_EQ(game->applicationEnds, 0) << "stay";
         EXPECT_TRUE(Main().isVisible());
-        EXPECT_TRUE(Main().game().isModified());
-        Main().game().undoStack().setIndex(0);  // back to the map as loaded: nothing unsaved
+        EXPECT_TRUE(Main().game().document().isModified());
+        while (Main().game().document().undoStack().canUndo()) Main().game().document().undo();  // back to the map as loaded
     }
     for (const auto& exit : exits) {
         SCOPED_TRACE(exit.name);
@@ -518,10 +501,10 @@ TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
     std::filesystem::remove_all("map");  // nowhere to save
     game->messages.answers = {kSave};
     Main().close();
-    EXPECT_EQ(game->messages.texts, std::vector<std::string>{"檔案無法寫入!"});
+    EXPECT_EQ(game->messages.texts, std::vector<std::string>{"檔案無法寫入!\n\"map/mapdata.map\"：所在的資料夾不存在。"});
     EXPECT_EQ(game->applicationEnds, 0);
     EXPECT_TRUE(Main().isVisible());
-    EXPECT_TRUE(Main().game().isModified());
+    EXPECT_TRUE(Main().game().document().isModified());
     EXPECT_EQ(CellAtView(1, 3).tileCol, 3);
 }
 
@@ -541,7 +524,7 @@ constexpr int kReload = 0, kKeep = 1, kReplace = 0, kDontReplace = 1;
 // Another program (the map tool's import) writes the map while the game runs: the game notices
 // when its window is active again. Without unsaved edits it reads the map again and says so.
 TEST_F(MapEditor, AMapChangedOnDiskIsReadAgainWhenTheWindowIsActive) {
-    ASSERT_TRUE(game->Game().save().ok());
+    ASSERT_TRUE(game->Game().document().save().ok());
     testsupport::WriteFileBytes("map/mapdata.map", "0,9,9,1,0,9,9,1\n");
     Activate();
     ASSERT_EQ(game->messages.texts.size(), 1u);
@@ -556,7 +539,7 @@ TEST_F(MapEditor, AMapChangedOnDiskIsReadAgainWhenTheWindowIsActive) {
 // With unsaved edits the player chooses, and Enter (the default) keeps the edits; a save over the
 // outside change asks again, and Enter keeps the file.
 TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
-    ASSERT_TRUE(game->Game().save().ok());
+    ASSERT_TRUE(game->Game().document().save().ok());
     OpenEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
@@ -593,7 +576,7 @@ TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSa
     EXPECT_EQ(world->grid.at(0, 0).tileCol, 9);
     EXPECT_EQ(CellAtView(1, 5).tileCol, 1);
     EXPECT_FALSE(Main().isWindowModified());
-    EXPECT_EQ(Main().game().undoStack().count(), 0);
+    EXPECT_EQ(Main().game().document().undoStack().count(), 0);
 }
 
 // Every question whose answer loses something leaves it unlost on Enter.
@@ -607,18 +590,13 @@ TEST_F(MapEditor, EnterAtEveryQuestionKeepsTheData) {
     EXPECT_EQ(game->messages.defaultAnswers[0], 0) << "leaving with edits: Enter saves them";
 }
 
-// A drag whose motion reports lie far apart paints the whole line between them, as one step.
-TEST_F(MapEditor, AQuickDragLeavesNoGapAndUndoesAsOneStep) {
+// A press, one far move and a release on the view are one stroke along the line between them.
+TEST_F(MapEditor, AQuickDragOnTheViewIsOneStrokeWithoutGaps) {
     OpenEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
-    std::vector<MapCell> before;
-    for (int c = 2; c <= 12; ++c) before.push_back(CellAtView(c, 6));
     uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 6));
     uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(12, 6));  // one report for ten cells
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(12, 6));
     for (int c = 2; c <= 12; ++c) EXPECT_EQ(CellAtView(c, 6).tileCol, 3) << c;
-    ASSERT_EQ(Main().game().undoStack().count(), 1);
-    Main().setFocus();
-    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
-    for (int c = 2; c <= 12; ++c) EXPECT_TRUE(SameCell(CellAtView(c, 6), before[std::size_t(c - 2)])) << c;
+    EXPECT_EQ(Main().game().document().undoStack().count(), 1) << "one stroke";
 }

@@ -102,7 +102,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
 
         // The access code typed (not sent) opens the editor from the logo.
         Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
-        EXPECT_TRUE(Main().game().editorUnlocked());
+        EXPECT_TRUE(Main().game().play().editorUnlocked());
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
         EXPECT_EQ(ui::WidthWithFrame(Main()), 988);
         EXPECT_EQ(world.chatLog.size(), 1u);
@@ -192,7 +192,7 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     auto waitForPlayerDrawn = [&] {
         game.RunUntil(
             [&] {
-                const auto& shown = Main().game().actors().shown;
+                const auto& shown = Main().game().play().actors().shown;
                 return std::any_of(shown.begin(), shown.end(), [](const auto& c) { return c.index == kPlayer; });
             },
             2000);

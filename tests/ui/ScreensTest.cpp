@@ -94,8 +94,8 @@ struct Shown {
 Shown WhatIsShown(GameForms& game) {
     return {Main().window()->isWindowModified(), Main().width() == ui::MainWindow::kWideClientWidth,
             MainUi().chatBox->isVisible(),       MainUi().chatBox->text(),
-            game.Game().brush(),                 MainUi().selectionFrame->geometry(),
-            MainUi().viewPanel->TiltAngle(),     game.Game().undoStack().count()};
+            game.Game().document().brush(),                 MainUi().selectionFrame->geometry(),
+            MainUi().viewPanel->TiltAngle(),     game.Game().document().undoStack().count()};
 }
 void ExpectShownAsBefore(const Shown& before, GameForms& game) {
     const Shown now = WhatIsShown(game);
@@ -179,8 +179,8 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
          }},
         {"a question answered", [](GameForms& game) {
              OpenEditor(game);
-             game.Game().beginStroke(game::GridPoint{3, 3});
-             game.Game().endStroke();
+             game.Game().document().beginStroke(game::GridPoint{3, 3});
+             game.Game().document().endStroke();
              RealBoxes boxes(game.messages);
              RealBoxes::AnswerWith("Escape");  // stay
              ClickOnScreen(*MainUi().leaveButton, QPointF(20, 20), game);
@@ -199,7 +199,7 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
              Xdo({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
              Xdo({"mousemove", QString::number(to.x()), QString::number(to.y())});
              game.Run(100);
-             EXPECT_TRUE(game.Game().isPainting());
+             EXPECT_TRUE(game.Game().document().isPainting());
          }},
     };
     for (const auto& path : paths) {
@@ -209,7 +209,7 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         if (HasFatalFailure()) return;
         path.path(game);
         if (HasFatalFailure()) return;
-        const bool stroke = game.Game().isPainting();
+        const bool stroke = game.Game().document().isPainting();
         const std::vector<qreal> offered = game.session.windowScales();
         ASSERT_GE(offered.size(), 2u) << "the screen holds no scale above x1";
         const QSize design = Main().size();
@@ -222,9 +222,9 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         EXPECT_EQ(platform::DisplayScale(), offered[1]) << "the windows made at the new scale";
         EXPECT_LE(std::abs(ShownSize().width() - design.width() * offered[1]), 1);
         EXPECT_LE(std::abs(ShownSize().height() - design.height() * offered[1]), 1);
-        EXPECT_FALSE(game.Game().isPainting()) << "a stroke in progress ended with the view that held it";
+        EXPECT_FALSE(game.Game().document().isPainting()) << "a stroke in progress ended with the view that held it";
         const Shown before = WhatIsShown(game);
-        EXPECT_EQ(before.modified, game.Game().isModified());
+        EXPECT_EQ(before.modified, game.Game().document().isModified());
         if (stroke) {
             EXPECT_TRUE(before.modified) << "the stroke was kept";
         }
@@ -282,9 +282,9 @@ TEST(Screens, AWindowCommandWaitsUntilTheOpenQuestionIsAnswered) {
         LogInByHand(game);
         if (HasFatalFailure()) return;
         OpenEditor(game);
-        game.Game().beginStroke(game::GridPoint{4, 4});
-        game.Game().endStroke();
-        ASSERT_TRUE(game.Game().isModified());
+        game.Game().document().beginStroke(game::GridPoint{4, 4});
+        game.Game().document().endStroke();
+        ASSERT_TRUE(game.Game().document().isModified());
         const qreal larger = game.session.windowScales()[1];
         {
             RealBoxes boxes(game.messages);
@@ -293,7 +293,7 @@ TEST(Screens, AWindowCommandWaitsUntilTheOpenQuestionIsAnswered) {
         }
         EXPECT_TRUE(Main().isVisible()) << "the game goes on";
         EXPECT_EQ(platform::DisplayScale(), larger) << "the window command followed the answer";
-        EXPECT_EQ(game.Game().isModified(), !c.savedAfter) << "the painting is kept, saved or not";
+        EXPECT_EQ(game.Game().document().isModified(), !c.savedAfter) << "the painting is kept, saved or not";
         EXPECT_EQ(Main().window()->isWindowModified(), !c.savedAfter);
         EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
         EXPECT_EQ(game.applicationEnds, 0);
@@ -364,7 +364,7 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
 
         // A real click paints the cell under the pointer.
         for (int palette : {3, 7}) {
-            game.Game().setBrushTile(palette, 2);
+            game.Game().document().setBrushTile(palette, 2);
             const QPoint cell(palette + 1, palette);
             ClickOnScreen(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()), game);
             const game::World& world = game.World();

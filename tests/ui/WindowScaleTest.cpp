@@ -50,7 +50,7 @@ void ExpectPaintingUnderThePointer(GameForms& game) {
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
     const game::World& world = game.World();
     for (int palette : {3, 7, 5}) {
-        game.Game().setBrushTile(palette, 2);
+        game.Game().document().setBrushTile(palette, 2);
         const QPoint cell(palette + 1, palette);
         uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()));
         const game::MapCell& painted = world.grid.at(world.viewX + cell.x(), world.viewY + cell.y());
@@ -179,9 +179,11 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
         EXPECT_EQ(Main().size(), kPlay) << "in its own units, the design's";
         EXPECT_EQ(Main().grab().size(), kPlay * scale);
         EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the window made anew keeps the chat box";
-        EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the game went on";
+        EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the world is the one played, not made anew";
+        const std::uint32_t passBefore = game.Game().play().actors().lastActorTick;
         game.Frame();
         game.Frame();
+        EXPECT_GT(game.Game().play().actors().lastActorTick, passBefore) << "the game went on in the new window";
         EXPECT_EQ(BlurredFramePixels(scale), 0);
         ExpectPaintingUnderThePointer(game);
     }

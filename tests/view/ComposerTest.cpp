@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "platform/Big5.h"
 #include "platform/Clock.h"
 #include "tests/support/TestClock.h"
+#include "tests/view/SceneOracle.h"
 #include "tests/view/ViewFixtures.h"
 
 using namespace viewtest;
@@ -41,8 +44,8 @@ const Color kTile = TileColor(1, 1);  // the default cell's tile
 TEST(ComposeScene, StretchesEachTileOverItsCellNearestNeighbour) {
     TestClock clock;
     ViewWorld v(clock);
-    v.W().grid.at(2, 1) = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
-    v.W().grid.at(0, 0) = {0, 3, 2, -1, 0};
+    v.W().grid.edit(2, 1) = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
+    v.W().grid.edit(0, 0) = {0, 3, 2, -1, 0};
     v.Compose();
 
     int wrong = 0;
@@ -75,7 +78,7 @@ TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
         SCOPED_TRACE(c.what);
         TestClock clock;
         ViewWorld v(clock);
-        v.W().grid.at(4, 3) = {c.sheet, c.col, c.row, -1, 0};
+        v.W().grid.edit(4, 3) = {c.sheet, c.col, c.row, -1, 0};
         v.Compose();
         EXPECT_EQ(CountPixels(v.scene, 96, 72, 120, 96, platform::kMissingPixelColor), 24 * 24);
         EXPECT_EQ(v.scene.Pixel(95, 72), kTile);
@@ -86,7 +89,7 @@ TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
 TEST(ComposeScene, ObjectsStandOnTheirCellBottomWithTheKeyColourTransparent) {
     TestClock clock;
     ViewWorld v(clock);
-    v.W().grid.at(3, 4).objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
+    v.W().grid.edit(3, 4).objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
     v.Compose();
     // Frame top-left at (72, 5 * 24 - 32) = (72, 88): the body starts 4 pixels further in,
     // 8 pixels above the cell, over the tile of the cell above.
@@ -104,7 +107,7 @@ TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOl
     ViewWorld v(clock);
     // Scan order: (2, 1), (5, 1), then (3, 4).
     const int cells[3][2] = {{2, 1}, {5, 1}, {3, 4}};
-    for (const auto& c : cells) v.W().grid.at(c[0], c[1]).objectId = 1;
+    for (const auto& c : cells) v.W().grid.edit(c[0], c[1]).objectId = 1;
     const auto frameAt = [&](int k) {
         return v.scene.Pixel(cells[k][0] * 24 + 10, cells[k][1] * 24 + 12);  // inside the body
     };
@@ -124,20 +127,29 @@ TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOl
     }
 }
 
+// The actor pass steps the objects in view, also while nobody sees the frame; a kind that comes
+// back into view out of step waits one pass.
 TEST(ComposeScene, ObjectKindBackInViewOutOfStepSkipsOneAdvance) {
     TestClock clock;
     ViewWorld v(clock);
-    v.W().grid.at(2, 2).objectId = 0;
+    const auto pass = [&] {
+        clock.Advance(80);
+        v.game.play().advanceActors(clock.now);
+    };
+    v.W().grid.edit(2, 2).objectId = 0;
     v.Compose();  // parity true, no advance
-    v.W().grid.at(2, 2).objectId = -1;
-    v.Compose();  // parity false, not in view
-    v.W().grid.at(2, 2).objectId = 0;
-    v.Compose();  // parity true again against frameParity 0: no advance
+    v.W().grid.edit(2, 2).objectId = -1;
+    pass();  // parity false, not in view
+    v.W().grid.edit(2, 2).objectId = 0;
+    pass();  // parity true again against frameParity 0: no advance
     EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 0);
-    v.Compose();  // back in step
+    pass();  // back in step
     EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 1);
-    v.Compose();
+    pass();
     EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 2);
+    clock.Advance(80);
+    v.Compose();
+    EXPECT_EQ(v.scene.Pixel(2 * 24 + 10, 2 * 24 + 12), ObjectColor(3, 1)) << "drawn as the pass noted it";
 }
 
 TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
@@ -403,7 +415,7 @@ TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
     Character& player = v.AddCharacter(0, 5, 5);
     SetName(player, "P");
     RequestWalk(player, kRight);
-    v.game.advanceActors(clock.now);
+    v.game.play().advanceActors(clock.now);
     ASSERT_EQ(v.Actors().shown.size(), 1u);
     EXPECT_EQ(v.Actors().shown[0].offsetX, 0) << "noted before the step";
     const int offset = player.offsetX, frame = player.anims[1].curFrame;
@@ -411,10 +423,10 @@ TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
 
     // The first composition leaves the canvas at the chat lines' font size, which later labels
     // take: compare the second and the third.
-    ComposeScene(v.W(), v.W().objects, v.Actors(), v.composer, v.scene);
-    ComposeScene(v.W(), v.W().objects, v.Actors(), v.composer, v.scene);
+    ComposeScene(v.W(), v.Actors(), v.composer, v.scene);
+    ComposeScene(v.W(), v.Actors(), v.composer, v.scene);
     const Bitmap first = v.scene;
-    ComposeScene(v.W(), v.W().objects, v.Actors(), v.composer, v.scene);
+    EXPECT_TRUE(ComposeScene(v.W(), v.Actors(), v.composer, v.scene).Empty()) << "it says it changed nothing";
     EXPECT_EQ(player.offsetX, offset);
     EXPECT_EQ(player.cellX, 5);
     EXPECT_EQ(player.anims[1].curFrame, frame);
@@ -427,13 +439,13 @@ TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
 TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
     TestClock clock;
     ViewWorld v(clock);
-    v.W().grid.at(1, 1).objectId = 100;
-    v.W().grid.at(2, 1).objectId = -7;
-    v.W().grid.at(3, 1).objectId = 5;  // an inactive kind
+    v.W().grid.edit(1, 1).objectId = 100;
+    v.W().grid.edit(2, 1).objectId = -7;
+    v.W().grid.edit(3, 1).objectId = 5;  // an inactive kind
     v.W().objects[1].anims[0].frameCount = 0;  // playing with no frames
-    v.W().grid.at(4, 1).objectId = 1;
+    v.W().grid.edit(4, 1).objectId = 1;
     v.W().objects[0].animIndex = 9;
-    v.W().grid.at(5, 1).objectId = 0;
+    v.W().grid.edit(5, 1).objectId = 0;
     Character& c = v.AddCharacter(21, 6, 6);
     c.animIndex = 40;
     Character& d = v.AddCharacter(22, 7, 6);
@@ -446,4 +458,59 @@ TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
     for (int x : {1, 2, 3, 5}) EXPECT_EQ(CountPixels(v.scene, x * 24, 24, x * 24 + 24, 48, kTile), 576) << x;
     EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
     EXPECT_EQ(d.anims[2].curFrame, 12);
+}
+
+// What the composer says it changed holds every pixel that changed, composition after composition
+// of a busy play: characters walking in and out of view and below it, objects animating, cells
+// painted and picked up, chat lines coming, the view scrolling and reaching the map's edge. The
+// whole-scene comparison is the oracle.
+TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
+    TestClock clock;
+    ViewWorld v(clock);
+    World& w = v.W();
+    std::mt19937 gen(7);  // the test's own choices
+    for (int i = 0; i < 12; ++i) w.grid.edit(1 + i, 1 + i % 9).objectId = std::int16_t(i % 2);
+    const int characterSlots[] = {0, 21, 22, 23, 24, 25, 26};
+    for (const int slot : characterSlots) {
+        Character& c = v.AddCharacter(slot, 2 + slot % 12, 2 + slot % 9);
+        SetName(c, slot == 0 ? "勇者" : "NPC");
+        c.anims[2].playing = slot % 2;
+    }
+    int wholeScenes = 0, quiet = 0;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        for (const int slot : characterSlots)
+            if (gen() % 3 == 0) RequestWalk(w.characters[slot], int(gen() % 4));
+        if (step % 7 == 0) w.grid.edit(int(gen() % 20), int(gen() % 16)).tileCol = std::uint8_t(1 + gen() % 4);
+        if (step % 11 == 0) w.grid.edit(int(gen() % 16), int(gen() % 12)).objectId = std::int16_t(int(gen() % 3) - 1);
+        if (step % 13 == 0) w.chatLog.insert(w.chatLog.begin(), "line " + std::to_string(step));
+        if (step == 150) w.characters[kPlayer].cellX = 396;  // the view goes to the map's edge
+        if (step == 200) w.characters[kPlayer].cellY = 398;
+        const Bitmap before = v.scene;
+        clock.Advance(step % 5 == 0 ? 30 : 90);  // now and then too soon for the actor pass
+        const SceneDamage damage = v.Compose();
+        int missed = 0;
+        for (const QPoint& p : DifferingPixels(before, v.scene)) missed += !damage.Holds(p);
+        ASSERT_EQ(missed, 0);
+        if (damage.Regions() == std::vector<QRect>{QRect(0, 0, 512, 512)}) ++wholeScenes;
+        if (damage.Empty()) ++quiet;
+    }
+    EXPECT_LT(wholeScenes, 100) << "told changes, not the whole scene every time";
+
+    // Nothing changed: nothing said; one cell painted: that cell. (Away from the map's edge, where
+    // what is drawn beyond the terrain always counts.)
+    w.characters[kPlayer].cellX = w.characters[kPlayer].cellY = 50;
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(90);
+        v.Compose();
+    }
+    const ActorPass& pass = v.Actors();
+    ComposeScene(w, pass, v.composer, v.scene);
+    EXPECT_TRUE(ComposeScene(w, pass, v.composer, v.scene).Empty());
+    const int x = pass.viewX + 3, y = pass.viewY + 2;
+    w.grid.edit(x, y).tileCol = std::uint8_t(w.grid.at(x, y).tileCol % 4 + 1);
+    const SceneDamage painted = ComposeScene(w, pass, v.composer, v.scene);
+    QRect bounds;
+    for (const QRect& r : painted.Regions()) bounds |= r;
+    EXPECT_EQ(bounds, QRect(3 * w.tileWidth, 2 * w.tileHeight, w.tileWidth, w.tileHeight));
 }

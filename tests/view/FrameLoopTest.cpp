@@ -1,4 +1,4 @@
-// The frame loop: when it composes, that it renders whenever the frame would change, and its busy flag.
+// The frame loop: when it composes, and that it renders whenever the frame would change.
 #include <stdexcept>
 
 #include <functional>
@@ -32,7 +32,7 @@ protected:
             RenderScene(p);
         });
     }
-    void Tick() { OnFrameTimer(loop, world->game, *panel); }
+    void Tick() { FrameTick(loop, world->game.play(), *panel); }
     // The colour the panel shows at scene pixel (100, 100), well inside view cell (4, 4).
     platform::Color Shown() { return At(Frame(), 113, 141); }
 
@@ -48,10 +48,9 @@ protected:
 
 TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
     Tick();
-    EXPECT_TRUE(loop.composer.sceneParity);
+    EXPECT_EQ(loop.composer.compositions, 1);
     EXPECT_EQ(renders, 1);
     EXPECT_EQ(loop.lastComposeTick, clock.now);
-    EXPECT_FALSE(loop.frameBusy);
     // The one render already shows the composed terrain: the white start texture never appears.
     EXPECT_EQ(Shown(), TileColor(1, 1));
     EXPECT_EQ(renders, 1);
@@ -59,17 +58,17 @@ TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
 
 TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionDoesNotCompose) {
     Tick();
-    for (MapCell& cell : world->W().grid) cell.tileCol = 2;
+    world->W().grid.editEvery([](MapCell& cell) { cell.tileCol = 2; });
     clock.Advance(69);
     Tick();
-    EXPECT_TRUE(loop.composer.sceneParity);  // not flipped again
+    EXPECT_EQ(loop.composer.compositions, 1);  // not composed again
     EXPECT_EQ(renders, 1);                   // nor rendered: the frame would be the last one again
     EXPECT_EQ(Shown(), TileColor(1, 1));     // the previous scene
     EXPECT_EQ(loop.lastComposeTick, 1'000'000u);
 
     clock.Advance(1);
     Tick();
-    EXPECT_FALSE(loop.composer.sceneParity);
+    EXPECT_EQ(loop.composer.compositions, 2);
     EXPECT_EQ(renders, 2);
     EXPECT_EQ(Shown(), TileColor(2, 1));
     EXPECT_EQ(loop.lastComposeTick, 1'000'070u);
@@ -84,10 +83,10 @@ TEST_F(FrameLoopTest, GapIsMeasuredFromTheEndOfTheComposition) {
     EXPECT_EQ(loop.lastComposeTick, 1'000'030u);
     clock.Advance(69);
     Tick();
-    EXPECT_TRUE(loop.composer.sceneParity);
+    EXPECT_EQ(loop.composer.compositions, 1);
     clock.Advance(1);
     Tick();
-    EXPECT_FALSE(loop.composer.sceneParity);
+    EXPECT_EQ(loop.composer.compositions, 2);
     // The standing character drew the same picture again: only the first frame was rendered.
     EXPECT_EQ(renders, 1);
 }
@@ -98,57 +97,10 @@ TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
     TiltView(*panel);
     clock.Advance(10);
     Tick();
-    EXPECT_TRUE(loop.composer.sceneParity);  // no composition
+    EXPECT_EQ(loop.composer.compositions, 1);  // no composition
     const QImage after = Frame();
     EXPECT_EQ(At(before, 5, 40), TileColor(1, 1));
     EXPECT_EQ(At(after, 5, 40), 0u);  // the upper edge has moved away from the corner
-}
-
-TEST_F(FrameLoopTest, TickWhileBusyReturnsAtOnce) {
-    loop.frameBusy = true;
-    Tick();
-    EXPECT_EQ(renders, 0);
-    EXPECT_FALSE(loop.composer.sceneParity);
-    EXPECT_TRUE(loop.frameBusy);  // not ours to clear
-}
-
-TEST_F(FrameLoopTest, NestedTickIsDropped) {
-    world->AddCharacter(0, 2, 2);
-    bool wasBusy = false;
-    duringRead = [&](int read) {
-        if (read != 1) return;
-        wasBusy = loop.frameBusy;
-        Tick();  // as if a nested message loop delivered the timer again
-    };
-    Tick();
-    EXPECT_TRUE(wasBusy);
-    EXPECT_EQ(renders, 1);
-    EXPECT_TRUE(loop.composer.sceneParity);
-    EXPECT_FALSE(loop.frameBusy);
-}
-
-TEST_F(FrameLoopTest, ErrorInATickClearsBusySoLaterTicksRun) {
-    world->AddCharacter(0, 2, 2);
-    duringRead = [](int read) {
-        if (read == 2) throw std::runtime_error("the tick failed after composing");
-    };
-    EXPECT_THROW(Tick(), std::runtime_error);
-    EXPECT_FALSE(loop.frameBusy);
-    EXPECT_EQ(renders, 0);
-    EXPECT_EQ(loop.lastComposeTick, 0u);
-
-    duringRead = {};
-    clock.Advance(10);
-    Tick();
-    EXPECT_EQ(renders, 1);
-    EXPECT_EQ(loop.lastComposeTick, 1'000'010u);
-
-    // An error while rendering is no different.
-    panel->SetRenderCallback([](ViewPanel&) { throw std::runtime_error("render failed"); });
-    TiltView(*panel);  // so that the tick has a frame to render
-    clock.Advance(10);
-    EXPECT_THROW(Tick(), std::runtime_error);
-    EXPECT_FALSE(loop.frameBusy);
 }
 
 // Hidden, minimised or wholly covered, the panel draws nothing while the world keeps its time;
@@ -177,15 +129,15 @@ TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
         SCOPED_TRACE(c.name);
         c.hide();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->IsSeen(); }, 5000));
-        const bool parity = loop.composer.sceneParity;
+        const int compositions = loop.composer.compositions;
         const std::uint32_t composed = loop.lastComposeTick;
         const int rendered = renders;
         ++tileColumn;
-        for (MapCell& cell : world->W().grid) cell.tileCol = std::uint8_t(tileColumn);  // the world changes unseen
+        world->W().grid.editEvery([&](MapCell& cell) { cell.tileCol = std::uint8_t(tileColumn); });  // the world changes unseen
         clock.Advance(90);
         Tick();
         EXPECT_EQ(world->Actors().lastActorTick, clock.now) << "the characters' clock goes on";
-        EXPECT_EQ(loop.composer.sceneParity, parity) << "nothing composed";
+        EXPECT_EQ(loop.composer.compositions, compositions) << "nothing composed";
         EXPECT_EQ(loop.lastComposeTick, composed);
         EXPECT_EQ(renders, rendered) << "nothing rendered";
 
@@ -193,7 +145,7 @@ TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel->IsSeen(); }, 5000));
         clock.Advance(10);  // well within 70 ms of the hidden tick: the gap counts from the last composition
         Tick();
-        EXPECT_NE(loop.composer.sceneParity, parity) << "composed at once";
+        EXPECT_EQ(loop.composer.compositions, compositions + 1) << "composed at once";
         EXPECT_EQ(renders, rendered + 1);
         EXPECT_EQ(At(panel->ShownFrame(), 113, 141), TileColor(tileColumn, 1));
     }

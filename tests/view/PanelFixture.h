@@ -49,6 +49,13 @@ protected:
     ViewPanel* panel = nullptr;  // owned by window
 };
 
+// Uploads the part of the panel's scene that `changed` names, or all of it.
+inline void Refresh(ViewPanel& panel, const QRect& changed = QRect(0, 0, ViewPanel::kSceneSize, ViewPanel::kSceneSize)) {
+    SceneDamage damage(QSize(ViewPanel::kSceneSize, ViewPanel::kSceneSize));
+    damage.Add(changed);
+    panel.RefreshTexture(damage);
+}
+
 // Channel-wise distance of two colours, for samples taken through linear filtering.
 inline int ColorDistance(platform::Color a, platform::Color b) {
     int d = 0;

@@ -43,12 +43,12 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     FrameLoop loop;
     loop.clock = clock.Source();
     for (int tick = 0; tick < 3; ++tick) {
-        OnFrameTimer(loop, game, *panel);
+        FrameTick(loop, game.play(), *panel);
         clock.Advance(90);
     }
     TiltView(*panel);
     TiltView(*panel);
-    OnFrameTimer(loop, game, *panel);
+    FrameTick(loop, game.play(), *panel);
     // The picture as the panel shows it; the same as the framebuffer holds.
     const QImage frame = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(frame == Frame());

@@ -86,7 +86,7 @@ struct ViewWorld {
     }
 
     World& W() { return game.world(); }
-    const ActorPass& Actors() const { return game.actors(); }
+    const ActorPass& Actors() const { return game.play().actors(); }
 
     // The slots the last composition's actor pass drew and stepped, in order.
     std::vector<int> Stepped() const {
@@ -95,10 +95,11 @@ struct ViewWorld {
         return stepped;
     }
 
-    // One composition as the frame loop makes it at the clock's time: the actor pass, then the drawing.
-    void Compose() {
-        const ActorPass& actors = game.advanceActors(clock.now);
-        ComposeScene(W(), W().objects, actors, composer, scene);
+    // One composition as the frame loop makes it at the clock's time: the actor pass, then the
+    // drawing; where it changed the scene.
+    SceneDamage Compose() {
+        const ActorPass& actors = game.play().advanceActors(clock.now);
+        return ComposeScene(W(), actors, composer, scene);
     }
 };
 

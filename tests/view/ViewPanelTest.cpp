@@ -40,7 +40,7 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     EXPECT_EQ(scene->Pixel(511, 511), platform::kWhite);
     EXPECT_TRUE(panel.TextureCopy().bytes.empty());
     // Before set-up nothing may touch OpenGL.
-    panel.RefreshTexture();
+    Refresh(panel);
     panel.PresentFrame();
     EXPECT_FALSE(panel.IsGLReady());
     EXPECT_FALSE(panel.HasRenderedFrame());
@@ -52,7 +52,7 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
         // No context to be had: the panel stays not ready, and all of it stays harmless.
         EXPECT_FALSE(panel.IsGLReady());
         panel.SetupGL();
-        panel.RefreshTexture();
+        Refresh(panel);
         panel.PresentFrame();
         EXPECT_FALSE(panel.IsGLReady());
         EXPECT_FALSE(panel.HasRenderedFrame());
@@ -118,7 +118,7 @@ TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueOpaqueAndLeavesTheSc
     scene.SetPixel(1, 511, 0xABCDEF);
     scene.SetPixel(511, 0, 0x010203);
     const QImage before = scene.Image().copy();
-    panel->RefreshTexture();
+    Refresh(*panel);
     EXPECT_TRUE(scene.Image() == before);  // only the copy is reordered
 
     const auto& b = panel->TextureCopy().bytes;
@@ -136,7 +136,7 @@ TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueOpaqueAndLeavesTheSc
 
 TEST_F(PanelTest, RenderShowsTheSceneUprightOnTheSquare) {
     PaintQuadrants(*panel->GetSceneBitmap());
-    panel->RefreshTexture();
+    Refresh(*panel);
     panel->PresentFrame();
     const QImage frame = Frame();
     ASSERT_EQ(frame.size(), QSize(512, 512));
@@ -155,7 +155,7 @@ TEST_F(PanelTest, RenderShowsTheSceneUprightOnTheSquare) {
 
 TEST_F(PanelTest, TiltTurnsTheUpperEdgeAwayAndAFullTurnLooksLikeTheStart) {
     PaintQuadrants(*panel->GetSceneBitmap());
-    panel->RefreshTexture();
+    Refresh(*panel);
     panel->PresentFrame();
     const QImage start = Frame();
 
@@ -253,7 +253,7 @@ TEST_F(PanelTest, ShownPanelShowsTheRenderedFrame) {
     PaintQuadrants(scene);
     for (int y = 90; y < 110; ++y)
         for (int x = 90; x < 110; ++x) scene.SetPixel(x, y, 0x123456);
-    panel->RefreshTexture();
+    Refresh(*panel);
     panel->PresentFrame();
     const QImage frame = Frame();
     const QImage shown = panel->grab().toImage();
@@ -286,7 +286,7 @@ TEST_F(PanelTest, ShownPanelShowsTheRenderedFrame) {
 
 TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
     PaintQuadrants(*panel->GetSceneBitmap());
-    panel->RefreshTexture();
+    Refresh(*panel);
     // A second panel, drawn into before its set-up and never shown: that scene is its texture.
     auto* late = new ViewPanel(window.get());
     late->setGeometry(40, 40, 512, 512);
@@ -315,37 +315,42 @@ TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
     EXPECT_TRUE(PickPoint(*panel, 113, 141).onSquare);
 }
 
-TEST(TextureCopy, TakesWhatChangedAndBoundsItInRegions) {
-    platform::Bitmap scene(128, 96, 0x336699);
-    TextureBuffer copy;
-    EXPECT_EQ(UpdateTextureCopy(scene, copy), std::vector<QRect>{QRect(0, 0, 128, 96)});  // nothing copied yet
-    // Blocks are 32 x 32: changes in touching blocks make one region, those apart one each.
+TEST(SceneDamage, BoundsWhatWasAddedInFewRegions) {
     const struct {
-        std::vector<QPoint> changed;
+        std::vector<QRect> added;
         std::vector<QRect> regions;
     } cases[] = {
         {{}, {}},
-        {{{5, 7}}, {QRect(5, 7, 1, 1)}},
-        {{{60, 2}, {3, 30}}, {QRect(QPoint(3, 2), QPoint(60, 30))}},
-        {{{10, 4}, {12, 4}, {11, 9}}, {QRect(QPoint(10, 4), QPoint(12, 9))}},
-        {{{5, 5}, {100, 6}}, {QRect(5, 5, 1, 1), QRect(100, 6, 1, 1)}},           // apart along a row
-        {{{5, 5}, {6, 70}}, {QRect(5, 5, 1, 1), QRect(6, 70, 1, 1)}},             // a block row between
-        {{{5, 5}, {40, 5}, {5, 40}}, {QRect(QPoint(5, 5), QPoint(40, 5)), QRect(5, 40, 1, 1)}},  // an L
-        {{{0, 0}, {127, 95}, {64, 40}}, {QRect(0, 0, 1, 1), QRect(64, 40, 1, 1), QRect(127, 95, 1, 1)}},
+        {{{5, 7, 1, 1}}, {QRect(5, 7, 1, 1)}},
+        // Blocks are 32 x 32: what touching blocks hold makes one region, apart one each.
+        {{{60, 2, 1, 1}, {3, 30, 1, 1}}, {QRect(QPoint(3, 2), QPoint(60, 30))}},
+        {{{5, 5, 1, 1}, {100, 6, 1, 1}}, {QRect(5, 5, 1, 1), QRect(100, 6, 1, 1)}},  // apart along a row
+        {{{5, 5, 1, 1}, {6, 70, 1, 1}}, {QRect(5, 5, 1, 1), QRect(6, 70, 1, 1)}},    // a block row between
+        {{{5, 5, 36, 1}, {5, 40, 1, 1}}, {QRect(QPoint(5, 5), QPoint(40, 5)), QRect(5, 40, 1, 1)}},  // an L
+        {{{0, 0, 1, 1}, {127, 95, 1, 1}, {64, 40, 1, 1}}, {QRect(0, 0, 1, 1), QRect(64, 40, 1, 1), QRect(127, 95, 1, 1)}},
+        {{{-10, -10, 20, 20}, {120, 90, 50, 50}}, {QRect(0, 0, 10, 10), QRect(120, 90, 8, 6)}},  // cut to the scene
+        {{{0, 0, 128, 96}}, {QRect(0, 0, 128, 96)}},
     };
-    platform::Color colour = 0x336699;
     for (const auto& c : cases) {
-        ++colour;
-        for (const QPoint& p : c.changed) scene.SetPixel(p.x(), p.y(), colour);
-        EXPECT_EQ(UpdateTextureCopy(scene, copy), c.regions) << c.changed.size();
-        // The copy is the whole scene again, in the texture's layout.
-        TextureBuffer whole;
-        CopySceneForTexture(scene, whole);
-        EXPECT_TRUE(copy.bytes == whole.bytes) << c.changed.size();
+        SceneDamage damage(QSize(128, 96));
+        for (const QRect& r : c.added) damage.Add(r);
+        EXPECT_EQ(damage.Regions(), c.regions) << c.added.size();
+        EXPECT_EQ(damage.Empty(), c.added.empty());
+        for (const QRect& r : c.added)
+            if (r.intersects(QRect(0, 0, 128, 96))) EXPECT_TRUE(damage.Holds(r.intersected(QRect(0, 0, 128, 96)).center()));
     }
-    scene.SetSize(32, 32);
-    EXPECT_EQ(UpdateTextureCopy(scene, copy), std::vector<QRect>{QRect(0, 0, 32, 32)});  // another size: all of it
-    EXPECT_EQ(copy.width, 32);
+}
+
+TEST(TextureCopy, AnAreaCopiedIsTheWholeCopyThere) {
+    platform::Bitmap scene(128, 96, 0x336699);
+    TextureBuffer copy;
+    CopySceneForTexture(scene, copy);
+    for (int y = 10; y < 50; ++y)
+        for (int x = 20; x < 90; ++x) scene.SetPixel(x, y, platform::Color(x * 256 + y));
+    CopySceneAreaForTexture(scene, QRect(20, 10, 70, 40), copy);
+    TextureBuffer whole;
+    CopySceneForTexture(scene, whole);
+    EXPECT_TRUE(copy.bytes == whole.bytes);
 }
 
 // Frames rendered in part, after changes anywhere on the scene and at any tilt, against the whole
@@ -367,7 +372,7 @@ TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
                              {511, 511, 1, 1}, {30, 300, 200, 150}, {300, 20, 2, 2}};
     platform::Bitmap& scene = *panel->GetSceneBitmap();
     PaintQuadrants(scene);
-    panel->RefreshTexture();
+    Refresh(*panel);
     platform::Color colour = 0x102030;  // a new one for every change
     for (const float tilt : {0.0f, -20.0f, -40.0f, -80.0f, -100.0f, -180.0f, -260.0f, -340.0f}) {
         panel->SetTiltAngle(tilt);
@@ -377,11 +382,11 @@ TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
             for (int y = change.top(); y <= change.bottom(); ++y)
                 for (int x = change.left(); x <= change.right(); ++x) scene.SetPixel(x, y, colour);
             scissors.clear();
-            panel->RefreshTexture();
+            Refresh(*panel, change);
             panel->PresentFrame();
 
             reference->GetSceneBitmap()->Image() = scene.Image().copy();
-            reference->RefreshTexture();
+            Refresh(*reference);
             reference->SetTiltAngle(tilt);
             reference->SetRenderCallback(&RenderScene);  // renders the next frame whole
             reference->PresentFrame();
@@ -405,7 +410,7 @@ TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
     panel->PresentFrame();
     scene.SetPixel(100, 100, 0xABCDEF);
     scissors.clear();
-    panel->RefreshTexture();
+    Refresh(*panel, QRect(100, 100, 1, 1));
     panel->PresentFrame();
     ASSERT_EQ(scissors.size(), 1u);
     EXPECT_LE(scissors.front().width(), 10);
@@ -423,7 +428,7 @@ TEST_F(PanelTest, AFrameThatWouldNotChangeIsNotRendered) {
     panel->PresentFrame();
     EXPECT_EQ(renders, 1);
     const QImage first = panel->ShownFrame().copy();
-    panel->RefreshTexture();  // the same scene: nothing to upload
+    panel->RefreshTexture(SceneDamage(QSize(512, 512)));  // nothing changed: nothing to upload
     panel->PresentFrame();
     panel->PresentFrame();
     EXPECT_EQ(renders, 1);
@@ -431,7 +436,7 @@ TEST_F(PanelTest, AFrameThatWouldNotChangeIsNotRendered) {
 
     // Any of the scene, the tilt or the size renders again.
     panel->GetSceneBitmap()->SetPixel(300, 300, 0x123456);
-    panel->RefreshTexture();
+    Refresh(*panel, QRect(300, 300, 1, 1));
     panel->PresentFrame();
     EXPECT_EQ(renders, 2);
     TiltView(*panel);

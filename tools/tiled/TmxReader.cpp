@@ -410,7 +410,7 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::
     const std::vector<std::uint32_t>& terrain = layers[0].gids;
     const std::vector<std::uint32_t>& passability = layers[1].gids;
     for (int i = 0; i < kLayerCells; ++i) {
-        game::MapCell& cell = grid.at(i % kMapWidth, i / kMapWidth);
+        game::MapCell& cell = grid.edit(i % kMapWidth, i / kMapWidth);
         if (const std::uint32_t tile = terrain[std::size_t(i)]; tile == 0) {
             cell.tileSheet = cell.tileCol = cell.tileRow = 0;  // nothing of the sheet, as the game shows it
         } else {

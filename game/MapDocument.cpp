@@ -1,0 +1,163 @@
+#include "game/MapDocument.h"
+
+#include "game/MapFile.h"
+
+namespace game {
+
+namespace {
+
+// One stroke of painting as a step of the undo history. The stroke is already on the map when it
+// is pushed: the first redo writes what is there again.
+class PaintStrokeCommand : public QUndoCommand {
+public:
+    PaintStrokeCommand(MapGrid& grid, Stroke stroke) : grid_(grid), stroke_(std::move(stroke)) {}
+    void undo() override { stroke_.Undo(grid_); }
+    void redo() override { stroke_.Redo(grid_); }
+
+private:
+    MapGrid& grid_;
+    Stroke stroke_;
+};
+
+}  // namespace
+
+MapDocument::MapDocument(MapGrid& grid, std::string mapPath) : grid_(grid), mapPath_(std::move(mapPath)) {
+    undoStack_.setUndoLimit(kUndoLimit);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+void MapDocument::read() {
+    if (readDone_) return;
+    readDone_ = true;
+    // The stamp is the very bytes' that were read: a change made a moment later is news.
+    mapRead_ = ReadMapFile(grid_, mapPath_, &onDisk_);
+    // A file that is there but cannot be read would otherwise be replaced unseen by a save.
+    mapUnread_ = mapRead_.code == platform::FileStatus::Unreadable || mapRead_.code == platform::FileStatus::Directory;
+}
+
+// --- Editing ---
+
+void MapDocument::setUnlocked(bool unlocked) {
+    if (!unlocked) endStroke();
+    unlocked_ = unlocked;
+}
+
+void MapDocument::setBrushTile(int col, int row) {
+    brush_.col = col;
+    brush_.row = row;
+    emit brushChanged();
+}
+
+void MapDocument::togglePassable() {
+    brush_.passable = !brush_.passable;
+    emit brushChanged();
+}
+
+void MapDocument::beginStroke(std::optional<GridPoint> cell) {
+    if (!unlocked_) return;
+    if (painting_) finishStroke();  // a second button's press inside a stroke
+    painting_ = true;
+    strokeEnd_.reset();
+    continueStroke(cell);
+}
+
+void MapDocument::continueStroke(std::optional<GridPoint> cell) {
+    if (!painting_ || !unlocked_) return;
+    if (cell) {
+        for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell)) stroke_.Paint(grid_, p.x, p.y, brush_);
+    }
+    strokeEnd_ = cell;
+}
+
+void MapDocument::endStroke() {
+    if (painting_) finishStroke();
+}
+
+void MapDocument::finishStroke() {
+    painting_ = false;
+    if (stroke_.Finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(stroke_)));
+    stroke_ = {};
+}
+
+void MapDocument::undo() {
+    if (unlocked_ && !painting_) undoStack_.undo();
+}
+
+void MapDocument::redo() {
+    if (unlocked_ && !painting_) undoStack_.redo();
+}
+
+// --- Saving ---
+
+std::vector<SaveQuestion> MapDocument::saveQuestions() {
+    std::vector<SaveQuestion> questions;
+    if (mapUnread_) questions.push_back(SaveQuestion::ReplaceUnreadMap);
+    if (changedOutside()) questions.push_back(SaveQuestion::ReplaceOutsideChange);
+    return questions;
+}
+
+platform::FileOutcome MapDocument::save() {
+    platform::FileStamp written;
+    platform::FileOutcome saved = WriteMapFile(grid_, mapPath_, &written);
+    if (saved.ok()) {
+        undoStack_.setClean();
+        mapUnread_ = false;
+        onDisk_ = written;
+        keptOver_ = {};  // whatever comes next on disk is news
+    }
+    return saved;
+}
+
+// --- The map file changed by another program ---
+
+OutsideChangeCheck MapDocument::checkOutsideChange() {
+    // The kept-over change first: it is known by size and time, without reading the file again.
+    if (changeKept() || !changedOutside()) return {};
+    if (isModified()) return {OutsideChange::NeedsAnswer, {}};
+    platform::FileOutcome read = reload();
+    return {read.ok() ? OutsideChange::Reloaded : OutsideChange::NotReloaded, std::move(read)};
+}
+
+platform::FileOutcome MapDocument::reloadOverEdits() { return reload(); }
+
+void MapDocument::keepEdits() { keptOver_ = MapStamp(mapPath_); }
+
+bool MapDocument::changedOutside() {
+    const platform::FileStamp now = platform::StampOf(mapPath_);
+    if (!now.present || now.SameTimeAndSize(onDisk_)) return false;
+    const platform::FileStamp hashed = MapStamp(mapPath_);
+    if (!hashed.present) return false;
+    if (!hashed.SameContent(onDisk_)) return true;
+    onDisk_ = hashed;  // touched, not changed
+    return false;
+}
+
+bool MapDocument::changeKept() {
+    if (!keptOver_.present) return false;
+    // Size and time as they were when the player chose: the same file, as changedOutside judges.
+    if (platform::StampOf(mapPath_).SameTimeAndSize(keptOver_)) return true;
+    const platform::FileStamp now = MapStamp(mapPath_);
+    return now.present && now.SameContent(keptOver_);
+}
+
+platform::FileOutcome MapDocument::reload() {
+    MapGrid fresh;
+    platform::FileStamp stamp;
+    platform::FileOutcome read = ReadMapFile(fresh, mapPath_, &stamp);
+    if (!read.ok()) return read;
+    endStroke();
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) {
+            MapCell cell = fresh.at(x, y);
+            cell.objectId = grid_.at(x, y).objectId;  // objects are the game's, not the file's
+            if (!(cell == grid_.at(x, y))) grid_.edit(x, y) = cell;
+        }
+    undoStack_.clear();  // clean again: says modifiedChanged(false) when it was modified
+    onDisk_ = stamp;
+    keptOver_ = {};
+    mapRead_ = read;
+    mapUnread_ = false;
+    return read;
+}
+
+}  // namespace game

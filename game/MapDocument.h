@@ -1,0 +1,127 @@
+#pragma once
+// The map as a document: the grid it edits, the brush, the stroke being painted, the undo history,
+// the map file and the file as it stood on disk when last read or saved. It decides what a save,
+// a change by another program and leaving need, and returns that as values: the windows only ask
+// the questions it names and hand back the answers. Runs without a window.
+#include <QObject>
+#include <QUndoStack>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/MapEditing.h"
+#include "game/MapGrid.h"
+#include "platform/RegularFile.h"
+
+namespace game {
+
+// A question a save must have agreed to before it replaces the map file.
+enum class SaveQuestion {
+    ReplaceUnreadMap,       // the file could not be read at start-up: the map shown did not come from it
+    ReplaceOutsideChange,   // another program changed the file since the game read or saved it
+};
+
+// What a change of the map file by another program led to.
+enum class OutsideChange {
+    None,          // no change, or one the player has already kept their edits over
+    Reloaded,      // the map had no unsaved edits: it was read again
+    NotReloaded,   // the map had no unsaved edits, but the changed file cannot be read now
+    NeedsAnswer,   // the map has unsaved edits: read it again (reloadOverEdits) or keep them (keepEdits)
+};
+struct OutsideChangeCheck {
+    OutsideChange change = OutsideChange::None;
+    platform::FileOutcome read;  // of Reloaded and NotReloaded
+};
+
+class MapDocument : public QObject {
+    Q_OBJECT
+public:
+    // Strokes kept for undo. A stroke stores only the cells it changed (32 bytes each): one across
+    // the whole 16 x 12 view is about 6 KB.
+    static constexpr int kUndoLimit = 500;
+
+    // The document of `grid`, which outlives it, for the map file at mapPath.
+    MapDocument(MapGrid& grid, std::string mapPath);
+
+    const MapGrid& grid() const { return grid_; }
+    const std::string& mapPath() const { return mapPath_; }
+
+    // Reads the map file into the grid (once; later calls do nothing). A missing file leaves the
+    // grid blank; one that is there but cannot be read is remembered (saveQuestions).
+    void read();
+    bool readDone() const { return readDone_; }
+    // How reading the map file went.
+    const platform::FileOutcome& mapRead() const { return mapRead_; }
+
+    // --- Editing ---
+    // Painting, undo and redo act only while the editor is unlocked (the play session says when).
+    void setUnlocked(bool unlocked);
+    bool unlocked() const { return unlocked_; }
+    const Brush& brush() const { return brush_; }
+    void setBrushTile(int col, int row);  // 1-based sheet cell; any value, painting keeps its low bits
+    void togglePassable();
+    // A stroke: a press, moves and a release on the view, painting with the brush the cell under
+    // the pointer and every cell on the straight line from the point before, so a quick drag
+    // leaves no gap (cells off the map are skipped). No cell (the pointer off the map's square)
+    // paints nothing and starts the line afresh. Begin and continue paint only while unlocked; a
+    // begin inside a stroke ends that one first. A stroke that changed cells becomes one step of
+    // the undo history when it ends.
+    void beginStroke(std::optional<GridPoint> cell);
+    void continueStroke(std::optional<GridPoint> cell);
+    void endStroke();
+    bool isPainting() const { return painting_; }
+    // Undo and redo act while unlocked and no stroke is being painted.
+    void undo();
+    void redo();
+    const QUndoStack& undoStack() const { return undoStack_; }
+
+    // --- Saving ---
+    // The map holds painting that is not saved (counted from the last save or from start-up;
+    // undoing back to the saved map counts as saved).
+    bool isModified() const { return !undoStack_.isClean(); }
+    // What a save must be agreed to first, in the order to ask; none: it may go on.
+    std::vector<SaveQuestion> saveQuestions();
+    // Writes the grid to the map file (see WriteMapFile); a save that succeeds makes the map
+    // unmodified.
+    platform::FileOutcome save();
+
+    // --- The map file changed by another program ---
+    // Looks at the file's size and time first, at its bytes only when those changed. A file that is
+    // gone or cannot be read is no such change: a save makes it anew. Without unsaved edits the
+    // file is read again at once.
+    OutsideChangeCheck checkOutsideChange();
+    // The answers to NeedsAnswer: read the file again (the edits are lost), or keep the edits, and
+    // hear no more of this change (a later one is news again).
+    platform::FileOutcome reloadOverEdits();
+    void keepEdits();
+
+signals:
+    void modifiedChanged(bool modified);
+    void brushChanged();
+
+private:
+    // The file now holds other bytes than the game last read or saved.
+    bool changedOutside();
+    // The change on disk is the one the player kept their edits over.
+    bool changeKept();
+    // Reads the map file again: every cell's terrain and passability from it, the objects as they
+    // are. The undo history starts afresh and the map is unmodified. Nothing changes unless Done.
+    platform::FileOutcome reload();
+    void finishStroke();
+
+    MapGrid& grid_;
+    std::string mapPath_;
+    bool readDone_ = false;
+    platform::FileOutcome mapRead_{platform::FileStatus::Missing, {}, 0, {}};
+    bool mapUnread_ = false;  // a file stood at the path but could not be read, and nothing was saved over it
+    platform::FileStamp onDisk_;      // the file as the game last read or saved it
+    platform::FileStamp keptOver_;    // a change on disk the player kept their edits over
+    bool unlocked_ = false;
+    Brush brush_;
+    Stroke stroke_;  // the stroke being painted
+    std::optional<GridPoint> strokeEnd_;  // where its line goes on from
+    bool painting_ = false;
+    QUndoStack undoStack_;
+};
+
+}  // namespace game

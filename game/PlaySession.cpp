@@ -1,0 +1,48 @@
+#include "game/PlaySession.h"
+
+#include "game/Chat.h"
+#include "game/MapEditing.h"
+#include "game/Nickname.h"
+#include "game/RoutePlanner.h"
+#include "game/World.h"
+
+namespace game {
+
+PlaySession::PlaySession(World& world, std::string big5EditCode)
+    : world_(world), editCode_(std::move(big5EditCode)), routePlanner_(std::make_unique<RoutePlanner>()) {}
+
+PlaySession::~PlaySession() = default;
+
+void PlaySession::login(std::string_view big5Nickname, int kind) {
+    StoreNickname(world_, big5Nickname);
+    SetupCharacter(world_, kPlayer, kind);
+}
+
+const ActorPass& PlaySession::advanceActors(std::uint32_t now) {
+    RunActorPass(world_, actors_, now);
+    return actors_;
+}
+
+void PlaySession::wanderTick(std::time_t now) { WanderTick(world_, wanderState_, now); }
+
+void PlaySession::keyPressed(GameKey key) { PlayerKeyDown(world_, playerKeys_, key); }
+
+void PlaySession::keyReleased(GameKey key) { PlayerKeyUp(playerKeys_, key); }
+
+void PlaySession::routePlayerToMarker() { RoutePlayerToMarker(world_, *routePlanner_); }
+
+void PlaySession::walkPlayerDown() { WalkPlayerDown(world_); }
+
+void PlaySession::setChatEntry(std::string big5Text) {
+    const bool wasUnlocked = editorUnlocked();
+    chatEntry_ = std::move(big5Text);
+    if (editorUnlocked() != wasUnlocked) emit editorUnlockedChanged(!wasUnlocked);
+}
+
+bool PlaySession::sendChatLine() { return SendChatLine(world_, chatEntry_, editCode_, chatLinePattern_); }
+
+void PlaySession::setChatLinePattern(std::string big5Pattern) { chatLinePattern_ = std::move(big5Pattern); }
+
+bool PlaySession::editorUnlocked() const { return IsEditCode(chatEntry_, editCode_); }
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// Where a scene changed: in each block of kBlock x kBlock pixels, the bounds of what was added
+// there. A few sprites far apart are a few small regions, not one large one, and however much is
+// added the regions stay few.
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+namespace view {
+
+class SceneDamage {
+public:
+    static constexpr int kBlock = 32;
+
+    explicit SceneDamage(QSize scene);
+
+    // The blocks `area` touches, within the scene.
+    void Add(const QRect& area);
+    void AddAll();
+    bool Empty() const;
+    // Whether scene pixel `p` lies in what was added.
+    bool Holds(QPoint p) const;
+    // Rectangles that do not overlap and hold all that was added, within the scene: for each run of
+    // changed blocks along a block row, joined with the run below it when that spans the same
+    // blocks, the bounds of what was added to them.
+    std::vector<QRect> Regions() const;
+
+private:
+    QSize scene_;
+    int columns_, rows_;
+    std::vector<QRect> blocks_;  // row by row, each what was added within it
+};
+
+}  // namespace view
