@@ -48,6 +48,7 @@ struct LaidOutText {
     // then every call paints it.
     bool masked = false;
     std::vector<TextRun> runs;
+    QRect reach;  // every pixel drawing it at (0, 0) may set
 };
 
 struct FontEntry {
@@ -118,6 +119,11 @@ const LaidOutText& CachedText(FontEntry& font, std::string_view big5) {
     t.layout.setPerformanceHint(QStaticText::AggressiveCaching);
     t.layout.prepare(QTransform(), font.font);
     FindTextPixels(font, t);
+    const int height = font.metrics.height();
+    t.reach = QRect(0, 0, t.width, height);
+    // Painted glyphs may reach past their advance: a line's height all round is ample.
+    if (!t.masked) t.reach.adjust(-height, -height, height, height);
+    for (const TextRun& run : t.runs) t.reach |= QRect(run.x0, run.y, run.x1 - run.x0, 1);
     return t;
 }
 
@@ -289,18 +295,19 @@ void Bitmap::Draw(int x, int y, const Bitmap& src) {
     }
 }
 
-void Bitmap::DrawText(int x, int y, std::string_view big5Text) {
-    if (image_.isNull()) return;
+QRect Bitmap::DrawText(int x, int y, std::string_view big5Text) {
+    if (image_.isNull()) return {};
     FontEntry& font = CachedFont(canvas);
     const LaidOutText& text = CachedText(font, big5Text);
     const QRgb pen = ToRgb(canvas.fontColor);
+    const QRect reach = text.reach.translated(x, y);
     if (!text.masked) {
         if (canvas.brushStyle == BrushStyle::Solid) {
             QPainter painter(&image_);
             painter.fillRect(QRect(x, y, text.width, font.metrics.height()), QColor::fromRgb(ToRgb(canvas.brushColor)));
         }
         PaintText(image_, font, text, x, y, pen);
-        return;
+        return reach;
     }
     // 64-bit sums: a label may be placed far outside.
     const long long width = Width(), height = Height();
@@ -318,19 +325,10 @@ void Bitmap::DrawText(int x, int y, std::string_view big5Text) {
         const int left = clip(static_cast<long long>(x) + run.x0, width), right = clip(static_cast<long long>(x) + run.x1, width);
         if (left < right) std::fill(rows[int(row)] + left, rows[int(row)] + right, pen);
     }
+    return reach;
 }
 
 int Bitmap::LineHeight() const { return CachedFont(canvas).metrics.height(); }
 
-QRect Bitmap::TextBounds(int x, int y, std::string_view big5Text) const {
-    FontEntry& font = CachedFont(canvas);
-    const LaidOutText& text = CachedText(font, big5Text);
-    const int height = font.metrics.height();
-    QRect bounds(x, y, text.width, height);
-    // Painted glyphs may reach past their advance: a line's height all round is ample.
-    if (!text.masked) return bounds.adjusted(-height, -height, height, height);
-    for (const TextRun& run : text.runs) bounds |= QRect(x + run.x0, y + run.y, run.x1 - run.x0, 1);
-    return bounds;
-}
 
 }  // namespace platform

@@ -69,12 +69,11 @@ public:
     // Draws src at (x, y); pixels of src's bottom-left colour stay transparent.
     void Draw(int x, int y, const Bitmap& src);
 
-    // Text in Big5 bytes, drawn top-left aligned with the canvas state.
-    void DrawText(int x, int y, std::string_view big5Text);
+    // Text in Big5 bytes, drawn top-left aligned with the canvas state. Returns a rectangle that
+    // holds every pixel it set (none without a picture).
+    QRect DrawText(int x, int y, std::string_view big5Text);
     // The height of a line of text in the canvas's font, whatever the text.
     int LineHeight() const;
-    // Every pixel DrawText(x, y, text) may set with the canvas as it stands lies in this rectangle.
-    QRect TextBounds(int x, int y, std::string_view big5Text) const;
 
     CanvasState canvas;
 

@@ -280,14 +280,6 @@
         <translation>Previous Page</translation>
     </message>
     <message>
-        <source>Next Page</source>
-        <translation>Next Page</translation>
-    </message>
-    <message>
-        <source>Insert NPC...</source>
-        <translation>插入NPC...</translation>
-    </message>
-    <message>
         <source>Button2</source>
         <translation>Button2</translation>
     </message>

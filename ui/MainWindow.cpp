@@ -228,8 +228,6 @@ void MainWindow::buildEditor() {
 
     c_.tiltButton = NoFocusButton(this, "tiltButton", QRect(879, 312, 97, 57));
     c_.routeButton = NoFocusButton(this, "routeButton", QRect(686, 119, 97, 25), true);
-    c_.nextPageButton = NoFocusButton(this, "nextPageButton", QRect(789, 119, 97, 25), true);
-    c_.insertCharacterButton = NoFocusButton(this, "insertCharacterButton", QRect(879, 412, 98, 43));
     c_.walkDownButton = Named(new QPushButton(this), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
     connect(c_.tiltButton, &QPushButton::clicked, this, [this] {
@@ -239,7 +237,6 @@ void MainWindow::buildEditor() {
     connect(c_.routeButton, &QPushButton::clicked, &play(), &game::PlaySession::routePlayerToMarker);
     connect(c_.walkDownButton, &QPushButton::clicked, &play(), &game::PlaySession::walkPlayerDown);
     for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.routeButton),
-                            static_cast<QWidget*>(c_.nextPageButton), static_cast<QWidget*>(c_.insertCharacterButton),
                             static_cast<QWidget*>(c_.walkDownButton)})
         hidden->hide();
 }
@@ -270,8 +267,6 @@ void MainWindow::retranslate() {
     c_.saveButton->setText(tr("Save map"));
     c_.tiltButton->setText(tr("Tilt view"));
     c_.routeButton->setText(tr("Previous Page"));
-    c_.nextPageButton->setText(tr("Next Page"));
-    c_.insertCharacterButton->setText(tr("Insert NPC..."));
     c_.walkDownButton->setText(tr("Button2"));
     // The interface's part of a chat line; the name and the text are the player's.
     play().setChatLinePattern(platform::ToBig5(tr("%1 says: %2")));

@@ -67,8 +67,6 @@ struct MainWindowControls {
     // Hidden for the whole run, with their handlers.
     QPushButton* tiltButton = nullptr;
     QPushButton* routeButton = nullptr;  // sends the player to the marker cell
-    QPushButton* nextPageButton = nullptr;
-    QPushButton* insertCharacterButton = nullptr;
     QPushButton* walkDownButton = nullptr;
     // Started when the game starts.
     QTimer* wanderTimer = nullptr;  // 800 ms

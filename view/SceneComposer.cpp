@@ -24,19 +24,13 @@ struct Drawing {
     SceneComposer::Drawn& drawn;
 };
 
-DrawnThing SpriteThing(const game::SheetCell& frame, const QRect& bounds) {
-    DrawnThing thing;
-    thing.bounds = bounds;
-    thing.source = frame.sheet;
-    thing.picture = frame.sheet ? frame.sheet->bitmap.Image().cacheKey() : 0;
-    thing.col = frame.col;
-    thing.row = frame.row;
-    return thing;
+DrawnSprite SpriteOf(const game::SheetCell& frame, const QRect& bounds) {
+    return {bounds, frame.sheet, frame.sheet ? frame.sheet->bitmap.Image().cacheKey() : 0, frame.col, frame.row};
 }
 
 // Draws object kind objectId on map cell (x, y) of the view as the actor pass noted it: the older
 // frame on the kind's first cell, the newer on the others.
-DrawnThing DrawMapObject(const Drawing& d, int objectId, int x, int y, std::array<bool, game::kObjectKinds>& drawnKind) {
+DrawnSprite DrawMapObject(const Drawing& d, int objectId, int x, int y, std::array<bool, game::kObjectKinds>& drawnKind) {
     if (objectId < 0 || objectId >= game::kObjectKinds) return {};
     const game::ShownObject& object = d.actors.objects[std::size_t(objectId)];
     if (!object.shown) return {};
@@ -46,7 +40,7 @@ DrawnThing DrawMapObject(const Drawing& d, int objectId, int x, int y, std::arra
     const int left = (x - d.actors.viewX) * d.world.tileWidth;
     const int top = (y - d.actors.viewY + 1) * d.world.tileHeight - d.sprite.Height();
     d.scene.Draw(left, top, d.sprite);
-    return SpriteThing(frame, QRect(left, top, d.sprite.Width(), d.sprite.Height()));
+    return SpriteOf(frame, QRect(left, top, d.sprite.Width(), d.sprite.Height()));
 }
 
 void DrawTerrainAndObjects(const Drawing& d) {
@@ -66,30 +60,28 @@ void DrawTerrainAndObjects(const Drawing& d) {
                 // A sheet the world does not have: the same fill as a tile outside its sheet.
                 scene.CopyRect(dest, d.sprite, platform::Rect{});
             }
-            d.drawn.objects.push_back(cell.objectId == -1 ? DrawnThing{} : DrawMapObject(d, cell.objectId, x, y, drawnKind));
+            d.drawn.objects.push_back(cell.objectId == -1 ? DrawnSprite{} : DrawMapObject(d, cell.objectId, x, y, drawnKind));
         }
     }
 }
 
 // Yellow outline, blue text. The canvas keeps these settings afterwards, as a canvas does: the
 // chat lines drawn later in the frame take the clear brush and the last colour.
-DrawnThing DrawNameLabel(platform::Bitmap& scene, const World& world, const game::ShownCharacter& c, int viewX, int viewY,
-                         int frameHeight) {
+void DrawNameLabel(const Drawing& d, const game::ShownCharacter& c, int frameHeight) {
+    platform::Bitmap& scene = d.scene;
+    const World& world = d.world;
+    const int viewX = d.actors.viewX, viewY = d.actors.viewY;
     const int X = (c.cellX - viewX) * world.tileWidth - 5;
     const int Y = (c.cellY - viewY + 1) * world.tileHeight - frameHeight - 18;
     scene.canvas.brushStyle = platform::BrushStyle::None;
     scene.canvas.fontColor = platform::kYellow;
-    scene.DrawText(X + 1, Y, c.name);
-    scene.DrawText(X, Y + 1, c.name);
-    scene.DrawText(X - 1, Y, c.name);
-    scene.DrawText(X, Y - 1, c.name);
+    QRect bounds = scene.DrawText(X + 1, Y, c.name);
+    bounds |= scene.DrawText(X, Y + 1, c.name);
+    bounds |= scene.DrawText(X - 1, Y, c.name);
+    bounds |= scene.DrawText(X, Y - 1, c.name);
     scene.canvas.fontColor = platform::kBlue;
-    scene.DrawText(X, Y, c.name);
-    DrawnThing label;
-    label.bounds = scene.TextBounds(X, Y, c.name).adjusted(-1, -1, 1, 1);
-    label.text = c.name;
-    label.canvas = scene.canvas;
-    return label;
+    bounds |= scene.DrawText(X, Y, c.name);
+    d.drawn.overlays.push_back({{bounds}, c.name, scene.canvas});
 }
 
 void DrawCharacters(const Drawing& d) {
@@ -105,10 +97,10 @@ void DrawCharacters(const Drawing& d) {
             const int left = (c.cellX - viewX) * world.tileWidth + c.offsetX;
             const int top = (c.cellY - viewY + 1) * world.tileHeight - sprite.Height() + c.offsetY;
             scene.Draw(left, top, sprite);
-            d.drawn.overlays.push_back(SpriteThing(c.frame, QRect(left, top, sprite.Width(), sprite.Height())));
+            d.drawn.overlays.push_back({SpriteOf(c.frame, QRect(left, top, sprite.Width(), sprite.Height())), {}, {}});
         }
         // Labels of characters just outside the view are drawn too, clipped at the scene's edge.
-        if (!c.name.empty()) d.drawn.overlays.push_back(DrawNameLabel(scene, world, c, viewX, viewY, sprite.Height()));
+        if (!c.name.empty()) DrawNameLabel(d, c, sprite.Height());
     }
 }
 
@@ -117,26 +109,24 @@ void DrawChatLines(const Drawing& d) {
     scene.canvas.fontSize = kChatFontSize;
     for (int i = 0; i < kChatLinesShown && i < int(d.world.chatLog.size()); ++i) {
         const std::string& line = d.world.chatLog[std::size_t(i)];
-        const int y = kChatTop + i * scene.LineHeight();
-        scene.DrawText(kChatLeft, y, line);
-        DrawnThing drawn;
-        drawn.bounds = scene.TextBounds(kChatLeft, y, line);
-        drawn.text = line;
-        drawn.canvas = scene.canvas;
-        d.drawn.overlays.push_back(std::move(drawn));
+        const QRect bounds = scene.DrawText(kChatLeft, kChatTop + i * scene.LineHeight(), line);
+        d.drawn.overlays.push_back({{bounds}, line, scene.canvas});
     }
 }
+
+const QRect& BoundsOf(const DrawnSprite& sprite) { return sprite.bounds; }
+const QRect& BoundsOf(const DrawnThing& thing) { return thing.sprite.bounds; }
 
 // Where this composition's drawing differs from the last one's. Each pixel shows what was drawn
 // over it, in order, on the terrain: where the same things were drawn in the same order, it is as
 // it was. Outside the terrain nothing opaque lies under what is drawn, so that is always counted.
 void AddChanges(const World& world, const SceneComposer::Drawn& was, const SceneComposer::Drawn& now,
                 SceneDamage& damage) {
-    const auto compare = [&](const std::vector<DrawnThing>& a, const std::vector<DrawnThing>& b) {
+    const auto compare = [&](const auto& a, const auto& b) {
         for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
             if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
-            if (i < a.size()) damage.Add(a[i].bounds);
-            if (i < b.size()) damage.Add(b[i].bounds);
+            if (i < a.size()) damage.Add(BoundsOf(a[i]));
+            if (i < b.size()) damage.Add(BoundsOf(b[i]));
         }
     };
     compare(was.objects, now.objects);
@@ -144,9 +134,10 @@ void AddChanges(const World& world, const SceneComposer::Drawn& was, const Scene
     const int columns = std::min(game::kViewColumns, game::kMapWidth - now.viewX);
     const int rows = std::min(game::kViewRows, game::kMapHeight - now.viewY);
     const QRect terrain(0, 0, std::max(0, columns) * now.tileWidth, std::max(0, rows) * now.tileHeight);
-    for (const auto* things : {&now.objects, &now.overlays})
-        for (const DrawnThing& thing : *things)
-            if (!thing.bounds.isEmpty() && !terrain.contains(thing.bounds)) damage.Add(thing.bounds);
+    for (const DrawnSprite& object : now.objects)
+        if (!object.bounds.isEmpty() && !terrain.contains(object.bounds)) damage.Add(object.bounds);
+    for (const DrawnThing& thing : now.overlays)
+        if (!thing.sprite.bounds.isEmpty() && !terrain.contains(thing.sprite.bounds)) damage.Add(thing.sprite.bounds);
     // The map's cells written since: their tiles.
     const auto written = world.grid.changesSince(was.mapRevision);
     if (!written) return damage.AddAll();
@@ -186,14 +177,15 @@ const platform::Bitmap& TileCache::Tile(const World& world, std::uint8_t sheet, 
 
 SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, SceneComposer& composer,
                          platform::Bitmap& scene) {
-    SceneComposer::Drawn now;
+    SceneComposer::Drawn& now = composer.drawing;
+    now.objects.clear();
+    now.overlays.clear();
     now.viewX = actors.viewX;
     now.viewY = actors.viewY;
     now.tileWidth = world.tileWidth;
     now.tileHeight = world.tileHeight;
     for (std::size_t sheet = 0; sheet < now.terrain.size(); ++sheet) now.terrain[sheet] = TileCache::KeyOf(world, std::uint8_t(sheet));
     now.mapRevision = world.grid.revision();
-    now.objects.reserve(std::size_t(game::kViewColumns) * game::kViewRows);
     const Drawing d{world, actors, scene, composer.sprite, composer.tiles, now};
     ++composer.compositions;
     // Nothing is filled with it: it gives chat text an opaque white background until a label
@@ -216,7 +208,10 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
         damage.AddAll();
     else
         AddChanges(world, *was, now, damage);
-    composer.drawn = std::move(now);
+    if (composer.drawn)
+        std::swap(*composer.drawn, now);
+    else
+        composer.drawn = std::move(now);
     return damage;
 }
 

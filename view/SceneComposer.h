@@ -2,6 +2,8 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -40,14 +42,19 @@ private:
     platform::Bitmap cut_;
 };
 
-// One thing a composition drew over the terrain: a sprite or a text, where, and what makes its
-// pixels. Two equal ones draw the same pixels.
-struct DrawnThing {
+// A sprite a composition drew: where, and which sheet cell. Two equal ones draw the same pixels.
+struct DrawnSprite {
     QRect bounds;  // every pixel it may set
-    const void* source = nullptr;  // the sheet of a sprite; none for a text
-    qint64 picture = 0;            // the sheet's picture
+    const void* sheet = nullptr;
+    qint64 picture = 0;  // the sheet's picture
     std::int32_t col = 0, row = 0;
-    std::string text;              // Big5
+    bool operator==(const DrawnSprite&) const = default;
+};
+
+// A sprite or a text a composition drew over the terrain and the objects.
+struct DrawnThing {
+    DrawnSprite sprite;            // a text's bounds are here too
+    std::string text;              // Big5; none for a sprite
     platform::CanvasState canvas;  // a text's
     bool operator==(const DrawnThing&) const = default;
 };
@@ -59,16 +66,16 @@ struct SceneComposer {
     TileCache tiles;
     int compositions = 0;
 
-    // What the last composition drew.
+    // What a composition drew.
     struct Drawn {
         std::int32_t viewX = 0, viewY = 0, tileWidth = 0, tileHeight = 0;
         std::array<TileCache::SheetKey, std::extent_v<decltype(game::World::terrainSheets)>> terrain{};
         game::MapGrid::Revision mapRevision = 0;
-        std::vector<DrawnThing> objects;  // one for each cell in view, row by row (none: an empty one)
+        std::vector<DrawnSprite> objects;  // one for each cell in view, row by row (none: an empty one)
         std::vector<DrawnThing> overlays;  // the characters, their labels and the chat lines, in order
-        bool operator==(const Drawn&) const = default;
     };
-    std::optional<Drawn> drawn;  // none before the first composition
+    std::optional<Drawn> drawn;  // by the last composition; none before the first
+    Drawn drawing;               // the one under way (its storage kept between compositions)
 };
 
 // Composes one frame of `world` into `scene` (512 x 512) from the view origin the actor pass

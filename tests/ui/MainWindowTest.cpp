@@ -93,7 +93,6 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
         {MainUi().viewPanel, {5, 140, 512, 512}, false},       {MainUi().palette, {605, 55, 281, 274}, false},
         {MainUi().selectionFrame, {775, 8, 41, 33}, false},         {MainUi().saveButton, {654, 412, 97, 32}, false},
         {MainUi().tiltButton, {879, 312, 97, 57}, true},  {MainUi().routeButton, {686, 119, 97, 25}, true},
-        {MainUi().nextPageButton, {789, 119, 97, 25}, true},  {MainUi().insertCharacterButton, {879, 412, 98, 43}, true},
         {MainUi().walkDownButton, {911, 150, 33, 41}, true},
     };
     // Where the design puts them matters less than that each lies in the window, clear of the view.
