@@ -171,13 +171,27 @@ void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
                                    reinterpret_cast<std::uint32_t*>(out.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(w), w);
 }
 
-void CopySceneAreaForTexture(const platform::Bitmap& scene, const QRect& area, TextureBuffer& copy) {
+QRect UpdateTextureCopy(const platform::Bitmap& scene, const QRect& area, TextureBuffer& copy) {
+    // Each row is converted aside and compared with the copy's: what the composer redrew the same
+    // is neither copied nor uploaded.
+    thread_local std::vector<std::uint32_t> line;
+    line.resize(std::size_t(area.width()));
     const int h = scene.Height();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)) + area.left(),
-                                   reinterpret_cast<std::uint32_t*>(copy.bytes.data()) +
-                                       std::size_t(h - 1 - y) * std::size_t(copy.width) + std::size_t(area.left()),
+    QRect changed;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)) + area.left(), line.data(),
                                    area.width());
+        std::uint32_t* was = reinterpret_cast<std::uint32_t*>(copy.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(copy.width) +
+                             std::size_t(area.left());
+        const std::uint32_t* now = line.data();
+        if (std::memcmp(was, now, std::size_t(area.width()) * 4u) == 0) continue;
+        int l = 0, r = area.width() - 1;
+        while (was[l] == now[l]) ++l;
+        while (was[r] == now[r]) --r;
+        std::copy(now + l, now + r + 1, was + l);
+        changed |= QRect(area.left() + l, y, r - l + 1, 1);
+    }
+    return changed;
 }
 
 void ViewPanel::CreateSceneTexture() {
@@ -214,11 +228,9 @@ void ViewPanel::RefreshTexture(const SceneDamage& changed) {
         CopySceneForTexture(scene, textureCopy_);
         regions.push_back(whole);
     } else {
-        regions = changed.Regions();
-        for (QRect& region : regions) {
-            region &= whole;
-            CopySceneAreaForTexture(scene, region, textureCopy_);
-        }
+        for (const QRect& region : changed.Regions())
+            if (const QRect differs = UpdateTextureCopy(scene, region & whole, textureCopy_); !differs.isEmpty())
+                regions.push_back(differs);
     }
     // The texture keeps its 512 x 512 texels: a scene of another size is not shown.
     if (regions.empty() || textureCopy_.width != kSceneSize || textureCopy_.height != kSceneSize) return;

@@ -41,8 +41,8 @@ struct TextureBuffer {
 // paints that picture (this hand-off is the buffer swap). Compositing a GL widget through a
 // software rasteriser cost several times more for every frame.
 //
-// Only what changed is worked on: a refresh uploads the parts of the scene the composer says it
-// changed, and a frame renders and reads back only the parts of the panel that those texels can
+// Only what changed is worked on: a refresh looks only where the composer says the scene changed
+// and uploads what differs there, and a frame renders and reads back only the parts of the panel that those texels can
 // reach, or nothing at all when neither the texture nor the tilt nor the size changed. Every
 // pixel is the same as a whole frame's.
 class ViewPanel : public QWidget {
@@ -58,8 +58,9 @@ public:
     void SetupGL();
     void CreateSceneTexture();  // needs the context current (SetupGL does that)
     void SetupProjection();     // viewport and 45-degree perspective; a height of 0 counts as 1
-    // Scene bitmap -> texture copy -> texture, for the parts of the scene that `changed` holds (all
-    // of it while the copy does not have the scene's size); the scene is unchanged.
+    // Scene bitmap -> texture copy -> texture, for what differs within the parts of the scene that
+    // `changed` holds (all of it while the copy does not have the scene's size); the scene is
+    // unchanged.
     void RefreshTexture(const SceneDamage& changed);
     // Renders one frame with the render callback into the framebuffer object, reads it back and
     // asks for a repaint of the panel, which shows that picture. A frame that would equal the last
@@ -159,7 +160,8 @@ void TiltView(ViewPanel& panel);
 // between calls once it has the scene's size.
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out);
 
-// Copies the `area` of `scene` into `copy`, which has the scene's size, in the texture's layout.
-void CopySceneAreaForTexture(const platform::Bitmap& scene, const QRect& area, TextureBuffer& copy);
+// Brings `copy`, which has the scene's size, up to date with `scene` within `area`; returns the
+// bounds of the pixels that differed there (none when nothing did).
+QRect UpdateTextureCopy(const platform::Bitmap& scene, const QRect& area, TextureBuffer& copy);
 
 }  // namespace view

@@ -341,15 +341,19 @@ TEST(SceneDamage, BoundsWhatWasAddedInFewRegions) {
     }
 }
 
-TEST(TextureCopy, AnAreaCopiedIsTheWholeCopyThere) {
+TEST(TextureCopy, TakesWhatDiffersWithinTheAreaAndBoundsIt) {
     platform::Bitmap scene(128, 96, 0x336699);
     TextureBuffer copy;
     CopySceneForTexture(scene, copy);
+    EXPECT_TRUE(UpdateTextureCopy(scene, QRect(0, 0, 128, 96), copy).isEmpty()) << "nothing differs";
     for (int y = 10; y < 50; ++y)
         for (int x = 20; x < 90; ++x) scene.SetPixel(x, y, platform::Color(x * 256 + y));
-    CopySceneAreaForTexture(scene, QRect(20, 10, 70, 40), copy);
+    scene.SetPixel(120, 90, 0x010203);  // outside the area: left for a later refresh
+    EXPECT_EQ(UpdateTextureCopy(scene, QRect(0, 0, 100, 60), copy), QRect(20, 10, 70, 40));
     TextureBuffer whole;
     CopySceneForTexture(scene, whole);
+    EXPECT_FALSE(copy.bytes == whole.bytes);
+    EXPECT_EQ(UpdateTextureCopy(scene, QRect(100, 60, 28, 36), copy), QRect(120, 90, 1, 1));
     EXPECT_TRUE(copy.bytes == whole.bytes);
 }
 
