@@ -27,6 +27,8 @@ class ViewPanel;
 namespace ui {
 
 class FormToolBar;
+class GameKeysFirst;
+class MouseLabel;
 
 // What the game's window shows beyond the game itself. The session keeps it and the window writes
 // it as it changes, so that a window made anew (another scale, full screen) shows the same; the
@@ -37,9 +39,6 @@ struct WindowState {
     float tilt = 0;            // of the view's square, in degrees
     QRect selectionFrame;      // over the palette; empty: where it starts
 };
-
-class GameKeysFirst;
-class MouseLabel;
 
 // The window's controls, for whoever needs to reach one (the tests). The window owns them all.
 struct MainWindowControls {

@@ -24,6 +24,17 @@ struct Drawing {
     SceneComposer::Drawn& drawn;
 };
 
+// Notes a thing drawn over the terrain, in the storage of an earlier composition where there is
+// one (its texts' too): a composition allocates nothing for what it notes.
+void NoteOverlay(SceneComposer::Drawn& drawn, const DrawnSprite& sprite, std::string_view text = {},
+                 const platform::CanvasState& canvas = {}) {
+    if (drawn.overlayCount == drawn.overlays.size()) drawn.overlays.emplace_back();
+    DrawnThing& thing = drawn.overlays[drawn.overlayCount++];
+    thing.sprite = sprite;
+    thing.text.assign(text);
+    thing.canvas = canvas;
+}
+
 DrawnSprite SpriteOf(const game::SheetCell& frame, const QRect& bounds) {
     return {bounds, frame.sheet, frame.sheet ? frame.sheet->bitmap.Image().cacheKey() : 0, frame.col, frame.row};
 }
@@ -81,7 +92,7 @@ void DrawNameLabel(const Drawing& d, const game::ShownCharacter& c, int frameHei
     bounds |= scene.DrawText(X, Y - 1, c.name);
     scene.canvas.fontColor = platform::kBlue;
     bounds |= scene.DrawText(X, Y, c.name);
-    d.drawn.overlays.push_back({{bounds}, c.name, scene.canvas});
+    NoteOverlay(d.drawn, {bounds}, c.name, scene.canvas);
 }
 
 void DrawCharacters(const Drawing& d) {
@@ -97,7 +108,7 @@ void DrawCharacters(const Drawing& d) {
             const int left = (c.cellX - viewX) * world.tileWidth + c.offsetX;
             const int top = (c.cellY - viewY + 1) * world.tileHeight - sprite.Height() + c.offsetY;
             scene.Draw(left, top, sprite);
-            d.drawn.overlays.push_back({SpriteOf(c.frame, QRect(left, top, sprite.Width(), sprite.Height())), {}, {}});
+            NoteOverlay(d.drawn, SpriteOf(c.frame, QRect(left, top, sprite.Width(), sprite.Height())));
         }
         // Labels of characters just outside the view are drawn too, clipped at the scene's edge.
         if (!c.name.empty()) DrawNameLabel(d, c, sprite.Height());
@@ -110,8 +121,13 @@ void DrawChatLines(const Drawing& d) {
     for (int i = 0; i < kChatLinesShown && i < int(d.world.chatLog.size()); ++i) {
         const std::string& line = d.world.chatLog[std::size_t(i)];
         const QRect bounds = scene.DrawText(kChatLeft, kChatTop + i * scene.LineHeight(), line);
-        d.drawn.overlays.push_back({{bounds}, line, scene.canvas});
+        NoteOverlay(d.drawn, {bounds}, line, scene.canvas);
     }
+}
+
+bool Within(const QRect& inner, const QRect& outer) {
+    return inner.left() >= outer.left() && inner.top() >= outer.top() && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
 }
 
 const QRect& BoundsOf(const DrawnSprite& sprite) { return sprite.bounds; }
@@ -135,9 +151,9 @@ void AddChanges(const World& world, const SceneComposer::Drawn& was, const Scene
     const int rows = std::min(game::kViewRows, game::kMapHeight - now.viewY);
     const QRect terrain(0, 0, std::max(0, columns) * now.tileWidth, std::max(0, rows) * now.tileHeight);
     for (const DrawnSprite& object : now.objects)
-        if (!object.bounds.isEmpty() && !terrain.contains(object.bounds)) damage.Add(object.bounds);
+        if (!object.bounds.isEmpty() && !Within(object.bounds, terrain)) damage.Add(object.bounds);
     for (const DrawnThing& thing : now.overlays)
-        if (!thing.sprite.bounds.isEmpty() && !terrain.contains(thing.sprite.bounds)) damage.Add(thing.sprite.bounds);
+        if (!thing.sprite.bounds.isEmpty() && !Within(thing.sprite.bounds, terrain)) damage.Add(thing.sprite.bounds);
     // The map's cells written since: their tiles.
     const auto written = world.grid.changesSince(was.mapRevision);
     if (!written) return damage.AddAll();
@@ -179,7 +195,7 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
                          platform::Bitmap& scene) {
     SceneComposer::Drawn& now = composer.drawing;
     now.objects.clear();
-    now.overlays.clear();
+    now.overlayCount = 0;
     now.viewX = actors.viewX;
     now.viewY = actors.viewY;
     now.tileWidth = world.tileWidth;
@@ -200,6 +216,8 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
         DrawCharacters(d);
         DrawChatLines(d);
     }
+
+    now.overlays.resize(now.overlayCount);
 
     SceneDamage damage(QSize(scene.Width(), scene.Height()));
     const std::optional<SceneComposer::Drawn>& was = composer.drawn;

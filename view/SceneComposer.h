@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -73,6 +74,7 @@ struct SceneComposer {
         game::MapGrid::Revision mapRevision = 0;
         std::vector<DrawnSprite> objects;  // one for each cell in view, row by row (none: an empty one)
         std::vector<DrawnThing> overlays;  // the characters, their labels and the chat lines, in order
+        std::size_t overlayCount = 0;      // while drawing: those noted so far
     };
     std::optional<Drawn> drawn;  // by the last composition; none before the first
     Drawn drawing;               // the one under way (its storage kept between compositions)

@@ -4,47 +4,47 @@
 
 namespace view {
 
-SceneDamage::SceneDamage(QSize scene)
-    : scene_(scene),
-      columns_((scene.width() + kBlock - 1) / kBlock),
-      rows_((scene.height() + kBlock - 1) / kBlock),
-      blocks_(std::size_t(columns_) * std::size_t(rows_)) {}
+SceneDamage::SceneDamage(QSize scene) : scene_(scene) {}
 
 void SceneDamage::Add(const QRect& area) {
+    // Kept as they come: a composition adds a few dozen, and only a refresh asks for regions.
     const QRect inside = area.intersected(QRect(QPoint(0, 0), scene_));
-    if (inside.isEmpty()) return;
-    for (int by = inside.top() / kBlock; by <= inside.bottom() / kBlock; ++by)
-        for (int bx = inside.left() / kBlock; bx <= inside.right() / kBlock; ++bx)
-            blocks_[std::size_t(by) * std::size_t(columns_) + std::size_t(bx)] |=
-                inside.intersected(QRect(bx * kBlock, by * kBlock, kBlock, kBlock));
+    if (!inside.isEmpty()) added_.push_back(inside);
 }
 
-void SceneDamage::AddAll() { Add(QRect(QPoint(0, 0), scene_)); }
-
-bool SceneDamage::Empty() const {
-    return std::all_of(blocks_.begin(), blocks_.end(), [](const QRect& block) { return block.isEmpty(); });
+void SceneDamage::AddAll() {
+    added_.assign(1, QRect(QPoint(0, 0), scene_));
+    if (added_.front().isEmpty()) added_.clear();
 }
+
+bool SceneDamage::Empty() const { return added_.empty(); }
 
 bool SceneDamage::Holds(QPoint p) const {
-    if (!QRect(QPoint(0, 0), scene_).contains(p)) return false;
-    return blocks_[std::size_t(p.y() / kBlock) * std::size_t(columns_) + std::size_t(p.x() / kBlock)].contains(p);
+    return std::any_of(added_.begin(), added_.end(), [&](const QRect& area) { return area.contains(p); });
 }
 
 std::vector<QRect> SceneDamage::Regions() const {
+    const int columns = (scene_.width() + kBlock - 1) / kBlock, rows = (scene_.height() + kBlock - 1) / kBlock;
+    std::vector<QRect> blocks(std::size_t(columns) * std::size_t(rows));
+    const auto block = [&](int bx, int by) -> QRect& { return blocks[std::size_t(by) * std::size_t(columns) + std::size_t(bx)]; };
+    for (const QRect& area : added_)
+        for (int by = area.top() / kBlock; by <= area.bottom() / kBlock; ++by)
+            for (int bx = area.left() / kBlock; bx <= area.right() / kBlock; ++bx)
+                block(bx, by) |= area.intersected(QRect(bx * kBlock, by * kBlock, kBlock, kBlock));
+
     struct Run {
         int first, last, bottomRow;  // block columns, and the last block row joined
         QRect bounds;
     };
     std::vector<Run> runs;
-    const auto block = [&](int bx, int by) -> const QRect& { return blocks_[std::size_t(by) * std::size_t(columns_) + std::size_t(bx)]; };
-    for (int by = 0; by < rows_; ++by)
-        for (int bx = 0; bx < columns_;) {
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns;) {
             if (block(bx, by).isEmpty()) {
                 ++bx;
                 continue;
             }
             Run run{bx, bx, by, QRect()};
-            for (; bx < columns_ && !block(bx, by).isEmpty(); ++bx) {
+            for (; bx < columns && !block(bx, by).isEmpty(); ++bx) {
                 run.last = bx;
                 run.bounds |= block(bx, by);
             }

@@ -1,7 +1,7 @@
 #pragma once
-// Where a scene changed: in each block of kBlock x kBlock pixels, the bounds of what was added
-// there. A few sprites far apart are a few small regions, not one large one, and however much is
-// added the regions stay few.
+// Where a scene changed: the rectangles added, gathered into regions by blocks of kBlock x kBlock
+// pixels (within each block, the bounds of what was added there). A few sprites far apart are a
+// few small regions, not one large one, and however much is added the regions stay few.
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -14,7 +14,7 @@ public:
 
     explicit SceneDamage(QSize scene);
 
-    // The blocks `area` touches, within the scene.
+    // `area`, as far as it lies in the scene.
     void Add(const QRect& area);
     void AddAll();
     bool Empty() const;
@@ -27,8 +27,7 @@ public:
 
 private:
     QSize scene_;
-    int columns_, rows_;
-    std::vector<QRect> blocks_;  // row by row, each what was added within it
+    std::vector<QRect> added_;  // each within the scene, none empty
 };
 
 }  // namespace view
