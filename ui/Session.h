@@ -86,12 +86,12 @@ private:
     // Full screen, the scale that fits the game's window as it is now (the editor open or not).
     qreal fullScreenScale() const;
 
+    WindowState windowState_;  // what the game's window shows, kept over its rebuilds: outlives the window
     std::unique_ptr<LoginDialog> loginDialog_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<FullScreenStage> stage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
-    WindowState windowState_;  // what the game's window shows, kept over its rebuilds
     platform::Clock clock_ = &platform::MillisecondsSinceBoot;
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again

@@ -111,7 +111,7 @@ void GameForms::Create() {
     if (!created) return;
     session.finishStart();  // as once the login dialog is on screen
     EXPECT_EQ(platform::DisplayScale(), 1) << "a window left over from another test keeps the last scale";
-    Main().frameLoop().clock = [this] { return clock.now + std::uint32_t(realTime_.elapsed()); };
+    session.setClock([this] { return clock.now + std::uint32_t(realTime_.elapsed()); });  // for every window made anew too
     QObject::connect(session.loginDialog(), &ui::LoginDialog::loggedIn,
                      [this](const std::string&, int kind) { loggedInKind = kind; });
 }
