@@ -42,9 +42,9 @@ struct TextureBuffer {
 // software rasteriser cost several times more for every frame.
 //
 // Only what changed is worked on: a refresh looks only where the composer says the scene changed
-// and uploads what differs there, and a frame renders and reads back only the parts of the panel that those texels can
-// reach, or nothing at all when neither the texture nor the tilt nor the size changed. Every
-// pixel is the same as a whole frame's.
+// and uploads what differs there, and a frame renders and reads back only the parts of the panel
+// that those texels can reach, or nothing at all when neither the texture nor the tilt nor the
+// size changed. Every pixel is the same as a whole frame's.
 class ViewPanel : public QWidget {
     Q_OBJECT
 public:
