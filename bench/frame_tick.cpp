@@ -135,21 +135,29 @@ void BM_RefreshTextureAllChanged(benchmark::State& state) {
     }
 }
 
+// The busy world composed into the panel's scene and uploaded, its actor pass run once: composing
+// it again changes nothing but what the caller changes.
+struct ComposedBusyWorld {
+    testsupport::TestClock clock;
+    ViewWorld v{clock};
+    platform::Bitmap& scene;
+    explicit ComposedBusyWorld(ViewPanel& panel) : scene(*panel.GetSceneBitmap()) {
+        MakeBusy(v);
+        clock.Advance(100);
+        v.game.play().advanceActors(clock.now);
+        panel.RefreshTexture(Compose());
+        Compose();  // the chat lines' font size settles
+    }
+    SceneDamage Compose() { return ComposeScene(v.W(), v.Actors(), v.composer, scene); }
+};
+
 // The refresh after a composition that changed nothing: the busy scene composed again at once
 // (the actor pass does not run within 60 ms, so nobody moves).
 void BM_RefreshTextureUnchanged(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
-    testsupport::TestClock clock;
-    ViewWorld v(clock);
-    MakeBusy(v);
-    SceneComposer& composer = v.composer;
-    clock.Advance(100);
-    v.game.play().advanceActors(clock.now);
-    platform::Bitmap& scene = *p->panel->GetSceneBitmap();
-    p->panel->RefreshTexture(ComposeScene(v.W(), v.Actors(), composer, scene));
-    ComposeScene(v.W(), v.Actors(), composer, scene);  // the chat lines' font size settles
-    const SceneDamage nothing = ComposeScene(v.W(), v.Actors(), composer, scene);
+    ComposedBusyWorld world(*p->panel);
+    const SceneDamage nothing = world.Compose();
     if (!nothing.Empty()) return state.SkipWithError("the composer says the unchanged scene changed");
     for (auto _ : state) {
         p->panel->RefreshTexture(nothing);
@@ -162,21 +170,14 @@ void BM_RefreshTextureUnchanged(benchmark::State& state) {
 void BM_RefreshTextureOneCell(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
-    testsupport::TestClock clock;
-    ViewWorld v(clock);
-    MakeBusy(v);
-    clock.Advance(100);
-    v.game.play().advanceActors(clock.now);
-    platform::Bitmap& scene = *p->panel->GetSceneBitmap();
-    p->panel->RefreshTexture(ComposeScene(v.W(), v.Actors(), v.composer, scene));
-    ComposeScene(v.W(), v.Actors(), v.composer, scene);
-    const platform::Bitmap before = scene;
-    v.W().grid.edit(6, 4).tileCol = 4;
-    const SceneDamage painted = ComposeScene(v.W(), v.Actors(), v.composer, scene);
-    const platform::Bitmap after = scene;
+    ComposedBusyWorld world(*p->panel);
+    const platform::Bitmap before = world.scene;
+    world.v.W().grid.edit(6, 4).tileCol = 4;
+    const SceneDamage painted = world.Compose();
+    const platform::Bitmap after = world.scene;
     bool turn = false;
     for (auto _ : state) {
-        scene = (turn = !turn) ? before : after;
+        world.scene = (turn = !turn) ? before : after;
         p->panel->RefreshTexture(painted);
         glFinish();
     }
