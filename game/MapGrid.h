@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -21,7 +22,7 @@ struct GridPoint {
 // column, y the row. 1.9 MB on the heap, so a grid is cheap to hold anywhere. A new grid holds
 // kDefaultCell everywhere.
 //
-// Every write goes through edit (or fill), which notes the cell as changed: whoever shows the
+// Every write goes through edit (or, for the whole map, editColumns), which notes what changed: whoever shows the
 // grid asks what changed since it last looked instead of looking at every cell again.
 class MapGrid {
 public:
@@ -46,17 +47,19 @@ public:
         else changed_.push_back({x, y});
         return columns_[std::size_t(x)][std::size_t(y)];
     }
-    // Every cell holds `cell`.
-    void fill(const MapCell& cell) {
-        columns_.assign(columns_.size(), Filled(cell));
+    // The columns for a write of the whole map at once (cell (x, y) is [x][y]), as a map file's
+    // reading makes: the whole map counts as changed, and no cell is noted on its own.
+    std::span<Column> editColumns() {
         changedAll(++revision_);
+        return columns_;
     }
-    // Calls change(cell) on every cell, column by column: the whole map counts as changed.
+    // Every cell holds `cell`.
+    void fill(const MapCell& cell) { std::ranges::fill(editColumns(), Filled(cell)); }
+    // Calls change(cell) on every cell, column by column.
     template <class Change>
     void editEvery(Change change) {
-        for (Column& column : columns_)
+        for (Column& column : editColumns())
             for (MapCell& cell : column) change(cell);
-        changedAll(++revision_);
     }
 
     Revision revision() const { return revision_; }

@@ -16,7 +16,7 @@ bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // reads like atol: white space, a sign, digits, anything else up to the next comma ignored. The
 // shape notes how many whole groups the line holds (all of them, also past the 400th) and whether
 // a partial group ends it; without a shape the reading stops at the 400th group.
-void ParseLine(MapGrid& grid, int y, const char* p, const char* end, MapTextShape* shape) {
+void ParseLine(std::span<MapGrid::Column> columns, int y, const char* p, const char* end, MapTextShape* shape) {
     std::int32_t group[4];
     int filled = 0, x = 0;
     while (p < end) {
@@ -34,7 +34,7 @@ void ParseLine(MapGrid& grid, int y, const char* p, const char* end, MapTextShap
         if (filled == 4) {
             filled = 0;
             if (x < kMapWidth) {
-                MapCell& cell = grid.edit(x, y);
+                MapCell& cell = columns[std::size_t(x)][std::size_t(y)];
                 cell.tileSheet = std::uint8_t(group[0]);
                 cell.tileCol = std::uint8_t(group[1]);
                 cell.tileRow = std::uint8_t(group[2]);
@@ -51,6 +51,8 @@ void ParseLine(MapGrid& grid, int y, const char* p, const char* end, MapTextShap
 }
 
 void ReadLines(MapGrid& grid, std::string_view text, MapTextShape* shape) {
+    // Up to every cell of the map: written as one change, not cell by cell.
+    const std::span<MapGrid::Column> columns = grid.editColumns();
     const char* p = text.data();
     const char* const end = p + text.size();
     for (int y = 0; y < kMapHeight; ++y) {
@@ -79,7 +81,7 @@ void ReadLines(MapGrid& grid, std::string_view text, MapTextShape* shape) {
         }
         // The line is a C string: a zero byte ends it early.
         if (const void* zero = std::memchr(p, '\0', length)) length = std::size_t(static_cast<const char*>(zero) - p);
-        ParseLine(grid, y, p, p + length, shape);
+        ParseLine(columns, y, p, p + length, shape);
         if (!next) return;
         p = next;
     }

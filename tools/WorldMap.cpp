@@ -537,9 +537,10 @@ void Builder::Build(game::MapGrid& grid) {
     Forests();
     Scatter();
 
+    const std::span<game::MapGrid::Column> columns = grid.editColumns();
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
-            game::MapCell& cell = grid.edit(x, y);
+            game::MapCell& cell = columns[std::size_t(x)][std::size_t(y)];
             const Overlay& o = Over(x, y);
             if (o.set) {
                 cell.tileSheet = 0;

@@ -409,8 +409,9 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::
 
     const std::vector<std::uint32_t>& terrain = layers[0].gids;
     const std::vector<std::uint32_t>& passability = layers[1].gids;
+    const std::span<game::MapGrid::Column> columns = grid.editColumns();
     for (int i = 0; i < kLayerCells; ++i) {
-        game::MapCell& cell = grid.edit(i % kMapWidth, i / kMapWidth);
+        game::MapCell& cell = columns[std::size_t(i % kMapWidth)][std::size_t(i / kMapWidth)];
         if (const std::uint32_t tile = terrain[std::size_t(i)]; tile == 0) {
             cell.tileSheet = cell.tileCol = cell.tileRow = 0;  // nothing of the sheet, as the game shows it
         } else {
