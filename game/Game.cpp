@@ -25,9 +25,7 @@ void Game::beginReadingSheets() {
 }
 
 platform::FileOutcome Game::startWithoutMap() {
-    SheetsRead read = sheetsRead_.valid() ? sheetsRead_.get() : ReadSpriteSheets();
-    const platform::FileOutcome sheets = read.outcome;
-    PutSpriteSheets(*world_, std::move(read));
+    const platform::FileOutcome sheets = PutSpriteSheets(*world_, sheetsRead_.valid() ? sheetsRead_.get() : ReadSpriteSheets());
     if (!sheets.ok()) return sheets;
     SetupPlayerAtStart(*world_);
     SpawnWanderers(*world_);

@@ -118,8 +118,6 @@ OutsideChangeCheck MapDocument::checkOutsideChange() {
     return {read.ok() ? OutsideChange::Reloaded : OutsideChange::NotReloaded, std::move(read)};
 }
 
-platform::FileOutcome MapDocument::reloadOverEdits() { return reload(); }
-
 void MapDocument::keepEdits() { keptOver_ = MapStamp(mapPath_); }
 
 bool MapDocument::changedOutside() {

@@ -26,7 +26,7 @@ enum class OutsideChange {
     None,          // no change, or one the player has already kept their edits over
     Reloaded,      // the map had no unsaved edits: it was read again
     NotReloaded,   // the map had no unsaved edits, but the changed file cannot be read now
-    NeedsAnswer,   // the map has unsaved edits: read it again (reloadOverEdits) or keep them (keepEdits)
+    NeedsAnswer,   // the map has unsaved edits: read it again (reload) or keep them (keepEdits)
 };
 struct OutsideChangeCheck {
     OutsideChange change = OutsideChange::None;
@@ -90,9 +90,11 @@ public:
     // gone or cannot be read is no such change: a save makes it anew. Without unsaved edits the
     // file is read again at once.
     OutsideChangeCheck checkOutsideChange();
-    // The answers to NeedsAnswer: read the file again (the edits are lost), or keep the edits, and
-    // hear no more of this change (a later one is news again).
-    platform::FileOutcome reloadOverEdits();
+    // The answers to NeedsAnswer. Reads the map file again: every cell's terrain and passability
+    // from it, the objects as they are; the undo history starts afresh and the map is unmodified.
+    // Nothing changes unless Done.
+    platform::FileOutcome reload();
+    // Or keeps the edits, and hears no more of this change (a later one is news again).
     void keepEdits();
 
 signals:
@@ -104,9 +106,6 @@ private:
     bool changedOutside();
     // The change on disk is the one the player kept their edits over.
     bool changeKept();
-    // Reads the map file again: every cell's terrain and passability from it, the objects as they
-    // are. The undo history starts afresh and the map is unmodified. Nothing changes unless Done.
-    platform::FileOutcome reload();
     void finishStroke();
 
     MapGrid& grid_;

@@ -32,19 +32,15 @@ SheetsRead ReadSpriteSheets() {
     return read;
 }
 
-void PutSpriteSheets(World& world, SheetsRead&& read) {
+platform::FileOutcome PutSpriteSheets(World& world, SheetsRead&& read) {
     world.terrainSheets[0] = std::move(read.terrain);
     world.objectSheets[0] = std::move(read.object);
     world.characterSheets[0] = std::move(read.character);
     world.numberSheets[0] = std::move(read.number);
+    return std::move(read.outcome);
 }
 
-platform::FileOutcome LoadSpriteSheets(World& world) {
-    SheetsRead read = ReadSpriteSheets();
-    platform::FileOutcome outcome = read.outcome;
-    PutSpriteSheets(world, std::move(read));
-    return outcome;
-}
+platform::FileOutcome LoadSpriteSheets(World& world) { return PutSpriteSheets(world, ReadSpriteSheets()); }
 
 void PlaceStartObjects(World& world) {
     for (int kind = 0; kind < 2; ++kind) {

@@ -39,8 +39,9 @@ struct SheetsRead {
     SpriteSheet terrain, object, character, number;
 };
 SheetsRead ReadSpriteSheets();
-// Puts what was read into slot 0 of the world's sheet families, also when the reading failed part-way.
-void PutSpriteSheets(World& world, SheetsRead&& read);
+// Puts what was read into slot 0 of the world's sheet families, also when the reading failed
+// part-way, and returns how the reading went.
+platform::FileOutcome PutSpriteSheets(World& world, SheetsRead&& read);
 // Both: reads the sheets into the world and returns how the reading went.
 platform::FileOutcome LoadSpriteSheets(World& world);
 

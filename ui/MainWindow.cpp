@@ -294,7 +294,7 @@ void MainWindow::checkOutsideChange() {
             enum { kReload, kKeep };
             if (AskQuestion(ReloadOverEditsQuestion(path), {ReloadAnswer(), KeepEditsAnswer()}, kKeep, kKeep) != kReload) {
                 document().keepEdits();
-            } else if (const platform::FileOutcome read = document().reloadOverEdits(); !read.ok()) {
+            } else if (const platform::FileOutcome read = document().reload(); !read.ok()) {
                 // It changed again, and cannot be read now. (The player who chose needs no word of success.)
                 if (const QString problem = MapReadProblem(read); !problem.isEmpty()) ShowError(problem);
             }

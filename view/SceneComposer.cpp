@@ -125,11 +125,6 @@ void DrawChatLines(const Drawing& d) {
     }
 }
 
-bool Within(const QRect& inner, const QRect& outer) {
-    return inner.left() >= outer.left() && inner.top() >= outer.top() && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
 const QRect& BoundsOf(const DrawnSprite& sprite) { return sprite.bounds; }
 const QRect& BoundsOf(const DrawnThing& thing) { return thing.sprite.bounds; }
 
@@ -151,9 +146,9 @@ void AddChanges(const World& world, const SceneComposer::Drawn& was, const Scene
     const int rows = std::min(game::kViewRows, game::kMapHeight - now.viewY);
     const QRect terrain(0, 0, std::max(0, columns) * now.tileWidth, std::max(0, rows) * now.tileHeight);
     for (const DrawnSprite& object : now.objects)
-        if (!object.bounds.isEmpty() && !Within(object.bounds, terrain)) damage.Add(object.bounds);
+        if (!object.bounds.isEmpty() && !terrain.contains(object.bounds)) damage.Add(object.bounds);
     for (const DrawnThing& thing : now.overlays)
-        if (!thing.sprite.bounds.isEmpty() && !Within(thing.sprite.bounds, terrain)) damage.Add(thing.sprite.bounds);
+        if (!thing.sprite.bounds.isEmpty() && !terrain.contains(thing.sprite.bounds)) damage.Add(thing.sprite.bounds);
     // The map's cells written since: their tiles.
     const auto written = world.grid.changesSince(was.mapRevision);
     if (!written) return damage.AddAll();

@@ -359,7 +359,7 @@ TEST_F(GameTest, AMapChangedOnDiskWithEditsAsksAndIsReadAgainKeepingTheObjects) 
     EXPECT_TRUE(SaveAsks(SaveQuestion::ReplaceOutsideChange)) << "but a save asks before it replaces it";
 
     QSignalSpy modified(&Document(), &MapDocument::modifiedChanged);
-    ASSERT_TRUE(Document().reloadOverEdits().ok());
+    ASSERT_TRUE(Document().reload().ok());
     EXPECT_EQ(Cell(0, 0).tileCol, 7);
     EXPECT_EQ(Cell(0, 0).blocked, 1);
     EXPECT_EQ(Cell(1, 0).tileCol, 8);
@@ -435,7 +435,7 @@ TEST_F(GameTest, AChangeRightAfterTheReadIsNoticed) {
         });
         ASSERT_TRUE(fresh.start().ok());
         if (c.changeAfterRead == 2) {
-            ASSERT_TRUE(fresh.document().reloadOverEdits().ok());
+            ASSERT_TRUE(fresh.document().reload().ok());
         }
         platform::SetAfterReadHook({});
         EXPECT_EQ(fresh.world().grid.at(0, 0).tileCol, 2) << "what was read";

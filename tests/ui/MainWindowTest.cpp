@@ -100,7 +100,9 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
         const char* name = c.control->metaObject()->className();
         EXPECT_EQ(c.control->size(), c.geometry.size()) << name;
         EXPECT_TRUE(QRect(0, 0, MainWindow::kWideClientWidth, MainWindow::kClientHeight).contains(c.control->pos())) << name;
-        if (c.control != MainUi().viewPanel) EXPECT_FALSE(c.control->geometry().intersects(MainUi().viewPanel->geometry())) << name;
+        if (c.control != MainUi().viewPanel) {
+            EXPECT_FALSE(c.control->geometry().intersects(MainUi().viewPanel->geometry())) << name;
+        }
         EXPECT_EQ(c.control->isHidden(), c.hidden) << name;
     }
     EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("MyBrambleProject - [單機版][*]"));  // [*]: the modified marker

@@ -337,7 +337,9 @@ TEST(SceneDamage, BoundsWhatWasAddedInFewRegions) {
         EXPECT_EQ(damage.Regions(), c.regions) << c.added.size();
         EXPECT_EQ(damage.Empty(), c.added.empty());
         for (const QRect& r : c.added)
-            if (r.intersects(QRect(0, 0, 128, 96))) EXPECT_TRUE(damage.Holds(r.intersected(QRect(0, 0, 128, 96)).center()));
+            if (r.intersects(QRect(0, 0, 128, 96))) {
+                EXPECT_TRUE(damage.Holds(r.intersected(QRect(0, 0, 128, 96)).center()));
+            }
     }
 }
 
