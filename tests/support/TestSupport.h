@@ -33,6 +33,7 @@ public:
     ~TempConfigDir();
     TempConfigDir(const TempConfigDir&) = delete;
     TempConfigDir& operator=(const TempConfigDir&) = delete;
+    std::filesystem::path Path() const { return dir_.path().toStdString(); }
 
 private:
     QTemporaryDir dir_;

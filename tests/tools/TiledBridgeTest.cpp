@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
-#include <QStandardPaths>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,41 +15,18 @@
 #include "game/MapFile.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/HandMaps.h"
+#include "tests/tools/Programs.h"
 
 using handmaps::HandMap;
 using handmaps::HandTmx;
+using programs::ProgramRun;
+using programs::MapTool;
+using programs::RunProgram;
 
 namespace fs = std::filesystem;
 using namespace game;
 
 namespace {
-
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs a program in the working directory with Qt's offscreen platform (Tiled's programs need one).
-ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000)) return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
-ProgramRun Bridge(const QStringList& arguments) {
-    return RunProgram(QStringLiteral(BRAMBLE_BINARY_DIR "/tools/tinybramble-map"), arguments);
-}
-
-bool HaveTiled() {
-    return !QStandardPaths::findExecutable("tiled").isEmpty() && !QStandardPaths::findExecutable("tmxrasterizer").isEmpty();
-}
-#define REQUIRE_TILED() \
-    if (!HaveTiled()) GTEST_SKIP() << "Tiled is not installed (Debian package tiled; ./test.sh installs it)"
 
 // The project's pictures and default map in a working directory of the test's own.
 class TiledBridge : public ::testing::Test {
@@ -105,10 +80,10 @@ TEST_F(TiledBridge, TheDefaultWorldGoesToTiledAndBackByteForByteInEveryEncoding)
     for (const char* encoding : {"csv", "base64", "zlib", "gzip"}) {
         SCOPED_TRACE(encoding);
         const QString tmx = QString("world-%1.tmx").arg(encoding);
-        const ProgramRun exported = Bridge({"export", "--encoding", encoding, "map/mapdata.map", tmx});
+        const ProgramRun exported = MapTool({"export", "--encoding", encoding, "map/mapdata.map", tmx});
         ASSERT_EQ(exported.status, 0) << exported.err;
         EXPECT_EQ(exported.out, "") << "nothing changed, nothing to say";
-        ASSERT_EQ(Bridge({"import", tmx, "back.map"}).status, 0);
+        ASSERT_EQ(MapTool({"import", tmx, "back.map"}).status, 0);
         EXPECT_TRUE(testsupport::ReadFileBytes("back.map") == testsupport::ReadFileBytes("map/mapdata.map"));
     }
     // The tilesets point at the pictures from beside the map.
@@ -119,11 +94,17 @@ TEST_F(TiledBridge, TheDefaultWorldGoesToTiledAndBackByteForByteInEveryEncoding)
 
 TEST_F(TiledBridge, CellsTmxCannotSayAreChangedToTheGamesMeaningAndCounted) {
     testsupport::WriteFileBytes("unusual.map", UnusualMap());
-    const ProgramRun exported = Bridge({"export", "unusual.map", "unusual.tmx"});
+    const ProgramRun exported = MapTool({"export", "unusual.map", "unusual.tmx"});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    EXPECT_NE(exported.out.find("5 cells"), std::string::npos) << exported.out;
-    EXPECT_NE(exported.out.find("column 5, row 2"), std::string::npos) << exported.out;
-    ASSERT_EQ(Bridge({"import", "unusual.tmx", "back.map"}).status, 0);
+    // (7, 2) says nothing at all, which an empty cell says exactly: it is not among them.
+    EXPECT_NE(exported.out.find("4 cells"), std::string::npos) << exported.out;
+    EXPECT_NE(exported.out.find("tiles outside the terrain sheet (the game shows black): 2 (the first at column 5, row 2)"),
+              std::string::npos)
+        << exported.out;
+    EXPECT_NE(exported.out.find("other than 0 and 1 (the game lets walkers in): 2 (the first at column 8, row 3)"),
+              std::string::npos)
+        << exported.out;
+    ASSERT_EQ(MapTool({"import", "unusual.tmx", "back.map"}).status, 0);
 
     const auto before = std::make_unique<MapGrid>(), after = std::make_unique<MapGrid>();
     ParseMapText((*before), UnusualMap());
@@ -136,7 +117,7 @@ TEST_F(TiledBridge, CellsTmxCannotSayAreChangedToTheGamesMeaningAndCounted) {
             changed += a.tileSheet != b.tileSheet || a.tileCol != b.tileCol || a.tileRow != b.tileRow || a.blocked != b.blocked;
             EXPECT_EQ(IsBlocked(a), IsBlocked(b)) << x << "," << y;
         }
-    EXPECT_EQ(changed, 4) << "(7, 2) already said \"nothing\"";
+    EXPECT_EQ(changed, 4) << "as many as the export said";
     for (const auto& [x, y] : {std::pair{5, 2}, {6, 2}})
         EXPECT_TRUE(after->at(x, y).tileSheet == 0 && after->at(x, y).tileCol == 0 && after->at(x, y).tileRow == 0);
     EXPECT_EQ(after->at(8, 3).blocked, 0);
@@ -172,7 +153,7 @@ TEST_F(TiledBridge, CheckReportsEachProblemWithItsCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::WriteFileBytes("check.map", c.text);
-        const ProgramRun run = Bridge({"check", "check.map"});
+        const ProgramRun run = MapTool({"check", "check.map"});
         EXPECT_EQ(run.status, c.says[0] == "no problems" ? 0 : 1);
         for (const std::string& line : c.says) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     }
@@ -202,7 +183,7 @@ TEST_F(TiledBridge, UsageErrorsAndUnreadableFilesFailClearly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const testsupport::Deadline deadline(60);
-        const ProgramRun run = Bridge(c.arguments);
+        const ProgramRun run = MapTool(c.arguments);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
@@ -226,7 +207,7 @@ TEST_F(TiledBridge, ImportReadsEachEncodingTiledWritesWithEmbeddedTilesetsAtAnyF
             return (x + y) % 11 == 0 ? 0u : std::uint32_t(c.terrainFirstGid) + std::uint32_t(x * 3 + y) % 324;
         };
         testsupport::WriteFileBytes("hand.tmx", HandTmx(m));
-        const ProgramRun run = Bridge({"import", "hand.tmx", "hand.map"});
+        const ProgramRun run = MapTool({"import", "hand.tmx", "hand.map"});
         ASSERT_EQ(run.status, 0) << run.err;
         const auto map = std::make_unique<MapGrid>();
         ParseMapText((*map), testsupport::ReadFileBytes("hand.map"));
@@ -250,7 +231,7 @@ TEST_F(TiledBridge, ImportKeepsTheWholeMapItReplaces) {
     for (std::size_t i = 0; i < large.size(); i += 1000) large[i] = '\n';
     testsupport::WriteFileBytes("large.map", large);
     testsupport::WriteFileBytes("hand.tmx", HandTmx(HandMap{}));
-    const ProgramRun run = Bridge({"import", "hand.tmx", "large.map"});
+    const ProgramRun run = MapTool({"import", "hand.tmx", "large.map"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("kept as large.map.bak"), std::string::npos) << run.out;
     EXPECT_EQ(testsupport::ReadFileBytes("large.map.bak"), large);
@@ -265,9 +246,9 @@ TEST_F(TiledBridge, AFolderNamedInLatin1WorksAsAnyOther) {
     fs::copy_file("map/mapdata.map", folder / "map" / "mapdata.map");
     const fs::path before = fs::current_path();
     fs::current_path(folder);
-    const ProgramRun exported = Bridge({"export", "map/mapdata.map", "world.tmx"});
-    const ProgramRun imported = Bridge({"import", "world.tmx", "back.map"});
-    const ProgramRun rendered = Bridge({"render", "map/mapdata.map", "world.png"});
+    const ProgramRun exported = MapTool({"export", "map/mapdata.map", "world.tmx"});
+    const ProgramRun imported = MapTool({"import", "world.tmx", "back.map"});
+    const ProgramRun rendered = MapTool({"render", "map/mapdata.map", "world.png"});
     fs::current_path(before);
     EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(imported.status, 0) << imported.err;
@@ -284,8 +265,8 @@ TEST_F(TiledBridge, ExportFindsTheGamesPicturesOrSaysItCannot) {
     fs::create_directories("elsewhere/maps");
     fs::copy_file("map/mapdata.map", "elsewhere/maps/world.map");
     fs::current_path("elsewhere");
-    const ProgramRun refused = Bridge({"export", "maps/world.map", "world.tmx"});
-    const ProgramRun found = Bridge({"export", "../map/mapdata.map", "found.tmx"});
+    const ProgramRun refused = MapTool({"export", "maps/world.map", "world.tmx"});
+    const ProgramRun found = MapTool({"export", "../map/mapdata.map", "found.tmx"});
     fs::current_path("..");
     EXPECT_NE(refused.status, 0);
     EXPECT_NE(refused.err.find("the game's pictures (Map_0.bmp, passability.png) are neither in images/"), std::string::npos)
@@ -320,7 +301,7 @@ TEST_F(TiledBridge, ImportRefusesWhatTheGameCannotTakeAndLeavesTheMapAlone) {
         HandMap m;
         c.change(m);
         testsupport::WriteFileBytes("refused.tmx", HandTmx(m));
-        const ProgramRun run = Bridge({"import", "refused.tmx", "map/mapdata.map"});
+        const ProgramRun run = MapTool({"import", "refused.tmx", "map/mapdata.map"});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_TRUE(testsupport::ReadFileBytes("map/mapdata.map") == before) << "the map stays as it was";
@@ -334,8 +315,8 @@ TEST_F(TiledBridge, TiledRendersOurExportAsOurRenderDoes) {
     testsupport::WriteFileBytes("unusual.map", UnusualMap());
     for (const char* map : {"map/mapdata.map", "unusual.map"}) {
         SCOPED_TRACE(map);
-        ASSERT_EQ(Bridge({"export", "--force", map, "world.tmx"}).status, 0);
-        ASSERT_EQ(Bridge({"render", map, "ours.png"}).status, 0);
+        ASSERT_EQ(MapTool({"export", "--force", map, "world.tmx"}).status, 0);
+        ASSERT_EQ(MapTool({"render", map, "ours.png"}).status, 0);
         const ProgramRun tiled = RunProgram("tmxrasterizer", {"--no-smoothing", "--hide-layer", "passability", "world.tmx", "tiled.png"});
         ASSERT_EQ(tiled.status, 0) << tiled.err;
         const QImage ours = ReadPicture("ours.png"), theirs = ReadPicture("tiled.png");
@@ -348,19 +329,19 @@ TEST_F(TiledBridge, WhatTiledSavesComesBackAsOurMapByteForByte) {
     REQUIRE_TILED();
     const std::string original = testsupport::ReadFileBytes("map/mapdata.map");
     // Through Tiled's JSON writer and back through its TMX writer.
-    ASSERT_EQ(Bridge({"export", "map/mapdata.map", "world.tmx"}).status, 0);
+    ASSERT_EQ(MapTool({"export", "map/mapdata.map", "world.tmx"}).status, 0);
     ASSERT_EQ(RunProgram("tiled", {"--export-map", "json", "world.tmx", "world.json"}).status, 0);
     ASSERT_EQ(RunProgram("tiled", {"--export-map", "tmx", "world.json", "resaved.tmx"}).status, 0);
     EXPECT_NE(testsupport::ReadFileBytes("resaved.tmx").find("tiledversion="), std::string::npos) << "Tiled wrote it";
-    ASSERT_EQ(Bridge({"import", "resaved.tmx", "back.map"}).status, 0);
+    ASSERT_EQ(MapTool({"import", "resaved.tmx", "back.map"}).status, 0);
     EXPECT_TRUE(testsupport::ReadFileBytes("back.map") == original);
 
     // Tiled's own base64 + zlib layers.
-    ASSERT_EQ(Bridge({"export", "--encoding", "zlib", "map/mapdata.map", "packed.tmx"}).status, 0);
+    ASSERT_EQ(MapTool({"export", "--encoding", "zlib", "map/mapdata.map", "packed.tmx"}).status, 0);
     ASSERT_EQ(RunProgram("tiled", {"--export-map", "tmx", "packed.tmx", "repacked.tmx"}).status, 0);
     const std::string repacked = testsupport::ReadFileBytes("repacked.tmx");
     EXPECT_NE(repacked.find("compression=\"zlib\""), std::string::npos);
     EXPECT_NE(repacked.find("tiledversion="), std::string::npos);
-    ASSERT_EQ(Bridge({"import", "repacked.tmx", "back2.map"}).status, 0);
+    ASSERT_EQ(MapTool({"import", "repacked.tmx", "back2.map"}).status, 0);
     EXPECT_TRUE(testsupport::ReadFileBytes("back2.map") == original);
 }

@@ -88,34 +88,65 @@ void WriteLayer(QXmlStreamWriter& xml, int id, const char* name, const std::vect
     xml.writeEndElement();
 }
 
-QByteArray TilesetXml(const char* name, int columns, int count, const QString& imagePath, int imageWidth,
-                      int imageHeight) {
+// A tileset's picture and cut: what its element holds whether it stands in a file of its own or in
+// the map.
+struct TilesetShape {
+    const char* name;
+    int columns;
+    int count;
+    QString imagePath;
+    int imageWidth;
+    int imageHeight;
+};
+
+TilesetShape TerrainTileset(const QString& imagePath) {
+    return {"terrain", kSheetColumns, kSheetColumns * kSheetRows, imagePath, kSheetColumns * kTile, kSheetRows * kTile};
+}
+
+TilesetShape PassabilityTileset(const QString& imagePath) { return {"passability", 2, 2, imagePath, 2 * kTile, kTile}; }
+
+// The tileset's element: a file's (with its version) when firstGid is 0, else a map's own.
+void WriteTileset(QXmlStreamWriter& xml, const TilesetShape& tileset, int firstGid = 0) {
+    xml.writeStartElement("tileset");
+    if (firstGid == 0)
+        xml.writeAttribute("version", "1.8");
+    else
+        xml.writeAttribute("firstgid", QString::number(firstGid));
+    xml.writeAttribute("name", tileset.name);
+    xml.writeAttribute("tilewidth", QString::number(kTile));
+    xml.writeAttribute("tileheight", QString::number(kTile));
+    xml.writeAttribute("tilecount", QString::number(tileset.count));
+    xml.writeAttribute("columns", QString::number(tileset.columns));
+    xml.writeStartElement("image");
+    xml.writeAttribute("source", tileset.imagePath);
+    xml.writeAttribute("width", QString::number(tileset.imageWidth));
+    xml.writeAttribute("height", QString::number(tileset.imageHeight));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+QByteArray TilesetFile(const TilesetShape& tileset) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
     xml.writeStartDocument();
-    xml.writeStartElement("tileset");
-    xml.writeAttribute("version", "1.8");
-    xml.writeAttribute("name", name);
-    xml.writeAttribute("tilewidth", QString::number(kTile));
-    xml.writeAttribute("tileheight", QString::number(kTile));
-    xml.writeAttribute("tilecount", QString::number(count));
-    xml.writeAttribute("columns", QString::number(columns));
-    xml.writeStartElement("image");
-    xml.writeAttribute("source", imagePath);
-    xml.writeAttribute("width", QString::number(imageWidth));
-    xml.writeAttribute("height", QString::number(imageHeight));
-    xml.writeEndElement();
-    xml.writeEndElement();
+    WriteTileset(xml, tileset);
     xml.writeEndDocument();
     return bytes;
+}
+
+void Note(UnsaidCells& cells, int x, int y) {
+    if (cells.count++ == 0) {
+        cells.firstX = x;
+        cells.firstY = y;
+    }
 }
 
 }  // namespace
 
 ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath, const QString& passabilityImagePath,
-                      LayerEncoding encoding) {
+                      LayerEncoding encoding, TilesetPlacement placement) {
     ExportedMap out;
     std::vector<std::uint32_t> terrain(kLayerCells), passability(kLayerCells);
     for (int y = 0; y < kMapHeight; ++y)
@@ -125,12 +156,9 @@ ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath
             const bool inSheet = InSheet(cell);
             terrain[i] = inSheet ? std::uint32_t(kTerrainFirstGid + (cell.tileRow - 1) * kSheetColumns + cell.tileCol - 1) : 0;
             passability[i] = game::IsBlocked(cell) ? std::uint32_t(kPassabilityFirstGid + art::kPassabilityBlocked) : 0;
-            if (!inSheet || (cell.blocked != 0 && cell.blocked != 1)) {
-                if (out.changedCells++ == 0) {
-                    out.firstChangedX = x;
-                    out.firstChangedY = y;
-                }
-            }
+            // An empty cell comes back as nothing at all (0,0,0): that one is said exactly.
+            if (!inSheet && (cell.tileSheet != 0 || cell.tileCol != 0 || cell.tileRow != 0)) Note(out.tilesOutsideSheet, x, y);
+            if (cell.blocked != 0 && cell.blocked != 1) Note(out.otherPassability, x, y);
         }
 
     QXmlStreamWriter xml(&out.tmx);
@@ -148,20 +176,28 @@ ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath
     xml.writeAttribute("infinite", "0");
     xml.writeAttribute("nextlayerid", "3");
     xml.writeAttribute("nextobjectid", "1");
-    for (const auto& [firstGid, source] : {std::pair{kTerrainFirstGid, kTerrainTileset},
-                                           std::pair{kPassabilityFirstGid, kPassabilityTileset}}) {
-        xml.writeEmptyElement("tileset");
-        xml.writeAttribute("firstgid", QString::number(firstGid));
-        xml.writeAttribute("source", source);
+    const TilesetShape terrainTileset = TerrainTileset(terrainImagePath);
+    const TilesetShape passabilityTileset = PassabilityTileset(passabilityImagePath);
+    if (placement == TilesetPlacement::Embedded) {
+        WriteTileset(xml, terrainTileset, kTerrainFirstGid);
+        WriteTileset(xml, passabilityTileset, kPassabilityFirstGid);
+    } else {
+        for (const auto& [firstGid, source] : {std::pair{kTerrainFirstGid, kTerrainTileset},
+                                               std::pair{kPassabilityFirstGid, kPassabilityTileset}}) {
+            xml.writeEmptyElement("tileset");
+            xml.writeAttribute("firstgid", QString::number(firstGid));
+            xml.writeAttribute("source", source);
+        }
     }
     WriteLayer(xml, 1, kTerrainLayer, terrain, encoding);
     WriteLayer(xml, 2, kPassabilityLayer, passability, encoding);
     xml.writeEndElement();
     xml.writeEndDocument();
 
-    out.terrainTileset = TilesetXml("terrain", kSheetColumns, kSheetColumns * kSheetRows, terrainImagePath,
-                                    kSheetColumns * kTile, kSheetRows * kTile);
-    out.passabilityTileset = TilesetXml("passability", 2, 2, passabilityImagePath, 2 * kTile, kTile);
+    if (placement == TilesetPlacement::Files) {
+        out.terrainTileset = TilesetFile(terrainTileset);
+        out.passabilityTileset = TilesetFile(passabilityTileset);
+    }
     return out;
 }
 

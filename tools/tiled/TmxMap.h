@@ -29,14 +29,25 @@ inline constexpr char kPassabilityTileset[] = "passability.tsx";
 // How the layers' tiles are written: the ways Tiled writes them.
 enum class LayerEncoding { Csv, Base64, Base64Zlib, Base64Gzip };
 
-// A map in TMX and its two tilesets, with what could not be said exactly.
+// Where the two tilesets go: files of their own beside the map, or inside the map itself.
+enum class TilesetPlacement { Files, Embedded };
+
+// Cells of one kind that TMX cannot say exactly: how many, and the first of them, row by row.
+struct UnsaidCells {
+    int count = 0;
+    int firstX = -1;
+    int firstY = -1;
+};
+
+// A map in TMX and its two tilesets (empty when embedded), with what could not be said exactly:
+// those cells come back otherwise from the map's TMX.
 struct ExportedMap {
     QByteArray tmx;
     QByteArray terrainTileset;
     QByteArray passabilityTileset;
-    int changedCells = 0;    // cells whose tile lies outside the sheet or whose passability is not 0 or 1
-    int firstChangedX = -1;  // the first of them, row by row
-    int firstChangedY = -1;
+    UnsaidCells tilesOutsideSheet;  // neither a tile of the sheet nor nothing at all (0,0,0)
+    UnsaidCells otherPassability;   // passability other than 0 and 1
+    int unsaidCells() const { return tilesOutsideSheet.count + otherPassability.count; }
 };
 
 // The grid as a TMX map. The tilesets point at their pictures by the paths given (relative to the
@@ -44,7 +55,7 @@ struct ExportedMap {
 // game shows nothing of the sheet there); a passability other than 0 or 1 becomes open, as the
 // game treats it.
 ExportedMap ExportTmx(const game::MapGrid& grid, const QString& terrainImagePath, const QString& passabilityImagePath,
-                      LayerEncoding encoding);
+                      LayerEncoding encoding, TilesetPlacement tilesets = TilesetPlacement::Files);
 
 // What a TMX map (or a tileset it names) may be at most: larger or deeper ones are refused before
 // they can cost memory or time. A 400 x 400 map's two layers take at most 4 MB in CSV.

@@ -1,6 +1,10 @@
 // tinybramble-map: the bridge for map makers between the game's map file and Tiled.
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -13,6 +17,7 @@
 #include "platform/Bitmap.h"
 #include "platform/GameFolders.h"
 #include "platform/RegularFile.h"
+#include "tools/tiled/TiledExtension.h"
 #include "tools/tiled/TmxMap.h"
 #include "words/SystemReason.h"
 
@@ -25,6 +30,8 @@ constexpr const char* kUsage =
     "       tinybramble-map import TMX MAP\n"
     "       tinybramble-map render MAP PNG\n"
     "       tinybramble-map check MAP\n"
+    "       tinybramble-map tiled-extension install|remove [--force]\n"
+    "       tinybramble-map tiled-open MAP | tiled-scratch | tiled-save TMX MAP   (the extension's own)\n"
     "       tinybramble-map --help | --version | COMMAND --help\n";
 
 const std::map<std::string, const char*> kCommandHelp = {
@@ -39,6 +46,19 @@ const std::map<std::string, const char*> kCommandHelp = {
      "        replaces is kept as MAP.bak (one generation).\n"},
     {"render", "render  draws the map's terrain at 16 pixels a cell into a PNG picture.\n"},
     {"check", "check   reads the map file as the game does and reports what it cannot read as written.\n"},
+    {"tiled-extension",
+     "tiled-extension install  puts the Tiled extension that opens and saves the game's map file (*.map)\n"
+     "        into Tiled's extensions folder, to run this map tool. A copy there that was changed\n"
+     "        since it was installed is not replaced unless --force is given.\n"
+     "tiled-extension remove   takes it out again (a changed copy only with --force).\n"},
+    {"tiled-open",
+     "tiled-open  (for the Tiled extension) writes the map as a TMX file of its own, with the tilesets\n"
+     "        inside, into a new private file in the temporary folder and prints its name. A map with\n"
+     "        cells TMX cannot say is refused with the list of them.\n"},
+    {"tiled-scratch", "tiled-scratch  (for the Tiled extension) makes a new private TMX file to save into.\n"},
+    {"tiled-save",
+     "tiled-save  (for the Tiled extension) reads the TMX Tiled saved and writes the map file, as the\n"
+     "        game saves it: whole or not at all.\n"},
 };
 
 constexpr const char* kClosing =
@@ -219,6 +239,19 @@ std::optional<QString> PicturePath(const fs::path& folder, const fs::path& pictu
     return text;
 }
 
+// The cells TMX cannot say, one line for each kind, in check's words.
+std::string UnsaidCellsList(const mapbridge::ExportedMap& map) {
+    std::string lines;
+    const auto line = [&](const mapbridge::UnsaidCells& cells, const char* what) {
+        if (cells.count > 0)
+            lines += "  " + std::string(what) + ": " + std::to_string(cells.count) + " (the first at column " +
+                     std::to_string(cells.firstX) + ", row " + std::to_string(cells.firstY) + ")\n";
+    };
+    line(map.tilesOutsideSheet, "tiles outside the terrain sheet (the game shows black)");
+    line(map.otherPassability, "passability values other than 0 and 1 (the game lets walkers in)");
+    return lines;
+}
+
 // --- Commands ---
 
 int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::LayerEncoding encoding, bool force) {
@@ -255,12 +288,11 @@ int Export(const std::string& mapPath, const std::string& tmxPath, mapbridge::La
     }
     if (const platform::FileOutcome written = platform::WriteRegularFiles(files); !written.ok())
         return Fail("nothing written: " + CannotWrite(written));
-    if (map.changedCells > 0)
+    if (map.unsaidCells() > 0)
         std::printf(
-            "%d cells cannot be said exactly in TMX and were changed, the first at column %d, row %d: a tile outside "
-            "the terrain sheet became an empty cell, a passability other than 0 or 1 became open (as the game "
-            "treats both). `tinybramble-map check %s` lists them.\n",
-            map.changedCells, map.firstChangedX, map.firstChangedY, mapPath.c_str());
+            "%d cells cannot be said exactly in TMX and were changed: a tile outside the terrain sheet became an "
+            "empty cell, a passability other than 0 or 1 became open (as the game treats both).\n%s",
+            map.unsaidCells(), UnsaidCellsList(map).c_str());
     return 0;
 }
 
@@ -269,7 +301,10 @@ bool LooksLike(const std::string& path, const std::string& extension) {
     return QString::fromStdString(path).endsWith(QString::fromStdString(extension), Qt::CaseInsensitive);
 }
 
-int Import(const std::string& tmxPath, const std::string& mapPath) {
+// Whether the map a TMX replaces is kept beside it.
+enum class Backup { Keep, None };
+
+int Import(const std::string& tmxPath, const std::string& mapPath, Backup backup = Backup::Keep) {
     std::string error;
     const auto tmx = ReadWhole(tmxPath, mapbridge::kTmxSizeLimit + 1, error);
     if (!tmx) return Fail(error);
@@ -280,8 +315,10 @@ int Import(const std::string& tmxPath, const std::string& mapPath) {
         !imported.ok())
         return Fail(tmxPath + " is not taken: " + Refusal(imported), 1);
 
-    const std::string backup = mapPath + ".bak";
-    if (const std::string problem = OutputProblem({mapPath, backup}, inputs); !problem.empty())
+    const std::string backupPath = mapPath + ".bak";
+    std::vector<std::string> outputs = {mapPath};
+    if (backup == Backup::Keep) outputs.push_back(backupPath);
+    if (const std::string problem = OutputProblem(outputs, inputs); !problem.empty())
         return Fail("nothing written: " + problem);
     const std::string text = game::FormatMapText(grid);
     const platform::FileContents old = platform::ReadRegularFile(mapPath, game::kMapReadLimit + 1);
@@ -289,13 +326,14 @@ int Import(const std::string& tmxPath, const std::string& mapPath) {
         std::printf("%s is unchanged\n", mapPath.c_str());
         return 0;
     }
+    const bool keepOld = backup == Backup::Keep && old.outcome.ok();
     std::vector<platform::FileToWrite> files;
     // The map replaced is kept whole, however much of it the reader would look at.
-    if (old.outcome.ok()) files.push_back({backup, {}, nullptr, mapPath});
+    if (keepOld) files.push_back({backupPath, {}, nullptr, mapPath});
     files.push_back({mapPath, text});
     if (const platform::FileOutcome written = platform::WriteRegularFiles(files); !written.ok())
         return Fail("nothing written: " + CannotWrite(written));
-    if (old.outcome.ok()) std::printf("the map it replaced is kept as %s\n", backup.c_str());
+    if (keepOld) std::printf("the map it replaced is kept as %s\n", backupPath.c_str());
     return 0;
 }
 
@@ -328,6 +366,97 @@ int Check(const std::string& mapPath) {
     const mapbridge::CheckReport report = mapbridge::CheckMapText(*text);
     std::printf("%s: %s", mapPath.c_str(), report.text.c_str());
     return report.problems == 0 ? 0 : 1;
+}
+
+// --- The Tiled extension and what it asks of the tool ---
+
+// A new file only this user can read, in the temporary folder; its name is printed for the
+// extension, which removes it. False (with the reason said) when it cannot be made.
+bool MakeScratchFile(std::string_view bytes) {
+    QTemporaryFile file(QDir::tempPath() + "/tinybramble-XXXXXX.tmx");
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        Fail("cannot make a file in " + QDir::tempPath().toStdString() + ": " + file.errorString().toStdString());
+        return false;
+    }
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush()) {
+        Fail("cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString());
+        file.remove();
+        return false;
+    }
+    std::printf("%s\n", file.fileName().toStdString().c_str());
+    return true;
+}
+
+// The map as Tiled opens it: a TMX of its own with the tilesets inside, naming the game's pictures
+// by their absolute paths (the file is read from the temporary folder). A cell TMX cannot say
+// would come back otherwise at the first save, so such a map is refused.
+int TiledOpen(const std::string& mapPath) {
+    std::string error;
+    const auto grid = ReadMap(mapPath, error);
+    if (!grid) return Fail(error);
+    const fs::path images = ImagesFolder(mapPath);
+    if (images.empty()) return Fail(NoPictures(mapPath));
+    const std::optional<QString> terrainName = PicturePath({}, images / mapbridge::kTerrainImage);
+    const std::optional<QString> passabilityName = PicturePath({}, images / mapbridge::kPassabilityImage);
+    if (!terrainName || !passabilityName)
+        return Fail("the game's pictures in " + images.string() + " have a path that is not UTF-8 text, which a TMX map cannot name");
+    const mapbridge::ExportedMap map = mapbridge::ExportTmx(*grid, *terrainName, *passabilityName, mapbridge::LayerEncoding::Csv,
+                                                           mapbridge::TilesetPlacement::Embedded);
+    if (map.unsaidCells() > 0)
+        return Fail(mapPath + " holds " + std::to_string(map.unsaidCells()) +
+                        " cells Tiled cannot show as they are; a save from Tiled would change them:\n" + UnsaidCellsList(map) +
+                        "Change them in the game's editor first (`tinybramble-map check " + mapPath + "` lists them).",
+                    1);
+    return MakeScratchFile(Bytes(map.tmx)) ? 0 : 2;
+}
+
+fs::path TiledExtensionPath() {
+    return fs::path(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()) / "tiled" /
+           "extensions" / mapbridge::kTiledExtensionFile;
+}
+
+int InstallTiledExtension(bool force) {
+    const fs::path target = TiledExtensionPath();
+    QFile text(":/tinybramble.js");
+    if (!text.open(QIODevice::ReadOnly)) return Fail("the extension is missing from this map tool");
+    const QByteArray extension = mapbridge::TiledExtension(text.readAll(), QCoreApplication::applicationFilePath());
+
+    const platform::FileContents old = platform::ReadRegularFile(target.string(), mapbridge::kTmxSizeLimit);
+    const QByteArray oldBytes = QByteArray::fromStdString(old.bytes);
+    if (old.outcome.ok() && oldBytes == extension) {
+        std::printf("%s is installed already\n", target.c_str());
+        return 0;
+    }
+    if (old.outcome.ok() && !force && !mapbridge::IsAsInstalled(oldBytes))
+        return Fail("nothing written: " + target.string() +
+                        " was changed since it was installed, or is not of our making (--force replaces it)",
+                    1);
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (error) return Fail("cannot make the folder " + target.parent_path().string() + ": " + error.message());
+    if (const platform::FileOutcome written = platform::WriteRegularFile(target.string(), Bytes(extension)); !written.ok())
+        return Fail("nothing written: " + CannotWrite(written));
+    std::printf("installed %s: Tiled opens and saves the game's map files (*.map) from its next start\n", target.c_str());
+    return 0;
+}
+
+int RemoveTiledExtension(bool force) {
+    const fs::path target = TiledExtensionPath();
+    const platform::FileContents old = platform::ReadRegularFile(target.string(), mapbridge::kTmxSizeLimit);
+    if (old.outcome.code == platform::FileStatus::Missing) {
+        std::printf("%s is not there: nothing to remove\n", target.c_str());
+        return 0;
+    }
+    if (!old.outcome.ok()) return Fail(CannotRead(old.outcome));
+    if (!force && !mapbridge::IsAsInstalled(QByteArray::fromStdString(old.bytes)))
+        return Fail("nothing removed: " + target.string() +
+                        " was changed since it was installed, or is not of our making (--force removes it)",
+                    1);
+    std::error_code error;
+    if (!fs::remove(target, error)) return Fail("cannot remove " + target.string() + ": " + error.message());
+    std::printf("removed %s\n", target.c_str());
+    return 0;
 }
 
 // --- The command line ---
@@ -406,9 +535,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (help == kCommandHelp.end()) return UsageError("unknown command \"" + a.command + "\"");
-    if ((a.encoding || a.force) && a.command != "export")
-        return UsageError("--encoding and --force belong to export");
-    const std::size_t wanted = a.command == "check" ? 1 : 2;
+    if (a.encoding && a.command != "export") return UsageError("--encoding belongs to export");
+    if (a.force && a.command != "export" && a.command != "tiled-extension")
+        return UsageError("--force belongs to export and tiled-extension");
+    if (a.command == "tiled-extension") {
+        if (a.files.size() == 1 && a.files[0] == "install") return InstallTiledExtension(a.force);
+        if (a.files.size() == 1 && a.files[0] == "remove") return RemoveTiledExtension(a.force);
+        return UsageError("tiled-extension takes install or remove");
+    }
+    if (a.command == "tiled-scratch") {
+        if (!a.files.empty()) return UsageError("tiled-scratch takes no files");
+        return MakeScratchFile({}) ? 0 : 2;
+    }
+    const std::size_t wanted = a.command == "check" || a.command == "tiled-open" ? 1 : 2;
     if (a.files.size() != wanted) return UsageError(a.command + " takes " + std::to_string(wanted) + (wanted == 1 ? " file" : " files"));
 
     mapbridge::LayerEncoding encoding = mapbridge::LayerEncoding::Csv;
@@ -427,6 +566,8 @@ int main(int argc, char** argv) {
         return UsageError("\"" + a.files[0] + "\" and \"" + a.files[1] +
                           "\" look swapped: import reads the TMX first and writes the map second (import TMX MAP)");
     if (a.command == "import") return Import(a.files[0], a.files[1]);
+    if (a.command == "tiled-open") return TiledOpen(a.files[0]);
+    if (a.command == "tiled-save") return Import(a.files[0], a.files[1], Backup::None);
     if (a.command == "render") return Render(a.files[0], a.files[1]);
     return Check(a.files[0]);
 }

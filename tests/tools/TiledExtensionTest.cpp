@@ -1,0 +1,330 @@
+// The Tiled extension: Tiled itself (headless) opens and saves the game's map file through it, and
+// the map tool installs and removes it.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/MapDocument.h"
+#include "game/MapFile.h"
+#include "tests/support/TestSupport.h"
+#include "tests/tools/HandMaps.h"
+#include "tests/tools/Programs.h"
+#include "tools/tiled/TmxMap.h"
+
+namespace fs = std::filesystem;
+using namespace game;
+using programs::MapTool;
+using programs::ProgramRun;
+using testsupport::ReadFileBytes;
+using testsupport::StateOf;
+using testsupport::WriteFileBytes;
+
+namespace {
+
+constexpr int kTiledTimeoutMs = 60000;  // a run that waits on a pipe fails instead of hanging
+
+// A game's folder (images/, map/mapdata.map) as the working directory, a configuration folder of
+// its own with the extension installed, and a temporary folder of its own for the scratch files
+// the extension hands between Tiled and the map tool.
+class TiledExtension : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_TILED();
+        dir.CopyProjectImages();
+        fs::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
+        fs::create_directory("scratch");
+        if (const char* tmp = std::getenv("TMPDIR")) previousTmp = tmp;
+        setenv("TMPDIR", (dir.Path() / "scratch").c_str(), 1);
+        const ProgramRun installed = MapTool({"tiled-extension", "install"});
+        ASSERT_EQ(installed.status, 0) << installed.err;
+    }
+    void TearDown() override {
+        if (previousTmp)
+            setenv("TMPDIR", previousTmp->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+    static ProgramRun Tiled(const QStringList& arguments) {
+        return programs::RunProgram("tiled", arguments, kTiledTimeoutMs);
+    }
+    // Tiled, as a user whose permissions hold: root's power to write anywhere is dropped.
+    static ProgramRun TiledWithoutRootsPower(const QStringList& arguments) {
+        if (geteuid() != 0) return Tiled(arguments);
+        return programs::RunProgram(
+            "setpriv", QStringList{"--bounding-set=-dac_override,-dac_read_search,-fowner", "tiled"} + arguments, kTiledTimeoutMs);
+    }
+
+    fs::path ExtensionFile() const { return config.Path() / "tiled" / "extensions" / "tinybramble.js"; }
+
+    static std::unique_ptr<MapGrid> ReadTmx(const std::string& path) {
+        auto grid = std::make_unique<MapGrid>();
+        const mapbridge::TmxOutcome read =
+            mapbridge::ImportTmx(QByteArray::fromStdString(ReadFileBytes(path)), fs::current_path().string(), *grid);
+        EXPECT_TRUE(read.ok()) << path << ": problem " << int(read.code);
+        return grid;
+    }
+
+    // The bytes the game's own save writes for the map it reads from text.
+    static std::string GameSaves(const std::string& text) {
+        auto grid = std::make_unique<MapGrid>();
+        ParseMapText(*grid, text);
+        return FormatMapText(*grid);
+    }
+
+    // The files handed between Tiled and the map tool are removed (Qt keeps a folder of its own there).
+    void ExpectNoScratchFileLeft() const {
+        for (const auto& entry : fs::directory_iterator(dir.Path() / "scratch"))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("tinybramble-")) << entry.path();
+    }
+
+    testsupport::TempWorkDir dir;
+    testsupport::TempConfigDir config;
+    std::optional<std::string> previousTmp;
+};
+
+int DifferingCells(const MapGrid& a, const MapGrid& b) {
+    int differing = 0;
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x) differing += !(a.at(x, y) == b.at(x, y));
+    return differing;
+}
+
+// The map file's text with the cell at (x, y) written as `group`. Each of the file's groups starts
+// with a comma: ",sheet,column,row,passability".
+std::size_t GroupStart(const std::string& text, int x, int y) {
+    std::size_t at = 0;
+    for (int row = 0; row < y; ++row) at = text.find('\n', at) + 1;
+    for (int comma = 0; comma < 4 * x + 1; ++comma) at = text.find(',', at) + 1;
+    return at;
+}
+
+std::string WithCell(std::string text, int x, int y, const std::string& group) {
+    const std::size_t at = GroupStart(text, x, y);
+    std::size_t end = at;
+    for (int comma = 0; comma < 3; ++comma) end = text.find(',', end) + 1;
+    end = text.find_first_of(",\r\n", end);
+    return text.replace(at, end - at, group);
+}
+
+}  // namespace
+
+// --- Opening ---
+
+TEST_F(TiledExtension, OpensTheGamesMapWithTheLayersAndTilesetsOfTheExport) {
+    const ProgramRun opened = Tiled({"--export-map", "tmx", "map/mapdata.map", "opened.tmx"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    ASSERT_EQ(MapTool({"export", "map/mapdata.map", "exported.tmx"}).status, 0);
+    EXPECT_EQ(DifferingCells(*ReadTmx("opened.tmx"), *ReadTmx("exported.tmx")), 0);
+
+    const std::string tmx = ReadFileBytes("opened.tmx");
+    for (const char* says : {"name=\"terrain\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"324\" columns=\"18\"",
+                             "source=\"images/Map_0.bmp\"", "name=\"passability\" tilewidth=\"16\"",
+                             "source=\"images/passability.png\"", "<layer id=\"1\" name=\"terrain\"",
+                             "<layer id=\"2\" name=\"passability\""})
+        EXPECT_NE(tmx.find(says), std::string::npos) << says;
+    ExpectNoScratchFileLeft();
+}
+
+// --- Saving ---
+
+TEST_F(TiledExtension, SavesATmxAsTheMapToolsImportWritesIt) {
+    ASSERT_EQ(MapTool({"export", "--encoding", "zlib", "map/mapdata.map", "exported.tmx"}).status, 0);
+    handmaps::HandMap hand;  // other first gids, embedded tilesets, every tile of the sheet
+    hand.terrainFirstGid = 3;
+    hand.passabilityFirstGid = 400;
+    hand.terrainTileset =
+        " <tileset firstgid=\"3\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"324\" columns=\"18\">\n"
+        "  <image source=\"images/Map_0.bmp\" width=\"288\" height=\"288\"/>\n </tileset>\n";
+    hand.terrain = [](int x, int y) { return 3u + std::uint32_t(x * 7 + y) % 324; };
+    hand.passabilityImage = "images/passability.png";
+    WriteFileBytes("hand.tmx", handmaps::HandTmx(hand));
+
+    for (const char* tmx : {"exported.tmx", "hand.tmx"}) {
+        SCOPED_TRACE(tmx);
+        const ProgramRun saved = Tiled({"--export-map", "tinybramble", tmx, "saved.map"});
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        ASSERT_EQ(MapTool({"import", tmx, "imported.map"}).status, 0);
+        EXPECT_TRUE(ReadFileBytes("saved.map") == ReadFileBytes("imported.map"));
+        EXPECT_FALSE(fs::exists("saved.map.bak")) << "a save from Tiled is the game's save: no backup";
+        fs::remove("saved.map");
+        fs::remove("imported.map");
+    }
+    ExpectNoScratchFileLeft();
+}
+
+TEST_F(TiledExtension, SavesTheMapItOpenedAsTheGameSavesItOrRefusesCellsTmxCannotSay) {
+    const std::string world = ReadFileBytes("map/mapdata.map");
+    std::string crlf, shortRows;
+    for (char c : world) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    // Row 5 ends after 100 cells, and the last row is missing.
+    shortRows = world.substr(0, world.rfind('\n', world.size() - 2) + 1);
+    const std::size_t cut = GroupStart(shortRows, 100, 5) - 1;
+    shortRows.erase(cut, shortRows.find('\n', cut) - cut);
+    std::string blocked;
+    for (int y = 0; y < kMapHeight; ++y) {
+        for (int x = 0; x < kMapWidth; ++x)
+            blocked += ",0," + std::to_string(1 + x % 18) + "," + std::to_string(1 + y % 18) + "," + ((x + y) % 2 ? "1" : "0");
+        blocked += "\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        const char* refusal;  // null: saved as the game saves it
+    } cases[] = {
+        {"the default world", world, nullptr},
+        {"CR LF line ends", crlf, nullptr},
+        {"a short row and a missing one", shortRows, nullptr},
+        {"every tile, blocked and open", blocked, nullptr},
+        {"a tile outside the sheet", WithCell(world, 5, 2, "0,19,1,0"),
+         "tiles outside the terrain sheet (the game shows black): 1 (the first at column 5, row 2)"},
+        {"a passability of 2", WithCell(world, 8, 3, "0,4,4,2"),
+         "passability values other than 0 and 1 (the game lets walkers in): 1 (the first at column 8, row 3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes("map/in.map", c.text);
+        const ProgramRun saved = Tiled({"--export-map", "tinybramble", "map/in.map", "map/out.map"});
+        if (c.refusal) {
+            EXPECT_NE(saved.status, 0);
+            EXPECT_NE(saved.err.find("Failed to load source map"), std::string::npos) << saved.err;
+            EXPECT_NE(saved.err.find(c.refusal), std::string::npos) << saved.err;
+            EXPECT_FALSE(fs::exists("map/out.map"));
+        } else {
+            ASSERT_EQ(saved.status, 0) << saved.err;
+            EXPECT_TRUE(ReadFileBytes("map/out.map") == GameSaves(c.text));
+        }
+        EXPECT_TRUE(ReadFileBytes("map/in.map") == c.text);
+        fs::remove("map/out.map");
+    }
+    EXPECT_TRUE(GameSaves(world) == world) << "the default world comes back byte for byte";
+    ExpectNoScratchFileLeft();
+}
+
+// A named pipe or a folder where the map should be, or a folder the user may not write into: Tiled
+// stops at once with the map tool's reason, and every file stays as it was.
+TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
+    testsupport::MakeFifo("pipe.map");
+    fs::create_directory("folder.map");
+    fs::create_directories("locked");
+    fs::copy_file("map/mapdata.map", "locked/mapdata.map");
+    handmaps::HandMap other;
+    other.terrainTileset =
+        " <tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"324\" columns=\"18\">\n"
+        "  <image source=\"images/Map_0.bmp\" width=\"288\" height=\"288\"/>\n </tileset>\n";
+    other.passabilityImage = "images/passability.png";
+    WriteFileBytes("other.tmx", handmaps::HandTmx(other));
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        {{"--export-map", "tmx", "pipe.map", "out.tmx"}, "cannot read pipe.map: not a regular file"},
+        {{"--export-map", "tmx", "folder.map", "out.tmx"}, "cannot read folder.map: a folder"},
+        {{"--export-map", "tinybramble", "other.tmx", "pipe.map"}, "cannot write pipe.map: not a regular file"},
+        {{"--export-map", "tinybramble", "other.tmx", "folder.map"}, "cannot write folder.map: a folder"},
+        {{"--export-map", "tinybramble", "other.tmx", "locked/mapdata.map"}, "cannot write locked/mapdata.map"},
+    };
+    const auto before = [] {
+        return std::vector{StateOf("pipe.map"), StateOf("folder.map"), StateOf("locked/mapdata.map"), StateOf("other.tmx")};
+    };
+    const auto states = before();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run = TiledWithoutRootsPower(c.arguments);
+        EXPECT_GT(run.status, 0) << "a refusal, not a hang or a crash\n" << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(before(), states);
+        EXPECT_FALSE(fs::exists("out.tmx"));
+    }
+    fs::permissions("locked", fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator("locked"), fs::directory_iterator()), 1) << "nothing left beside the map";
+    ExpectNoScratchFileLeft();
+}
+
+// --- The running game ---
+
+TEST_F(TiledExtension, TheGameNoticesASaveFromTiledAsAnyOutsideChange) {
+    auto grid = std::make_unique<MapGrid>();
+    MapDocument document(*grid, "map/mapdata.map");
+    document.read();
+    ASSERT_TRUE(document.mapRead().ok());
+    const MapCell before = grid->at(0, 0);
+
+    const ProgramRun opened = Tiled({"--export-map", "tmx", "map/mapdata.map", "painted.tmx"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    // Painted in Tiled: the first terrain tile becomes another.
+    std::string tmx = ReadFileBytes("painted.tmx");
+    const std::size_t data = tmx.find("<data encoding=\"csv\">\n") + std::string("<data encoding=\"csv\">\n").size();
+    tmx.replace(data, tmx.find(',', data) - data, "40");
+    WriteFileBytes("painted.tmx", tmx);
+    const ProgramRun saved = Tiled({"--export-map", "tinybramble", "painted.tmx", "map/mapdata.map"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+
+    EXPECT_EQ(document.checkOutsideChange().change, OutsideChange::Reloaded);
+    EXPECT_NE(grid->at(0, 0), before);
+    EXPECT_EQ(grid->at(0, 0).tileCol, 4);
+    EXPECT_EQ(grid->at(0, 0).tileRow, 3);
+}
+
+// --- Installing ---
+
+TEST_F(TiledExtension, InstallsRemovesAndKeepsACopyTheUserChanged) {
+    const std::string installed = ReadFileBytes(ExtensionFile());
+    EXPECT_NE(installed.find("var mapTool = \"" + programs::MapToolPath().toStdString() + "\";"), std::string::npos)
+        << "the extension runs the map tool that installed it";
+    EXPECT_NE(Tiled({"--export-formats"}).out.find(" tinybramble\n"), std::string::npos) << "Tiled loads it";
+
+    ProgramRun run = MapTool({"tiled-extension", "install"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("installed already"), std::string::npos) << run.out;
+
+    const std::string changed = installed + "// my own line\n";
+    WriteFileBytes(ExtensionFile(), changed);
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* says;
+    } refusals[] = {
+        {{"tiled-extension", "install"}, 1, "was changed since it was installed"},
+        {{"tiled-extension", "remove"}, 1, "was changed since it was installed"},
+        {{"tiled-extension", "install", "--force", "--encoding", "csv"}, 2, "--encoding belongs to export"},
+        {{"tiled-extension", "update"}, 2, "tiled-extension takes install or remove"},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        run = MapTool(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == changed);
+    }
+    ASSERT_EQ(MapTool({"tiled-extension", "install", "--force"}).status, 0);
+    EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == installed);
+
+    // The copy the installed game carries names the installed tool; it is ours, unchanged.
+    fs::copy_file(BRAMBLE_BINARY_DIR "/packaging/tinybramble.js", ExtensionFile(), fs::copy_options::overwrite_existing);
+    EXPECT_NE(ReadFileBytes(ExtensionFile()).find("/bin/tinybramble-map\""), std::string::npos);
+    run = MapTool({"tiled-extension", "install"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == installed);
+
+    run = MapTool({"tiled-extension", "remove"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(fs::exists(ExtensionFile()));
+    EXPECT_EQ(Tiled({"--export-formats"}).out.find("tinybramble"), std::string::npos);
+    run = MapTool({"tiled-extension", "remove"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("nothing to remove"), std::string::npos) << run.out;
+
+    WriteFileBytes(ExtensionFile(), changed);
+    EXPECT_EQ(MapTool({"tiled-extension", "remove", "--force"}).status, 0);
+    EXPECT_FALSE(fs::exists(ExtensionFile()));
+}

@@ -1,0 +1,73 @@
+// Tiny Bramble map format for Tiled: opens and saves the game's own map file (mapdata.map).
+//
+// The map tool reads and writes the file, so Tiled and the game follow one set of rules: the tool
+// hands Tiled the map as TMX and takes Tiled's TMX back; whatever it refuses, Tiled shows with the
+// tool's reason, and the map file is left as it was.
+
+// The map tool this extension was installed with (written in at install time).
+var mapTool = "@MAP_TOOL@";
+
+function runMapTool(args) {
+    if (!File.exists(mapTool))
+        throw new Error("the map tool " + mapTool + " is not there any more; install the extension again with " +
+                        "`tinybramble-map tiled-extension install`");
+    var process = new Process();
+    var status = process.exec(mapTool, args, false);  // a refusal is read below, not thrown
+    var run = {status: status, out: process.readStdOut(), err: process.readStdErr()};
+    process.close();
+    return run;
+}
+
+// The tool's own words for a refusal, without its name before them.
+function reasonOf(run) {
+    var text = run.err.trim().replace(/^tinybramble-map: /, "");
+    return text !== "" ? text : "the map tool stopped with status " + run.status;
+}
+
+// The TMX file the map tool made and named (private to this user); the caller removes it.
+function fileMadeBy(run) {
+    if (run.status !== 0) throw new Error(reasonOf(run));
+    return run.out.trim();
+}
+
+tiled.registerMapFormat("tinybramble", {
+    name: "Tiny Bramble map (*.map)",
+    extension: "map",
+
+    read: function (fileName) {
+        var tmx = fileMadeBy(runMapTool(["tiled-open", fileName]));
+        try {
+            var map = tiled.mapFormat("tmx").read(tmx);
+            if (!map) throw new Error("Tiled could not read the map the tool made of " + fileName);
+            return map;
+        } finally {
+            File.remove(tmx);
+        }
+    },
+
+    // Returns what went wrong, or nothing when the map was saved. The command line shows only that
+    // a save failed, so the reason goes to the console as well.
+    write: function (map, fileName) {
+        var refuse = function (reason) {
+            console.error(fileName + " is not saved: " + reason);
+            return reason;
+        };
+        var tmx;
+        try {
+            tmx = fileMadeBy(runMapTool(["tiled-scratch"]));
+        } catch (error) {
+            return refuse(error.message);
+        }
+        try {
+            var notWritten = tiled.mapFormat("tmx").write(map, tmx);
+            if (notWritten) return refuse(notWritten);
+            var saved = runMapTool(["tiled-save", tmx, fileName]);
+            if (saved.status !== 0) return refuse(reasonOf(saved));
+            return "";
+        } catch (error) {
+            return refuse(error.message);
+        } finally {
+            File.remove(tmx);
+        }
+    },
+});
