@@ -1,5 +1,6 @@
 // The Tiled bridge on the default world: export, import and render of the full 400 x 400 map,
-// beside Tiled's own tmxrasterizer rendering the same export in the same run.
+// beside Tiled's own tmxrasterizer rendering the same export in the same run; and Tiled opening
+// and saving the game's map through our extension, beside Tiled opening and saving the TMX.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -28,6 +29,8 @@ struct Fixture {
     QImage sheet{kSource + "/images/Map_0.bmp"};
     QTemporaryDir dir;
     mapbridge::ExportedMap exported;
+    QTemporaryDir tiledConfig;  // Tiled's, with our extension installed
+    QTemporaryDir cache;        // where the extension and the map tool hand maps over
 
     Fixture() {
         ParseMapText(world, platform::ReadRegularFile((kSource + "/map/mapdata.map").toStdString(), kMapReadLimit).bytes);
@@ -40,7 +43,25 @@ struct Fixture {
             file.open(QIODevice::WriteOnly);
             file.write(bytes);
         }
+        // The game's folder the extension opens: map/world.map with images/ beside map/.
+        QDir(dir.path()).mkpath("map");
+        QFile::copy(kSource + "/map/mapdata.map", dir.filePath("map/world.map"));
+        QFile::link(kSource + "/images", dir.filePath("images"));
+        QProcess install;
+        install.setProcessEnvironment(TiledEnvironment());
+        install.start(kMapTool, {"tiled-extension", "install"});
+        install.waitForFinished(-1);
     }
+
+    QProcessEnvironment TiledEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", tiledConfig.path());
+        env.insert("XDG_CACHE_HOME", cache.path());
+        return env;
+    }
+
+    static inline const QString kMapTool = QStringLiteral(BRAMBLE_BINARY_DIR "/tools/tinybramble-map");
 };
 
 Fixture& Shared() {
@@ -93,12 +114,29 @@ void BM_Tmxrasterizer(benchmark::State& state) {
     }
 }
 
+// Tiled converting one file into another on the command line: it opens the first with the format
+// its name asks for and saves the second in the format named.
+void BM_Tiled(benchmark::State& state, const char* format, const char* from, const char* to) {
+    Fixture& f = Shared();
+    if (QStandardPaths::findExecutable("tiled").isEmpty()) return state.SkipWithError("Tiled is not installed");
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(f.TiledEnvironment());
+        process.start("tiled", {"--export-map", format, f.dir.filePath(from), f.dir.filePath(to)});
+        process.waitForFinished(-1);
+        if (process.exitCode() != 0) return state.SkipWithError(process.readAllStandardError().constData());
+    }
+}
+
 BENCHMARK(BM_Export)->Arg(int(mapbridge::LayerEncoding::Csv))->Arg(int(mapbridge::LayerEncoding::Base64Zlib))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderToPng)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Tmxrasterizer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Tiled, tmx_to_tmx, "tmx", "world.tmx", "out.tmx")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Tiled, map_to_tmx, "tmx", "map/world.map", "out.tmx")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Tiled, tmx_to_map, "tinybramble", "world.tmx", "map/out.map")->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
@@ -115,6 +153,15 @@ void PrintSummary(const SummaryReporter& r) {
     std::printf("  render and encode it as PNG    %7.1f ms\n", png);
     if (tiled > 0)
         std::printf("  Tiled's tmxrasterizer, same map to PNG: %.1f ms (%.1fx ours with the PNG)\n", tiled, tiled / png);
+
+    const double peer = r.Time("BM_Tiled/tmx_to_tmx/iterations:10");
+    const double open = r.Time("BM_Tiled/map_to_tmx/iterations:10"), save = r.Time("BM_Tiled/tmx_to_map/iterations:10");
+    if (peer <= 0 || open <= 0 || save <= 0) return;
+    const auto within = [&](double ms) { return ms <= 2 * peer ? "met" : "NOT met"; };
+    std::printf("\nTiled on the command line, the same world (target: within 2x of Tiled with the TMX):\n");
+    std::printf("  TMX to TMX (Tiled's own)            %7.1f ms\n", peer);
+    std::printf("  opening the .map through ours       %7.1f ms  %.2fx  %s\n", open, open / peer, within(open));
+    std::printf("  saving the .map through ours        %7.1f ms  %.2fx  %s\n", save, save / peer, within(save));
 }
 
 int main(int argc, char** argv) {

@@ -31,25 +31,25 @@ namespace {
 constexpr int kTiledTimeoutMs = 60000;  // a run that waits on a pipe fails instead of hanging
 
 // A game's folder (images/, map/mapdata.map) as the working directory, a configuration folder of
-// its own with the extension installed, and a temporary folder of its own for the scratch files
-// the extension hands between Tiled and the map tool.
+// its own with the extension installed, and a cache folder of its own, where the extension and the
+// map tool hand maps to each other.
 class TiledExtension : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_TILED();
         dir.CopyProjectImages();
         fs::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
-        fs::create_directory("scratch");
-        if (const char* tmp = std::getenv("TMPDIR")) previousTmp = tmp;
-        setenv("TMPDIR", (dir.Path() / "scratch").c_str(), 1);
+        fs::create_directory("cache");
+        if (const char* cache = std::getenv("XDG_CACHE_HOME")) previousCache = cache;
+        setenv("XDG_CACHE_HOME", (dir.Path() / "cache").c_str(), 1);
         const ProgramRun installed = MapTool({"tiled-extension", "install"});
         ASSERT_EQ(installed.status, 0) << installed.err;
     }
     void TearDown() override {
-        if (previousTmp)
-            setenv("TMPDIR", previousTmp->c_str(), 1);
+        if (previousCache)
+            setenv("XDG_CACHE_HOME", previousCache->c_str(), 1);
         else
-            unsetenv("TMPDIR");
+            unsetenv("XDG_CACHE_HOME");
     }
 
     static ProgramRun Tiled(const QStringList& arguments) {
@@ -79,15 +79,16 @@ protected:
         return FormatMapText(*grid);
     }
 
-    // The files handed between Tiled and the map tool are removed (Qt keeps a folder of its own there).
-    void ExpectNoScratchFileLeft() const {
-        for (const auto& entry : fs::directory_iterator(dir.Path() / "scratch"))
-            EXPECT_FALSE(entry.path().filename().string().starts_with("tinybramble-")) << entry.path();
+    // The maps handed between Tiled and the map tool are removed.
+    void ExpectNothingHandedOverLeft() const {
+        const fs::path handOver = dir.Path() / "cache" / "tinybramble" / "tiled";
+        EXPECT_TRUE(fs::exists(handOver)) << "the hand-over folder was used";
+        EXPECT_TRUE(fs::is_empty(handOver));
     }
 
     testsupport::TempWorkDir dir;
     testsupport::TempConfigDir config;
-    std::optional<std::string> previousTmp;
+    std::optional<std::string> previousCache;
 };
 
 int DifferingCells(const MapGrid& a, const MapGrid& b) {
@@ -130,7 +131,7 @@ TEST_F(TiledExtension, OpensTheGamesMapWithTheLayersAndTilesetsOfTheExport) {
                              "source=\"images/passability.png\"", "<layer id=\"1\" name=\"terrain\"",
                              "<layer id=\"2\" name=\"passability\""})
         EXPECT_NE(tmx.find(says), std::string::npos) << says;
-    ExpectNoScratchFileLeft();
+    ExpectNothingHandedOverLeft();
 }
 
 // --- Saving ---
@@ -157,7 +158,7 @@ TEST_F(TiledExtension, SavesATmxAsTheMapToolsImportWritesIt) {
         fs::remove("saved.map");
         fs::remove("imported.map");
     }
-    ExpectNoScratchFileLeft();
+    ExpectNothingHandedOverLeft();
 }
 
 TEST_F(TiledExtension, SavesTheMapItOpenedAsTheGameSavesItOrRefusesCellsTmxCannotSay) {
@@ -205,7 +206,7 @@ TEST_F(TiledExtension, SavesTheMapItOpenedAsTheGameSavesItOrRefusesCellsTmxCanno
         fs::remove("map/out.map");
     }
     EXPECT_TRUE(GameSaves(world) == world) << "the default world comes back byte for byte";
-    ExpectNoScratchFileLeft();
+    ExpectNothingHandedOverLeft();
 }
 
 // A named pipe or a folder where the map should be, or a folder the user may not write into: Tiled
@@ -247,7 +248,7 @@ TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
     }
     fs::permissions("locked", fs::perms::owner_all);
     EXPECT_EQ(std::distance(fs::directory_iterator("locked"), fs::directory_iterator()), 1) << "nothing left beside the map";
-    ExpectNoScratchFileLeft();
+    ExpectNothingHandedOverLeft();
 }
 
 // --- The running game ---

@@ -306,21 +306,23 @@ struct NeededLayer {
 // another tileset, none beyond the game's picture whatever the tileset claims.
 TmxOutcome CheckLayer(const NeededLayer& layer, const Tilesets& tilesets) {
     const bool terrain = std::string_view(layer.name) == kTerrainLayer;
+    const QString image = QString::fromLatin1(layer.image);
     for (int i = 0; i < kLayerCells; ++i) {
         const std::uint32_t gid = layer.gids[std::size_t(i)];
         if (gid == 0) continue;
-        std::vector<std::string> where{layer.name, Number(i % kMapWidth), Number(i / kMapWidth)};
-        if (gid & kFlipFlags) return Refuse(TmxProblem::FlippedTile, where);
+        // The words are made only for a refusal: a map that is taken has 160,000 cells to a layer.
+        const auto refuse = [&](TmxProblem problem, std::vector<std::string> more = {}) {
+            std::vector<std::string> where{layer.name, Number(i % kMapWidth), Number(i / kMapWidth)};
+            where.insert(where.end(), more.begin(), more.end());
+            return Refuse(problem, std::move(where));
+        };
+        if (gid & kFlipFlags) return refuse(TmxProblem::FlippedTile);
         const Tileset* tileset = tilesets.Of(gid);
-        if (!tileset) return Refuse(TmxProblem::TileOfNoTileset, where);
-        if (tileset->image != QString::fromLatin1(layer.image)) {
-            where.push_back(Quote(tileset->image));
-            where.push_back(layer.image);
-            return Refuse(TmxProblem::TileOfOtherTileset, where);
-        }
+        if (!tileset) return refuse(TmxProblem::TileOfNoTileset);
+        if (tileset->image != image) return refuse(TmxProblem::TileOfOtherTileset, {Quote(tileset->image), layer.image});
         const std::uint32_t local = gid - tileset->firstGid;
         const bool inPicture = terrain ? local / kSheetColumns < std::uint32_t(kSheetRows) : local < 2;
-        if (!inPicture) return Refuse(TmxProblem::TileOutsidePicture, where);
+        if (!inPicture) return refuse(TmxProblem::TileOutsidePicture);
     }
     return {};
 }

@@ -24,10 +24,17 @@ function reasonOf(run) {
     return text !== "" ? text : "the map tool stopped with status " + run.status;
 }
 
-// The TMX file the map tool made and named (private to this user); the caller removes it.
-function fileMadeBy(run) {
-    if (run.status !== 0) throw new Error(reasonOf(run));
-    return run.out.trim();
+// The user's own folder for the maps handed between Tiled and the map tool: nobody else can put a
+// file of their making in their way there. Empty when the system names none.
+function handOverFolder() {
+    var process = new Process();
+    var cache = process.getEnv("XDG_CACHE_HOME");
+    if (!FileInfo.isAbsolutePath(cache)) {
+        var home = process.getEnv("HOME");
+        if (!FileInfo.isAbsolutePath(home)) return "";
+        cache = home + "/.cache";
+    }
+    return cache + "/tinybramble/tiled";
 }
 
 tiled.registerMapFormat("tinybramble", {
@@ -35,7 +42,9 @@ tiled.registerMapFormat("tinybramble", {
     extension: "map",
 
     read: function (fileName) {
-        var tmx = fileMadeBy(runMapTool(["tiled-open", fileName]));
+        var made = runMapTool(["tiled-open", fileName]);
+        if (made.status !== 0) throw new Error(reasonOf(made));
+        var tmx = made.out.trim();
         try {
             var map = tiled.mapFormat("tmx").read(tmx);
             if (!map) throw new Error("Tiled could not read the map the tool made of " + fileName);
@@ -52,12 +61,10 @@ tiled.registerMapFormat("tinybramble", {
             console.error(fileName + " is not saved: " + reason);
             return reason;
         };
-        var tmx;
-        try {
-            tmx = fileMadeBy(runMapTool(["tiled-scratch"]));
-        } catch (error) {
-            return refuse(error.message);
-        }
+        var folder = handOverFolder();
+        if (folder === "" || !File.makePath(folder))
+            return refuse("there is no folder of the user's own (XDG_CACHE_HOME or HOME) to hand the map to the map tool");
+        var tmx = folder + "/save-" + Date.now().toString(36) + "-" + Math.random().toString(36).slice(2) + ".tmx";
         try {
             var notWritten = tiled.mapFormat("tmx").write(map, tmx);
             if (notWritten) return refuse(notWritten);

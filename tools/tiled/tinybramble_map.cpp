@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "       tinybramble-map render MAP PNG\n"
     "       tinybramble-map check MAP\n"
     "       tinybramble-map tiled-extension install|remove [--force]\n"
-    "       tinybramble-map tiled-open MAP | tiled-scratch | tiled-save TMX MAP   (the extension's own)\n"
+    "       tinybramble-map tiled-open MAP | tiled-save TMX MAP   (the Tiled extension's own)\n"
     "       tinybramble-map --help | --version | COMMAND --help\n";
 
 const std::map<std::string, const char*> kCommandHelp = {
@@ -52,10 +52,9 @@ const std::map<std::string, const char*> kCommandHelp = {
      "        since it was installed is not replaced unless --force is given.\n"
      "tiled-extension remove   takes it out again (a changed copy only with --force).\n"},
     {"tiled-open",
-     "tiled-open  (for the Tiled extension) writes the map as a TMX file of its own, with the tilesets\n"
-     "        inside, into a new private file in the temporary folder and prints its name. A map with\n"
-     "        cells TMX cannot say is refused with the list of them.\n"},
-    {"tiled-scratch", "tiled-scratch  (for the Tiled extension) makes a new private TMX file to save into.\n"},
+     "tiled-open  (for the Tiled extension) writes the map as a TMX map with the tilesets inside, into\n"
+     "        a new file of the user's own (in ~/.cache/tinybramble/tiled), and prints its name. A map\n"
+     "        with cells TMX cannot say is refused with the list of them.\n"},
     {"tiled-save",
      "tiled-save  (for the Tiled extension) reads the TMX Tiled saved and writes the map file, as the\n"
      "        game saves it: whole or not at all.\n"},
@@ -370,13 +369,19 @@ int Check(const std::string& mapPath) {
 
 // --- The Tiled extension and what it asks of the tool ---
 
-// A new file only this user can read, in the temporary folder; its name is printed for the
-// extension, which removes it. False (with the reason said) when it cannot be made.
-bool MakeScratchFile(std::string_view bytes) {
-    QTemporaryFile file(QDir::tempPath() + "/tinybramble-XXXXXX.tmx");
+// The folder of the user's own where the extension and the tool hand maps to each other.
+QString HandOverFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tinybramble/tiled";
+}
+
+// Writes bytes into a new file only this user can read, in the hand-over folder, and prints its
+// name for the extension, which removes it. False (with the reason said) when it cannot be made.
+bool HandOver(std::string_view bytes) {
+    const QString folder = HandOverFolder();
+    QTemporaryFile file(folder + "/open-XXXXXX.tmx");
     file.setAutoRemove(false);
-    if (!file.open()) {
-        Fail("cannot make a file in " + QDir::tempPath().toStdString() + ": " + file.errorString().toStdString());
+    if (!QDir().mkpath(folder) || !file.open()) {
+        Fail("cannot make a file in " + folder.toStdString() + ": " + file.errorString().toStdString());
         return false;
     }
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush()) {
@@ -389,7 +394,7 @@ bool MakeScratchFile(std::string_view bytes) {
 }
 
 // The map as Tiled opens it: a TMX of its own with the tilesets inside, naming the game's pictures
-// by their absolute paths (the file is read from the temporary folder). A cell TMX cannot say
+// by their absolute paths (the file is read from the hand-over folder). A cell TMX cannot say
 // would come back otherwise at the first save, so such a map is refused.
 int TiledOpen(const std::string& mapPath) {
     std::string error;
@@ -408,7 +413,7 @@ int TiledOpen(const std::string& mapPath) {
                         " cells Tiled cannot show as they are; a save from Tiled would change them:\n" + UnsaidCellsList(map) +
                         "Change them in the game's editor first (`tinybramble-map check " + mapPath + "` lists them).",
                     1);
-    return MakeScratchFile(Bytes(map.tmx)) ? 0 : 2;
+    return HandOver(Bytes(map.tmx)) ? 0 : 2;
 }
 
 fs::path TiledExtensionPath() {
@@ -542,10 +547,6 @@ int main(int argc, char** argv) {
         if (a.files.size() == 1 && a.files[0] == "install") return InstallTiledExtension(a.force);
         if (a.files.size() == 1 && a.files[0] == "remove") return RemoveTiledExtension(a.force);
         return UsageError("tiled-extension takes install or remove");
-    }
-    if (a.command == "tiled-scratch") {
-        if (!a.files.empty()) return UsageError("tiled-scratch takes no files");
-        return MakeScratchFile({}) ? 0 : 2;
     }
     const std::size_t wanted = a.command == "check" || a.command == "tiled-open" ? 1 : 2;
     if (a.files.size() != wanted) return UsageError(a.command + " takes " + std::to_string(wanted) + (wanted == 1 ? " file" : " files"));
