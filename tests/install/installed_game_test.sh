@@ -21,6 +21,7 @@ app=org.tinybramble.TinyBramble
 
 echo "-- the install's files"
 for f in bin/tinybramble bin/tinybramble-map share/tinybramble/images/Map_0.bmp share/tinybramble/images/passability.png share/tinybramble/map/mapdata.map \
+         share/tinybramble/tiled/tinybramble.js \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml; do
   [[ -f "$prefix/$f" ]] || fail "missing $f"
 done
@@ -138,6 +139,20 @@ for tileset in terrain passability; do
   [[ $picture == /* ]] || fail "$tileset.tsx names the installed $picture by a relative path: a moved map would lose it"
   [[ -f "$picture" ]] || fail "$tileset.tsx points at $picture, which is not there"
 done
+
+echo "-- Tiled opens the player's world through the installed extension and the installed map tool"
+extension=$prefix/share/tinybramble/tiled/tinybramble.js
+grep -qF "var mapTool = \"$prefix/bin/tinybramble-map\";" "$extension" || fail "the installed extension does not name the installed map tool"
+if command -v tiled >/dev/null; then
+  mkdir -p "$work/config/tiled/extensions"
+  cp "$extension" "$work/config/tiled/extensions/"
+  (cd "$work/elsewhere" && HOME=$home XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen \
+     tiled --export-map tmx "$user_map" opened.tmx 2>/dev/null) || fail "Tiled cannot open the world through the installed extension"
+  grep -q 'name="passability"' "$work/elsewhere/opened.tmx" || fail "the opened world has no passability layer"
+  # The installed copy is, byte for byte, what the installed map tool installs.
+  HOME=$home XDG_CONFIG_HOME=$work/config "$prefix/bin/tinybramble-map" tiled-extension install | grep -q 'installed already$' ||
+    fail "the installed extension differs from the one the map tool installs"
+fi
 
 echo "-- a missing installed picture gives the error box, not the game"
 rm "$prefix/share/tinybramble/images/Chara_0.bmp"

@@ -16,6 +16,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/tools/HandMaps.h"
 #include "tests/tools/Programs.h"
+#include "tools/tiled/TiledExtension.h"
 #include "tools/tiled/TmxMap.h"
 
 namespace fs = std::filesystem;
@@ -310,9 +311,10 @@ TEST_F(TiledExtension, InstallsRemovesAndKeepsACopyTheUserChanged) {
     ASSERT_EQ(MapTool({"tiled-extension", "install", "--force"}).status, 0);
     EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == installed);
 
-    // The copy the installed game carries names the installed tool; it is ours, unchanged.
-    fs::copy_file(BRAMBLE_BINARY_DIR "/packaging/tinybramble.js", ExtensionFile(), fs::copy_options::overwrite_existing);
-    EXPECT_NE(ReadFileBytes(ExtensionFile()).find("/bin/tinybramble-map\""), std::string::npos);
+    // A copy installed for another map tool (the installed game's, or an older one) is ours, unchanged.
+    const QByteArray text = QByteArray::fromStdString(ReadFileBytes(testsupport::ProjectSourceDir() / "tools/tiled/tinybramble.js"));
+    WriteFileBytes(ExtensionFile(), mapbridge::TiledExtension(text, "/usr/games/tinybramble-map").toStdString());
+    EXPECT_NE(ReadFileBytes(ExtensionFile()).find("var mapTool = \"/usr/games/tinybramble-map\";"), std::string::npos);
     run = MapTool({"tiled-extension", "install"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == installed);
