@@ -37,6 +37,7 @@ echo "-- the contents"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/games/tinybramble ./usr/games/tinybramble-map ./usr/share/tinybramble/images/Chara_0.bmp \
          ./usr/share/tinybramble/map/mapdata.map ./usr/share/tinybramble/translations/tinybramble_zh_TW.qm \
+         ./usr/share/tinybramble/tiled/tinybramble.js \
          ./usr/share/applications/org.tinybramble.TinyBramble.desktop \
          ./usr/share/metainfo/org.tinybramble.TinyBramble.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/org.tinybramble.TinyBramble.png \
@@ -46,8 +47,12 @@ for f in ./usr/games/tinybramble ./usr/games/tinybramble-map ./usr/share/tinybra
   grep -qF " $f" <<<"$contents" || fail "the package lacks $f"
 done
 
-echo "-- the manual pages"
 dpkg-deb -x "$deb" "$work/root"
+echo "-- the Tiled extension runs the packaged map tool"
+grep -qF 'var mapTool = "/usr/games/tinybramble-map";' "$work/root/usr/share/tinybramble/tiled/tinybramble.js" ||
+  fail "the packaged Tiled extension does not name the packaged map tool"
+
+echo "-- the manual pages"
 for page in tinybramble tinybramble-map; do
   rendered=$(MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man6/$page.6.gz" 2>"$work/man-warnings")
   [[ ! -s "$work/man-warnings" ]] || { cat "$work/man-warnings"; fail "man warns about $page(6)"; }
