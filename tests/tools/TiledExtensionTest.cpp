@@ -210,8 +210,9 @@ TEST_F(TiledExtension, SavesTheMapItOpenedAsTheGameSavesItOrRefusesCellsTmxCanno
     ExpectNothingHandedOverLeft();
 }
 
-// A named pipe or a folder where the map should be, or a folder the user may not write into: Tiled
-// stops at once with the map tool's reason, and every file stays as it was.
+// A named pipe or a folder where the map should be, a folder the user may not write into, or a map
+// the game cannot take: Tiled stops at once with the map tool's reason, and every file stays as it
+// was.
 TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
     testsupport::MakeFifo("pipe.map");
     fs::create_directory("folder.map");
@@ -223,6 +224,8 @@ TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
         "  <image source=\"images/Map_0.bmp\" width=\"288\" height=\"288\"/>\n </tileset>\n";
     other.passabilityImage = "images/passability.png";
     WriteFileBytes("other.tmx", handmaps::HandTmx(other));
+    other.mapAttributes = R"(orientation="orthogonal" width="500" height="400" tilewidth="16" tileheight="16")";
+    WriteFileBytes("wide.tmx", handmaps::HandTmx(other));
     fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
 
     const struct {
@@ -234,6 +237,8 @@ TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
         {{"--export-map", "tinybramble", "other.tmx", "pipe.map"}, "cannot write pipe.map: not a regular file"},
         {{"--export-map", "tinybramble", "other.tmx", "folder.map"}, "cannot write folder.map: a folder"},
         {{"--export-map", "tinybramble", "other.tmx", "locked/mapdata.map"}, "cannot write locked/mapdata.map"},
+        {{"--export-map", "tinybramble", "wide.tmx", "locked/mapdata.map"},
+         "the map from Tiled is not taken: the map is 500 x 400 cells; the game's map is 400 x 400"},
     };
     const auto before = [] {
         return std::vector{StateOf("pipe.map"), StateOf("folder.map"), StateOf("locked/mapdata.map"), StateOf("other.tmx")};

@@ -303,7 +303,9 @@ bool LooksLike(const std::string& path, const std::string& extension) {
 // Whether the map a TMX replaces is kept beside it.
 enum class Backup { Keep, None };
 
-int Import(const std::string& tmxPath, const std::string& mapPath, Backup backup = Backup::Keep) {
+// tmxName names the TMX in a refusal: its path unless given (a map from Tiled is in a file the user
+// never saw).
+int Import(const std::string& tmxPath, const std::string& mapPath, Backup backup = Backup::Keep, std::string tmxName = {}) {
     std::string error;
     const auto tmx = ReadWhole(tmxPath, mapbridge::kTmxSizeLimit + 1, error);
     if (!tmx) return Fail(error);
@@ -312,7 +314,7 @@ int Import(const std::string& tmxPath, const std::string& mapPath, Backup backup
     const std::string folder = Absolute(tmxPath).parent_path().string();
     if (const mapbridge::TmxOutcome imported = mapbridge::ImportTmx(QByteArray::fromStdString(*tmx), folder, grid, &inputs);
         !imported.ok())
-        return Fail(tmxPath + " is not taken: " + Refusal(imported), 1);
+        return Fail((tmxName.empty() ? tmxPath : tmxName) + " is not taken: " + Refusal(imported), 1);
 
     const std::string backupPath = mapPath + ".bak";
     std::vector<std::string> outputs = {mapPath};
@@ -568,7 +570,7 @@ int main(int argc, char** argv) {
                           "\" look swapped: import reads the TMX first and writes the map second (import TMX MAP)");
     if (a.command == "import") return Import(a.files[0], a.files[1]);
     if (a.command == "tiled-open") return TiledOpen(a.files[0]);
-    if (a.command == "tiled-save") return Import(a.files[0], a.files[1], Backup::None);
+    if (a.command == "tiled-save") return Import(a.files[0], a.files[1], Backup::None, "the map from Tiled");
     if (a.command == "render") return Render(a.files[0], a.files[1]);
     return Check(a.files[0]);
 }
