@@ -9,6 +9,7 @@ packages=(
   qt6-base-private-dev          # Qt's own scale factor, set while the game's windows are rebuilt
   libxcb1-dev pkg-config        # X11's word on whether the game's window is wholly covered
   libfontconfig-dev             # the font configuration read while the display is connected
+  libsdl2-dev                   # game controllers
   fonts-arphic-uming fonts-dejavu-core fonts-liberation2 xvfb xauth
 )
 if [[ "${1:-}" == --package ]]; then

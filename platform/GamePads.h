@@ -1,0 +1,85 @@
+#pragma once
+// Game controllers, read through SDL's game-controller API on the thread that owns the pads: any
+// connected pad plays, and a pad is taken up or let go as it comes and goes. SDL is started for
+// game controllers alone (no window, video or sound). SDL's mapping database names the buttons,
+// and SDL_GAMECONTROLLERCONFIG adds mappings as SDL documents.
+#include <QObject>
+#include <QTimer>
+
+#include <bitset>
+#include <cstdint>
+#include <map>
+
+
+namespace platform {
+
+// A pad's controls by where they sit (the south button is A on an Xbox pad, Cross on a
+// PlayStation pad). The four directions are the D-pad's and the left stick's together.
+enum class PadButton {
+    South, East, West, North,
+    Back, Guide, Start,
+    LeftStick, RightStick, LeftShoulder, RightShoulder,
+    Up, Down, Left, Right,
+};
+inline constexpr int kPadButtons = 15;
+using PadButtons = std::bitset<kPadButtons>;
+inline constexpr std::size_t Bit(PadButton button) { return std::size_t(button); }
+
+// The left stick as four directions. Past the dead zone (a fraction of the stick's travel) a
+// direction is held; it is let go only when the stick comes back by the hysteresis more, so a
+// stick resting near the dead zone's edge does not flicker.
+struct StickDirections {
+    static constexpr double kHysteresis = 0.05;
+    double deadZone = 0.35;
+
+    // The directions held after the stick moved to (x, y), each in -1..1 (down and right are
+    // positive), given those held before.
+    PadButtons after(double x, double y, PadButtons before) const;
+};
+
+// The pads' buttons together: a button is held while any pad holds it, a direction while any pad's
+// D-pad or stick holds it. Each change comes as one press or one release; a pad removed lets go of
+// whatever only it held.
+class GamePads : public QObject {
+    Q_OBJECT
+public:
+    // How often the pads are read while one is connected (the longest a press waits before it is
+    // told), and while none is, only to notice one plugged in.
+    static constexpr int kPollMs = 16;
+    static constexpr int kIdlePollMs = 500;
+
+    explicit GamePads(QObject* parent = nullptr);
+    ~GamePads() override;
+
+    // Whether SDL's game controllers could be started; without them, no pad ever plays.
+    bool available() const { return available_; }
+    int connected() const { return int(pads_.size()); }
+    PadButtons held() const { return held_; }
+    void setDeadZone(double fraction) { stick_.deadZone = fraction; }
+    double deadZone() const { return stick_.deadZone; }
+
+    // Reads the pads now: what the poll timer does.
+    void poll();
+
+signals:
+    void pressed(platform::PadButton button);
+    void released(platform::PadButton button);
+    void connectedChanged(int count);
+
+private:
+    struct Pad {
+        void* controller;      // SDL_GameController
+        PadButtons stickHeld;  // the stick's directions, kept for the hysteresis
+    };
+    void open(int deviceIndex);
+    void close(std::int32_t instance);
+    void schedule();
+
+    bool available_ = false;
+    StickDirections stick_;
+    std::map<std::int32_t, Pad> pads_;  // by SDL's joystick instance
+    PadButtons held_;
+    QTimer timer_;
+};
+
+}  // namespace platform
