@@ -112,6 +112,7 @@ void GamePads::poll() {
         if (changed[std::size_t(i)] && !now[std::size_t(i)]) emit released(PadButton(i));
     for (int i = 0; i < kPadButtons; ++i)
         if (changed[std::size_t(i)] && now[std::size_t(i)]) emit pressed(PadButton(i));
+    emit polled();
     schedule();
 }
 

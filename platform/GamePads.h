@@ -65,6 +65,8 @@ signals:
     void pressed(platform::PadButton button);
     void released(platform::PadButton button);
     void connectedChanged(int count);
+    // After every reading, changed or not: what repeats a held control goes by.
+    void polled();
 
 private:
     struct Pad {

@@ -210,4 +210,22 @@ void LoginDialog::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void LoginDialog::padPressed(platform::PadButton button, bool) {
+    using platform::PadButton;
+    if (button == PadButton::South) {
+        c_.okButton->click();
+        return;
+    }
+    const int step = button == PadButton::Left || button == PadButton::Up ? -1
+                     : button == PadButton::Right || button == PadButton::Down ? 1
+                                                                                 : 0;
+    if (step == 0) return;
+    int chosen = 0;
+    for (int i = 0; i < 4; ++i)
+        if (c_.kindChoices[i]->isChecked()) chosen = i;
+    QRadioButton* next = c_.kindChoices[(chosen + step + 4) % 4];
+    next->setChecked(true);
+    next->setFocus();
+}
+
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <string>
 
+#include "ui/PadControl.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,13 +32,18 @@ struct LoginDialogControls {
 
 // The application's main window while the game runs: closing it, from anywhere and even while it
 // is hidden, ends the application.
-class LoginDialog : public QWidget {
+class LoginDialog : public QWidget, public PadWindow {
     Q_OBJECT
 public:
     explicit LoginDialog(QWidget* parent = nullptr);
     ~LoginDialog() override;
 
     const LoginDialogControls& controls() const { return c_; }
+
+    // A pad: the directions choose the character (left and up the one before, right and down the
+    // next), south logs in. The nickname is typed once: the dialog remembers it.
+    void padPressed(platform::PadButton button, bool repeated) override;
+    void padReleased(platform::PadButton) override {}
 
 signals:
     // An accepted nickname (Big5 bytes) and the chosen kind (0..3); the dialog hides afterwards.

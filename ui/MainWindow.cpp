@@ -527,4 +527,25 @@ bool MainWindow::confirmLeave() {
     return answer == kDiscard;
 }
 
+namespace {
+std::optional<game::GameKey> GameKeyOfPad(platform::PadButton button) {
+    switch (button) {
+        case platform::PadButton::South: return game::GameKey::Space;
+        case platform::PadButton::Left: return game::GameKey::Left;
+        case platform::PadButton::Up: return game::GameKey::Up;
+        case platform::PadButton::Right: return game::GameKey::Right;
+        case platform::PadButton::Down: return game::GameKey::Down;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
+void MainWindow::padPressed(platform::PadButton button, bool) {
+    if (const auto key = GameKeyOfPad(button)) play().keyPressed(*key);
+}
+
+void MainWindow::padReleased(platform::PadButton button) {
+    if (const auto key = GameKeyOfPad(button)) play().keyReleased(*key);
+}
+
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "game/MapEditing.h"
 
 #include "ui/ChatControls.h"
+#include "ui/PadControl.h"
 #include "ui/Palette.h"
 #include "view/FrameLoop.h"
 
@@ -72,7 +73,7 @@ struct MainWindowControls {
     QTimer* frameTimer = nullptr;   // 90 ms
 };
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public PadWindow {
     Q_OBJECT
 public:
     static constexpr int kNarrowClientWidth = 575;  // outer width 581: the editor is cut off
@@ -133,6 +134,10 @@ private slots:
     // Saves the map and shows the outcome; returns whether it was saved.
     bool saveMap();
     void wanderTick();
+
+    // A pad plays as the keyboard: the directions are the arrow keys, south is the Space key.
+    void padPressed(platform::PadButton button, bool repeated) override;
+    void padReleased(platform::PadButton button) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -189,6 +189,7 @@ void Session::applyWindowCommand(MainWindow::WindowCommand command) {
 
 void Session::setClock(platform::Clock clock) {
     clock_ = std::move(clock);
+    padControl_.setClock(clock_);
     if (mainWindow_) mainWindow_->frameLoop().clock = clock_;
 }
 

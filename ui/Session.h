@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/GamePads.h"
 #include "ui/MainWindow.h"
+#include "ui/PadControl.h"
 #include "ui/WindowScale.h"
 
 namespace game {
@@ -61,6 +63,8 @@ public:
     int rebuilds() const { return rebuilds_; }
     // Where the game's window reads the time (tests drive their own clock).
     void setClock(platform::Clock clock);
+    // The game controllers; tests read them by hand (poll) after moving a virtual pad.
+    platform::GamePads& pads() { return pads_; }
 
 protected:
     // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
@@ -93,6 +97,8 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
     platform::Clock clock_ = &platform::MillisecondsSinceBoot;
+    platform::GamePads pads_;
+    PadControl padControl_{pads_, clock_};
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done
