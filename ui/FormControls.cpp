@@ -173,15 +173,4 @@ bool GameKeysFirst::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-game::GameKey GameKeyOf(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Space: return game::GameKey::Space;
-        case Qt::Key_Left: return game::GameKey::Left;
-        case Qt::Key_Up: return game::GameKey::Up;
-        case Qt::Key_Right: return game::GameKey::Right;
-        case Qt::Key_Down: return game::GameKey::Down;
-        default: return game::GameKey::Other;
-    }
-}
-
 }  // namespace ui

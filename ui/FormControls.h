@@ -113,7 +113,5 @@ private:
     quint64 lastTimestamp_ = 0;
 };
 
-// The game's key for a Qt key: space and the four arrows, every other key Other.
-game::GameKey GameKeyOf(const QKeyEvent& event);
 
 }  // namespace ui

@@ -61,8 +61,8 @@ MouseLabel* StatusLabel(QWidget* parent, const char* name, const QRect& geometry
 
 // --- MainWindow ---
 
-MainWindow::MainWindow(game::Game& game, WindowState& state, QWidget* stage)
-    : QWidget(stage, stage ? Qt::Widget : Qt::Window), game_(game), state_(state) {
+MainWindow::MainWindow(game::Game& game, WindowState& state, const Bindings& bindings, QWidget* stage)
+    : QWidget(stage, stage ? Qt::Widget : Qt::Window), game_(game), state_(state), bindings_(bindings) {
     // 1. The window and its controls.
     if (!stage)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,11 +95,11 @@ MainWindow::MainWindow(game::Game& game, WindowState& state, QWidget* stage)
     gameKeysFirst_ = new GameKeysFirst(
         this,
         [this](QKeyEvent& e) {
-            play().keyPressed(GameKeyOf(e));
+            play().keyPressed(gameKeyOf(e));
             windowKey(e);
             editorKey(e);
         },
-        [this](QKeyEvent& e) { play().keyReleased(GameKeyOf(e)); });
+        [this](QKeyEvent& e) { play().keyReleased(gameKeyOf(e)); });
 
     // 5. What the document says: the title marks unsaved edits, the editor shows the brush.
     // (Full screen, the stage is the window that has the title.)
@@ -483,26 +483,35 @@ void MainWindow::viewMoved(int x, int y) {
     document().continueStroke(cellAt(x, y));
 }
 
+game::GameKey MainWindow::gameKeyOf(const QKeyEvent& key) const {
+    const std::optional<Action> action = bindings_.actionOfKey(key.keyCombination());
+    const std::optional<game::GameKey> gameKey = action ? GameKeyOfAction(*action) : std::nullopt;
+    return gameKey.value_or(game::GameKey::Other);
+}
+
+namespace {
+// The window's command an action is, if it is one. (Full screen, larger fills the screen, smaller
+// and x1 go back to whole-number scales.)
+std::optional<MainWindow::WindowCommand> CommandOf(Action action) {
+    switch (action) {
+        case Action::FullScreen: return MainWindow::WindowCommand::ToggleFullScreen;
+        case Action::Larger: return MainWindow::WindowCommand::ScaleUp;
+        case Action::Smaller: return MainWindow::WindowCommand::ScaleDown;
+        case Action::ActualSize: return MainWindow::WindowCommand::ScaleReset;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
 void MainWindow::windowKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool fullScreen = !isWindow();
-    const auto command = [&]() -> std::optional<WindowCommand> {
-        if (key.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) return WindowCommand::ToggleFullScreen;
-        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::AltModifier)
-            return WindowCommand::ToggleFullScreen;
-        // Escape leaves full screen unless the chat box takes it to close itself.
-        if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && fullScreen &&
-            QApplication::focusWidget() != c_.chatBox)
-            return WindowCommand::LeaveFullScreen;
-        // (Full screen, larger fills the screen, smaller and x1 go back to whole-number scales.)
-        if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) return std::nullopt;
-        // Ctrl and the key of + (with or without Shift, as keyboards differ), - and 0.
-        if (key.key() == Qt::Key_Plus || key.key() == Qt::Key_Equal) return WindowCommand::ScaleUp;
-        if (key.key() == Qt::Key_Minus || key.key() == Qt::Key_Underscore) return WindowCommand::ScaleDown;
-        if (key.key() == Qt::Key_0 || key.key() == Qt::Key_ParenRight) return WindowCommand::ScaleReset;
-        return std::nullopt;
-    }();
-    if (command) emit windowCommand(*command);
+    // Escape leaves full screen unless the chat box takes it to close itself.
+    if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && !isWindow() && QApplication::focusWidget() != c_.chatBox) {
+        emit windowCommand(WindowCommand::LeaveFullScreen);
+        return;
+    }
+    const std::optional<Action> action = bindings_.actionOfKey(key.keyCombination());
+    if (const auto command = action ? CommandOf(*action) : std::nullopt) emit windowCommand(*command);
 }
 
 void MainWindow::editorKey(const QKeyEvent& key) {
@@ -527,25 +536,16 @@ bool MainWindow::confirmLeave() {
     return answer == kDiscard;
 }
 
-namespace {
-std::optional<game::GameKey> GameKeyOfPad(platform::PadButton button) {
-    switch (button) {
-        case platform::PadButton::South: return game::GameKey::Space;
-        case platform::PadButton::Left: return game::GameKey::Left;
-        case platform::PadButton::Up: return game::GameKey::Up;
-        case platform::PadButton::Right: return game::GameKey::Right;
-        case platform::PadButton::Down: return game::GameKey::Down;
-        default: return std::nullopt;
-    }
-}
-}  // namespace
-
-void MainWindow::padPressed(platform::PadButton button, bool) {
-    if (const auto key = GameKeyOfPad(button)) play().keyPressed(*key);
+void MainWindow::padPressed(platform::PadButton button, bool repeated) {
+    const std::optional<Action> action = bindings_.actionOfPadButton(button);
+    if (!action) return;
+    if (const auto key = GameKeyOfAction(*action)) play().keyPressed(*key);
+    if (const auto command = CommandOf(*action); command && !repeated) emit windowCommand(*command);
 }
 
 void MainWindow::padReleased(platform::PadButton button) {
-    if (const auto key = GameKeyOfPad(button)) play().keyReleased(*key);
+    const std::optional<Action> action = bindings_.actionOfPadButton(button);
+    if (const auto key = action ? GameKeyOfAction(*action) : std::nullopt) play().keyReleased(*key);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 
 #include "game/MapEditing.h"
 
+#include "ui/Bindings.h"
 #include "ui/ChatControls.h"
 #include "ui/PadControl.h"
 #include "ui/Palette.h"
@@ -83,7 +84,8 @@ public:
     // Builds the window over a started game, showing `state` (which outlives it): a window of its
     // own, or the content of a full-screen stage. The window stays hidden and its timers stopped
     // until startGame or resumeGame.
-    MainWindow(game::Game& game, WindowState& state, QWidget* stage = nullptr);
+    // The player's keys and pad buttons are `bindings` (which outlive it too).
+    MainWindow(game::Game& game, WindowState& state, const Bindings& bindings, QWidget* stage = nullptr);
     ~MainWindow() override;
 
     // The player logged in: the game names the player and sets it up as `kind`; the window shows
@@ -135,7 +137,7 @@ private slots:
     bool saveMap();
     void wanderTick();
 
-    // A pad plays as the keyboard: the directions are the arrow keys, south is the Space key.
+    // A pad plays as the keyboard, each button as the action it is bound to.
     void padPressed(platform::PadButton button, bool repeated) override;
     void padReleased(platform::PadButton button) override;
 
@@ -163,6 +165,8 @@ private:
     std::optional<game::GridPoint> cellAt(int x, int y);
     // The window's keys: its scale and full screen.
     void windowKey(const QKeyEvent& key);
+    // The game's key a key is bound to; Other for every key that is no walk or coin.
+    game::GameKey gameKeyOf(const QKeyEvent& key) const;
     // Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and Ctrl+S, while the editor is unlocked and the key is not the
     // chat box's own.
     void editorKey(const QKeyEvent& key);
@@ -172,6 +176,7 @@ private:
 
     game::Game& game_;
     WindowState& state_;
+    const Bindings& bindings_;
     MainWindowControls c_;
     view::FrameLoop frameLoop_;
     GameKeysFirst* gameKeysFirst_ = nullptr;

@@ -10,10 +10,6 @@ using platform::PadButton;
 
 namespace {
 
-bool IsDirection(PadButton button) {
-    return button == PadButton::Up || button == PadButton::Down || button == PadButton::Left || button == PadButton::Right;
-}
-
 // The window the pad plays: the modal dialog in front, else the active window; none while the game
 // is not the active application.
 QWidget* ActiveWindow() {
@@ -59,11 +55,9 @@ void PadControl::press(PadButton button) {
     QWidget* target = ActiveWindow();
     if (!target) return;
     pressedIn_[std::size_t(button)] = target;
-    if (IsDirection(button)) {
-        repeating_ = int(button);
-        repeatedAt_ = clock_();
-        firstRepeatDone_ = false;
-    }
+    repeating_ = int(button);
+    repeatedAt_ = clock_();
+    firstRepeatDone_ = false;
     send(target, button, true, false);
 }
 
@@ -76,8 +70,10 @@ void PadControl::release(PadButton button) {
 
 void PadControl::repeat() {
     if (repeating_ < 0) return;
+    // Only a window that takes the pad itself, while still the one in front: a dialog answered by
+    // the press must not be answered again, nor the window after it.
     const QPointer<QWidget> target = pressedIn_[std::size_t(repeating_)];
-    if (!target) return;
+    if (!target || target != ActiveWindow() || !PadWindowOf(target)) return;
     const std::uint32_t now = clock_();
     if (!platform::TicksElapsed(now, repeatedAt_, firstRepeatDone_ ? repeatIntervalMs_ : kRepeatDelayMs)) return;
     repeatedAt_ = now;

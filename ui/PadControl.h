@@ -2,8 +2,9 @@
 // What a pad does in the game's windows, as the keyboard does there. In a window that takes the pad
 // itself (the main window, the login dialog) each press and release goes to it; in every other
 // dialog (questions, messages, the about box) south gives the default answer as Enter does and east
-// cancels as Escape does. A held direction repeats as a held key does. Only the game's active
-// window hears a pad; a release always reaches the window its press went to.
+// cancels as Escape does. In a window that takes the pad, the button pressed last repeats while
+// held, as a held key does. Only the game's active window hears a pad; a release always reaches the
+// window its press went to.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -28,7 +29,7 @@ public:
 class PadControl : public QObject {
     Q_OBJECT
 public:
-    // A held direction repeats after this long, then as often as the keyboard repeats a key.
+    // A held button repeats after this long, then as often as the keyboard repeats a key.
     static constexpr std::uint32_t kRepeatDelayMs = 500;
 
     PadControl(platform::GamePads& pads, platform::Clock clock, QObject* parent = nullptr);
@@ -44,7 +45,7 @@ private:
     platform::Clock clock_;
     std::uint32_t repeatIntervalMs_;
     std::array<QPointer<QWidget>, platform::kPadButtons> pressedIn_;  // where each held press went
-    // The direction pressed last, while held, repeats; the others wait as keys do.
+    // The button pressed last, while held, repeats; the others wait as keys do.
     int repeating_ = -1;
     std::uint32_t repeatedAt_ = 0;  // its press, then its last repeat
     bool firstRepeatDone_ = false;

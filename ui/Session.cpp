@@ -77,7 +77,7 @@ void Session::createLoginDialog() {
 void Session::createMainWindow(bool fullScreen) {
     if (fullScreen) {
         stage_ = std::make_unique<FullScreenStage>();
-        mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_, stage_.get());
+        mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_, bindings_, stage_.get());
         stage_->setContent(mainWindow_.get());
         connect(stage_.get(), &FullScreenStage::closeRequested, this, &Session::leave);
         // The editor opened or closed: the scale that fits changes with the game's window.
@@ -87,7 +87,7 @@ void Session::createMainWindow(bool fullScreen) {
                 QTimer::singleShot(0, this, &Session::rebuildWindows);
         });
     } else {
-        mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_);
+        mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_, bindings_);
     }
     mainWindow_->frameLoop().clock = clock_;
     connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);

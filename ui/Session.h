@@ -65,6 +65,7 @@ public:
     void setClock(platform::Clock clock);
     // The game controllers; tests read them by hand (poll) after moving a virtual pad.
     platform::GamePads& pads() { return pads_; }
+    const Bindings& bindings() const { return bindings_; }
 
 protected:
     // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
     platform::Clock clock_ = &platform::MillisecondsSinceBoot;
+    Bindings bindings_ = Bindings::Load();
     platform::GamePads pads_;
     PadControl padControl_{pads_, clock_};
     DisplayChoice display_;

@@ -66,20 +66,6 @@ TEST(KeyPreview, AutoRepeatReleasesAreDroppedAndOtherWindowsIgnored) {
     EXPECT_EQ(w.ups, std::vector<int>{Qt::Key_Space});
 }
 
-TEST(KeyPreview, QtKeysMapToTheGamesKeys) {
-    const struct {
-        int qtKey;
-        game::GameKey key;
-    } keys[] = {{Qt::Key_Left, game::GameKey::Left},   {Qt::Key_Up, game::GameKey::Up},
-                {Qt::Key_Right, game::GameKey::Right}, {Qt::Key_Down, game::GameKey::Down},
-                {Qt::Key_Space, game::GameKey::Space}, {Qt::Key_Return, game::GameKey::Other},
-                {Qt::Key_A, game::GameKey::Other},     {Qt::Key_unknown, game::GameKey::Other}};
-    for (const auto& k : keys) {
-        QKeyEvent e(QEvent::KeyPress, k.qtKey, Qt::NoModifier);
-        EXPECT_EQ(ui::GameKeyOf(e), k.key) << k.qtKey;
-    }
-}
-
 // --- Byte-limited edit ---
 
 TEST(Big5Limit, KeepsTheTextWithinTheBytesCuttingWhatWasJustInserted) {

@@ -1,0 +1,178 @@
+// The player's keys and pad buttons: the defaults, rebinding with swaps and refusals, kept in the
+// settings file across starts, and what happens to entries that cannot be read.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QSettings>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Settings.h"
+#include "tests/support/TestSupport.h"
+#include "ui/Bindings.h"
+
+using namespace ui;
+using platform::PadButton;
+
+namespace {
+
+QKeyCombination Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return QKeyCombination(modifiers, key); }
+
+std::optional<game::GameKey> GameKeyOfPress(const Bindings& bindings, QKeyCombination key) {
+    const std::optional<Action> action = bindings.actionOfKey(key);
+    return action ? GameKeyOfAction(*action) : std::nullopt;
+}
+
+}  // namespace
+
+TEST(Bindings, TheDefaultsAreTheKeysTheGameAlwaysHad) {
+    const Bindings b = Bindings::Defaults();
+    const struct {
+        QKeyCombination key;
+        std::optional<Action> action;
+    } cases[] = {
+        {Key(Qt::Key_Left), Action::WalkLeft},
+        {Key(Qt::Key_Up), Action::WalkUp},
+        {Key(Qt::Key_Right), Action::WalkRight},
+        {Key(Qt::Key_Down), Action::WalkDown},
+        {Key(Qt::Key_Space), Action::PutCoin},
+        {Key(Qt::Key_F11), Action::FullScreen},
+        {Key(Qt::Key_Return, Qt::AltModifier), Action::FullScreen},
+        {Key(Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier), Action::FullScreen},
+        {Key(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier), Action::Larger},
+        {Key(Qt::Key_Equal, Qt::ControlModifier), Action::Larger},
+        {Key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), Action::Larger},
+        {Key(Qt::Key_Minus, Qt::ControlModifier), Action::Smaller},
+        {Key(Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier), Action::Smaller},
+        {Key(Qt::Key_0, Qt::ControlModifier), Action::ActualSize},
+        {Key(Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier), Action::ActualSize},
+        {Key(Qt::Key_Return), std::nullopt},
+        {Key(Qt::Key_A), std::nullopt},
+        {Key(Qt::Key_Left, Qt::ControlModifier), std::nullopt},
+        {Key(Qt::Key_0), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        EXPECT_EQ(b.actionOfKey(c.key), c.action);
+    }
+    EXPECT_EQ(GameKeyOfPress(b, Key(Qt::Key_Space)), game::GameKey::Space);
+    EXPECT_EQ(GameKeyOfPress(b, Key(Qt::Key_F11)), std::nullopt) << "a window's action, not a game key";
+    EXPECT_EQ(b.actionOfPadButton(PadButton::South), Action::PutCoin);
+    EXPECT_EQ(b.actionOfPadButton(PadButton::Left), Action::WalkLeft);
+    EXPECT_EQ(b.actionOfPadButton(PadButton::Start), std::nullopt) << "start opens the settings";
+}
+
+TEST(Bindings, RebindingSwapsOnlyWhenAskedAndNeverLeavesAnActionWithoutAKey) {
+    const struct {
+        const char* what;
+        Action action;
+        std::size_t slot;
+        QKeyCombination key;
+        bool swap;
+        BindOutcome outcome;
+        std::optional<Action> other;
+        // Afterwards: the action of these keys.
+        std::vector<std::pair<QKeyCombination, std::optional<Action>>> then;
+    } cases[] = {
+        {"a free key", Action::WalkLeft, 0, Key(Qt::Key_A), false, BindOutcome::Bound, std::nullopt,
+         {{Key(Qt::Key_A), Action::WalkLeft}, {Key(Qt::Key_Left), std::nullopt}}},
+        {"a free key as a second one", Action::WalkLeft, 1, Key(Qt::Key_A), false, BindOutcome::Bound, std::nullopt,
+         {{Key(Qt::Key_A), Action::WalkLeft}, {Key(Qt::Key_Left), Action::WalkLeft}}},
+        {"its own key", Action::WalkUp, 0, Key(Qt::Key_Up), false, BindOutcome::Unchanged, std::nullopt,
+         {{Key(Qt::Key_Up), Action::WalkUp}}},
+        {"another's key, not yet agreed", Action::WalkLeft, 0, Key(Qt::Key_Right), false, BindOutcome::AskToSwap,
+         Action::WalkRight, {{Key(Qt::Key_Right), Action::WalkRight}, {Key(Qt::Key_Left), Action::WalkLeft}}},
+        {"another's key, swapped", Action::WalkLeft, 0, Key(Qt::Key_Right), true, BindOutcome::Bound, Action::WalkRight,
+         {{Key(Qt::Key_Right), Action::WalkLeft}, {Key(Qt::Key_Left), Action::WalkRight}}},
+        {"another's only key as an added one would orphan it", Action::WalkLeft, 1, Key(Qt::Key_Space), true,
+         BindOutcome::WouldOrphan, Action::PutCoin, {{Key(Qt::Key_Space), Action::PutCoin}}},
+        {"one of another's two keys as an added one", Action::WalkLeft, 1, Key(Qt::Key_F11), true, BindOutcome::Bound,
+         Action::FullScreen,
+         {{Key(Qt::Key_F11), Action::WalkLeft}, {Key(Qt::Key_Return, Qt::AltModifier), Action::FullScreen}}},
+        {"a key the game keeps", Action::WalkLeft, 0, Key(Qt::Key_S, Qt::ControlModifier), true, BindOutcome::Reserved,
+         std::nullopt, {{Key(Qt::Key_Left), Action::WalkLeft}}},
+        {"Escape", Action::FullScreen, 0, Key(Qt::Key_Escape), true, BindOutcome::Reserved, std::nullopt,
+         {{Key(Qt::Key_F11), Action::FullScreen}}},
+        {"Ctrl and the keypad's +, as Ctrl+=", Action::Smaller, 0, Key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier),
+         false, BindOutcome::AskToSwap, Action::Larger, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bindings b = Bindings::Defaults();
+        const BindResult result = b.bindKey(c.action, c.slot, c.key, c.swap);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.otherAction, c.other);
+        for (const auto& [key, action] : c.then)
+            EXPECT_EQ(b.actionOfKey(key), action) << QKeySequence(key).toString().toStdString();
+        for (Action a : kAllActions) EXPECT_FALSE(b.keys(a).empty()) << ActionKey(a).toStdString();
+    }
+}
+
+TEST(Bindings, PadButtonsSwapWhenAskedAndLeaveStartToTheSettings) {
+    Bindings b = Bindings::Defaults();
+    EXPECT_EQ(b.bindPadButton(Action::PutCoin, PadButton::West).outcome, BindOutcome::Bound);
+    EXPECT_EQ(b.actionOfPadButton(PadButton::South), std::nullopt) << "south is free now: it still answers dialogs";
+    EXPECT_EQ(b.bindPadButton(Action::WalkLeft, PadButton::West).outcome, BindOutcome::AskToSwap);
+    EXPECT_EQ(b.bindPadButton(Action::WalkLeft, PadButton::West, true).outcome, BindOutcome::Bound);
+    EXPECT_EQ(b.padButton(Action::PutCoin), PadButton::Left) << "the coin took walking left's old button";
+    EXPECT_EQ(b.bindPadButton(Action::Larger, PadButton::Start, true).outcome, BindOutcome::Reserved);
+    EXPECT_EQ(b.bindPadButton(Action::Larger, PadButton::Guide, true).outcome, BindOutcome::Reserved);
+}
+
+TEST(Bindings, AreKeptAcrossStartsAndRestoredToTheDefaults) {
+    testsupport::TempConfigDir config;
+    EXPECT_EQ(Bindings::Load(), Bindings::Defaults()) << "a first start";
+    Bindings b = Bindings::Defaults();
+    b.bindKey(Action::WalkLeft, 0, Key(Qt::Key_A));
+    b.bindKey(Action::WalkRight, 1, Key(Qt::Key_D, Qt::ShiftModifier));
+    b.bindKey(Action::PutCoin, 0, Key(Qt::Key_Comma));
+    b.bindKey(Action::FullScreen, 0, Key(Qt::Key_Right), true);
+    b.bindPadButton(Action::Larger, PadButton::North);
+    b.save();
+    const Bindings read = Bindings::Load();  // the next start
+    EXPECT_EQ(read, b);
+    EXPECT_EQ(read.actionOfKey(Key(Qt::Key_Comma)), Action::PutCoin);
+    Bindings::Defaults().save();  // "Restore defaults"
+    EXPECT_EQ(Bindings::Load(), Bindings::Defaults());
+}
+
+TEST(Bindings, EntriesThatCannotBeReadFallBackToTheirDefaults) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, QVariant>> entries;
+        Bindings expected;
+        int lines = 1;  // one for each entry that cannot be read
+    } cases[] = {
+        {"a key name that does not exist", {{"bindings/version", 1}, {"bindings/keys/walkLeft", "Ctrl+Wobble"}},
+         Bindings::Defaults()},
+        {"garbage", {{"bindings/version", 1}, {"bindings/keys/walkUp", QByteArray("\xff\xfe\x01", 3)}, {"bindings/pad/walkUp", "elbow"}},
+         Bindings::Defaults(), 2},
+        {"no key at all", {{"bindings/version", 1}, {"bindings/keys/putCoin", ""}}, Bindings::Defaults()},
+        {"a key the game keeps", {{"bindings/version", 1}, {"bindings/keys/smaller", "Ctrl+S"}}, Bindings::Defaults()},
+        {"two actions on one key", {{"bindings/version", 1}, {"bindings/keys/walkUp", "Left"}}, Bindings::Defaults()},
+        {"a file of another version", {{"bindings/version", 7}, {"bindings/keys/walkUp", "W"}}, Bindings::Defaults()},
+        {"the pad's start button", {{"bindings/version", 1}, {"bindings/pad/larger", "start"}}, Bindings::Defaults()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempConfigDir config;
+        for (const auto& [key, value] : c.entries) platform::WriteSetting(key, value);
+        testing::internal::CaptureStderr();
+        const Bindings read = Bindings::Load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, c.expected);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.lines) << said;
+        EXPECT_TRUE(said.starts_with("tinybramble: ")) << said;
+    }
+    // Only the entry that cannot be read falls back: the others are the player's.
+    testsupport::TempConfigDir config;
+    platform::WriteSetting("bindings/version", 1);
+    platform::WriteSetting("bindings/keys/walkLeft", "Nonsense+Key");
+    platform::WriteSetting("bindings/keys/walkRight", "D");
+    testing::internal::CaptureStderr();
+    const Bindings read = Bindings::Load();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read.actionOfKey(Key(Qt::Key_D)), Action::WalkRight);
+    EXPECT_EQ(read.actionOfKey(Key(Qt::Key_Left)), Action::WalkLeft);
+}

@@ -1,0 +1,221 @@
+#include "ui/Bindings.h"
+
+#include <QKeySequence>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Settings.h"
+
+namespace ui {
+
+using platform::PadButton;
+
+namespace {
+
+// The settings file's entries: bindings/version, bindings/keys/<action>, bindings/pad/<action>.
+constexpr int kBindingsVersion = 1;
+const QString kVersionKey = QStringLiteral("bindings/version");
+
+const char* const kPadButtonNames[platform::kPadButtons] = {
+    "south", "east", "west", "north", "back", "guide", "start", "leftstick",
+    "rightstick", "leftshoulder", "rightshoulder", "up", "down", "left", "right"};
+
+QKeyCombination Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return QKeyCombination(modifiers, key); }
+
+void Warn(const QString& what) { std::fprintf(stderr, "tinybramble: %s\n", qPrintable(what)); }
+
+}  // namespace
+
+QString ActionKey(Action action) {
+    static const char* const names[kActions] = {"walkLeft", "walkUp", "walkRight", "walkDown", "putCoin",
+                                                "fullScreen", "larger", "smaller", "actualSize"};
+    return QString::fromLatin1(names[int(action)]);
+}
+
+std::optional<game::GameKey> GameKeyOfAction(Action action) {
+    switch (action) {
+        case Action::WalkLeft: return game::GameKey::Left;
+        case Action::WalkUp: return game::GameKey::Up;
+        case Action::WalkRight: return game::GameKey::Right;
+        case Action::WalkDown: return game::GameKey::Down;
+        case Action::PutCoin: return game::GameKey::Space;
+        default: return std::nullopt;
+    }
+}
+
+QKeyCombination BoundKey(QKeyCombination pressed) {
+    Qt::Key key = pressed.key();
+    Qt::KeyboardModifiers modifiers = pressed.keyboardModifiers() & ~Qt::KeypadModifier;
+    const auto same = [&](Qt::Key shifted, Qt::Key plain) {
+        if (key != shifted) return;
+        key = plain;
+        modifiers &= ~Qt::ShiftModifier;
+    };
+    same(Qt::Key_Plus, Qt::Key_Equal);
+    same(Qt::Key_Underscore, Qt::Key_Minus);
+    same(Qt::Key_ParenRight, Qt::Key_0);
+    if (key == Qt::Key_Enter) key = Qt::Key_Return;
+    // Shift with + = and the like is the keyboard's, not the player's: + is Ctrl++ with or without it.
+    if (key == Qt::Key_Equal || key == Qt::Key_Minus || key == Qt::Key_0) modifiers &= ~Qt::ShiftModifier;
+    return QKeyCombination(modifiers, key);
+}
+
+bool IsReservedKey(QKeyCombination pressed) {
+    const QKeyCombination key = BoundKey(pressed);
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+    if (key.key() == Qt::Key_Escape || (key.key() == Qt::Key_Return && modifiers == Qt::NoModifier)) return true;
+    if (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return key.key() == Qt::Key_Z || key.key() == Qt::Key_Y || key.key() == Qt::Key_S || key.key() == Qt::Key_Comma;
+}
+
+bool IsReservedPadButton(PadButton button) { return button == PadButton::Start || button == PadButton::Guide; }
+
+Bindings Bindings::Defaults() {
+    Bindings b;
+    const auto set = [&](Action action, std::vector<QKeyCombination> keys, std::optional<PadButton> pad) {
+        b.keys_[std::size_t(action)] = std::move(keys);
+        b.pad_[std::size_t(action)] = pad;
+    };
+    set(Action::WalkLeft, {Key(Qt::Key_Left)}, PadButton::Left);
+    set(Action::WalkUp, {Key(Qt::Key_Up)}, PadButton::Up);
+    set(Action::WalkRight, {Key(Qt::Key_Right)}, PadButton::Right);
+    set(Action::WalkDown, {Key(Qt::Key_Down)}, PadButton::Down);
+    set(Action::PutCoin, {Key(Qt::Key_Space)}, PadButton::South);
+    set(Action::FullScreen, {Key(Qt::Key_F11), Key(Qt::Key_Return, Qt::AltModifier)}, PadButton::Back);
+    set(Action::Larger, {Key(Qt::Key_Equal, Qt::ControlModifier)}, PadButton::RightShoulder);
+    set(Action::Smaller, {Key(Qt::Key_Minus, Qt::ControlModifier)}, PadButton::LeftShoulder);
+    set(Action::ActualSize, {Key(Qt::Key_0, Qt::ControlModifier)}, PadButton::RightStick);
+    return b;
+}
+
+std::optional<Action> Bindings::actionOfKey(QKeyCombination pressed) const {
+    const QKeyCombination key = BoundKey(pressed);
+    for (Action action : kAllActions)
+        if (std::ranges::find(keys(action), key) != keys(action).end()) return action;
+    return std::nullopt;
+}
+
+std::optional<Action> Bindings::actionOfPadButton(PadButton button) const {
+    for (Action action : kAllActions)
+        if (padButton(action) == button) return action;
+    return std::nullopt;
+}
+
+BindResult Bindings::bindKey(Action action, std::size_t slot, QKeyCombination pressed, bool swap) {
+    const QKeyCombination key = BoundKey(pressed);
+    if (IsReservedKey(key)) return {BindOutcome::Reserved, std::nullopt};
+    std::vector<QKeyCombination>& mine = keys_[std::size_t(action)];
+    slot = std::min(slot, mine.size());
+    const std::optional<Action> owner = actionOfKey(key);
+    if (owner == action) return {BindOutcome::Unchanged, std::nullopt};
+    if (owner) {
+        std::vector<QKeyCombination>& theirs = keys_[std::size_t(*owner)];
+        const bool giveBack = slot < mine.size();  // my old key goes to them in its place
+        if (!giveBack && theirs.size() == 1) return {BindOutcome::WouldOrphan, owner};
+        if (!swap) return {BindOutcome::AskToSwap, owner};
+        const auto at = std::ranges::find(theirs, key);
+        if (giveBack)
+            *at = mine[slot];
+        else
+            theirs.erase(at);
+    }
+    if (slot < mine.size())
+        mine[slot] = key;
+    else
+        mine.push_back(key);
+    return {BindOutcome::Bound, owner};
+}
+
+BindResult Bindings::bindPadButton(Action action, PadButton button, bool swap) {
+    if (IsReservedPadButton(button)) return {BindOutcome::Reserved, std::nullopt};
+    const std::optional<Action> owner = actionOfPadButton(button);
+    if (owner == action) return {BindOutcome::Unchanged, std::nullopt};
+    if (owner) {
+        if (!swap) return {BindOutcome::AskToSwap, owner};
+        pad_[std::size_t(*owner)] = pad_[std::size_t(action)];
+    }
+    pad_[std::size_t(action)] = button;
+    return {BindOutcome::Bound, owner};
+}
+
+Bindings Bindings::Load() {
+    Bindings b = Defaults();
+    const QVariant version = platform::ReadSetting(kVersionKey);
+    if (!version.isValid()) return b;  // nothing chosen yet
+    if (version.toString() != QString::number(kBindingsVersion)) {
+        Warn(QStringLiteral("the key bindings in %1 are of another version (%2): the default keys are used")
+                 .arg(platform::SettingsFilePath(), version.toString()));
+        return b;
+    }
+    const Bindings defaults = b;
+    for (Action action : kAllActions) {
+        const QVariant keys = platform::ReadSetting("bindings/keys/" + ActionKey(action));
+        if (keys.isValid()) {
+            std::vector<QKeyCombination> read;
+            const QStringList texts = keys.toStringList();
+            bool ok = !texts.isEmpty();
+            for (const QString& text : texts) {
+                const QKeySequence sequence = QKeySequence::fromString(text.trimmed(), QKeySequence::PortableText);
+                if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown || IsReservedKey(sequence[0])) {
+                    ok = false;
+                    break;
+                }
+                read.push_back(BoundKey(sequence[0]));
+            }
+            if (ok) {
+                b.keys_[std::size_t(action)] = read;
+            } else {
+                Warn(QStringLiteral("the keys for %1 in the settings cannot be read (\"%2\"): the default is used")
+                         .arg(ActionKey(action), texts.join(QLatin1Char(' ')).left(80)));
+            }
+        }
+        const QVariant pad = platform::ReadSetting("bindings/pad/" + ActionKey(action));
+        if (pad.isValid()) {
+            const QString name = pad.toString();
+            const auto found = std::ranges::find_if(kPadButtonNames, [&](const char* n) { return name == QLatin1String(n); });
+            const PadButton button = PadButton(found - std::begin(kPadButtonNames));
+            if (name.isEmpty()) {
+                b.pad_[std::size_t(action)] = std::nullopt;
+            } else if (found != std::end(kPadButtonNames) && !IsReservedPadButton(button)) {
+                b.pad_[std::size_t(action)] = button;
+            } else {
+                Warn(QStringLiteral("the pad button for %1 in the settings cannot be read (\"%2\"): the default is used")
+                         .arg(ActionKey(action), name.left(80)));
+            }
+        }
+    }
+    // Two actions on one key or button (a file edited by hand): the defaults for those actions.
+    for (Action a : kAllActions)
+        for (Action other : kAllActions) {
+            if (other <= a) continue;
+            const auto& ka = b.keys(a);
+            const bool sharedKey = std::ranges::any_of(b.keys(other), [&](QKeyCombination k) {
+                return std::ranges::find(ka, k) != ka.end();
+            });
+            const bool sharedPad = b.padButton(a) && b.padButton(a) == b.padButton(other);
+            if (!sharedKey && !sharedPad) continue;
+            Warn(QStringLiteral("%1 and %2 share a key or button in the settings: both have their defaults")
+                     .arg(ActionKey(a), ActionKey(other)));
+            for (Action reset : {a, other}) {
+                b.keys_[std::size_t(reset)] = defaults.keys(reset);
+                b.pad_[std::size_t(reset)] = defaults.padButton(reset);
+            }
+        }
+    return b;
+}
+
+void Bindings::save() const {
+    platform::WriteSetting(kVersionKey, kBindingsVersion);
+    for (Action action : kAllActions) {
+        QStringList keys;
+        for (QKeyCombination key : this->keys(action)) keys << QKeySequence(key).toString(QKeySequence::PortableText);
+        platform::WriteSetting("bindings/keys/" + ActionKey(action), keys);
+        const std::optional<PadButton> pad = padButton(action);
+        platform::WriteSetting("bindings/pad/" + ActionKey(action),
+                               pad ? QString::fromLatin1(kPadButtonNames[int(*pad)]) : QString());
+    }
+}
+
+}  // namespace ui
