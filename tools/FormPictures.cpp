@@ -356,6 +356,13 @@ Canvas Icon16(int which) {
             c.FillRect(7, 6, 2, 6, Rgb(255, 255, 255));
             c.HLine(6, 9, 11, Rgb(255, 255, 255));
             break;
+        case 6:  // settings: a cogwheel
+            c.FillRect(7, 1, 2, 14, Rgb(120, 126, 138)), c.FillRect(1, 7, 14, 2, Rgb(120, 126, 138));
+            c.FillPolygon({3, 4, 4, 3, 13, 12, 12, 13}, Rgb(120, 126, 138));
+            c.FillPolygon({12, 3, 13, 4, 4, 13, 3, 12}, Rgb(120, 126, 138));
+            c.FillCircle(8, 8, 5, Rgb(150, 156, 168));
+            c.FillCircle(8, 8, 2, Rgb(235, 238, 242));
+            break;
     }
     c.Outline(0, 0, 16, 16, kKey, kInk);
     c.Set(0, 15, kKey);
@@ -414,8 +421,8 @@ Canvas AboutIcon() {  // 32 x 32: a scroll and a quill
 }  // namespace
 
 std::vector<std::pair<std::string, Canvas>> BuildFormPictures() {
-    Canvas toolbar(96, 16, kKey);
-    for (int i = 0; i < 6; ++i) toolbar.BlitOpaque(Icon16(i), 0, 0, 16, 16, 16 * i, 0);
+    Canvas toolbar(112, 16, kKey);
+    for (int i = 0; i < 7; ++i) toolbar.BlitOpaque(Icon16(i), 0, 0, 16, 16, 16 * i, 0);
     return {
         {"portrait_1.bmp", PortraitPippa()}, {"portrait_2.bmp", PortraitRook()},
         {"portrait_3.bmp", PortraitTansy()}, {"portrait_4.bmp", PortraitMoss()},

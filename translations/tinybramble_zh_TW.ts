@@ -299,5 +299,192 @@
         <source>Designed by Quillon, Vestry University</source>
         <translation>Vestry大學 Quillon 設計</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Settings (Ctrl+,)</source>
+        <translation>設定 (Ctrl+,)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SettingsWindow</name>
+    <message>
+        <source>Walk left</source>
+        <translation>向左走</translation>
+    </message>
+    <message>
+        <source>Walk up</source>
+        <translation>向上走</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <translation>向右走</translation>
+    </message>
+    <message>
+        <source>Walk down</source>
+        <translation>向下走</translation>
+    </message>
+    <message>
+        <source>Put a coin (hold, then a direction)</source>
+        <translation>放金幣（按住，再按方向）</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Actual size (x1)</source>
+        <translation>原始大小 (x1)</translation>
+    </message>
+    <message>
+        <source>A / Cross</source>
+        <translation>A / 叉</translation>
+    </message>
+    <message>
+        <source>B / Circle</source>
+        <translation>B / 圈</translation>
+    </message>
+    <message>
+        <source>X / Square</source>
+        <translation>X / 方塊</translation>
+    </message>
+    <message>
+        <source>Y / Triangle</source>
+        <translation>Y / 三角</translation>
+    </message>
+    <message>
+        <source>Back / Select</source>
+        <translation>Back / Select</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>首頁鍵</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>按下左搖桿</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>按下右搖桿</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>左肩鍵</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>右肩鍵</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Window scale</source>
+        <translation>視窗大小</translation>
+    </message>
+    <message>
+        <source>Game controller</source>
+        <translation>遊戲控制器</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Second key</source>
+        <translation>第二個按鍵</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>控制器按鈕</translation>
+    </message>
+    <message>
+        <source>Stick dead zone</source>
+        <translation>搖桿死區</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>恢復預設值</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>請按一個鍵…</translation>
+    </message>
+    <message>
+        <source>Press a button…</source>
+        <translation>請按一個按鈕…</translation>
+    </message>
+    <message>
+        <source>No game controller is connected.</source>
+        <translation>沒有連接遊戲控制器。</translation>
+    </message>
+    <message>
+        <source>Game controllers connected: %1. Pressed now: %2</source>
+        <translation>已連接的遊戲控制器：%1。目前按下：%2</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>%1 is already bound to “%2”. Swap the two?</source>
+        <translation>%1 已經是「%2」的按鍵。要互換嗎?</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>互換</translation>
+    </message>
+    <message>
+        <source>Keep both as they are</source>
+        <translation>保持原狀</translation>
+    </message>
+    <message>
+        <source>%1 is the only key of “%2”: give it another key first.</source>
+        <translation>%1 是「%2」唯一的按鍵：請先給它另一個按鍵。</translation>
+    </message>
+    <message>
+        <source>The game keeps %1 for itself: choose another.</source>
+        <translation>%1 是遊戲保留的按鍵，請選擇其他按鍵。</translation>
+    </message>
 </context>
 </TS>

@@ -165,8 +165,10 @@ void MainWindow::buildPlayArea() {
     };
     c_.leaveButton = toolButton("leaveButton", 4, 0);
     c_.aboutButton = toolButton("aboutButton", 5, 55);
+    c_.settingsButton = toolButton("settingsButton", 6, 110);
     connect(c_.leaveButton, &QToolButton::clicked, this, &MainWindow::leaveRequested);
     connect(c_.aboutButton, &QToolButton::clicked, this, &MainWindow::aboutRequested);
+    connect(c_.settingsButton, &QToolButton::clicked, this, &MainWindow::settingsRequested);
 
     c_.chatButton = Named(new ChatButton(QString(), this), "chatButton");
     c_.chatButton->setGeometry(34, 102, 337, 25);
@@ -261,6 +263,8 @@ void MainWindow::retranslate() {
     c_.exitSign->setToolTip(tr("Double-click to leave the game"));
     c_.leaveButton->setText(tr("Quit"));
     c_.aboutButton->setText(tr("About"));
+    c_.settingsButton->setText(tr("Settings"));
+    c_.settingsButton->setToolTip(tr("Settings (Ctrl+,)"));
     c_.chatButton->setText(tr("Type a chat message here..."));
     c_.editorTitle->setText(tr("Map editor"));
     c_.topLayerButton->setText(tr("Paint on top"));
@@ -510,6 +514,10 @@ void MainWindow::windowKey(const QKeyEvent& key) {
         emit windowCommand(WindowCommand::LeaveFullScreen);
         return;
     }
+    if (key.key() == Qt::Key_Comma && modifiers == Qt::ControlModifier) {
+        emit settingsRequested();
+        return;
+    }
     const std::optional<Action> action = bindings_.actionOfKey(key.keyCombination());
     if (const auto command = action ? CommandOf(*action) : std::nullopt) emit windowCommand(*command);
 }
@@ -537,6 +545,7 @@ bool MainWindow::confirmLeave() {
 }
 
 void MainWindow::padPressed(platform::PadButton button, bool repeated) {
+    if (button == platform::PadButton::Start && !repeated) emit settingsRequested();
     const std::optional<Action> action = bindings_.actionOfPadButton(button);
     if (!action) return;
     if (const auto key = GameKeyOfAction(*action)) play().keyPressed(*key);

@@ -54,6 +54,7 @@ struct MainWindowControls {
     FormToolBar* toolBar = nullptr;
     QToolButton* leaveButton = nullptr;
     QToolButton* aboutButton = nullptr;
+    QToolButton* settingsButton = nullptr;
     ChatButton* chatButton = nullptr;
     ChatBox* chatBox = nullptr;
     view::ViewPanel* viewPanel = nullptr;
@@ -117,6 +118,7 @@ signals:
     // An exit control was used: the tool bar's leave button, the exit sign or the close box.
     void leaveRequested();
     void aboutRequested();
+    void settingsRequested();  // the tool bar's button, Ctrl+Comma or a pad's start
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0, F11 and Alt+Enter, Escape full screen.
     void windowCommand(MainWindow::WindowCommand command);
 

@@ -77,6 +77,9 @@ void ShowMessage(const QString& text) { Show(MessageKind::Information, text); }
 void ShowError(const QString& text) { Show(MessageKind::Error, text); }
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 void SetMessageParent(QWidget* window) { Parent() = window; }
+
+MessagesOver::MessagesOver(QWidget* window) : before_(Parent()) { Parent() = window; }
+MessagesOver::~MessagesOver() { Parent() = before_; }
 void SetQuestionSink(QuestionSink sink) { Questions() = std::move(sink); }
 
 bool MessageOpen() { return OpenBoxes() > 0; }

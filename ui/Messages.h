@@ -25,6 +25,18 @@ int AskQuestion(const QString& text, const QStringList& answers, int defaultAnsw
 // The window messages and questions open centred over (the game's window while it is shown); none
 // centres them on the screen.
 void SetMessageParent(QWidget* window);
+// While it lives, messages and questions open over `window` (a window of its own, as the settings
+// window); the one before is back afterwards.
+class MessagesOver {
+public:
+    explicit MessagesOver(QWidget* window);
+    ~MessagesOver();
+    MessagesOver(const MessagesOver&) = delete;
+    MessagesOver& operator=(const MessagesOver&) = delete;
+
+private:
+    QWidget* before_;
+};
 
 // Whether a message box or question is open. Each runs an event loop of its own until answered, so
 // whatever would destroy the window it belongs to must wait: WhenNoMessageOpen runs `step` at

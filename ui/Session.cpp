@@ -14,18 +14,20 @@
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
+#include "ui/SettingsWindow.h"
 #include "ui/Startup.h"
 #include "words/Words.h"
 
 namespace ui {
 
-Session::Session() = default;
+Session::Session() { pads_.setDeadZone(SettingsWindow::KeptDeadZone()); }
 
 Session::~Session() { destroyWindows(); }
 
 void Session::destroyWindows() {
     SetMessageParent(nullptr);
     aboutBox_.reset();
+    settingsWindow_.reset();
     mainWindow_.reset();  // before its stage, which would delete it too
     stage_.reset();
     loginDialog_.reset();
@@ -92,6 +94,7 @@ void Session::createMainWindow(bool fullScreen) {
     mainWindow_->frameLoop().clock = clock_;
     connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &Session::showAboutBox);
+    connect(mainWindow_.get(), &MainWindow::settingsRequested, this, &Session::showSettings);
     // Queued: the windows are made anew, and the one whose key asked must not go from under it.
     connect(mainWindow_.get(), &MainWindow::windowCommand, this, &Session::windowCommand, Qt::QueuedConnection);
 }
@@ -121,6 +124,7 @@ void Session::rebuildWindows() {
     const bool playing = mainWindow_->isVisible();
     const QPoint position = mainWindow_->isWindow() ? mainWindow_->pos() : QPoint();
     const qreal wanted = display_.fullScreen ? fullScreenScale() : display_.scale;
+    const bool settingsOpen = settingsWindow_ && settingsWindow_->isVisible();
     destroyWindows();
     const bool scaled = platform::SetDisplayScale(wanted);
     ++rebuilds_;
@@ -141,6 +145,7 @@ void Session::rebuildWindows() {
         }
         mainWindow_->resumeGame();
     }
+    if (settingsOpen) showSettings();
     if (!scaled) ShowMessage(DisplayNotChanged());
 }
 
@@ -231,6 +236,37 @@ void Session::showAboutBox() {
     box->show();
     box->raise();
     box->activateWindow();
+}
+
+SettingsWindow* Session::settingsWindow() {
+    if (!settingsWindow_ && mainWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindow>(bindings_, pads_,
+                                                           SettingsShown{windowScales(), display_.scale, display_.fullScreen});
+        // Queued: the change makes the windows anew, the settings window among them.
+        connect(settingsWindow_.get(), &SettingsWindow::scaleChosen, this, &Session::setScale, Qt::QueuedConnection);
+        connect(settingsWindow_.get(), &SettingsWindow::fullScreenChosen, this, &Session::setFullScreen, Qt::QueuedConnection);
+    }
+    return settingsWindow_.get();
+}
+
+void Session::showSettings() {
+    SettingsWindow* window = settingsWindow();
+    if (!window) return;
+    if (!window->isVisible()) {
+        // Over the game's window where the player looks, and wholly on its screen.
+        window->adjustSize();
+        QRect placed(QPoint(), window->frameGeometry().size());
+        placed.moveCenter(mainWindow_->window()->frameGeometry().center());
+        if (const QScreen* screen = mainWindow_->window()->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
+        }
+        window->move(placed.topLeft());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace ui

@@ -18,6 +18,7 @@ class Game;
 namespace ui {
 
 class AboutBox;
+class SettingsWindow;
 class FullScreenStage;
 class LoginDialog;
 
@@ -47,6 +48,10 @@ public:
     // Made when first asked for: most games never open it, and it is one of the larger windows.
     // None before the session has started.
     AboutBox* aboutBox();
+    // The settings window, made when first asked for (none before the session has started), and
+    // shown; a rebuild of the windows shows it again.
+    SettingsWindow* settingsWindow();
+    void showSettings();
     FullScreenStage* fullScreenStage() const { return stage_.get(); }
 
     // The game's window at a scale the screen holds, or full screen, filled or at the largest
@@ -97,6 +102,7 @@ private:
     std::unique_ptr<FullScreenStage> stage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
     platform::Clock clock_ = &platform::MillisecondsSinceBoot;
     Bindings bindings_ = Bindings::Load();
     platform::GamePads pads_;

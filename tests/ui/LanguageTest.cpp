@@ -20,6 +20,7 @@
 #include "platform/Settings.h"
 #include "ui/CommandLine.h"
 #include "ui/Language.h"
+#include "ui/SettingsWindow.h"
 
 using namespace ui;
 using namespace uitest;
@@ -329,5 +330,8 @@ TEST(Language, EveryTextFitsItsControlInBothLanguages) {
         EXPECT_TRUE(CutTexts(Login()).isEmpty()) << CutTexts(Login()).join("; ").toStdString();
         About().show();
         EXPECT_TRUE(CutTexts(About()).isEmpty()) << CutTexts(About()).join("; ").toStdString();
+        game.session.showSettings();
+        SettingsWindow& settings = *game.session.settingsWindow();
+        EXPECT_TRUE(CutTexts(settings).isEmpty()) << CutTexts(settings).join("; ").toStdString();
     }
 }

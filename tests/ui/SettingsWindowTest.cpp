@@ -1,0 +1,155 @@
+// The settings window through real events: with the keyboard alone and with a pad alone, a binding
+// changed, a swap asked about, a key the game keeps refused, the dead zone moved; every change in
+// force at once and kept.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+
+#include "game/World.h"
+#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/VirtualPad.h"
+#include "ui/Language.h"
+#include "ui/Session.h"
+#include "ui/SettingsWindow.h"
+
+using namespace ui;
+using testsupport::VirtualPad;
+using uitest::GameForms;
+using uitest::Main;
+
+namespace {
+
+// English for the texts these tests read; the suite's own language afterwards.
+struct InEnglish {
+    InEnglish() { SetLanguage(Language::English); }
+    ~InEnglish() { SetLanguage(Language::TraditionalChinese); }
+};
+
+void StartPlaying(GameForms& game) {
+    game.LogIn();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+}
+
+void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(target->windowHandle(), key, modifiers);
+}
+
+QKeyCombination Combo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return QKeyCombination(modifiers, key); }
+
+}  // namespace
+
+TEST(SettingsWindow, KeyboardAloneChangesAKeySwapsOnlyWhenAgreedAndClosesWithEscape) {
+    const InEnglish english;
+    GameForms game;
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
+    Key(&Main(), Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow* settings = game.session.settingsWindow();
+    ASSERT_TRUE(settings && settings->isVisible()) << "Ctrl+Comma opens the settings";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    QTableWidget* table = settings->controls().bindings;
+
+    for (int tab = 0; tab < 3; ++tab) Key(settings, Qt::Key_Tab);  // language, scale, full screen
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    Key(settings, Qt::Key_Down);  // walk up, its key
+    ASSERT_EQ(table->currentRow(), int(Action::WalkUp));
+    Key(settings, Qt::Key_Return);
+    EXPECT_TRUE(settings->capturing());
+    EXPECT_EQ(table->item(int(Action::WalkUp), 0)->text().toStdString(), "Press a key…");
+    Key(settings, Qt::Key_W);
+    EXPECT_FALSE(settings->capturing());
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_W)), Action::WalkUp);
+    EXPECT_EQ(table->item(int(Action::WalkUp), 0)->text().toStdString(), "W");
+    EXPECT_EQ(Bindings::Load(), game.session.bindings()) << "kept for the next start";
+
+    // In force at once: W walks up.
+    const game::Character& player = game.World().characters[game::kPlayer];
+    const int startY = player.cellY;
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    Key(&Main(), Qt::Key_W);
+    for (int i = 0; i < 12; ++i) game.Frame(100);
+    EXPECT_EQ(player.cellY, startY - 1);
+
+    // Left is walking left's: a question, and no swap unless agreed.
+    settings->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    table->setFocus();
+    Key(settings, Qt::Key_Return);
+    Key(settings, Qt::Key_Left);
+    ASSERT_EQ(game.messages.questions.size(), 1u);
+    EXPECT_EQ(game.messages.questions[0], "Left is already bound to “Walk left”. Swap the two?");
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_Left)), Action::WalkLeft) << "kept as it was";
+    game.messages.answers = {0};  // swap
+    Key(settings, Qt::Key_Return);
+    Key(settings, Qt::Key_Left);
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_Left)), Action::WalkUp);
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_W)), Action::WalkLeft);
+
+    // A key the game keeps: refused with the reason.
+    Key(settings, Qt::Key_Return);
+    Key(settings, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(game.messages.texts.empty());
+    EXPECT_EQ(game.messages.texts.back(), "The game keeps Ctrl+S for itself: choose another.");
+
+    // Restore defaults, then Escape closes the window.
+    settings->controls().restoreDefaults->setFocus();
+    Key(settings, Qt::Key_Space);
+    EXPECT_EQ(game.session.bindings(), Bindings::Defaults());
+    EXPECT_EQ(Bindings::Load(), Bindings::Defaults());
+    Key(settings, Qt::Key_Escape);
+    EXPECT_FALSE(settings->isVisible());
+}
+
+TEST(SettingsWindow, APadAloneOpensItChangesAButtonAndTheDeadZoneAndClosesIt) {
+    const InEnglish english;
+    GameForms game;
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
+    if (!game.session.pads().available()) GTEST_SKIP() << "SDL's game controllers cannot be started here";
+    VirtualPad pad;
+    platform::GamePads& pads = game.session.pads();
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.button(button, true);
+        pads.poll();
+        pad.button(button, false);
+        pads.poll();
+    };
+
+    press(SDL_CONTROLLER_BUTTON_START);
+    SettingsWindow* settings = game.session.settingsWindow();
+    ASSERT_TRUE(settings && settings->isVisible()) << "start opens the settings";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    EXPECT_NE(settings->controls().padLive->text().indexOf("connected: 1"), -1) << settings->controls().padLive->text().toStdString();
+
+    QTableWidget* table = settings->controls().bindings;
+    for (int i = 0; i < 3; ++i) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // language, scale, full screen
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // walk up
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);  // its pad button
+    ASSERT_EQ(table->currentRow(), int(Action::WalkUp));
+    ASSERT_EQ(table->currentColumn(), 2);
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(settings->capturing());
+    press(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_FALSE(settings->capturing());
+    EXPECT_EQ(game.session.bindings().padButton(Action::WalkUp), platform::PadButton::North);
+    EXPECT_EQ(table->item(int(Action::WalkUp), 2)->text().toStdString(), "Y / Triangle");
+    EXPECT_EQ(Bindings::Load(), game.session.bindings());
+
+    // Down past the table's last row to the dead zone; right widens it.
+    for (int i = int(Action::WalkUp); i < kActions; ++i) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(QApplication::focusWidget(), settings->controls().deadZone);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_DOUBLE_EQ(pads.deadZone(), 0.40);
+    EXPECT_DOUBLE_EQ(SettingsWindow::KeptDeadZone(), 0.40);
+
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(settings->isVisible()) << "east closes it";
+}

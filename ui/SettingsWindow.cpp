@@ -1,0 +1,394 @@
+#include "ui/SettingsWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/Settings.h"
+#include "ui/Messages.h"
+
+namespace ui {
+
+using platform::PadButton;
+
+namespace {
+
+const QString kDeadZoneKey = QStringLiteral("pad/deadZone");
+constexpr int kKeySlots = 2;             // the bindings table's first columns: the keys
+constexpr int kPadColumn = kKeySlots;    // then the pad button
+
+QString ActionName(Action action) {
+    switch (action) {
+        case Action::WalkLeft: return SettingsWindow::tr("Walk left");
+        case Action::WalkUp: return SettingsWindow::tr("Walk up");
+        case Action::WalkRight: return SettingsWindow::tr("Walk right");
+        case Action::WalkDown: return SettingsWindow::tr("Walk down");
+        case Action::PutCoin: return SettingsWindow::tr("Put a coin (hold, then a direction)");
+        case Action::FullScreen: return SettingsWindow::tr("Full screen");
+        case Action::Larger: return SettingsWindow::tr("Larger");
+        case Action::Smaller: return SettingsWindow::tr("Smaller");
+        case Action::ActualSize: return SettingsWindow::tr("Actual size (x1)");
+    }
+    return {};
+}
+
+QTableWidget* BindingTable(QWidget* parent) {
+    auto* table = new QTableWidget(kActions, kPadColumn + 1, parent);
+    table->setObjectName(QStringLiteral("bindings"));
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setTabKeyNavigation(false);  // Tab leaves the table, as everywhere else
+    table->setCurrentCell(0, 0);
+    return table;
+}
+
+// As large as what it holds, in either language: nothing to scroll.
+void FitToContents(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int column = 0; column < table->columnCount(); ++column) width += table->columnWidth(column);
+    for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
+    table->setMinimumSize(width, height);
+}
+
+}  // namespace
+
+QString PadButtonName(PadButton button) {
+    switch (button) {
+        case PadButton::South: return SettingsWindow::tr("A / Cross");
+        case PadButton::East: return SettingsWindow::tr("B / Circle");
+        case PadButton::West: return SettingsWindow::tr("X / Square");
+        case PadButton::North: return SettingsWindow::tr("Y / Triangle");
+        case PadButton::Back: return SettingsWindow::tr("Back / Select");
+        case PadButton::Guide: return SettingsWindow::tr("Guide");
+        case PadButton::Start: return SettingsWindow::tr("Start");
+        case PadButton::LeftStick: return SettingsWindow::tr("Left stick press");
+        case PadButton::RightStick: return SettingsWindow::tr("Right stick press");
+        case PadButton::LeftShoulder: return SettingsWindow::tr("Left shoulder");
+        case PadButton::RightShoulder: return SettingsWindow::tr("Right shoulder");
+        case PadButton::Up: return SettingsWindow::tr("Up");
+        case PadButton::Down: return SettingsWindow::tr("Down");
+        case PadButton::Left: return SettingsWindow::tr("Left");
+        case PadButton::Right: return SettingsWindow::tr("Right");
+    }
+    return {};
+}
+
+QString KeyName(QKeyCombination key) {
+    // Ctrl+= is the key of +: named as the player knows it.
+    if (key.key() == Qt::Key_Equal && key.keyboardModifiers() == Qt::ControlModifier) return QStringLiteral("Ctrl++");
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+double SettingsWindow::KeptDeadZone() {
+    bool ok = false;
+    const double kept = platform::ReadSetting(kDeadZoneKey).toDouble(&ok);
+    return ok && kept >= 0.1 && kept <= 0.9 ? kept : platform::StickDirections().deadZone;
+}
+
+SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, const SettingsShown& shown, QWidget* parent)
+    : QWidget(parent, Qt::Window), bindings_(bindings), pads_(pads), shown_(shown) {
+    setObjectName(QStringLiteral("settingsWindow"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* form = new QFormLayout;
+    c_.language = new QComboBox(this);
+    for (Language language : {Language::TraditionalChinese, Language::English})
+        c_.language->addItem(LanguageName(language), LanguageCode(language));
+    c_.scale = new QComboBox(this);
+    for (qreal scale : shown_.scales) c_.scale->addItem(QStringLiteral("x%1").arg(scale), scale);
+    c_.fullScreen = new QCheckBox(this);
+    c_.languageLabel = new QLabel(this);
+    c_.languageLabel->setBuddy(c_.language);
+    c_.scaleLabel = new QLabel(this);
+    c_.scaleLabel->setBuddy(c_.scale);
+    form->addRow(c_.languageLabel, c_.language);
+    form->addRow(c_.scaleLabel, c_.scale);
+    form->addRow(nullptr, c_.fullScreen);
+    layout->addLayout(form);
+
+    c_.bindings = BindingTable(this);
+    layout->addWidget(c_.bindings, 1);
+
+    auto* pad = new QGroupBox(this);
+    pad->setObjectName(QStringLiteral("padGroup"));
+    auto* padLayout = new QVBoxLayout(pad);
+    c_.padLive = new QLabel(pad);
+    c_.padLive->setWordWrap(true);
+    padLayout->addWidget(c_.padLive);
+    auto* deadZoneRow = new QHBoxLayout;
+    c_.deadZoneLabel = new QLabel(pad);
+    c_.deadZone = new QSlider(Qt::Horizontal, pad);
+    c_.deadZone->setRange(10, 90);
+    c_.deadZone->setSingleStep(5);
+    c_.deadZone->setPageStep(5);
+    c_.deadZone->setValue(int(pads_.deadZone() * 100 + 0.5));
+    c_.deadZoneLabel->setBuddy(c_.deadZone);
+    c_.deadZoneValue = new QLabel(pad);
+    deadZoneRow->addWidget(c_.deadZoneLabel);
+    deadZoneRow->addWidget(c_.deadZone, 1);
+    deadZoneRow->addWidget(c_.deadZoneValue);
+    padLayout->addLayout(deadZoneRow);
+    layout->addWidget(pad);
+
+    auto* buttons = new QHBoxLayout;
+    c_.restoreDefaults = new QPushButton(this);
+    c_.closeButton = new QPushButton(this);
+    c_.closeButton->setDefault(true);
+    buttons->addWidget(c_.restoreDefaults);
+    buttons->addStretch(1);
+    buttons->addWidget(c_.closeButton);
+    layout->addLayout(buttons);
+
+    // Each choice takes effect at once and is kept.
+    connect(c_.language, &QComboBox::activated, this, [this](int index) {
+        if (const auto language = LanguageNamed(c_.language->itemData(index).toString())) {
+            SetLanguage(*language);
+            RememberLanguage(*language);
+            retranslate();
+        }
+    });
+    connect(c_.scale, &QComboBox::activated, this, [this](int index) { emit scaleChosen(c_.scale->itemData(index).toReal()); });
+    connect(c_.fullScreen, &QCheckBox::toggled, this, &SettingsWindow::fullScreenChosen);
+    connect(c_.deadZone, &QSlider::valueChanged, this, [this](int value) {
+        pads_.setDeadZone(value / 100.0);
+        platform::WriteSetting(kDeadZoneKey, value / 100.0);
+        c_.deadZoneValue->setText(QStringLiteral("%1%").arg(value));
+    });
+    connect(c_.bindings, &QTableWidget::cellActivated, this, &SettingsWindow::startCapture);
+    connect(c_.restoreDefaults, &QPushButton::clicked, this, &SettingsWindow::restoreDefaults);
+    connect(c_.closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(&pads_, &platform::GamePads::pressed, this, &SettingsWindow::showPadLive);
+    connect(&pads_, &platform::GamePads::released, this, &SettingsWindow::showPadLive);
+    connect(&pads_, &platform::GamePads::connectedChanged, this, &SettingsWindow::showPadLive);
+    c_.bindings->installEventFilter(this);
+
+    retranslate();
+    setFocus();
+    c_.language->setFocus();
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::retranslate() {
+    setWindowTitle(tr("Settings"));
+    c_.languageLabel->setText(tr("Language"));
+    c_.scaleLabel->setText(tr("Window scale"));
+    c_.language->setCurrentIndex(c_.language->findData(LanguageCode(CurrentLanguage())));
+    c_.scale->setCurrentIndex(c_.scale->findData(shown_.scale));
+    c_.scale->setEnabled(!shown_.fullScreen);
+    c_.fullScreen->setText(tr("Full screen"));
+    {
+        const QSignalBlocker quiet(c_.fullScreen);
+        c_.fullScreen->setChecked(shown_.fullScreen);
+    }
+    findChild<QGroupBox*>(QStringLiteral("padGroup"))->setTitle(tr("Game controller"));
+    c_.bindings->setHorizontalHeaderLabels({tr("Key"), tr("Second key"), tr("Pad button")});
+    QStringList actions;
+    for (Action action : kAllActions) actions << ActionName(action);
+    c_.bindings->setVerticalHeaderLabels(actions);
+    c_.deadZoneLabel->setText(tr("Stick dead zone"));
+    c_.deadZoneValue->setText(QStringLiteral("%1%").arg(c_.deadZone->value()));
+    c_.restoreDefaults->setText(tr("Restore defaults"));
+    c_.closeButton->setText(tr("Close"));
+    showBindings();
+    showPadLive();
+}
+
+void SettingsWindow::showBindings() {
+    for (Action action : kAllActions) {
+        const int row = int(action);
+        const std::vector<QKeyCombination>& keys = bindings_.keys(action);
+        for (int slot = 0; slot < kKeySlots; ++slot) {
+            const bool waiting = capture_ && !capture_->pad && capture_->action == action && capture_->slot == slot;
+            const QString text = waiting ? tr("Press a key…")
+                                 : std::size_t(slot) < keys.size() ? KeyName(keys[std::size_t(slot)])
+                                                                   : QString();
+            c_.bindings->setItem(row, slot, new QTableWidgetItem(text));
+        }
+        const std::optional<PadButton> button = bindings_.padButton(action);
+        const bool waiting = capture_ && capture_->pad && capture_->action == action;
+        c_.bindings->setItem(row, kPadColumn, new QTableWidgetItem(waiting ? tr("Press a button…")
+                                                     : button            ? PadButtonName(*button)
+                                                                         : QString()));
+    }
+    FitToContents(c_.bindings);
+}
+
+void SettingsWindow::showPadLive() {
+    if (!pads_.available() || pads_.connected() == 0) {
+        c_.padLive->setText(tr("No game controller is connected."));
+        return;
+    }
+    QStringList held;
+    for (int i = 0; i < platform::kPadButtons; ++i)
+        if (pads_.held()[std::size_t(i)]) held << PadButtonName(PadButton(i));
+    c_.padLive->setText(tr("Game controllers connected: %1. Pressed now: %2")
+                            .arg(pads_.connected())
+                            .arg(held.isEmpty() ? tr("nothing") : held.join(QStringLiteral(", "))));
+}
+
+void SettingsWindow::startCapture(int row, int column) {
+    if (row < 0 || row >= kActions || column < 0 || column > kPadColumn) return;
+    capture_ = Capture{column == kPadColumn, kAllActions[std::size_t(row)], column};
+    showBindings();
+}
+
+void SettingsWindow::bind(const QString& name, const std::function<BindResult(bool swap)>& attempt) {
+    const MessagesOver over(this);
+    BindResult result = attempt(false);
+    if (result.outcome == BindOutcome::AskToSwap) {
+        enum { kSwap, kKeep };
+        const int answer = AskQuestion(tr("%1 is already bound to “%2”. Swap the two?").arg(name, ActionName(*result.otherAction)),
+                                       {tr("Swap"), tr("Keep both as they are")}, kKeep, kKeep);
+        if (answer == kSwap) result = attempt(true);
+    } else if (result.outcome == BindOutcome::WouldOrphan) {
+        ShowMessage(tr("%1 is the only key of “%2”: give it another key first.").arg(name, ActionName(*result.otherAction)));
+    } else if (result.outcome == BindOutcome::Reserved) {
+        ShowMessage(tr("The game keeps %1 for itself: choose another.").arg(name));
+    }
+    if (result.outcome == BindOutcome::Bound) bindings_.save();
+    showBindings();
+}
+
+void SettingsWindow::finishKeyCapture(QKeyCombination key) {
+    const Capture capture = *capture_;
+    capture_.reset();
+    bind(KeyName(BoundKey(key)), [&](bool swap) { return bindings_.bindKey(capture.action, std::size_t(capture.slot), key, swap); });
+}
+
+void SettingsWindow::finishPadCapture(PadButton button) {
+    const Capture capture = *capture_;
+    capture_.reset();
+    bind(PadButtonName(button), [&](bool swap) { return bindings_.bindPadButton(capture.action, button, swap); });
+}
+
+void SettingsWindow::restoreDefaults() {
+    bindings_ = Bindings::Defaults();
+    bindings_.save();
+    c_.deadZone->setValue(int(platform::StickDirections().deadZone * 100 + 0.5));
+    showBindings();
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (capture_ && !capture_->pad) {
+        // The key being bound: a modifier alone waits for the rest; Escape leaves it as it was.
+        const int k = key->key();
+        if (k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr)
+            return true;
+        if (k == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            capture_.reset();
+            showBindings();
+        } else {
+            finishKeyCapture(key->keyCombination());
+        }
+        return true;
+    }
+    if (capture_) return true;  // waiting for a pad button: keys leave it alone
+    // Enter or Space on a binding changes it (F2 too, as in a table).
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space || key->key() == Qt::Key_F2) {
+        startCapture(c_.bindings->currentRow(), c_.bindings->currentColumn());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SettingsWindow::stepFocusedControl(int step) {
+    QWidget* focused = focusWidget();
+    if (focused == c_.language || focused == c_.scale) {
+        auto* combo = static_cast<QComboBox*>(focused);
+        const int index = std::clamp(combo->currentIndex() + step, 0, combo->count() - 1);
+        if (index != combo->currentIndex()) {
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+    } else if (focused == c_.deadZone) {
+        c_.deadZone->setValue(c_.deadZone->value() + step * c_.deadZone->singleStep());
+    } else if (focused == c_.bindings) {
+        c_.bindings->setCurrentCell(c_.bindings->currentRow(), std::clamp(c_.bindings->currentColumn() + step, 0, kPadColumn));
+    } else if (focused == c_.fullScreen) {
+        c_.fullScreen->toggle();
+    }
+}
+
+void SettingsWindow::padPressed(PadButton button, bool repeated) {
+    if (capture_ && capture_->pad) {
+        if (repeated) return;
+        if (button == PadButton::Start) {  // leaves the binding as it was
+            capture_.reset();
+            showBindings();
+        } else {
+            finishPadCapture(button);
+        }
+        return;
+    }
+    if (capture_) {  // waiting for a key: the pad's east or start leaves it as it was
+        if (button == PadButton::East || button == PadButton::Start) {
+            capture_.reset();
+            showBindings();
+        }
+        return;
+    }
+    QWidget* focused = focusWidget();
+    QTableWidget* table = focused == c_.bindings ? c_.bindings : nullptr;
+    switch (button) {
+        case PadButton::Up:
+        case PadButton::Down: {
+            const int step = button == PadButton::Up ? -1 : 1;
+            const int row = table ? table->currentRow() + step : -1;
+            if (table && row >= 0 && row < kActions)
+                table->setCurrentCell(row, table->currentColumn());
+            else
+                focusNextPrevChild(step > 0);
+            break;
+        }
+        case PadButton::Left: stepFocusedControl(-1); break;
+        case PadButton::Right: stepFocusedControl(1); break;
+        case PadButton::South:
+            if (repeated) break;
+            if (table) startCapture(table->currentRow(), table->currentColumn());
+            else if (auto* pushButton = qobject_cast<QPushButton*>(focused)) pushButton->click();
+            else if (focused == c_.fullScreen) c_.fullScreen->toggle();
+            break;
+        case PadButton::East:
+        case PadButton::Start:
+            if (!repeated) close();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace ui
