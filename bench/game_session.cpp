@@ -10,6 +10,8 @@
 // dialog's size and ends, so the script can put the game's start-up and memory beside the least
 // this stack costs; with --with-text the window shows a line in each of the dialog's two fonts,
 // the least a window with text pays.
+// --pads off starts no game controllers; --pads virtual connects one pad (SDL's virtual pad) and
+// leaves it untouched: what the game's pads cost an idle window, beside the default.
 //
 // BENCH_LAUNCH_NS (nanoseconds of CLOCK_REALTIME taken by the script just before starting the
 // process) lets the start-up figure include loading the program. Needs an X display; run it from
@@ -31,12 +33,15 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/GameFolders.h"
+#include "platform/GamePads.h"
+#include "tests/ui/VirtualPad.h"
 #include "ui/FormControls.h"
 #include "ui/Language.h"
 #include "ui/LoginDialog.h"
@@ -195,11 +200,21 @@ void Report(const char* key, double value) {
 int main(int argc, char** argv) {
     int idleSeconds = 10;
     bool bare = false, withText = false, startupOnly = false;
+    const char* pads = "on";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bare") == 0) bare = true;
         if (std::strcmp(argv[i], "--with-text") == 0) withText = true;
         if (std::strcmp(argv[i], "--startup-only") == 0) startupOnly = true;
         if (std::strcmp(argv[i], "--idle-seconds") == 0 && i + 1 < argc) idleSeconds = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--pads") == 0 && i + 1 < argc) pads = argv[++i];
+    }
+    if (std::strcmp(pads, "off") == 0) platform::GamePads::DisableAll();
+    // One pad connected and left untouched: SDL's virtual pad in this process, which the game's
+    // pads take up as any other.
+    std::unique_ptr<testsupport::VirtualPad> virtualPad;
+    if (std::strcmp(pads, "virtual") == 0) {
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+        virtualPad = std::make_unique<testsupport::VirtualPad>();
     }
     SinceLaunchMs();
     if (bare) return RunBare(argc, argv, withText);
@@ -257,5 +272,6 @@ int main(int argc, char** argv) {
     });
     const int result = ui::RunApplication(app, platform::MapFilePath());
     std::printf("peak_rss_kb %ld\n", PeakRssKb());
+    virtualPad.reset();
     return result;
 }

@@ -11,6 +11,9 @@
 #   STARTUP_RUNS start-ups of each, to the painted login dialog (default 15)
 #   NO_BUILD=1   use the programs as they are, without configuring and building
 #
+# Idle CPU with the game controllers also stands beside the same build with them off: with none
+# connected, and with one (SDL's virtual pad) connected and untouched.
+#
 # Exits non-zero when a run fails or leaves out a figure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,6 +54,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   for i in $(seq '"$runs"'); do
     run after "'"$session"'" --idle-seconds '"$idle"'
+    run padsoff "'"$session"'" --idle-seconds '"$idle"' --pads off
+    run padvirtual "'"$session"'" --idle-seconds '"$idle"' --pads virtual
     if [[ -n "'"$before"'" ]]; then run before "'"$before"'" --idle-seconds '"$idle"'; fi
   done'
 
@@ -104,3 +109,9 @@ for c in "${columns[@]}"; do
   awk -v c="$c" -v r="${rasteriser[$c]}" -v f="${files[$c]}" -v a="${anonymous[$c]}" 'BEGIN {
     printf "resident at the end, %s: %.1f MB the software rasteriser'"'"'s code (Mesa, LLVM), %.1f MB other files mapped (libraries, fonts), %.1f MB anonymous (heaps, stacks, textures)\n", c, r / 1024, f / 1024, a / 1024 }'
 done
+pads_off=$(figure idle_cpu_percent padsoff)
+pad_virtual=$(figure idle_cpu_percent padvirtual)
+awk -v on="${cpu[after]}" -v off="$pads_off" -v one="$pad_virtual" 'BEGIN {
+  printf "idle CPU shown, game controllers off / on with none connected / one connected and untouched: %.2f%% / %.2f%% / %.2f%%\n", off, on, one
+  printf "  none connected: %+.2f points beside off (target <= +0.1): %s\n", on - off, (on - off <= 0.1 ? "met" : "MISSED")
+  printf "  one connected:  %+.2f points beside off (target <= +0.3): %s\n", one - off, (one - off <= 0.3 ? "met" : "MISSED") }'

@@ -29,6 +29,11 @@ constexpr std::pair<SDL_GameControllerButton, PadButton> kButtons[] = {
 
 double AxisFraction(Sint16 value) { return value < 0 ? value / 32768.0 : value / 32767.0; }
 
+bool& AllDisabled() {
+    static bool disabled = false;
+    return disabled;
+}
+
 }  // namespace
 
 PadButtons StickDirections::after(double x, double y, PadButtons before) const {
@@ -45,7 +50,10 @@ PadButtons StickDirections::after(double x, double y, PadButtons before) const {
     return held;
 }
 
+void GamePads::DisableAll() { AllDisabled() = true; }
+
 GamePads::GamePads(QObject* parent) : QObject(parent) {
+    if (AllDisabled()) return;
     // SDL would otherwise turn Ctrl+C into an event nobody reads, and tell pads apart by the focus
     // of SDL windows, of which there are none.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -51,6 +51,10 @@ public:
     explicit GamePads(QObject* parent = nullptr);
     ~GamePads() override;
 
+    // From now on, pads made are never started (`tinybramble --no-game-controllers`): for a device
+    // the system takes for a pad that is none, and to measure what the pads cost.
+    static void DisableAll();
+
     // Whether SDL's game controllers could be started; without them, no pad ever plays.
     bool available() const { return available_; }
     int connected() const { return int(pads_.size()); }

@@ -36,7 +36,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption language("language", "Speak <language>: zh_TW (Traditional Chinese) or en (English).",
                                       "language");
     const QCommandLineOption scale("scale", "Show the game's window at <n> times its size: 1, 1.5, 2, 3 or 4.", "n");
-    parser.addOptions({help, version, language, scale});
+    const QCommandLineOption noPads("no-game-controllers", "Leave game controllers (pads) alone: only the keyboard and mouse play.");
+    parser.addOptions({help, version, language, scale, noPads});
     for (const QString& name : kQtValueOptions) {
         QCommandLineOption qt(name, {}, "value");
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -67,6 +68,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.scale = WindowScaleNamed(parser.value(scale));
         if (!line.scale) return refuse("the scale is 1, 1.5, 2, 3 or 4, not \"" + parser.value(scale) + "\"");
     }
+    line.gameControllers = !parser.isSet(noPads);
     return line;
 }
 

@@ -19,6 +19,7 @@ struct CommandLine {
     QString text;
     std::optional<Language> language;  // --language
     std::optional<qreal> scale;        // --scale
+    bool gameControllers = true;       // --no-game-controllers
 };
 
 // arguments as the program got them, the program's own name first. Qt's own window-system options

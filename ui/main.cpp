@@ -6,6 +6,7 @@
 #include "platform/DisplayServer.h"
 #include "platform/Fonts.h"
 #include "platform/GameFolders.h"
+#include "platform/GamePads.h"
 #include "ui/CommandLine.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    if (!line.gameControllers) platform::GamePads::DisableAll();
     const platform::FontConfigurationReader fonts;
     ui::GameApplication app(argc, argv);
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
