@@ -338,17 +338,24 @@ TEST_F(HostileFiles, ManyTilesetsAreSearchedQuickly) {
     EXPECT_TRUE(fs::exists("map/mapdata.map.bak")) << "the map it replaced is kept";
 }
 
-// A map that names one large tileset file forty times: it is read once.
+// A map that names one large tileset file forty times: it is read once, so it takes about as long
+// as a map that names it once (beside which it is measured, on the same machine at the same time).
 TEST_F(HostileFiles, ATilesetNamedManyTimesIsReadOnce) {
     testsupport::WriteFileBytes("large.tsx", JunkTileset(31 << 20));
-    HandMap m;
-    m.terrainTileset = HandTmxTerrainTileset();
-    for (int i = 0; i < 40; ++i)
-        m.terrainTileset += " <tileset firstgid=\"" + std::to_string(2000 + i) + "\" source=\"large.tsx\"/>\n";
-    testsupport::WriteFileBytes("many.tmx", HandTmx(m));
+    const auto naming = [](int times) {
+        HandMap m;
+        m.terrainTileset = HandTmxTerrainTileset();
+        for (int i = 0; i < times; ++i)
+            m.terrainTileset += " <tileset firstgid=\"" + std::to_string(2000 + i) + "\" source=\"large.tsx\"/>\n";
+        return HandTmx(m);
+    };
+    testsupport::WriteFileBytes("once.tmx", naming(1));
+    testsupport::WriteFileBytes("many.tmx", naming(40));
+    const MeasuredRun once = RunTool({"import", "once.tmx", "map/mapdata.map"});
     const MeasuredRun run = RunTool({"import", "many.tmx", "map/mapdata.map"});
+    EXPECT_EQ(once.status, 0) << once.err;
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_LT(run.seconds, kSecondsAllowed / 2);
+    EXPECT_LT(run.seconds, 4 * once.seconds + 1) << "forty reads would take about forty times as long";
     EXPECT_LT(run.maxRssKb, kMemoryAllowedKb);
 }
 
