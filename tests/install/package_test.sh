@@ -23,7 +23,7 @@ lintian --fail-on error,warning "$deb" ||
 echo "-- the control data"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libglu1-mesa libc6 libstdc++6 \
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libglu1-mesa libsdl2-2.0-0 libc6 libstdc++6 \
                qt6-qpa-plugins libgl1-mesa-dri fonts-arphic-uming; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package"
 done
@@ -60,10 +60,11 @@ for page in tinybramble tinybramble-map; do
   grep -q "$(dpkg-deb -f "$deb" Version)" <<<"$rendered" || fail "$page(6) does not name the version"
   [[ $page == tinybramble ]] || continue
   # Every option the program lists, every key and everything the settings file keeps.
-  options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/games/tinybramble" --help | grep -oE -- '--[a-z]+' | sort -u)
+  options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/games/tinybramble" --help | grep -oE -- '--[a-z-]+' | sort -u)
   [[ -n "$options" ]] || fail "tinybramble --help lists no option"
   for word in $options F11 Alt+Enter Ctrl+Plus Ctrl+Minus Ctrl+0 Ctrl+Z Ctrl+Shift+Z Ctrl+Y Ctrl+S Escape \
-              language lastNickname lastCharacter scale fullScreen fillScreen; do
+              Ctrl+Comma language lastNickname lastCharacter scale fullScreen fillScreen bindings/keys/ \
+              bindings/pad/ pad/deadZone SDL_GAMECONTROLLERCONFIG; do
     grep -qF -- "$word" <<<"$rendered" || fail "tinybramble(6) does not name $word"
   done
 done

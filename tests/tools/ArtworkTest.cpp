@@ -129,7 +129,7 @@ TEST(Artwork, PicturesAre24BitBmpsOfTheirSizesAndTheGameLoadsThem) {
         {"number_0.bmp", 390, 40},      {"portrait_1.bmp", 44, 89},    {"portrait_2.bmp", 40, 93},
         {"portrait_3.bmp", 37, 56},     {"portrait_4.bmp", 34, 44},    {"logo.bmp", 74, 74},
         {"exit.bmp", 57, 31},           {"about_icon.bmp", 32, 32},    {"window_icon.bmp", 32, 32},
-        {"toolbar_icons.bmp", 96, 16},  {"button_ok.bmp", 32, 16},     {"button_close.bmp", 32, 16},
+        {"toolbar_icons.bmp", 112, 16},  {"button_ok.bmp", 32, 16},     {"button_close.bmp", 32, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
