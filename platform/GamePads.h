@@ -44,8 +44,9 @@ class GamePads : public QObject {
     Q_OBJECT
 public:
     // How often the pads are read while one is connected (the longest a press waits before it is
-    // told), and while none is, only to notice one plugged in.
-    static constexpr int kPollMs = 16;
+    // told, with a millisecond to spare for a late timer within the 16 ms of a 60 Hz frame), and
+    // while none is, only to notice one plugged in.
+    static constexpr int kPollMs = 15;
     static constexpr int kIdlePollMs = 500;
 
     explicit GamePads(QObject* parent = nullptr);

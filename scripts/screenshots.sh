@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb, in Traditional Chinese and in English: the login
-# dialog, the game with characters and chat lines, and the map editor open while painting. Writes
+# dialog, the game with characters and chat lines, the map editor open while painting, and the
+# settings window. Writes
 # docs/screenshot-*.png (Chinese) and docs/screenshot-*-en.png (English).
 # BUILD_DIR chooses the build folder (default build/).
 set -euo pipefail
@@ -18,7 +19,7 @@ BRAMBLE_SCREENSHOT_DIR="$out" xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/tests_ui" --gtest_filter='*Screenshots.*' --gtest_brief=1
 
 mkdir -p docs
-for name in login game editor login-en game-en editor-en; do
+for name in login game editor settings login-en game-en editor-en settings-en; do
   cp "$out/$name.png" "docs/screenshot-$name.png"
   echo "docs/screenshot-$name.png"
 done

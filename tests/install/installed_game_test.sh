@@ -32,6 +32,9 @@ done
 echo "-- the desktop validators"
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+for control in keyboard pointing gamepad; do
+  grep -q "<control>$control</control>" "$prefix/share/metainfo/$app.metainfo.xml" || fail "the metadata does not declare the $control"
+done
 
 echo "-- the command line, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx "tinybramble $version" || fail "--version"

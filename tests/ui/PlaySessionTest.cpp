@@ -20,6 +20,7 @@
 #include "ui/MainWindow.h"
 #include "ui/LoginDialog.h"
 #include "ui/AboutBox.h"
+#include "ui/SettingsWindow.h"
 #include "view/ViewPanel.h"
 
 using namespace ui;
@@ -139,7 +140,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
 
 // The game as a user sees it, with the project's own artwork and map, in each language. The
 // pictures are written to $BRAMBLE_SCREENSHOT_DIR when it is set (scripts/screenshots.sh does that):
-// login.png, game.png and editor.png in Chinese, login-en.png ... in English.
+// login.png, game.png, editor.png and settings.png in Chinese, login-en.png ... in English.
 struct ScreenshotCase {
     ui::Language language;
     const char* suffix;
@@ -232,4 +233,10 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     EXPECT_EQ(editor.size(), QSize(982, 488));
     EXPECT_GT(distinctColours(editor, QRect(605, 55, 281, 274)), 20u) << "the palette shows the terrain";
     save(editor, "editor");
+
+    game.session.showSettings();
+    game.Run(100);
+    const QImage settings = game.session.settingsWindow()->grab().toImage();
+    EXPECT_GT(distinctColours(settings, settings.rect()), 3u) << "the settings window shows its controls";
+    save(settings, "settings");
 }

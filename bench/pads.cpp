@@ -1,0 +1,97 @@
+// How long a pad's press takes to reach the game: from the moment the pad's button goes down (SDL's
+// virtual pad in this process) to GamePads' pressed signal, which the windows turn into the game's
+// key call in the same call. The presses fall at random moments of the polling timer's period, with
+// the real event loop running; the limit beside it is the polling interval.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "SummaryReporter.h"
+#include "platform/GamePads.h"
+#include "tests/ui/VirtualPad.h"
+
+namespace {
+
+std::vector<double> latenciesMs;
+
+void BM_PadPressToKeyCall(benchmark::State& state) {
+    platform::GamePads pads;
+    if (!pads.available()) return state.SkipWithError("SDL's game controllers cannot be started here");
+    testsupport::VirtualPad pad;
+    pads.poll();
+    if (pads.connected() != 1) return state.SkipWithError("the virtual pad was not taken up");
+
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> phase(0, platform::GamePads::kPollMs * 4);
+    QEventLoop loop;
+    QElapsedTimer clock;
+    bool down = false;
+    QObject::connect(&pads, &platform::GamePads::pressed, &loop, [&] {
+        if (down) loop.quit();
+    });
+    QObject::connect(&pads, &platform::GamePads::released, &loop, [&] {
+        if (!down) loop.quit();
+    });
+    for (auto _ : state) {
+        // Somewhere in the timer's period: the press is made from the event loop, as a pad's is seen.
+        QTimer::singleShot(phase(random), Qt::PreciseTimer, &loop, [&] {
+            down = true;
+            pad.button(SDL_CONTROLLER_BUTTON_A, true);
+            clock.start();
+        });
+        loop.exec();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1000);
+        latenciesMs.push_back(ms);
+        down = false;
+        pad.button(SDL_CONTROLLER_BUTTON_A, false);
+        loop.exec();
+    }
+}
+
+// One reading of one connected pad, untouched: what each tick of the polling timer costs beside the
+// event loop's wake-up.
+void BM_PollOnePad(benchmark::State& state) {
+    platform::GamePads pads;
+    if (!pads.available()) return state.SkipWithError("SDL's game controllers cannot be started here");
+    testsupport::VirtualPad pad;
+    pads.poll();
+    for (auto _ : state) pads.poll();
+}
+
+BENCHMARK(BM_PollOnePad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PadPressToKeyCall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+
+void PrintSummary(const SummaryReporter&) {
+    if (latenciesMs.empty()) return;
+    std::sort(latenciesMs.begin(), latenciesMs.end());
+    double sum = 0;
+    for (double ms : latenciesMs) sum += ms;
+    const double worst = latenciesMs.back(), median = latenciesMs[latenciesMs.size() / 2];
+    const double p99 = latenciesMs[std::min(latenciesMs.size() - 1, latenciesMs.size() * 99 / 100)];
+    constexpr double kTargetMs = 16;
+    std::printf("\nA pad's press to the game's key call, %zu presses at random moments (target: one polling interval, "
+                "%d ms, at most %.0f ms):\n",
+                latenciesMs.size(), platform::GamePads::kPollMs, kTargetMs);
+    std::printf("  mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%.2fx the interval): %s\n",
+                sum / latenciesMs.size(), median, p99, worst, worst / platform::GamePads::kPollMs,
+                worst <= kTargetMs ? "met" : "NOT met");
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter(PrintSummary);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
