@@ -11,7 +11,8 @@
 // this stack costs; with --with-text the window shows a line in each of the dialog's two fonts,
 // the least a window with text pays.
 // --pads off starts no game controllers; --pads virtual connects one pad (SDL's virtual pad) and
-// leaves it untouched: what the game's pads cost an idle window, beside the default.
+// leaves it untouched: what the game's pads cost an idle window, beside the default. --wake-every
+// MS adds a timer that does nothing every MS milliseconds: what waking the game that often costs.
 //
 // BENCH_LAUNCH_NS (nanoseconds of CLOCK_REALTIME taken by the script just before starting the
 // process) lets the start-up figure include loading the program. Needs an X display; run it from
@@ -201,12 +202,14 @@ int main(int argc, char** argv) {
     int idleSeconds = 10;
     bool bare = false, withText = false, startupOnly = false;
     const char* pads = "on";
+    int wakeEveryMs = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bare") == 0) bare = true;
         if (std::strcmp(argv[i], "--with-text") == 0) withText = true;
         if (std::strcmp(argv[i], "--startup-only") == 0) startupOnly = true;
         if (std::strcmp(argv[i], "--idle-seconds") == 0 && i + 1 < argc) idleSeconds = std::atoi(argv[++i]);
         if (std::strcmp(argv[i], "--pads") == 0 && i + 1 < argc) pads = argv[++i];
+        if (std::strcmp(argv[i], "--wake-every") == 0 && i + 1 < argc) wakeEveryMs = std::atoi(argv[++i]);
     }
     if (std::strcmp(pads, "off") == 0) platform::GamePads::DisableAll();
     // One pad connected and left untouched: SDL's virtual pad in this process, which the game's
@@ -229,6 +232,12 @@ int main(int argc, char** argv) {
     platform::SetGameFolders(folders.folders);
 
     const int idleMs = idleSeconds * 1000;
+    QTimer wake;
+    if (wakeEveryMs > 0) {
+        wake.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wake, &QTimer::timeout, [] {});
+        wake.start(wakeEveryMs);
+    }
     Schedule schedule;
     CpuMeter meter;
     QWidget cover;
