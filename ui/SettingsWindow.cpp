@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Settings.h"
+#include "ui/Language.h"
 #include "ui/Messages.h"
 
 namespace ui {
@@ -182,7 +183,6 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
     c_.bindings->installEventFilter(this);
 
     retranslate();
-    setFocus();
     c_.language->setFocus();
 }
 

@@ -4,14 +4,14 @@
 // zone. Every change takes effect at once and is kept. It is played with the keyboard (Tab, the
 // arrows, Enter or Space on a binding to change it) or with a pad alone: up and down go from
 // control to control, left and right change the one in focus, south presses it or changes the
-// binding, east leaves a binding unchanged or closes the window.
+// binding, east or start closes the window (start also leaves a binding waiting for its button as
+// it was, so that east can be bound).
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
 #include "ui/Bindings.h"
-#include "ui/Language.h"
 #include "ui/PadControl.h"
 
 class QCheckBox;
@@ -64,7 +64,6 @@ public:
     static double KeptDeadZone();
 
 signals:
-    void languageChosen(Language language);
     void scaleChosen(qreal scale);
     void fullScreenChosen(bool fullScreen);
 
