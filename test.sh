@@ -28,7 +28,10 @@ echo "== The whole suite again under AddressSanitizer + UndefinedBehaviorSanitiz
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRAMBLE_SANITIZE=ON -DBRAMBLE_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 # Leaks are looked for too; only the system libraries named in the suppression file are excused.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+# intercept_tls_get_addr=0: GCC 12's runtime sometimes takes a thread's dynamic TLS block for an
+# old glibc header and its leak check then crashes at exit ("Tracer caught signal 11") after a
+# test has passed.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
   LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_with_display ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$log"
