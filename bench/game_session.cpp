@@ -10,9 +10,11 @@
 // dialog's size and ends, so the script can put the game's start-up and memory beside the least
 // this stack costs; with --with-text the window shows a line in each of the dialog's two fonts,
 // the least a window with text pays.
-// --pads off starts no game controllers; --pads virtual connects one pad (SDL's virtual pad) and
-// leaves it untouched: what the game's pads cost an idle window, beside the default. --wake-every
-// MS adds a timer that does nothing every MS milliseconds: what waking the game that often costs.
+// --pads off starts no game controllers; --pads virtual connects one pad (SDL's virtual pad, with a
+// pipe that says when it changes, as a real pad's device file does) and leaves it untouched: what
+// the game's pads cost an idle window, beside the default. --pads silent connects one without: a
+// pad whose device cannot be watched, read on the timer. --wake-every MS adds a timer that does
+// nothing every MS milliseconds: what waking the game that often costs.
 //
 // BENCH_LAUNCH_NS (nanoseconds of CLOCK_REALTIME taken by the script just before starting the
 // process) lets the start-up figure include loading the program. Needs an X display; run it from
@@ -215,9 +217,11 @@ int main(int argc, char** argv) {
     // One pad connected and left untouched: SDL's virtual pad in this process, which the game's
     // pads take up as any other.
     std::unique_ptr<testsupport::VirtualPad> virtualPad;
-    if (std::strcmp(pads, "virtual") == 0) {
+    const bool silent = std::strcmp(pads, "silent") == 0;
+    if (std::strcmp(pads, "virtual") == 0 || silent) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-        virtualPad = std::make_unique<testsupport::VirtualPad>();
+        using Kind = testsupport::VirtualPad::Kind;
+        virtualPad = std::make_unique<testsupport::VirtualPad>(silent ? Kind::Silent : Kind::LikeADevice);
     }
     SinceLaunchMs();
     if (bare) return RunBare(argc, argv, withText);

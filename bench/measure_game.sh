@@ -12,7 +12,8 @@
 #   NO_BUILD=1   use the programs as they are, without configuring and building
 #
 # Idle CPU with the game controllers also stands beside the same build with them off: with none
-# connected, and with one (SDL's virtual pad) connected and untouched.
+# connected, and with one (SDL's virtual pad) connected and untouched, its changes told as a real
+# pad's device tells them; and beside, one read on the timer, as a pad whose device cannot be watched.
 #
 # Exits non-zero when a run fails or leaves out a figure.
 set -euo pipefail
@@ -56,6 +57,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     run after "'"$session"'" --idle-seconds '"$idle"'
     run padsoff "'"$session"'" --idle-seconds '"$idle"' --pads off
     run padvirtual "'"$session"'" --idle-seconds '"$idle"' --pads virtual
+    run padsilent "'"$session"'" --idle-seconds '"$idle"' --pads silent
     if [[ -n "'"$before"'" ]]; then run before "'"$before"'" --idle-seconds '"$idle"'; fi
   done'
 
@@ -111,7 +113,9 @@ for c in "${columns[@]}"; do
 done
 pads_off=$(figure idle_cpu_percent padsoff)
 pad_virtual=$(figure idle_cpu_percent padvirtual)
-awk -v on="${cpu[after]}" -v off="$pads_off" -v one="$pad_virtual" 'BEGIN {
+pad_silent=$(figure idle_cpu_percent padsilent)
+awk -v on="${cpu[after]}" -v off="$pads_off" -v one="$pad_virtual" -v silent="$pad_silent" 'BEGIN {
   printf "idle CPU shown, game controllers off / on with none connected / one connected and untouched: %.2f%% / %.2f%% / %.2f%%\n", off, on, one
   printf "  none connected: %+.2f points beside off (target <= +0.1): %s\n", on - off, (on - off <= 0.1 ? "met" : "MISSED")
-  printf "  one connected:  %+.2f points beside off (target <= +0.3): %s\n", one - off, (one - off <= 0.3 ? "met" : "MISSED") }'
+  printf "  one connected:  %+.2f points beside off (target <= +0.3): %s\n", one - off, (one - off <= 0.3 ? "met" : "MISSED")
+  printf "  one whose device cannot be watched, read every 15 ms: %.2f%% (%+.2f points)\n", silent, silent - off }'

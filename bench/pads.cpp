@@ -1,7 +1,8 @@
 // How long a pad's press takes to reach the game: from the moment the pad's button goes down (SDL's
 // virtual pad in this process) to GamePads' pressed signal, which the windows turn into the game's
-// key call in the same call. The presses fall at random moments of the polling timer's period, with
-// the real event loop running; the limit beside it is the polling interval.
+// key call in the same call. The presses fall at random moments, with the real event loop running:
+// for a pad whose device says when it changes, and beside it for one read on the timer alone, whose
+// limit is the polling interval.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -20,12 +22,15 @@
 
 namespace {
 
-std::vector<double> latenciesMs;
+using Kind = testsupport::VirtualPad::Kind;
+std::map<Kind, std::vector<double>> latenciesMs;
 
 void BM_PadPressToKeyCall(benchmark::State& state) {
+    const Kind kind = Kind(state.range(0));
+    state.SetLabel(kind == Kind::LikeADevice ? "device watched" : "read on the timer");
     platform::GamePads pads;
     if (!pads.available()) return state.SkipWithError("SDL's game controllers cannot be started here");
-    testsupport::VirtualPad pad;
+    testsupport::VirtualPad pad(kind);
     pads.poll();
     if (pads.connected() != 1) return state.SkipWithError("the virtual pad was not taken up");
 
@@ -50,7 +55,7 @@ void BM_PadPressToKeyCall(benchmark::State& state) {
         loop.exec();
         const double ms = clock.nsecsElapsed() / 1e6;
         state.SetIterationTime(ms / 1000);
-        latenciesMs.push_back(ms);
+        latenciesMs[kind].push_back(ms);
         down = false;
         pad.button(SDL_CONTROLLER_BUTTON_A, false);
         loop.exec();
@@ -68,24 +73,31 @@ void BM_PollOnePad(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PollOnePad)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PadPressToKeyCall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_PadPressToKeyCall)
+    ->Arg(int(Kind::LikeADevice))
+    ->Arg(int(Kind::Silent))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace
 
 void PrintSummary(const SummaryReporter&) {
-    if (latenciesMs.empty()) return;
-    std::sort(latenciesMs.begin(), latenciesMs.end());
-    double sum = 0;
-    for (double ms : latenciesMs) sum += ms;
-    const double worst = latenciesMs.back(), median = latenciesMs[latenciesMs.size() / 2];
-    const double p99 = latenciesMs[std::min(latenciesMs.size() - 1, latenciesMs.size() * 99 / 100)];
     constexpr double kTargetMs = 16;
-    std::printf("\nA pad's press to the game's key call, %zu presses at random moments (target: one polling interval, "
-                "%d ms, at most %.0f ms):\n",
-                latenciesMs.size(), platform::GamePads::kPollMs, kTargetMs);
-    std::printf("  mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%.2fx the interval): %s\n",
-                sum / latenciesMs.size(), median, p99, worst, worst / platform::GamePads::kPollMs,
-                worst <= kTargetMs ? "met" : "NOT met");
+    std::printf("\nA pad's press to the game's key call, presses at random moments (target: at most one polling "
+                "interval, %d ms, and at most %.0f ms):\n",
+                platform::GamePads::kPollMs, kTargetMs);
+    for (auto& [kind, ms] : latenciesMs) {
+        std::sort(ms.begin(), ms.end());
+        double sum = 0;
+        for (double one : ms) sum += one;
+        const double worst = ms.back(), median = ms[ms.size() / 2];
+        const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        std::printf("  %-17s %zu presses: mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
+                    "(%.2fx the interval): %s\n",
+                    kind == Kind::LikeADevice ? "device watched:" : "read on the timer:", ms.size(), sum / ms.size(),
+                    median, p99, worst, worst / platform::GamePads::kPollMs, worst <= kTargetMs ? "met" : "NOT met");
+    }
 }
 
 int main(int argc, char** argv) {

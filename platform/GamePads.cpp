@@ -1,7 +1,12 @@
 #include "platform/GamePads.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace platform {
@@ -33,6 +38,39 @@ bool& AllDisabled() {
     return disabled;
 }
 
+std::map<std::int32_t, int>& NamedDescriptors() {
+    static std::map<std::int32_t, int> descriptors;
+    return descriptors;
+}
+
+// A descriptor of its own for the device of a pad, readable when the pad has news; -1 when there
+// is none.
+int OpenDevice(SDL_GameController* controller) {
+    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
+    if (const char* path = SDL_JoystickPath(joystick)) return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const auto named = NamedDescriptors().find(SDL_JoystickInstanceID(joystick));
+    return named == NamedDescriptors().end() ? -1 : fcntl(named->second, F_DUPFD_CLOEXEC, 0);
+}
+
+enum class Drained { Nothing, Something, Gone };
+
+// Reads what waits on a device and throws it away: SDL reads the pad's own copy.
+Drained Drain(int device) {
+    Drained drained = Drained::Nothing;
+    char buffer[1024];
+    for (;;) {
+        const ssize_t n = ::read(device, buffer, sizeof buffer);
+        if (n > 0) {
+            drained = Drained::Something;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // Nothing more for now; or the end, or an error such as a device unplugged.
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? drained : Drained::Gone;
+        }
+    }
+}
+
 }  // namespace
 
 PadButtons StickDirections::after(double x, double y, PadButtons before) const {
@@ -51,6 +89,13 @@ PadButtons StickDirections::after(double x, double y, PadButtons before) const {
 
 void GamePads::DisableAll() { AllDisabled() = true; }
 
+void GamePads::WatchChangesOf(std::int32_t instance, int descriptor) {
+    if (descriptor < 0)
+        NamedDescriptors().erase(instance);
+    else
+        NamedDescriptors()[instance] = descriptor;
+}
+
 GamePads::GamePads(QObject* parent) : QObject(parent) {
     if (AllDisabled()) return;
     // SDL would otherwise turn Ctrl+C into an event nobody reads, and tell pads apart by the focus
@@ -63,13 +108,16 @@ GamePads::GamePads(QObject* parent) : QObject(parent) {
         return;
     }
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &GamePads::poll);
+    connect(&timer_, &QTimer::timeout, this, &GamePads::tick);
     poll();
 }
 
 GamePads::~GamePads() {
     if (!available_) return;
-    for (auto& [instance, pad] : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
+    for (auto& [instance, pad] : pads_) {
+        unwatch(pad);
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
+    }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -82,13 +130,16 @@ void GamePads::open(int deviceIndex) {
         SDL_GameControllerClose(controller);  // opened twice: SDL counts, so close the second
         return;
     }
-    pads_[instance] = {controller, {}};
+    Pad& pad = pads_[instance];
+    pad.controller = controller;
+    watch(instance, pad, OpenDevice(controller));
     emit connectedChanged(connected());
 }
 
 void GamePads::close(std::int32_t instance) {
     const auto found = pads_.find(instance);
     if (found == pads_.end()) return;
+    unwatch(found->second);
     SDL_GameControllerClose(static_cast<SDL_GameController*>(found->second.controller));
     pads_.erase(found);
     emit connectedChanged(connected());
@@ -123,9 +174,51 @@ void GamePads::poll() {
     schedule();
 }
 
+void GamePads::watch(std::int32_t instance, Pad& pad, int device) {
+    if (device < 0) return;
+    pad.device = device;
+    pad.news = new QSocketNotifier(device, QSocketNotifier::Read, this);
+    connect(pad.news, &QSocketNotifier::activated, this, [this, instance] { told(instance); });
+}
+
+void GamePads::unwatch(Pad& pad) {
+    if (!pad.news) return;
+    pad.news->setEnabled(false);
+    pad.news->deleteLater();  // it may be telling right now
+    pad.news = nullptr;
+    ::close(pad.device);
+    pad.device = -1;
+}
+
+// A pad's device has something to say: read the pads at once. The device is not listened to
+// again until a reading on the timer finds it quiet, so a pad that talks all the time (a noisy
+// stick, a pad that reports its state again and again) wakes the game no more than the timer does.
+void GamePads::told(std::int32_t instance) {
+    const auto found = pads_.find(instance);
+    if (found == pads_.end()) return;
+    Pad& pad = found->second;
+    pad.news->setEnabled(false);
+    if (Drain(pad.device) == Drained::Gone) unwatch(pad);  // read on the timer until SDL lets it go
+    poll();
+}
+
+void GamePads::tick() {
+    for (auto& [instance, pad] : pads_) {
+        if (!pad.news || pad.news->isEnabled()) continue;
+        switch (Drain(pad.device)) {
+            case Drained::Nothing: pad.news->setEnabled(true); break;
+            case Drained::Something: break;
+            case Drained::Gone: unwatch(pad); break;
+        }
+    }
+    poll();
+}
+
 void GamePads::schedule() {
-    const int interval = pads_.empty() ? kIdlePollMs : kPollMs;
-    if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
+    // Held controls repeat by the readings; a pad not listened to is read on the timer.
+    bool onTimer = held_.any();
+    for (const auto& [instance, pad] : pads_) onTimer = onTimer || !pad.news || !pad.news->isEnabled();
+    timer_.start(onTimer ? kPollMs : kIdlePollMs);  // from this reading on
 }
 
 }  // namespace platform

@@ -3,8 +3,13 @@
 // connected pad plays, and a pad is taken up or let go as it comes and goes. SDL is started for
 // game controllers alone (no window, video or sound). SDL's mapping database names the buttons,
 // and SDL_GAMECONTROLLERCONFIG adds mappings as SDL documents.
+//
+// A pad is read when its device file has something to say, so an untouched pad costs an idle game
+// nothing; while a control is held, and for a pad whose device cannot be watched, every kPollMs.
 #include <QObject>
 #include <QTimer>
+
+class QSocketNotifier;
 
 #include <bitset>
 #include <cstdint>
@@ -43,9 +48,9 @@ struct StickDirections {
 class GamePads : public QObject {
     Q_OBJECT
 public:
-    // How often the pads are read while one is connected (the longest a press waits before it is
-    // told, with a millisecond to spare for a late timer within the 16 ms of a 60 Hz frame), and
-    // while none is, only to notice one plugged in.
+    // How often the pads are read while a control is held (what repeats go by) or a pad cannot be
+    // watched (the longest a press then waits, with a millisecond to spare for a late timer within
+    // the 16 ms of a 60 Hz frame); and otherwise, only to notice a pad plugged in.
     static constexpr int kPollMs = 15;
     static constexpr int kIdlePollMs = 500;
 
@@ -56,6 +61,11 @@ public:
     // the system takes for a pad that is none, and to measure what the pads cost.
     static void DisableAll();
 
+    // A pad without a device file (SDL's virtual pads) is read every kPollMs. Whoever drives one
+    // may instead name a descriptor that becomes readable whenever the pad changes, as a device
+    // file does; the pads watch a copy of it. -1 forgets it.
+    static void WatchChangesOf(std::int32_t instance, int descriptor);
+
     // Whether SDL's game controllers could be started; without them, no pad ever plays.
     bool available() const { return available_; }
     int connected() const { return int(pads_.size()); }
@@ -63,8 +73,11 @@ public:
     void setDeadZone(double fraction) { stick_.deadZone = fraction; }
     double deadZone() const { return stick_.deadZone; }
 
-    // Reads the pads now: what the poll timer does.
+    // Reads the pads now.
     void poll();
+    // How long until the pads are read without being told: at most kPollMs while they are read on
+    // the timer, else at most kIdlePollMs.
+    int msToNextReading() const { return timer_.remainingTime(); }
 
 signals:
     void pressed(platform::PadButton button);
@@ -77,9 +90,17 @@ private:
     struct Pad {
         void* controller;      // SDL_GameController
         PadButtons stickHeld;  // the stick's directions, kept for the hysteresis
+        // Our own descriptor of the pad's device, and what tells when it is readable; -1 and
+        // null for a pad read on the timer alone.
+        int device = -1;
+        QSocketNotifier* news = nullptr;
     };
     void open(int deviceIndex);
     void close(std::int32_t instance);
+    void watch(std::int32_t instance, Pad& pad, int device);
+    void unwatch(Pad& pad);
+    void told(std::int32_t instance);
+    void tick();
     void schedule();
 
     bool available_ = false;

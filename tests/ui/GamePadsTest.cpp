@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -145,4 +146,56 @@ TEST_F(GamePadsTest, APadPulledOutLetsGoOfWhatItHeldAndAnotherPadPlaysOn) {
     third.button(SDL_CONTROLLER_BUTTON_B, true);
     pads.poll();
     EXPECT_EQ(log.take(), "+East");
+}
+
+// An untouched pad costs the game no readings: its device wakes the game when it has news. While a
+// control is held, the pads are read on the timer (repeats go by it); a pad whose device cannot be
+// watched is always read on the timer.
+TEST_F(GamePadsTest, APadIsReadWhenItsDeviceHasNewsAndOnTheTimerOnlyWhileAControlIsHeld) {
+    const auto idle = [&] { return pads.msToNextReading() > GamePads::kPollMs; };
+    const auto said = [&] {
+        std::string said;
+        // Well inside the idle interval, so only the device's news can have brought it.
+        (void)QTest::qWaitFor([&] { return !(said += log.take()).empty(); }, GamePads::kIdlePollMs / 2);
+        return said;
+    };
+    VirtualPad pad;
+    pads.poll();
+    ASSERT_EQ(pads.connected(), 1);
+    EXPECT_TRUE(idle()) << "untouched, it is not read on the timer";
+
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(said(), "+South");
+    EXPECT_FALSE(idle()) << "held: read on the timer";
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_EQ(said(), "-South");
+    EXPECT_TRUE(QTest::qWaitFor(idle, GamePads::kIdlePollMs / 2)) << "let go: not read on the timer once quiet";
+
+    // A device that talks without anything changing is not listened to again until a reading on
+    // the timer finds it quiet.
+    QSignalSpy readings(&pads, &GamePads::polled);
+    pad.announce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readings.count() == 1; }, GamePads::kIdlePollMs / 2));
+    EXPECT_FALSE(idle()) << "told, then read on the timer";
+    for (int i = 0; i < 5; ++i) pad.announce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readings.count() == 2; }, GamePads::kIdlePollMs / 2));
+    EXPECT_FALSE(idle()) << "still talking at the timer's reading";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readings.count() == 3; }, GamePads::kIdlePollMs / 2));
+    EXPECT_TRUE(idle()) << "quiet since: listened to again";
+    EXPECT_EQ(log.take(), "");
+
+    pad.unplug();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pads.connected() == 0; }, GamePads::kIdlePollMs / 2))
+        << "its device ended: let go at once";
+}
+
+TEST_F(GamePadsTest, APadWhoseDeviceCannotBeWatchedIsReadOnTheTimer) {
+    VirtualPad pad(VirtualPad::Kind::Silent);
+    pads.poll();
+    ASSERT_EQ(pads.connected(), 1);
+    EXPECT_LE(pads.msToNextReading(), GamePads::kPollMs);
+    pad.button(SDL_CONTROLLER_BUTTON_B, true);
+    std::string said;
+    (void)QTest::qWaitFor([&] { return !(said += log.take()).empty(); }, 1000);
+    EXPECT_EQ(said, "+East");
 }
