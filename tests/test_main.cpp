@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #ifdef BRAMBLE_TESTS_WITH_WIDGETS
 #include <QApplication>
@@ -16,6 +17,7 @@ using TestApplication = QGuiApplication;  // the game layer links no widgets
 #include <QTemporaryDir>
 
 #include "platform/Fonts.h"
+#include "tests/support/PrivateDisplay.h"
 #ifdef BRAMBLE_TESTS_IN_CHINESE
 #include "ui/Language.h"
 #endif
@@ -37,9 +39,22 @@ void KeepTheGlDriverLoaded() {
 void KeepTheGlDriverLoaded() {}
 #endif
 
+// Whether this run only lists the tests (as CTest does to find them): no display is needed for that.
+bool OnlyListing(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--gtest_list_tests") return true;
+    return false;
+}
+
 int main(int argc, char** argv) {
     KeepTheGlDriverLoaded();
 #ifdef BRAMBLE_TESTS_WANT_DISPLAY
+    // Under CTest each test program has an X server of its own (BRAMBLE_PRIVATE_DISPLAY=1), large
+    // enough for the game's window at x3.
+    testsupport::PrivateDisplay privateDisplay;
+    if (std::getenv("BRAMBLE_PRIVATE_DISPLAY") && !OnlyListing(argc, argv) && !privateDisplay.start("2560x1600x24"))
+        return 1;
+    unsetenv("BRAMBLE_PRIVATE_DISPLAY");  // programs this one starts use its display, or none
     const bool haveDisplay = std::getenv("DISPLAY") != nullptr;
 #else
     const bool haveDisplay = false;
