@@ -23,6 +23,7 @@ if [[ "${1:-}" == --tests ]]; then
     x11-utils                                # xwininfo, xprop: the installed game's windows
     openbox xdotool                          # a window manager and real X input: scale and full screen as players meet them
     tiled                                    # Tiled reads and writes our maps in the Tiled bridge's tests
+    weston qt6-wayland                       # a real Wayland compositor, headless, and Qt's Wayland platform
   )
 fi
 

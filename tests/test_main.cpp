@@ -49,17 +49,25 @@ bool OnlyListing(int argc, char** argv) {
 int main(int argc, char** argv) {
     KeepTheGlDriverLoaded();
 #ifdef BRAMBLE_TESTS_WANT_DISPLAY
-    // Under CTest each test program has an X server of its own (BRAMBLE_PRIVATE_DISPLAY=1), large
-    // enough for the game's window at x3.
+    // Under CTest each test program has a display server of its own (BRAMBLE_PRIVATE_DISPLAY=1),
+    // large enough for the game's window at x3: an X server, or with BRAMBLE_TEST_PLATFORM=wayland
+    // (wayland2: at a scale of 2) a Wayland compositor.
     testsupport::PrivateDisplay privateDisplay;
-    if (std::getenv("BRAMBLE_PRIVATE_DISPLAY") && !OnlyListing(argc, argv) && !privateDisplay.start("2560x1600x24"))
-        return 1;
+    if (std::getenv("BRAMBLE_PRIVATE_DISPLAY") && !OnlyListing(argc, argv)) {
+        const char* platform = std::getenv("BRAMBLE_TEST_PLATFORM");
+        const std::string_view wanted = platform ? platform : "x11";
+        const bool started = wanted.starts_with("wayland")
+                                 ? privateDisplay.startWayland(2560, 1600, wanted == "wayland2" ? 2 : 1)
+                                 : privateDisplay.startX11(2560, 1600);
+        if (!started) return 1;
+    }
     unsetenv("BRAMBLE_PRIVATE_DISPLAY");  // programs this one starts use its display, or none
-    const bool haveDisplay = std::getenv("DISPLAY") != nullptr;
+    const bool haveDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 #else
     const bool haveDisplay = false;
 #endif
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", haveDisplay ? "xcb" : "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", !haveDisplay ? "offscreen" : std::getenv("DISPLAY") ? "xcb" : "wayland", 1);
     TestApplication app(argc, argv);
     TestApplication::setApplicationName("Tiny Bramble RPG");
     platform::InstallFontSubstitutions();

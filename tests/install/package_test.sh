@@ -32,6 +32,7 @@ done
 qt_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
 [[ -n "$qt_abi" && ", $depends," == *", $qt_abi,"* ]] || fail "Depends lacks $qt_abi"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the section is not games"
+[[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland (Wayland desktops run the game natively)"
 
 echo "-- the contents"
 contents=$(dpkg-deb -c "$deb")

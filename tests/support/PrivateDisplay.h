@@ -1,7 +1,10 @@
 #pragma once
-// An X server of one test program's own (Xvfb), so that test programs that show windows can run
+// A display server of one test program's own, so that test programs that show windows can run
 // side by side: no window of one covers another's, and no test waits for the others' display.
+// On X11 an Xvfb; on Wayland a headless Weston, a real compositor.
 #include <sys/types.h>
+
+#include <string>
 
 namespace testsupport {
 
@@ -12,12 +15,16 @@ public:
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
     ~PrivateDisplay();  // ends the server
 
-    // Starts Xvfb on the first free display number with one screen of `screen` (WxHxDEPTH) and
-    // points DISPLAY at it. False, with the reason on stderr, when it cannot.
-    bool start(const char* screen);
+    // Starts Xvfb on the first free display number with one screen of width x height and points
+    // DISPLAY at it. False, with the reason on stderr, when it cannot.
+    bool startX11(int width, int height);
+    // Starts a headless Weston with one output of width x height at `scale`, and points
+    // WAYLAND_DISPLAY and Qt at it (DISPLAY is removed: nothing falls back to X11 unseen).
+    bool startWayland(int width, int height, int scale);
 
 private:
     pid_t server_ = -1;
+    std::string runtimeFolder_;  // made for the compositor when XDG_RUNTIME_DIR was not set
 };
 
 }  // namespace testsupport

@@ -19,8 +19,8 @@ using namespace view;
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "OpenGL needs an X display: run this suite under xvfb-run";
+        if (QGuiApplication::platformName() == "offscreen")
+            GTEST_SKIP() << "OpenGL needs a display: run this suite under CTest or xvfb-run";
         window = std::make_unique<QWidget>();
         window->resize(600, 700);
         // As the main window does it: placed, set up, then shown.

@@ -62,7 +62,7 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
         EXPECT_EQ(shown.pixel(256, 256) & 0xFFFFFFu, 0u);  // black, as the clear colour
         return;
     }
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "neither an X display nor none at all";
+    if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "neither a display nor none at all";
     // A display: set-up needs no shown window, and a frame renders without one.
     ASSERT_TRUE(panel.IsGLReady());
     EXPECT_NE(panel.TextureId(), 0u);
@@ -76,7 +76,8 @@ TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
 
 // The same test again in a process without any display, where Qt can give no OpenGL context.
 TEST(ViewPanelUnshown, WithoutADisplayNothingCrashes) {
-    if (QGuiApplication::platformName() == "offscreen" && !qEnvironmentVariableIsSet("DISPLAY"))
+    if (QGuiApplication::platformName() == "offscreen" && !qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "already without a display; the test above covers it";
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
