@@ -195,7 +195,7 @@ void GamePads::unwatch(Pad& pad) {
 // stick, a pad that reports its state again and again) wakes the game no more than the timer does.
 void GamePads::told(std::int32_t instance) {
     const auto found = pads_.find(instance);
-    if (found == pads_.end()) return;
+    if (found == pads_.end() || !found->second.news) return;
     Pad& pad = found->second;
     pad.news->setEnabled(false);
     if (Drain(pad.device) == Drained::Gone) unwatch(pad);  // read on the timer until SDL lets it go

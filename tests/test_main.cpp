@@ -51,13 +51,12 @@ int main(int argc, char** argv) {
 #ifdef BRAMBLE_TESTS_WANT_DISPLAY
     // Under CTest each test program has a display server of its own (BRAMBLE_PRIVATE_DISPLAY=1),
     // large enough for the game's window at x3: an X server, or with BRAMBLE_TEST_PLATFORM=wayland
-    // (wayland2: at a scale of 2) a Wayland compositor.
+    // a Wayland compositor.
     testsupport::PrivateDisplay privateDisplay;
     if (std::getenv("BRAMBLE_PRIVATE_DISPLAY") && !OnlyListing(argc, argv)) {
         const char* platform = std::getenv("BRAMBLE_TEST_PLATFORM");
-        const std::string_view wanted = platform ? platform : "x11";
-        const bool started = wanted.starts_with("wayland")
-                                 ? privateDisplay.startWayland(2560, 1600, wanted == "wayland2" ? 2 : 1)
+        const bool started = platform && std::string_view(platform) == "wayland"
+                                 ? privateDisplay.startWayland(2560, 1600)
                                  : privateDisplay.startX11(2560, 1600);
         if (!started) return 1;
     }
