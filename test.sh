@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: installs what is missing, builds incrementally,
-# runs every test (under Xvfb when there is no display), the view's tests again on Wayland (a real
-# compositor, headless), the whole suite once more under
+# runs every test (under Xvfb when there is no display), the windows' tests again on Wayland (a
+# real compositor, headless), the whole suite once more under
 # AddressSanitizer + UndefinedBehaviorSanitizer, and the map file's and the TMX map's fuzzers for a
 # bounded time each.
 set -euo pipefail
@@ -25,8 +25,10 @@ trap 'rm -f "$log"' EXIT
 echo "== Tests"
 run_with_display ctest --test-dir build --output-on-failure -j "$jobs" | tee -a "$log"
 
-echo "== The OpenGL view and its picking on Wayland, each test under a headless Weston of its own"
-BRAMBLE_TEST_PLATFORM=wayland ctest --test-dir build --output-on-failure -j "$jobs" -L view | tee -a "$log"
+echo "== The windows' tests on Wayland, each under a headless Weston of its own"
+# The scale and full-screen tests with real X input, and the translations' check, are not window tests.
+BRAMBLE_TEST_PLATFORM=wayland ctest --test-dir build --output-on-failure -j "$jobs" -L "view|ui" \
+  -E "^(Screens_.*|Translations)$" | tee -a "$log"
 
 echo "== The whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRAMBLE_SANITIZE=ON -DBRAMBLE_BENCHMARKS=OFF >/dev/null

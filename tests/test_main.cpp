@@ -18,6 +18,7 @@ using TestApplication = QGuiApplication;  // the game layer links no widgets
 
 #include "platform/Fonts.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/StandInSeat.h"
 #ifdef BRAMBLE_TESTS_IN_CHINESE
 #include "ui/Language.h"
 #endif
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", !haveDisplay ? "offscreen" : std::getenv("DISPLAY") ? "xcb" : "wayland", 1);
     TestApplication app(argc, argv);
     TestApplication::setApplicationName("Tiny Bramble RPG");
+    // Our headless Weston has no seat: focus is given as a desktop's compositor would give it.
+    std::unique_ptr<testsupport::StandInSeat> seat;
+    if (const char* platform = std::getenv("BRAMBLE_TEST_PLATFORM"); platform && std::string_view(platform) == "wayland")
+        seat = std::make_unique<testsupport::StandInSeat>();
     platform::InstallFontSubstitutions();
     // No test reads or writes the user's own settings.
     const QTemporaryDir config;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "game/Game.h"
@@ -19,6 +20,18 @@
 #include "words/Words.h"
 
 namespace ui {
+
+namespace {
+
+// On Wayland a program can neither set nor read where its windows are: the compositor places a
+// window over the one it is transient for. Elsewhere the game places its windows itself.
+void KeepOver(QWidget& window, QWidget& game) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    window.winId();  // its native window, to be told what it is over
+    window.windowHandle()->setTransientParent(game.window()->windowHandle());
+}
+
+}  // namespace
 
 Session::Session() { pads_.setDeadZone(SettingsWindow::KeptDeadZone()); }
 
@@ -232,6 +245,7 @@ AboutBox* Session::aboutBox() {
 void Session::showAboutBox() {
     AboutBox* box = aboutBox();
     // Centred over the game's window, where the player is looking.
+    KeepOver(*box, *mainWindow_);
     if (!box->isVisible()) box->move(mainWindow_->frameGeometry().center() - box->rect().center());
     box->show();
     box->raise();
@@ -252,6 +266,7 @@ SettingsWindow* Session::settingsWindow() {
 void Session::showSettings() {
     SettingsWindow* window = settingsWindow();
     if (!window) return;
+    KeepOver(*window, *mainWindow_);
     if (!window->isVisible()) {
         // Over the game's window where the player looks, and wholly on its screen.
         window->adjustSize();

@@ -358,22 +358,28 @@ TEST_F(MainWindowInPlay, EscapeClosesTheChatBoxKeepingItsTextAndTheAboutBox) {
 }
 
 TEST_F(MainWindowInPlay, TheAboutBoxAndQuestionsOpenCentredOverTheGame) {
+    // Wayland tells a program no window positions: its compositor places a dialog over the window
+    // the dialog is transient for.
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    const auto overTheGame = [&](QWidget& dialog) {
+        if (wayland) return dialog.windowHandle() && dialog.windowHandle()->transientParent() == Main().windowHandle();
+        return (dialog.frameGeometry().center() - Main().frameGeometry().center()).manhattanLength() <= 4;
+    };
     Main().move(240, 160);
     game->Run(50);
-    const QPoint centre = Main().frameGeometry().center();
     MainUi().aboutButton->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
-    EXPECT_LE((About().frameGeometry().center() - centre).manhattanLength(), 4);
+    EXPECT_TRUE(overTheGame(About())) << About().frameGeometry().center().x() << "," << About().frameGeometry().center().y();
     AboutUi().okButton->click();
 
     ui::SetQuestionSink({});  // a real question box
-    QPoint boxCentre;
+    bool boxOverTheGame = false;
     QTimer::singleShot(200, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {
-            boxCentre = box->frameGeometry().center();
+            boxOverTheGame = overTheGame(*box);
             QTest::keyClick(box, Qt::Key_Escape);
         }
     });
     EXPECT_EQ(ui::AskQuestion("?", {"Yes", "No"}, 1, 1), 1);
-    EXPECT_LE((boxCentre - centre).manhattanLength(), 4) << "at " << boxCentre.x() << "," << boxCentre.y();
+    EXPECT_TRUE(boxOverTheGame);
 }
