@@ -47,17 +47,22 @@ bool OnlyListing(int argc, char** argv) {
     return false;
 }
 
+int WaylandScale() {
+    const char* scale = std::getenv("BRAMBLE_TEST_WAYLAND_SCALE");
+    return scale && std::string_view(scale) == "2" ? 2 : 1;
+}
+
 int main(int argc, char** argv) {
     KeepTheGlDriverLoaded();
 #ifdef BRAMBLE_TESTS_WANT_DISPLAY
     // Under CTest each test program has a display server of its own (BRAMBLE_PRIVATE_DISPLAY=1),
     // large enough for the game's window at x3: an X server, or with BRAMBLE_TEST_PLATFORM=wayland
-    // a Wayland compositor.
+    // a Wayland compositor (BRAMBLE_TEST_WAYLAND_SCALE=2: an output of twice the pixel density).
     testsupport::PrivateDisplay privateDisplay;
     if (std::getenv("BRAMBLE_PRIVATE_DISPLAY") && !OnlyListing(argc, argv)) {
         const char* platform = std::getenv("BRAMBLE_TEST_PLATFORM");
         const bool started = platform && std::string_view(platform) == "wayland"
-                                 ? privateDisplay.startWayland(2560, 1600)
+                                 ? privateDisplay.startWayland(2560, 1600, WaylandScale())
                                  : privateDisplay.startX11(2560, 1600);
         if (!started) return 1;
     }

@@ -57,7 +57,7 @@ bool PrivateDisplay::startX11(int width, int height) {
     return true;
 }
 
-bool PrivateDisplay::startWayland(int width, int height) {
+bool PrivateDisplay::startWayland(int width, int height, int scale) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) {
         char folder[] = "/tmp/bramble-wayland-XXXXXX";  // mkdtemp makes it 0700, as Wayland wants
@@ -72,7 +72,7 @@ bool PrivateDisplay::startWayland(int width, int height) {
     const std::string socket = "bramble-test-" + std::to_string(getpid());
     server_ = Spawn({"weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + socket,
                      "--width=" + std::to_string(width), "--height=" + std::to_string(height),
-                     "--idle-time=0", "--log=/dev/null"});
+                     "--scale=" + std::to_string(scale), "--idle-time=0", "--log=/dev/null"});
     // Ready once its socket is there.
     const auto path = std::filesystem::path(runtime) / socket;
     for (int i = 0; i < 2000 && server_ > 0; ++i) {

@@ -18,9 +18,10 @@ public:
     // Starts Xvfb on the first free display number with one screen of width x height and points
     // DISPLAY at it. False, with the reason on stderr, when it cannot.
     bool startX11(int width, int height);
-    // Starts a headless Weston with one output of width x height, and points WAYLAND_DISPLAY and
-    // Qt at it (DISPLAY is removed: nothing falls back to X11 unseen).
-    bool startWayland(int width, int height);
+    // Starts a headless Weston with one output of width x height pixels at `scale` (pixels per
+    // unit), and points WAYLAND_DISPLAY and Qt at it (DISPLAY is removed: nothing falls back to
+    // X11 unseen).
+    bool startWayland(int width, int height, int scale);
 
 private:
     pid_t server_ = -1;

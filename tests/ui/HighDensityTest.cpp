@@ -1,5 +1,5 @@
-// The windows on a screen of twice the pixel density (the suite runs these with QT_SCALE_FACTOR=2;
-// at other densities they skip).
+// The windows on a screen of twice the pixel density (the suite runs these with QT_SCALE_FACTOR=2
+// on X11, and on a Wayland output of scale 2; at other densities they skip).
 #include <QTest>
 #include <QTimer>
 
@@ -17,7 +17,7 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     GameForms game;
     game.LogIn();
     if (HasFatalFailure()) return;
-    if (Main().devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    if (Main().devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2 or a Wayland output of scale 2";
     MainUi().wanderTimer->stop();
     MainUi().frameTimer->stop();
     game.Frame();
