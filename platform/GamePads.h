@@ -9,12 +9,11 @@
 #include <QObject>
 #include <QTimer>
 
-class QSocketNotifier;
-
 #include <bitset>
 #include <cstdint>
 #include <map>
 
+class QSocketNotifier;
 
 namespace platform {
 
