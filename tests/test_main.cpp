@@ -54,6 +54,7 @@ int WaylandScale() {
 
 int main(int argc, char** argv) {
     KeepTheGlDriverLoaded();
+    bool seatless = false;  // our headless Weston: no seat gives any window focus
 #ifdef BRAMBLE_TESTS_WANT_DISPLAY
     // Under CTest each test program has a display server of its own (BRAMBLE_PRIVATE_DISPLAY=1),
     // large enough for the game's window at x3: an X server, or with BRAMBLE_TEST_PLATFORM=wayland
@@ -61,9 +62,9 @@ int main(int argc, char** argv) {
     testsupport::PrivateDisplay privateDisplay;
     if (std::getenv("BRAMBLE_PRIVATE_DISPLAY") && !OnlyListing(argc, argv)) {
         const char* platform = std::getenv("BRAMBLE_TEST_PLATFORM");
-        const bool started = platform && std::string_view(platform) == "wayland"
-                                 ? privateDisplay.startWayland(2560, 1600, WaylandScale())
-                                 : privateDisplay.startX11(2560, 1600);
+        seatless = platform && std::string_view(platform) == "wayland";
+        const bool started = seatless ? privateDisplay.startWayland(2560, 1600, WaylandScale())
+                                      : privateDisplay.startX11(2560, 1600);
         if (!started) return 1;
     }
     unsetenv("BRAMBLE_PRIVATE_DISPLAY");  // programs this one starts use its display, or none
@@ -75,10 +76,9 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", !haveDisplay ? "offscreen" : std::getenv("DISPLAY") ? "xcb" : "wayland", 1);
     TestApplication app(argc, argv);
     TestApplication::setApplicationName("Tiny Bramble RPG");
-    // Our headless Weston has no seat: focus is given as a desktop's compositor would give it.
+    // Focus is given as a desktop's compositor would give it on a seat's behalf.
     std::unique_ptr<testsupport::StandInSeat> seat;
-    if (const char* platform = std::getenv("BRAMBLE_TEST_PLATFORM"); platform && std::string_view(platform) == "wayland")
-        seat = std::make_unique<testsupport::StandInSeat>();
+    if (seatless) seat = std::make_unique<testsupport::StandInSeat>();
     platform::InstallFontSubstitutions();
     // No test reads or writes the user's own settings.
     const QTemporaryDir config;
