@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-qreal& Current() {
+qreal& CurrentScale() {
     static qreal scale = 1;
     return scale;
 }
@@ -38,15 +38,15 @@ void DropFactorWarning(QtMsgType type, const QMessageLogContext& context, const 
 
 bool SetDisplayScale(qreal scale) {
     if (!(scale >= 1)) return false;
-    if (qFuzzyCompare(scale, Current())) return true;
+    if (qFuzzyCompare(scale, CurrentScale())) return true;
     if (AnyWindowOfOurs()) return false;
     PassedOn() = qInstallMessageHandler(DropFactorWarning);
     QHighDpiScaling::setGlobalFactor(scale);
     qInstallMessageHandler(PassedOn());
-    Current() = scale;
+    CurrentScale() = scale;
     return true;
 }
 
-qreal DisplayScale() { return Current(); }
+qreal DisplayScale() { return CurrentScale(); }
 
 }  // namespace platform

@@ -11,17 +11,17 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-GameFolders& Current() {
+GameFolders& CurrentFolders() {
     static GameFolders folders;
     return folders;
 }
 }  // namespace
 
-void SetGameFolders(GameFolders folders) { Current() = std::move(folders); }
+void SetGameFolders(GameFolders folders) { CurrentFolders() = std::move(folders); }
 
-std::string ImagePath(std::string_view fileName) { return Current().images + "/" + std::string(fileName); }
+std::string ImagePath(std::string_view fileName) { return CurrentFolders().images + "/" + std::string(fileName); }
 
-const std::string& MapFilePath() { return Current().mapFile; }
+const std::string& MapFilePath() { return CurrentFolders().mapFile; }
 
 std::string UserDataHome(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return xdgDataHome;

@@ -7,8 +7,6 @@ namespace art {
 
 namespace {
 
-constexpr int W = kSpriteWidth, H = kSpriteHeight;
-
 struct Look {
     Color skin, skinShade;
     Color hair, hairDark, hairLight;

@@ -369,7 +369,7 @@ Canvas Icon16(int which) {
     return c;
 }
 
-Canvas Glyph(bool ok, bool enabled) {
+Canvas ButtonGlyph(bool ok, bool enabled) {
     Canvas c(16, 16, kKey);
     const Color main = enabled ? (ok ? Rgb(40, 170, 70) : Rgb(210, 50, 50)) : Rgb(150, 150, 150);
     const Color light = enabled ? (ok ? Rgb(120, 220, 120) : Rgb(250, 130, 120)) : Rgb(200, 200, 200);
@@ -388,8 +388,8 @@ Canvas Glyph(bool ok, bool enabled) {
 
 Canvas ButtonGlyphs(bool ok) {
     Canvas c(32, 16, kKey);
-    c.BlitOpaque(Glyph(ok, true), 0, 0, 16, 16, 0, 0);
-    c.BlitOpaque(Glyph(ok, false), 0, 0, 16, 16, 16, 0);
+    c.BlitOpaque(ButtonGlyph(ok, true), 0, 0, 16, 16, 0, 0);
+    c.BlitOpaque(ButtonGlyph(ok, false), 0, 0, 16, 16, 16, 0);
     return c;
 }
 

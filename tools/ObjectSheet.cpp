@@ -8,8 +8,6 @@ namespace art {
 
 namespace {
 
-constexpr int W = kSpriteWidth, H = kSpriteHeight;
-
 Canvas Cell() { return Canvas(W, H, kKey); }
 
 void Finish(Canvas& c) {

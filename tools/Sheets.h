@@ -10,6 +10,8 @@
 namespace art {
 
 constexpr int kSpriteWidth = game::kSpriteCellWidth, kSpriteHeight = game::kSpriteCellHeight;
+// Short for the sheets' drawing code.
+constexpr int W = kSpriteWidth, H = kSpriteHeight;
 constexpr int kCharaColumns = 12, kCharaRows = 8;
 constexpr int kObjectColumns = 3, kObjectRows = 6;
 constexpr int kDigitWidth = game::kDigitCellWidth, kDigitHeight = game::kDigitCellHeight;

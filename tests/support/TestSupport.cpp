@@ -24,7 +24,12 @@ TempWorkDir::TempWorkDir() : path_(dir_.path().toStdString()), previous_(fs::cur
     fs::current_path(path_);
 }
 
-TempWorkDir::~TempWorkDir() { fs::current_path(previous_); }
+TempWorkDir::~TempWorkDir() {
+    fs::current_path(previous_);
+    // By bytes: Qt's own removal gives up on a name that is not text in the locale's encoding.
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
 
 void TempWorkDir::CopyProjectImages() const {
     for (const auto& entry : fs::directory_iterator(ProjectSourceDir() / "images"))

@@ -211,7 +211,9 @@ TEST_F(MainWindowInPlay, ChatBoxHoldsAtMostFortyBig5Bytes) {
     uitest::TypeText(*MainUi().chatBox, QString::fromUtf8("中"));
     EXPECT_EQ(Main().game().play().chatEntry().size(), 39u);
     QTest::keyClick(MainUi().chatBox, Qt::Key_Z);
-    EXPECT_EQ(Main().game().play().chatEntry(), std::string(39, 'y') + "z");
+    std::string yyyz(39, 'y');
+    yyyz += 'z';
+    EXPECT_EQ(Main().game().play().chatEntry(), yyyz);
 }
 
 TEST_F(MainWindowInPlay, TheAccessCodeIsNeverAddedToTheChatLog) {

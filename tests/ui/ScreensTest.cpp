@@ -25,8 +25,6 @@ using namespace uitest;
 
 namespace {
 
-const QSize kPlay(ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight);
-
 bool OnOwnScreen() { return qEnvironmentVariableIsSet("BRAMBLE_OWN_SCREEN"); }
 #define REQUIRE_OWN_SCREEN() \
     if (!OnOwnScreen()) GTEST_SKIP() << "runs on a screen of its own: tests/ui/own_screen.sh"

@@ -58,14 +58,14 @@ TEST(SettingsWindow, KeyboardAloneChangesAKeySwapsOnlyWhenAgreedAndClosesWithEsc
     for (int tab = 0; tab < 3; ++tab) Key(settings, Qt::Key_Tab);  // language, scale, full screen
     ASSERT_EQ(QApplication::focusWidget(), table);
     Key(settings, Qt::Key_Down);  // walk up, its key
-    ASSERT_EQ(table->currentRow(), int(Action::WalkUp));
+    ASSERT_EQ(table->currentRow(), int(ui::Action::WalkUp));
     Key(settings, Qt::Key_Return);
     EXPECT_TRUE(settings->capturing());
-    EXPECT_EQ(table->item(int(Action::WalkUp), 0)->text().toStdString(), "Press a key…");
+    EXPECT_EQ(table->item(int(ui::Action::WalkUp), 0)->text().toStdString(), "Press a key…");
     Key(settings, Qt::Key_W);
     EXPECT_FALSE(settings->capturing());
-    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_W)), Action::WalkUp);
-    EXPECT_EQ(table->item(int(Action::WalkUp), 0)->text().toStdString(), "W");
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_W)), ui::Action::WalkUp);
+    EXPECT_EQ(table->item(int(ui::Action::WalkUp), 0)->text().toStdString(), "W");
     EXPECT_EQ(Bindings::Load(), game.session.bindings()) << "kept for the next start";
 
     // In force at once: W walks up.
@@ -85,12 +85,12 @@ TEST(SettingsWindow, KeyboardAloneChangesAKeySwapsOnlyWhenAgreedAndClosesWithEsc
     Key(settings, Qt::Key_Left);
     ASSERT_EQ(game.messages.questions.size(), 1u);
     EXPECT_EQ(game.messages.questions[0], "Left is already bound to “Walk left”. Swap the two?");
-    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_Left)), Action::WalkLeft) << "kept as it was";
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_Left)), ui::Action::WalkLeft) << "kept as it was";
     game.messages.answers = {0};  // swap
     Key(settings, Qt::Key_Return);
     Key(settings, Qt::Key_Left);
-    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_Left)), Action::WalkUp);
-    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_W)), Action::WalkLeft);
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_Left)), ui::Action::WalkUp);
+    EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_W)), ui::Action::WalkLeft);
 
     // A key the game keeps: refused with the reason.
     Key(settings, Qt::Key_Return);
@@ -133,18 +133,18 @@ TEST(SettingsWindow, APadAloneOpensItChangesAButtonAndTheDeadZoneAndClosesIt) {
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // walk up
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);  // its pad button
-    ASSERT_EQ(table->currentRow(), int(Action::WalkUp));
+    ASSERT_EQ(table->currentRow(), int(ui::Action::WalkUp));
     ASSERT_EQ(table->currentColumn(), 2);
     press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(settings->capturing());
     press(SDL_CONTROLLER_BUTTON_Y);
     EXPECT_FALSE(settings->capturing());
-    EXPECT_EQ(game.session.bindings().padButton(Action::WalkUp), platform::PadButton::North);
-    EXPECT_EQ(table->item(int(Action::WalkUp), 2)->text().toStdString(), "Y / Triangle");
+    EXPECT_EQ(game.session.bindings().padButton(ui::Action::WalkUp), platform::PadButton::North);
+    EXPECT_EQ(table->item(int(ui::Action::WalkUp), 2)->text().toStdString(), "Y / Triangle");
     EXPECT_EQ(Bindings::Load(), game.session.bindings());
 
     // Down past the table's last row to the dead zone; right widens it.
-    for (int i = int(Action::WalkUp); i < kActions; ++i) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    for (int i = int(ui::Action::WalkUp); i < kActions; ++i) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     ASSERT_EQ(QApplication::focusWidget(), settings->controls().deadZone);
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     EXPECT_DOUBLE_EQ(pads.deadZone(), 0.40);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,6 +37,10 @@ struct World;
 namespace uitest {
 
 using namespace game;
+
+// The game's window in its own pixels: playing, and with the editor open.
+const QSize kPlay(ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight);
+const QSize kWide(ui::MainWindow::kWideClientWidth, ui::MainWindow::kClientHeight);
 
 // Records message boxes instead of showing them, and answers questions from `answers` in turn
 // (closing the box, the escape answer, once they run out).

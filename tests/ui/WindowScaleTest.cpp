@@ -24,9 +24,6 @@ using ui::DisplayChoice;
 
 namespace {
 
-const QSize kPlay(ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight);
-const QSize kWide(ui::MainWindow::kWideClientWidth, ui::MainWindow::kClientHeight);
-
 // The view shows every frame pixel as a block of scale x scale equal screen pixels.
 int BlurredFramePixels(int scale) {
     const QImage& frame = MainUi().viewPanel->ShownFrame();
