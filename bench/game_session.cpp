@@ -5,6 +5,10 @@
 // where the resident memory lies, and the end through the login dialog's close. Prints one
 // "key value" line per figure.
 //
+// On Wayland a program can neither place a window over another nor bring a minimised window back:
+// there the session ends after the minimised stretch, which is the window not exposed (the
+// compositor stops asking it for frames).
+//
 // --startup-only stops dead at the login dialog's first paint: start-up alone, many times over.
 // --bare runs the limiting peer instead: a Qt application that shows one empty window of the login
 // dialog's size and ends, so the script can put the game's start-up and memory beside the least
@@ -17,8 +21,8 @@
 // nothing every MS milliseconds: what waking the game that often costs.
 //
 // BENCH_LAUNCH_NS (nanoseconds of CLOCK_REALTIME taken by the script just before starting the
-// process) lets the start-up figure include loading the program. Needs an X display; run it from
-// the source tree, whose images/ and map/ it plays with.
+// process) lets the start-up figure include loading the program. Needs a display (X11 or Wayland);
+// run it from the source tree, whose images/ and map/ it plays with.
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -30,6 +34,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -258,20 +263,29 @@ int main(int argc, char** argv) {
         game->window()->showMinimized();
     });
     schedule.Add(1000, [&] { meter.Start(); });
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    auto end = [&] {
+        PrintMemoryBreakdown();
+        login->close();  // ends the application as the exit controls do
+    };
     schedule.Add(idleMs, [&] {
         Report("idle_cpu_minimised_percent", meter.Percent());
+        // Whether the stretch measured what it says: a window still exposed is drawn.
+        Report("exposed_while_minimised", game->window()->windowHandle()->isExposed() ? 1 : 0);
+        if (wayland) return end();
         game->window()->showNormal();
         cover.setGeometry(game->window()->frameGeometry().adjusted(-20, -20, 20, 20));
         cover.show();
         cover.raise();
     });
-    schedule.Add(1000, [&] { meter.Start(); });
-    schedule.Add(idleMs, [&] {
-        Report("idle_cpu_covered_percent", meter.Percent());
-        cover.hide();
-        PrintMemoryBreakdown();
-        login->close();  // ends the application as the exit controls do
-    });
+    if (!wayland) {
+        schedule.Add(1000, [&] { meter.Start(); });
+        schedule.Add(idleMs, [&] {
+            Report("idle_cpu_covered_percent", meter.Percent());
+            cover.hide();
+            end();
+        });
+    }
 
     // Runs once the message loop has started: the forms exist and the login dialog is shown.
     QTimer::singleShot(0, [&] {

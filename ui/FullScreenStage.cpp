@@ -1,6 +1,7 @@
 #include "ui/FullScreenStage.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 
 namespace ui {
 
@@ -26,6 +27,7 @@ void FullScreenStage::closeEvent(QCloseEvent* event) {
 void FullScreenStage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     centre();
+    if (isVisible()) emit sizeGiven(event->size());
 }
 
 bool FullScreenStage::eventFilter(QObject* watched, QEvent* event) {

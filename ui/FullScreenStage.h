@@ -15,6 +15,9 @@ public:
 signals:
     void closeRequested();   // the window's close
     void contentResized();   // the game's window changed its size (the editor opened or closed)
+    // The window system gave the shown stage this size. A compositor may give less than the
+    // screen (a panel kept, a tiling compositor's tile) whatever the program asks.
+    void sizeGiven(QSize size);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

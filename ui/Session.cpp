@@ -33,7 +33,11 @@ void KeepOver(QWidget& window, QWidget& game) {
 
 }  // namespace
 
-Session::Session() { pads_.setDeadZone(SettingsWindow::KeptDeadZone()); }
+Session::Session() {
+    pads_.setDeadZone(SettingsWindow::KeptDeadZone());
+    rebuildSoon_.setSingleShot(true);
+    connect(&rebuildSoon_, &QTimer::timeout, this, &Session::rebuildWindows);
+}
 
 Session::~Session() { destroyWindows(); }
 
@@ -78,7 +82,7 @@ void Session::startPlaying(const std::string& big5Nickname, int kind) {
     finishStart();  // the map is read before the game starts
     mainWindow_->startGame(big5Nickname, kind);
     SetMessageParent(mainWindow_.get());
-    if (display_.fullScreen) QTimer::singleShot(0, this, &Session::rebuildWindows);
+    if (display_.fullScreen) rebuildSoon_.start(0);
 }
 
 void Session::createLoginDialog() {
@@ -99,8 +103,9 @@ void Session::createMainWindow(bool fullScreen) {
         connect(stage_.get(), &FullScreenStage::contentResized, this, [this] {
             const qreal fitting = fullScreenScale();
             if (fitting != platform::DisplayScale() && fitting != refusedScale_)
-                QTimer::singleShot(0, this, &Session::rebuildWindows);
+                rebuildSoon_.start(0);
         });
+        connect(stage_.get(), &FullScreenStage::sizeGiven, this, &Session::fullScreenSizeGiven);
     } else {
         mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_, bindings_);
     }
@@ -114,9 +119,16 @@ void Session::createMainWindow(bool fullScreen) {
 
 qreal Session::fullScreenScale() const {
     const bool wide = mainWindow_ && mainWindow_->editorShown();
-    return FullScreenScale(ScreenPixels(),
+    return FullScreenScale(fullScreenGiven_.isValid() ? fullScreenGiven_ : ScreenPixels(),
                            {wide ? MainWindow::kWideClientWidth : MainWindow::kNarrowClientWidth, MainWindow::kClientHeight},
                            display_.fillScreen);
+}
+
+void Session::fullScreenSizeGiven(QSize size) {
+    if (!mainWindow_ || (size.width() >= mainWindow_->width() && size.height() >= mainWindow_->height())) return;
+    fullScreenGiven_ = (QSizeF(size) * stage_->devicePixelRatio()).toSize();
+    const qreal fitting = fullScreenScale();
+    if (fitting != platform::DisplayScale() && fitting != refusedScale_) rebuildSoon_.start(0);
 }
 
 std::vector<qreal> Session::windowScales() const {
@@ -174,6 +186,7 @@ void Session::setScale(qreal scale) {
 void Session::setFullScreen(bool fullScreen) {
     if (fullScreen == display_.fullScreen) return;
     display_.fullScreen = fullScreen;
+    fullScreenGiven_ = QSize();  // the whole screen is asked for again
     RememberDisplay(display_);
     rebuildWindows();
 }

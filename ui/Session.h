@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: the login dialog, the main window and the about box, and how they meet.
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,8 +94,12 @@ private:
     // A window key's command, once no question is open.
     void windowCommand(MainWindow::WindowCommand command);
     void applyWindowCommand(MainWindow::WindowCommand command);
-    // Full screen, the scale that fits the game's window as it is now (the editor open or not).
+    // Full screen, the scale that fits the game's window as it is now (the editor open or not) in
+    // the screen, or in the less the window system gave.
     qreal fullScreenScale() const;
+    // The stage was given a size: one the game's window does not fit makes the windows anew at a
+    // scale that fits it.
+    void fullScreenSizeGiven(QSize size);
 
     WindowState windowState_;  // what the game's window shows, kept over its rebuilds: outlives the window
     std::unique_ptr<LoginDialog> loginDialog_;
@@ -111,7 +116,13 @@ private:
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done
     int rebuilds_ = 0;
+    // A rebuild once the events at hand are handled: several reasons at once make one rebuild.
+    QTimer rebuildSoon_;
     qreal refusedScale_ = 0;  // the last scale the display could not take: not tried again by itself
+    // Full screen, the screen pixels the window system gave when that was less than the game's
+    // window needed; invalid for the whole screen. Only ever shrinks while full screen lasts, so a
+    // window system that gives less and then more cannot make the windows anew again and again.
+    QSize fullScreenGiven_;
 };
 
 }  // namespace ui

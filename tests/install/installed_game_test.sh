@@ -2,14 +2,18 @@
 # The installed game: `cmake --install` into a temporary prefix, the desktop validators read the
 # desktop entry and the AppStream metadata, and the installed program runs from a folder that is
 # not the source tree with a temporary HOME, as a player starts it from the menu.
-# Usage: installed_game_test.sh <build dir> <version>   (needs an X display)
+# On Wayland, the compositor itself (a headless Weston, its protocol log) tells what the window is
+# called and which desktop entry it names.
+# Usage: installed_game_test.sh <build dir> <version>   (needs an X display, and Weston)
 set -euo pipefail
 build=$1
 version=$2
 work=$(mktemp -d)
 game_pid=
+compositor_pids=()
 cleanup() {
   [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  for pid in "${compositor_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -156,6 +160,32 @@ if command -v tiled >/dev/null; then
   HOME=$home XDG_CONFIG_HOME=$work/config "$prefix/bin/tinybramble-map" tiled-extension install | grep -q 'installed already$' ||
     fail "the installed extension differs from the one the map tool installs"
 fi
+
+echo "-- on Wayland the window names its desktop entry, so the desktop shows the game's icon and name"
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --socket=bramble-installed --debug \
+  --idle-time=0 --log="$work/weston.log" &
+compositor_pids+=($!)
+for _ in $(seq 100); do [[ -S $runtime/bramble-installed ]] && break; sleep 0.1; done
+[[ -S $runtime/bramble-installed ]] || fail "Weston did not start: $(cat "$work/weston.log")"
+# What every client asks of the compositor, as the compositor reads it.
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=bramble-installed weston-debug proto >"$work/protocol.log" 2>&1 &
+compositor_pids+=($!)
+sleep 0.5
+(cd "$work/elsewhere" && exec env -u DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE HOME="$home" XDG_DATA_HOME= \
+  XDG_CONFIG_HOME= LANG=zh_TW.UTF-8 XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=bramble-installed \
+  QT_QPA_PLATFORM=wayland "$prefix/bin/tinybramble") &
+game_pid=$!
+for _ in $(seq 100); do
+  grep -qF 'set_title("登入遊戲")' "$work/protocol.log" && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Wayland before showing its login dialog"
+  sleep 0.2
+done
+grep -qF 'set_title("登入遊戲")' "$work/protocol.log" || fail "no window \"登入遊戲\" on Wayland within 20 s"
+grep -qF "set_app_id(\"$app\")" "$work/protocol.log" ||
+  fail "the window does not name the desktop entry $app: $(grep -o 'set_app_id([^)]*)' "$work/protocol.log" | sort -u)"
+stop_game
 
 echo "-- a missing installed picture gives the error box, not the game"
 rm "$prefix/share/tinybramble/images/Chara_0.bmp"

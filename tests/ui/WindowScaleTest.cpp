@@ -1,6 +1,7 @@
 // The game's window at x1, x2 and x3 and full screen: every frame pixel a square block, the pointer
 // still painting the cell under it, the keys a player would try, and the choice kept for the next
 // start. The game goes on while its windows are made anew at another scale.
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -266,6 +267,54 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
 // A scale the display cannot take now (here a stray window of the program's is alive, so Qt's
 // factor cannot change) is reported in words, not kept, and not tried again by itself; full screen
 // settles and Escape leaves it.
+// A compositor may give full screen less than the screen, whatever the program asks (a panel kept,
+// a tiling compositor's tile). The game then takes the scale that fits what it was given, settles
+// there, and asks for the whole screen again the next time.
+TEST(WindowScale, FullScreenGivenLessThanTheScreenTakesTheScaleThatFitsIt) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.LogIn();
+    if (HasFatalFailure()) return;
+    game.session.setFillScreen(false);
+    SendKey(Qt::Key_F11, Qt::NoModifier, game);
+    ASSERT_NE(game.session.fullScreenStage(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game.session.fullScreenStage()));
+    game.Run(100);
+    const int whole = int(ui::FullScreenScale(ui::ScreenPixels(), kPlay, false));
+    if (whole < 2) GTEST_SKIP() << "the screen holds x1 only";
+    ASSERT_EQ(platform::DisplayScale(), whole);
+
+    // Room for one scale less and a little more, as the window system's resize says it.
+    const QSize room = kPlay * (whole - 1) + QSize(10, 10);
+    auto give = [&game](QSize screenPixels) {
+        ui::FullScreenStage* stage = game.session.fullScreenStage();
+        const QSize size = (QSizeF(screenPixels) / stage->devicePixelRatio()).toSize();
+        QResizeEvent given(size, stage->size());
+        QApplication::sendEvent(stage, &given);
+        game.Run(100);
+    };
+    const int made = game.session.rebuilds();
+    give(room);
+    EXPECT_EQ(game.session.rebuilds(), made + 1);
+    EXPECT_EQ(platform::DisplayScale(), whole - 1);
+    EXPECT_TRUE(game.session.display().fullScreen);
+    ASSERT_NE(game.session.fullScreenStage(), nullptr);
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_LE((Main().geometry().center() - game.session.fullScreenStage()->rect().center()).manhattanLength(), 2)
+        << "the game in the middle";
+
+    give(room);
+    give(ui::ScreenPixels());
+    EXPECT_EQ(game.session.rebuilds(), made + 1) << "settled: the game fits what it was given";
+    EXPECT_EQ(platform::DisplayScale(), whole - 1);
+    EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
+
+    SendKey(Qt::Key_Escape, Qt::NoModifier, game);
+    SendKey(Qt::Key_F11, Qt::NoModifier, game);
+    game.Run(100);
+    EXPECT_EQ(platform::DisplayScale(), whole) << "the whole screen asked for again";
+}
+
 TEST(WindowScale, AScaleTheDisplayRefusesIsReportedNotKeptAndNotRetried) {
     UI_REQUIRE_DISPLAY();
     GameForms game;

@@ -2,6 +2,11 @@
 #include <stdexcept>
 
 #include <functional>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
 
 #include <QWidget>
 
@@ -105,22 +110,38 @@ TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
 
 // Hidden, minimised or wholly covered, the panel draws nothing while the world keeps its time;
 // in sight again, the very next tick draws the world as it is then.
+// On Wayland a program can neither bring a minimised window back nor place a window over another:
+// there the minimised window is out of sight because the compositor stops asking it for frames
+// (Qt then takes it for not exposed), it comes back by being shown anew, and covering is not tried.
 TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
     QWidget cover;
-    const struct {
+    struct Case {
         const char* name;
         std::function<void()> hide, show;
-    } cases[] = {
-        {"hidden", [&] { window->hide(); }, [&] { window->show(); }},
-        {"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }},
-        {"covered",
-         [&] {
-             cover.setGeometry(window->frameGeometry().adjusted(-20, -20, 20, 20));
-             cover.show();
-             cover.raise();
-         },
-         [&] { cover.hide(); }},
     };
+    std::vector<Case> cases = {{"hidden", [&] { window->hide(); }, [&] { window->show(); }}};
+    if (wayland) {
+        cases.push_back({"minimised, not exposed",
+                         [&] {
+                             window->showMinimized();
+                             ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowHandle()->isExposed(); }, 5000))
+                                 << "the compositor still asks the minimised window for frames";
+                         },
+                         [&] {
+                             window->hide();
+                             window->showNormal();
+                         }});
+    } else {
+        cases.push_back({"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }});
+        cases.push_back({"covered",
+                         [&] {
+                             cover.setGeometry(window->frameGeometry().adjusted(-20, -20, 20, 20));
+                             cover.show();
+                             cover.raise();
+                         },
+                         [&] { cover.hide(); }});
+    }
     world->AddCharacter(0, 2, 2);
     Tick();
     ASSERT_EQ(renders, 1);
@@ -128,6 +149,7 @@ TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.hide();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->IsSeen(); }, 5000));
         const int compositions = loop.composer.compositions;
         const std::uint32_t composed = loop.lastComposeTick;
