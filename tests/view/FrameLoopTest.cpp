@@ -125,7 +125,16 @@ TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
         cases.push_back({"minimised, not exposed",
                          [&] {
                              window->showMinimized();
-                             ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowHandle()->isExposed(); }, 5000))
+                             // Qt forgets the request at once (Wayland reports no such state) and
+                             // learns that the window is out of sight only from a frame it asked
+                             // for and was not given: the game goes on ticking until then.
+                             ASSERT_TRUE(QTest::qWaitFor(
+                                 [&] {
+                                     clock.Advance(90);
+                                     Tick();
+                                     return !window->windowHandle()->isExposed();
+                                 },
+                                 5000))
                                  << "the compositor still asks the minimised window for frames";
                          },
                          [&] {
