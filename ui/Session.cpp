@@ -100,11 +100,7 @@ void Session::createMainWindow(bool fullScreen) {
         stage_->setContent(mainWindow_.get());
         connect(stage_.get(), &FullScreenStage::closeRequested, this, &Session::leave);
         // The editor opened or closed: the scale that fits changes with the game's window.
-        connect(stage_.get(), &FullScreenStage::contentResized, this, [this] {
-            const qreal fitting = fullScreenScale();
-            if (fitting != platform::DisplayScale() && fitting != refusedScale_)
-                rebuildSoon_.start(0);
-        });
+        connect(stage_.get(), &FullScreenStage::contentResized, this, &Session::refitFullScreen);
         connect(stage_.get(), &FullScreenStage::sizeGiven, this, &Session::fullScreenSizeGiven);
     } else {
         mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_, bindings_);
@@ -124,11 +120,15 @@ qreal Session::fullScreenScale() const {
                            display_.fillScreen);
 }
 
+void Session::refitFullScreen() {
+    const qreal fitting = fullScreenScale();
+    if (fitting != platform::DisplayScale() && fitting != refusedScale_) rebuildSoon_.start(0);
+}
+
 void Session::fullScreenSizeGiven(QSize size) {
     if (!mainWindow_ || (size.width() >= mainWindow_->width() && size.height() >= mainWindow_->height())) return;
     fullScreenGiven_ = (QSizeF(size) * stage_->devicePixelRatio()).toSize();
-    const qreal fitting = fullScreenScale();
-    if (fitting != platform::DisplayScale() && fitting != refusedScale_) rebuildSoon_.start(0);
+    refitFullScreen();
 }
 
 std::vector<qreal> Session::windowScales() const {

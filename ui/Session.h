@@ -97,6 +97,9 @@ private:
     // Full screen, the scale that fits the game's window as it is now (the editor open or not) in
     // the screen, or in the less the window system gave.
     qreal fullScreenScale() const;
+    // Full screen, the windows made anew soon when the scale that fits is no longer the one shown
+    // (and not one the display refused).
+    void refitFullScreen();
     // The stage was given a size: one the game's window does not fit makes the windows anew at a
     // scale that fits it.
     void fullScreenSizeGiven(QSize size);
