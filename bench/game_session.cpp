@@ -46,6 +46,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DisplayServer.h"
 #include "platform/Fonts.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePads.h"
@@ -263,7 +264,7 @@ int main(int argc, char** argv) {
         game->window()->showMinimized();
     });
     schedule.Add(1000, [&] { meter.Start(); });
-    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    const bool wayland = platform::OnWayland();
     auto end = [&] {
         PrintMemoryBreakdown();
         login->close();  // ends the application as the exit controls do

@@ -1,5 +1,6 @@
 #include "platform/DisplayServer.h"
 
+#include <QGuiApplication>
 #include <cstdlib>
 
 #include <xcb/xcb.h>
@@ -21,5 +22,7 @@ bool DisplayServerAvailable() {
     xcb_disconnect(connection);
     return answers;
 }
+
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 }  // namespace platform

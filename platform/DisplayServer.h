@@ -7,4 +7,8 @@ namespace platform {
 // Wayland display, or an X server answers at DISPLAY.
 bool DisplayServerAvailable();
 
+// Whether the application's windows are on Wayland, which tells a program neither where its
+// windows are nor whether they are minimised. Asked once the application object exists.
+bool OnWayland();
+
 }  // namespace platform

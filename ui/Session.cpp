@@ -10,6 +10,7 @@
 
 #include "game/Game.h"
 #include "platform/DisplayScale.h"
+#include "platform/DisplayServer.h"
 #include "ui/AboutBox.h"
 #include "ui/FullScreenStage.h"
 #include "ui/LoginDialog.h"
@@ -26,7 +27,7 @@ namespace {
 // On Wayland a program can neither set nor read where its windows are: the compositor places a
 // window over the one it is transient for. Elsewhere the game places its windows itself.
 void KeepOver(QWidget& window, QWidget& game) {
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    if (!platform::OnWayland()) return;
     window.winId();  // its native window, to be told what it is over
     window.windowHandle()->setTransientParent(game.window()->windowHandle());
 }

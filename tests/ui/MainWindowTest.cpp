@@ -10,6 +10,7 @@
 #include "game/Actions.h"
 #include "game/World.h"
 #include "platform/Big5.h"
+#include "platform/DisplayServer.h"
 #include "ui/FormControls.h"
 #include "game/MapEditing.h"
 #include "ui/MainWindow.h"
@@ -362,7 +363,7 @@ TEST_F(MainWindowInPlay, EscapeClosesTheChatBoxKeepingItsTextAndTheAboutBox) {
 TEST_F(MainWindowInPlay, TheAboutBoxAndQuestionsOpenCentredOverTheGame) {
     // Wayland tells a program no window positions: its compositor places a dialog over the window
     // the dialog is transient for.
-    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    const bool wayland = platform::OnWayland();
     const auto overTheGame = [&](QWidget& dialog) {
         if (wayland) return dialog.windowHandle() && dialog.windowHandle()->transientParent() == Main().windowHandle();
         return (dialog.frameGeometry().center() - Main().frameGeometry().center()).manhattanLength() <= 4;
