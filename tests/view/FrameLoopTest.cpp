@@ -4,13 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QTest>
-#include <QWindow>
 
 #include <QWidget>
 
 #include "platform/Clock.h"
+#include "platform/DisplayServer.h"
 #include "tests/support/TestClock.h"
 #include "tests/view/PanelFixture.h"
 #include "tests/view/ViewFixtures.h"
@@ -110,38 +109,19 @@ TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
 
 // Hidden, minimised or wholly covered, the panel draws nothing while the world keeps its time;
 // in sight again, the very next tick draws the world as it is then.
-// On Wayland a program can neither bring a minimised window back nor place a window over another:
-// there the minimised window is out of sight because the compositor stops asking it for frames
-// (Qt then takes it for not exposed), it comes back by being shown anew, and covering is not tried.
+// On Wayland a program can neither bring a minimised window back nor place a window over another,
+// and Qt forgets a minimise request at once: a minimised window is out of sight there only once
+// the compositor has withheld a frame the window asked for, which Qt then reports as not exposed
+// (bench/measure_game.sh checks it of the minimised game). Only hiding is tried there.
 TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
-    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    const bool wayland = platform::OnWayland();
     QWidget cover;
     struct Case {
         const char* name;
         std::function<void()> hide, show;
     };
     std::vector<Case> cases = {{"hidden", [&] { window->hide(); }, [&] { window->show(); }}};
-    if (wayland) {
-        cases.push_back({"minimised, not exposed",
-                         [&] {
-                             window->showMinimized();
-                             // Qt forgets the request at once (Wayland reports no such state) and
-                             // learns that the window is out of sight only from a frame it asked
-                             // for and was not given: the game goes on ticking until then.
-                             ASSERT_TRUE(QTest::qWaitFor(
-                                 [&] {
-                                     clock.Advance(90);
-                                     Tick();
-                                     return !window->windowHandle()->isExposed();
-                                 },
-                                 5000))
-                                 << "the compositor still asks the minimised window for frames";
-                         },
-                         [&] {
-                             window->hide();
-                             window->showNormal();
-                         }});
-    } else {
+    if (!wayland) {
         cases.push_back({"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }});
         cases.push_back({"covered",
                          [&] {
@@ -158,7 +138,6 @@ TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.hide();
-        if (HasFatalFailure()) return;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->IsSeen(); }, 5000));
         const int compositions = loop.composer.compositions;
         const std::uint32_t composed = loop.lastComposeTick;
