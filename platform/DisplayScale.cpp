@@ -1,7 +1,9 @@
 #include "platform/DisplayScale.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 
@@ -48,5 +50,9 @@ bool SetDisplayScale(qreal scale) {
 }
 
 qreal DisplayScale() { return CurrentScale(); }
+
+QRect ScreenPixelGeometry(const QScreen& screen) { return screen.handle()->geometry(); }
+
+QRect AvailableScreenPixelGeometry(const QScreen& screen) { return screen.handle()->availableGeometry(); }
 
 }  // namespace platform

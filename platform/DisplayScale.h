@@ -4,7 +4,10 @@
 // units, so everything that maps a point (the view's picking) stays right. Whole numbers keep
 // every block square; other scales (x1.5, a full screen filled) make blocks of two neighbouring
 // sizes.
+#include <QRect>
 #include <QtGlobal>
+
+class QScreen;
 
 namespace platform {
 
@@ -14,5 +17,11 @@ namespace platform {
 // Qt's own desktop widget does not count: Qt makes it, never shows it and keeps it until the end.
 bool SetDisplayScale(qreal scale);
 qreal DisplayScale();
+
+// A screen's whole and available area in its own pixels. Read from the window system, not from
+// Qt's scaled units: at a scale that is no whole number those are rounded, and multiplied back
+// they miss a pixel, which would change the scale that fits the screen.
+QRect ScreenPixelGeometry(const QScreen& screen);
+QRect AvailableScreenPixelGeometry(const QScreen& screen);
 
 }  // namespace platform

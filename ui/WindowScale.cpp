@@ -76,12 +76,12 @@ std::optional<qreal> WindowScaleNamed(const QString& text) {
 
 QSize AvailableScreenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize() : QSize(1024, 768);
+    return screen ? platform::AvailableScreenPixelGeometry(*screen).size() : QSize(1024, 768);
 }
 
 QSize ScreenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize() : QSize(1024, 768);
+    return screen ? platform::ScreenPixelGeometry(*screen).size() : QSize(1024, 768);
 }
 
 DisplayChoice StartDisplay(std::optional<qreal> commandLineScale) {

@@ -212,6 +212,22 @@ TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
 
 // --- Full screen ---
 
+// The screen in its own pixels at any scale: Qt's scaled units are rounded, and multiplied back
+// they missed a pixel, so two fill scales each found the other the one that fits (a full screen
+// made anew without end, black, on a 1600 x 1200 screen).
+TEST(WindowScale, TheScreenIsMeasuredInItsOwnPixelsAtEveryScale) {
+    UI_REQUIRE_DISPLAY();
+    const QSize screen = ui::ScreenPixels();
+    const QSize available = ui::AvailableScreenPixels();
+    for (const qreal scale : {2.453125, 2.457031, 1.5, 3.0}) {
+        SCOPED_TRACE(scale);
+        ASSERT_TRUE(platform::SetDisplayScale(scale));
+        EXPECT_EQ(ui::ScreenPixels(), screen);
+        EXPECT_EQ(ui::AvailableScreenPixels(), available);
+    }
+    ASSERT_TRUE(platform::SetDisplayScale(1));
+}
+
 TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
