@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,21 @@ pid_t Spawn(const std::vector<std::string>& arguments) {
     execvp(argv[0], argv.data());
     std::perror(("private display: " + arguments[0]).c_str());
     _exit(127);
+}
+
+// Whether a compositor accepts connections at `path`. Its socket file is there from the moment
+// it binds, before it listens: only a connection that succeeds says it is ready.
+bool AcceptsConnections(const std::filesystem::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (name.size() >= sizeof(address.sun_path)) return false;
+    name.copy(address.sun_path, name.size());
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return false;
+    const bool accepted = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(probe);
+    return accepted;
 }
 
 }  // namespace
@@ -72,10 +89,9 @@ bool PrivateDisplay::startWayland(int width, int height, int scale) {
     server_ = Spawn({"weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + socket,
                      "--width=" + std::to_string(width), "--height=" + std::to_string(height),
                      "--scale=" + std::to_string(scale), "--idle-time=0", "--log=/dev/null"});
-    // Ready once its socket is there.
     const auto path = std::filesystem::path(runtime) / socket;
     for (int i = 0; i < 2000 && server_ > 0; ++i) {
-        if (std::filesystem::exists(path)) {
+        if (AcceptsConnections(path)) {
             setenv("WAYLAND_DISPLAY", socket.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "wayland", 1);
             // A headless Weston has no seat, and Qt 6.4's Wayland text input then crashes on a key

@@ -3,6 +3,7 @@
 // start. The game goes on while its windows are made anew at another scale.
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -36,6 +37,21 @@ int BlurredFramePixels(int scale) {
             for (int j = 0; j < scale; ++j)
                 for (int i = 0; i < scale; ++i) blurred += view.pixel(scale * x + i, scale * y + j) != frame.pixel(x, y);
     return blurred;
+}
+
+// Waits until the windows made anew at `scale` are on screen and their view can draw: a new
+// window is shown when the window system says so, which under load takes longer than any fixed
+// wait. Then two frames, so the view holds one drawn at that scale.
+void SettleAt(qreal scale, GameForms& game) {
+    EXPECT_TRUE(game.RunUntil(
+        [scale] {
+            return Main().devicePixelRatio() == scale && Main().windowHandle() && Main().windowHandle()->isExposed() &&
+                   MainUi().viewPanel->IsGLReady() && MainUi().viewPanel->IsSeen();
+        },
+        10000))
+        << "the windows at x" << scale << " never came on screen";
+    game.Frame();
+    game.Frame();
 }
 
 // Presses at three places of the view paint the cells under the pointer.
@@ -171,7 +187,7 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
         SCOPED_TRACE(scale);
         if (scale > largest) GTEST_SKIP() << "the display holds x" << largest << " at most (./test.sh uses 2560 x 1600)";
         game.session.setScale(scale);
-        game.Run(50);
+        SettleAt(scale, game);
         EXPECT_EQ(platform::DisplayScale(), scale);
         EXPECT_EQ(Main().devicePixelRatio(), scale);
         EXPECT_EQ(Main().size(), kPlay) << "in its own units, the design's";
@@ -179,7 +195,6 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
         EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the window made anew keeps the chat box";
         EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the world is the one played, not made anew";
         const std::uint32_t passBefore = game.Game().play().actors().lastActorTick;
-        game.Frame();
         game.Frame();
         EXPECT_GT(game.Game().play().actors().lastActorTick, passBefore) << "the game went on in the new window";
         EXPECT_EQ(BlurredFramePixels(scale), 0);
@@ -249,8 +264,7 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     EXPECT_LE((Main().geometry().center() - stage->rect().center()).manhattanLength(), 2) << "the game in its middle";
     const QImage shown = stage->grab().toImage();
     EXPECT_EQ(shown.pixel(2, 2) & 0xFFFFFF, 0u) << "on black";
-    game.Frame();
-    game.Frame();
+    SettleAt(scale, game);
     EXPECT_EQ(BlurredFramePixels(scale), 0);
     ExpectPaintingUnderThePointer(game);
     EXPECT_TRUE(ui::StartDisplay(std::nullopt).fullScreen) << "kept for the next start";
