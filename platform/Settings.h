@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 
 QString SettingsFilePath();
@@ -13,8 +16,25 @@ QString SettingsFilePath();
 // The value kept under key, or `otherwise` when there is none (or the file cannot be read, or
 // something other than a regular file stands at its path).
 QVariant ReadSetting(const QString& key, const QVariant& otherwise = {});
-// Keeps value under key at once; a settings file that cannot be written is left alone, as the
-// choice then only lasts this run.
-void WriteSetting(const QString& key, const QVariant& value);
+
+// Keys and the values they take; an invalid QVariant removes the key.
+using SettingsChanges = std::vector<std::pair<QString, QVariant>>;
+
+enum class SettingsWrite {
+    Written,      // the file holds the changes
+    Unchanged,    // the file held them already: nothing was written
+    NotWritable,  // something other than a regular file stands at the path, or the write failed
+    Locked,       // another program holds the file's lock, or something else stands at its path
+};
+
+// Keeps the changes in one write of the whole file, replacing it atomically. Only the keys named
+// are written: what another copy of the game kept meanwhile stays. The lock the file shares with
+// Qt's own settings is waited for briefly, never for good, so a lock held elsewhere (or a folder
+// at its path) costs this one choice, which then lasts only this run.
+SettingsWrite WriteSettings(const SettingsChanges& changes);
+inline SettingsWrite WriteSetting(const QString& key, const QVariant& value) { return WriteSettings({{key, value}}); }
+
+// How many times this process wrote the settings file: one change the player makes is one write.
+int SettingsFileWrites();
 
 }  // namespace platform

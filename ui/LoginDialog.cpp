@@ -178,8 +178,7 @@ void LoginDialog::confirm() {
     const int kind = KindFromChoices(c_.kindChoices[0]->isChecked(), c_.kindChoices[1]->isChecked(),
                                      c_.kindChoices[2]->isChecked());
     c_.progressBar->setValue(33);
-    platform::WriteSetting(kLastNicknameKey, c_.nicknameBox->text());
-    platform::WriteSetting(kLastCharacterKey, kind);
+    platform::WriteSettings({{kLastNicknameKey, c_.nicknameBox->text()}, {kLastCharacterKey, kind}});
     emit loggedIn(nickname, kind);
     c_.progressBar->setValue(100);
     hide();

@@ -100,9 +100,8 @@ DisplayChoice StartDisplay(std::optional<qreal> commandLineScale) {
 }
 
 void RememberDisplay(const DisplayChoice& choice) {
-    platform::WriteSetting(kScaleKey, choice.scale);
-    platform::WriteSetting(kFullScreenKey, choice.fullScreen);
-    platform::WriteSetting(kFillScreenKey, choice.fillScreen);
+    platform::WriteSettings(
+        {{kScaleKey, choice.scale}, {kFullScreenKey, choice.fullScreen}, {kFillScreenKey, choice.fillScreen}});
 }
 
 }  // namespace ui

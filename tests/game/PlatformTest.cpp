@@ -5,6 +5,9 @@
 #include <functional>
 #include <thread>
 
+#include <QLockFile>
+#include <QSettings>
+
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
@@ -124,3 +127,64 @@ TEST(Settings, OnlyARegularFileIsReadOrWritten) {
         EXPECT_EQ(fs::symlink_status(path).type(), kind) << "left as it was";
     }
 }
+
+// The lock the settings file shares with Qt's own settings: whatever stands at its path, or
+// whoever holds it, a write gives up within a moment instead of waiting for good, and the game
+// goes on with the choice for this run.
+TEST(Settings, ALockThatCannotBeTakenCostsOneChoiceNotTheGame) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a named pipe", [](const fs::path& lock) { testsupport::MakeFifo(lock); }},
+        {"junk, just written", [](const fs::path& lock) { testsupport::WriteFileBytes(lock, "\x01\x02 not a lock"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testsupport::TempConfigDir config;
+        const fs::path path = platform::SettingsFilePath().toStdString();
+        fs::create_directories(path.parent_path());
+        c.make(path.string() + ".lock");
+        const testsupport::Deadline deadline(10);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(platform::WriteSetting("scale", 2), platform::SettingsWrite::Locked);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        EXPECT_FALSE(fs::exists(path)) << "nothing written past the lock";
+    }
+    // Held by another program while it writes: the write waits its turn, briefly.
+    const testsupport::TempConfigDir config;
+    const QString path = platform::SettingsFilePath();
+    fs::create_directories(fs::path(path.toStdString()).parent_path());
+    QLockFile held(path + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    const testsupport::Deadline deadline(10);
+    EXPECT_EQ(platform::WriteSetting("scale", 2), platform::SettingsWrite::Locked);
+    held.unlock();
+    EXPECT_EQ(platform::WriteSetting("scale", 2), platform::SettingsWrite::Written);
+    EXPECT_EQ(platform::ReadSetting("scale").toInt(), 2);
+    EXPECT_FALSE(fs::exists(path.toStdString() + ".lock")) << "the lock is let go";
+}
+
+// One change is one write of the file, holding every key of it; a value the file holds already
+// writes nothing; what another program added meanwhile stays.
+TEST(Settings, OneChangeIsOneWriteOfWhatChanged) {
+    const testsupport::TempConfigDir config;
+    const int before = platform::SettingsFileWrites();
+    EXPECT_EQ(platform::WriteSettings({{"scale", 2}, {"fullScreen", true}, {"list", QStringList{"a", "b"}}}),
+              platform::SettingsWrite::Written);
+    EXPECT_EQ(platform::SettingsFileWrites(), before + 1);
+    EXPECT_EQ(platform::WriteSettings({{"scale", 2}, {"fullScreen", true}, {"list", QStringList{"a", "b"}}}),
+              platform::SettingsWrite::Unchanged);
+    EXPECT_EQ(platform::SettingsFileWrites(), before + 1);
+    {
+        QSettings other(platform::SettingsFilePath(), QSettings::IniFormat);  // another program
+        other.setValue("theirs", "kept");
+    }
+    EXPECT_EQ(platform::WriteSettings({{"scale", 3}, {"fullScreen", QVariant()}}), platform::SettingsWrite::Written);
+    EXPECT_EQ(platform::ReadSetting("scale").toInt(), 3);
+    EXPECT_FALSE(platform::ReadSetting("fullScreen").isValid()) << "removed";
+    EXPECT_EQ(platform::ReadSetting("list").toStringList(), (QStringList{"a", "b"}));
+    EXPECT_EQ(platform::ReadSetting("theirs").toString(), "kept");
+}
+
