@@ -186,36 +186,46 @@ Bindings Bindings::Load() {
             }
         }
     }
-    // Two actions on one key or button (a file edited by hand): the defaults for those actions.
-    for (Action a : kAllActions)
-        for (Action other : kAllActions) {
-            if (other <= a) continue;
-            const auto& ka = b.keys(a);
-            const bool sharedKey = std::ranges::any_of(b.keys(other), [&](QKeyCombination k) {
-                return std::ranges::find(ka, k) != ka.end();
-            });
-            const bool sharedPad = b.padButton(a) && b.padButton(a) == b.padButton(other);
-            if (!sharedKey && !sharedPad) continue;
-            Warn(QStringLiteral("%1 and %2 share a key or button in the settings: both have their defaults")
-                     .arg(ActionKey(a), ActionKey(other)));
-            for (Action reset : {a, other}) {
-                b.keys_[std::size_t(reset)] = defaults.keys(reset);
-                b.pad_[std::size_t(reset)] = defaults.padButton(reset);
+    // Two actions on one key or button (a file edited by hand): the defaults for those actions. A
+    // default may be a third action's key as the file has it, so this goes on until no two share
+    // one. It ends: the defaults share nothing, and each round puts at least one more action back.
+    for (bool reset = true; reset;) {
+        reset = false;
+        for (Action a : kAllActions)
+            for (Action other : kAllActions) {
+                if (other <= a) continue;
+                const auto& ka = b.keys(a);
+                const bool sharedKey = std::ranges::any_of(b.keys(other), [&](QKeyCombination k) {
+                    return std::ranges::find(ka, k) != ka.end();
+                });
+                const bool sharedPad = b.padButton(a) && b.padButton(a) == b.padButton(other);
+                if (!sharedKey && !sharedPad) continue;
+                Warn(QStringLiteral("%1 and %2 share a key or button in the settings: both have their defaults")
+                         .arg(ActionKey(a), ActionKey(other)));
+                for (Action back : {a, other}) {
+                    b.keys_[std::size_t(back)] = defaults.keys(back);
+                    b.pad_[std::size_t(back)] = defaults.padButton(back);
+                }
+                reset = true;
             }
-        }
+    }
     return b;
 }
 
-void Bindings::save() const {
-    platform::WriteSetting(kVersionKey, kBindingsVersion);
+platform::SettingsChanges Bindings::changesFrom(const Bindings& before) const {
+    platform::SettingsChanges changes;
     for (Action action : kAllActions) {
-        QStringList keys;
-        for (QKeyCombination key : this->keys(action)) keys << QKeySequence(key).toString(QKeySequence::PortableText);
-        platform::WriteSetting("bindings/keys/" + ActionKey(action), keys);
-        const std::optional<PadButton> pad = padButton(action);
-        platform::WriteSetting("bindings/pad/" + ActionKey(action),
-                               pad ? QString::fromLatin1(kPadButtonNames[int(*pad)]) : QString());
+        if (keys(action) != before.keys(action)) {
+            QStringList texts;
+            for (QKeyCombination key : keys(action)) texts << QKeySequence(key).toString(QKeySequence::PortableText);
+            changes.emplace_back("bindings/keys/" + ActionKey(action), texts);
+        }
+        if (const std::optional<PadButton> pad = padButton(action); pad != before.padButton(action))
+            changes.emplace_back("bindings/pad/" + ActionKey(action),
+                                 pad ? QString::fromLatin1(kPadButtonNames[int(*pad)]) : QString());
     }
+    if (!changes.empty()) changes.emplace_back(kVersionKey, kBindingsVersion);
+    return changes;
 }
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 
 #include "game/PlayerKeys.h"
 #include "platform/GamePads.h"
+#include "platform/Settings.h"
 
 namespace ui {
 
@@ -65,7 +66,9 @@ public:
     // Reads the bindings kept in the settings file; what cannot be read is its default, each such
     // entry said once on the terminal.
     static Bindings Load();
-    void save() const;
+    // What the settings file must change to keep these bindings where it kept `before`: only the
+    // actions whose keys or button differ, so another copy's choices for the rest stay.
+    platform::SettingsChanges changesFrom(const Bindings& before) const;
 
     bool operator==(const Bindings&) const = default;
 

@@ -129,12 +129,68 @@ TEST(Bindings, AreKeptAcrossStartsAndRestoredToTheDefaults) {
     b.bindKey(Action::PutCoin, 0, Key(Qt::Key_Comma));
     b.bindKey(Action::FullScreen, 0, Key(Qt::Key_Right), true);
     b.bindPadButton(Action::Larger, PadButton::North);
-    b.save();
+    platform::WriteSettings(b.changesFrom(Bindings::Defaults()));
     const Bindings read = Bindings::Load();  // the next start
     EXPECT_EQ(read, b);
     EXPECT_EQ(read.actionOfKey(Key(Qt::Key_Comma)), Action::PutCoin);
-    Bindings::Defaults().save();  // "Restore defaults"
+    platform::WriteSettings(Bindings::Defaults().changesFrom(b));  // "Restore defaults"
     EXPECT_EQ(Bindings::Load(), Bindings::Defaults());
+}
+
+// A change keeps only the actions it changed: another copy of the game, running on the same
+// settings, keeps what it chose meanwhile, and an unchanged binding writes nothing.
+TEST(Bindings, AChangeWritesOnlyWhatItChanged) {
+    testsupport::TempConfigDir config;
+    const Bindings first = Bindings::Load();  // both copies start with the defaults
+    Bindings second = first;
+    second.bindKey(Action::WalkUp, 1, Key(Qt::Key_W));
+    platform::WriteSettings(second.changesFrom(first));
+
+    Bindings mine = first;  // the first copy never saw the second's choice
+    mine.bindKey(Action::WalkLeft, 1, Key(Qt::Key_A));
+    const platform::SettingsChanges changes = mine.changesFrom(first);
+    ASSERT_EQ(changes.size(), 2u) << "walkLeft's keys and the version";
+    EXPECT_EQ(changes[0].first, "bindings/keys/walkLeft");
+    EXPECT_EQ(platform::WriteSettings(changes), platform::SettingsWrite::Written);
+    const Bindings read = Bindings::Load();
+    EXPECT_EQ(read.actionOfKey(Key(Qt::Key_W)), Action::WalkUp) << "the other copy's choice stays";
+    EXPECT_EQ(read.actionOfKey(Key(Qt::Key_A)), Action::WalkLeft);
+    EXPECT_TRUE(mine.changesFrom(mine).empty());
+}
+
+// Shared keys or buttons in a file edited by hand, where putting one pair back to its defaults
+// makes a default shared with a third action: it goes on until every action has keys of its own.
+TEST(Bindings, ChainsOfSharedBindingsEndWithEveryActionItsOwn) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> entries;
+    } cases[] = {
+        {"keys", {{"bindings/keys/walkLeft", "Up"}, {"bindings/keys/walkUp", "X"}, {"bindings/keys/walkRight", "X"}}},
+        {"a longer chain of keys",
+         {{"bindings/keys/walkLeft", "Up"}, {"bindings/keys/walkUp", "Right"}, {"bindings/keys/walkRight", "X"},
+          {"bindings/keys/walkDown", "X"}}},
+        {"pad buttons", {{"bindings/pad/walkLeft", "up"}, {"bindings/pad/walkUp", "west"}, {"bindings/pad/walkRight", "west"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempConfigDir config;
+        platform::SettingsChanges entries{{"bindings/version", 1}};
+        for (const auto& [key, value] : c.entries) entries.emplace_back(key, value);
+        platform::WriteSettings(entries);
+        testing::internal::CaptureStderr();
+        const Bindings read = Bindings::Load();
+        testing::internal::GetCapturedStderr();
+        for (Action a : kAllActions) {
+            EXPECT_FALSE(read.keys(a).empty()) << ActionKey(a).toStdString();
+            for (QKeyCombination key : read.keys(a))
+                EXPECT_EQ(read.actionOfKey(key), a) << ActionKey(a).toStdString() << " shares " << QKeySequence(key).toString().toStdString();
+            if (const auto button = read.padButton(a))
+                EXPECT_EQ(read.actionOfPadButton(*button), a) << ActionKey(a).toStdString() << " shares its pad button";
+        }
+        const Bindings defaults = Bindings::Defaults();
+        EXPECT_EQ(read.actionOfKey(defaults.keys(Action::WalkUp)[0]), Action::WalkUp) << "Up walks up";
+        EXPECT_EQ(read.actionOfPadButton(*defaults.padButton(Action::WalkUp)), Action::WalkUp);
+    }
 }
 
 TEST(Bindings, EntriesThatCannotBeReadFallBackToTheirDefaults) {
