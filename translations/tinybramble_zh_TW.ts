@@ -486,5 +486,9 @@
         <source>The game keeps %1 for itself: choose another.</source>
         <translation>%1 是遊戲保留的按鍵，請選擇其他按鍵。</translation>
     </message>
+    <message>
+        <source>Connect a game controller to choose its button.</source>
+        <translation>請先連接遊戲控制器，才能選擇它的按鈕。</translation>
+    </message>
 </context>
 </TS>

@@ -169,11 +169,12 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
     });
     connect(c_.scale, &QComboBox::activated, this, [this](int index) { emit scaleChosen(c_.scale->itemData(index).toReal()); });
     connect(c_.fullScreen, &QCheckBox::toggled, this, &SettingsWindow::fullScreenChosen);
-    connect(c_.deadZone, &QSlider::valueChanged, this, [this](int value) {
-        pads_.setDeadZone(value / 100.0);
-        platform::WriteSetting(kDeadZoneKey, value / 100.0);
-        c_.deadZoneValue->setText(QStringLiteral("%1%").arg(value));
+    // The stick feels a dead zone at once while the slider is dragged; the file keeps it once, at the release.
+    connect(c_.deadZone, &QSlider::valueChanged, this, [this] {
+        showDeadZone();
+        if (!c_.deadZone->isSliderDown()) keepDeadZone();
     });
+    connect(c_.deadZone, &QSlider::sliderReleased, this, &SettingsWindow::keepDeadZone);
     connect(c_.bindings, &QTableWidget::cellActivated, this, &SettingsWindow::startCapture);
     connect(c_.restoreDefaults, &QPushButton::clicked, this, &SettingsWindow::restoreDefaults);
     connect(c_.closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -213,6 +214,13 @@ void SettingsWindow::retranslate() {
     showPadLive();
 }
 
+void SettingsWindow::showDeadZone() {
+    pads_.setDeadZone(c_.deadZone->value() / 100.0);
+    c_.deadZoneValue->setText(QStringLiteral("%1%").arg(c_.deadZone->value()));
+}
+
+void SettingsWindow::keepDeadZone() { platform::WriteSetting(kDeadZoneKey, c_.deadZone->value() / 100.0); }
+
 void SettingsWindow::showBindings() {
     for (Action action : kAllActions) {
         const int row = int(action);
@@ -248,12 +256,19 @@ void SettingsWindow::showPadLive() {
 
 void SettingsWindow::startCapture(int row, int column) {
     if (row < 0 || row >= kActions || column < 0 || column > kPadColumn) return;
+    if (column == kPadColumn && (!pads_.available() || pads_.connected() == 0)) {
+        // Nothing could answer the wait: say so instead of waiting.
+        const MessagesOver over(this);
+        ShowMessage(tr("Connect a game controller to choose its button."));
+        return;
+    }
     capture_ = Capture{column == kPadColumn, kAllActions[std::size_t(row)], column};
     showBindings();
 }
 
 void SettingsWindow::bind(const QString& name, const std::function<BindResult(bool swap)>& attempt) {
     const MessagesOver over(this);
+    const Bindings before = bindings_;
     BindResult result = attempt(false);
     if (result.outcome == BindOutcome::AskToSwap) {
         enum { kSwap, kKeep };
@@ -265,7 +280,7 @@ void SettingsWindow::bind(const QString& name, const std::function<BindResult(bo
     } else if (result.outcome == BindOutcome::Reserved) {
         ShowMessage(tr("The game keeps %1 for itself: choose another.").arg(name));
     }
-    if (result.outcome == BindOutcome::Bound) bindings_.save();
+    if (result.outcome == BindOutcome::Bound) platform::WriteSettings(bindings_.changesFrom(before));
     showBindings();
 }
 
@@ -282,9 +297,17 @@ void SettingsWindow::finishPadCapture(PadButton button) {
 }
 
 void SettingsWindow::restoreDefaults() {
+    // One write for all of it: the bindings that differ and the dead zone.
+    const Bindings before = bindings_;
     bindings_ = Bindings::Defaults();
-    bindings_.save();
-    c_.deadZone->setValue(int(platform::StickDirections().deadZone * 100 + 0.5));
+    platform::SettingsChanges changes = bindings_.changesFrom(before);
+    changes.emplace_back(kDeadZoneKey, platform::StickDirections().deadZone);
+    {
+        const QSignalBlocker quiet(c_.deadZone);
+        c_.deadZone->setValue(int(platform::StickDirections().deadZone * 100 + 0.5));
+    }
+    showDeadZone();
+    platform::WriteSettings(changes);
     showBindings();
 }
 
@@ -312,13 +335,30 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (capture_) return true;  // waiting for a pad button: keys leave it alone
+    if (capture_) {
+        // Waiting for a pad button: Escape leaves it as it was, Tab leaves it and moves on; other
+        // keys wait with it, so a stray key binds nothing.
+        const int k = key->key();
+        if (k != Qt::Key_Escape && k != Qt::Key_Tab && k != Qt::Key_Backtab) return true;
+        capture_.reset();
+        showBindings();
+        return k == Qt::Key_Escape;
+    }
     // Enter or Space on a binding changes it (F2 too, as in a table).
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space || key->key() == Qt::Key_F2) {
         startCapture(c_.bindings->currentRow(), c_.bindings->currentColumn());
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SettingsWindow::hideEvent(QHideEvent* event) {
+    // A binding still waiting is left as it was: the window opens again without waiting.
+    if (capture_) {
+        capture_.reset();
+        showBindings();
+    }
+    QWidget::hideEvent(event);
 }
 
 void SettingsWindow::changeEvent(QEvent* event) {

@@ -71,6 +71,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Capture {
@@ -81,6 +82,8 @@ private:
     void retranslate();
     void showBindings();
     void showPadLive();
+    void showDeadZone();
+    void keepDeadZone();
     void startCapture(int row, int column);
     void finishKeyCapture(QKeyCombination key);
     void finishPadCapture(platform::PadButton button);

@@ -153,3 +153,102 @@ TEST(SettingsWindow, APadAloneOpensItChangesAButtonAndTheDeadZoneAndClosesIt) {
     press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(settings->isVisible()) << "east closes it";
 }
+
+// A binding waiting for a pad button never keeps the keyboard: with no pad to press there is
+// nothing to wait for; with one, Escape leaves the wait and Tab moves on, and the window opens
+// again without waiting.
+TEST(SettingsWindow, APadButtonWaitNeverTrapsTheKeyboard) {
+    const InEnglish english;
+    GameForms game;
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
+    const auto openOnWalkUpsButton = [&] {
+        Key(&Main(), Qt::Key_Comma, Qt::ControlModifier);
+        SettingsWindow* settings = game.session.settingsWindow();
+        EXPECT_TRUE(settings && QTest::qWaitForWindowActive(settings));
+        QTableWidget* table = settings->controls().bindings;
+        table->setFocus();
+        table->setCurrentCell(int(ui::Action::WalkUp), 2);
+        return settings;
+    };
+
+    SettingsWindow* settings = openOnWalkUpsButton();
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(game.session.pads().connected(), 0);
+    Key(settings, Qt::Key_Return);
+    EXPECT_FALSE(settings->capturing()) << "no pad: nothing to wait for";
+    ASSERT_FALSE(game.messages.texts.empty());
+    EXPECT_EQ(game.messages.texts.back(), "Connect a game controller to choose its button.");
+    Key(settings, Qt::Key_Escape);
+    EXPECT_FALSE(settings->isVisible()) << "Escape still closes the window";
+
+    if (!game.session.pads().available()) GTEST_SKIP() << "SDL's game controllers cannot be started here";
+    VirtualPad pad;
+    game.session.pads().poll();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    settings = openOnWalkUpsButton();
+    QTableWidget* table = settings->controls().bindings;
+    const Bindings before = game.session.bindings();
+    Key(settings, Qt::Key_Return);
+    ASSERT_TRUE(settings->capturing());
+    Key(settings, Qt::Key_A);
+    EXPECT_TRUE(settings->capturing()) << "a letter binds no pad button";
+    Key(settings, Qt::Key_Escape);
+    EXPECT_FALSE(settings->capturing());
+    EXPECT_TRUE(settings->isVisible()) << "Escape leaves the wait first";
+    EXPECT_EQ(table->item(int(ui::Action::WalkUp), 2)->text().toStdString(), "Up");
+    Key(settings, Qt::Key_Return);
+    ASSERT_TRUE(settings->capturing());
+    Key(settings, Qt::Key_Tab);
+    EXPECT_FALSE(settings->capturing());
+    EXPECT_NE(QApplication::focusWidget(), table) << "Tab moved on";
+    table->setFocus();
+    Key(settings, Qt::Key_Return);
+    ASSERT_TRUE(settings->capturing());
+    settings->close();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    settings = openOnWalkUpsButton();
+    EXPECT_FALSE(settings->capturing()) << "opened again, it waits for nothing";
+    EXPECT_EQ(game.session.bindings(), before);
+}
+
+// One change the player makes is one write of the settings file: "Restore defaults" with the
+// dead zone, and a drag of the dead zone's slider, which the stick feels all along.
+TEST(SettingsWindow, EachChangeWritesTheSettingsOnce) {
+    const InEnglish english;
+    GameForms game;
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
+    Key(&Main(), Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow* settings = game.session.settingsWindow();
+    ASSERT_TRUE(settings && QTest::qWaitForWindowActive(settings));
+    QSlider* slider = settings->controls().deadZone;
+
+    int writes = platform::SettingsFileWrites();
+    slider->setSliderDown(true);  // as a press on the handle does
+    for (int value = 40; value <= 70; value += 5) {
+        slider->setValue(value);
+        EXPECT_DOUBLE_EQ(game.session.pads().deadZone(), value / 100.0) << "felt at once";
+    }
+    EXPECT_EQ(platform::SettingsFileWrites(), writes) << "nothing written while dragging";
+    slider->setSliderDown(false);  // the release
+    EXPECT_EQ(platform::SettingsFileWrites(), writes + 1);
+    EXPECT_DOUBLE_EQ(SettingsWindow::KeptDeadZone(), 0.70);
+
+    QTableWidget* table = settings->controls().bindings;
+    table->setFocus();
+    for (ui::Action action : {ui::Action::WalkLeft, ui::Action::WalkUp, ui::Action::Larger}) {
+        table->setCurrentCell(int(action), 1);  // a second key
+        Key(settings, Qt::Key_Return);
+        Key(settings, Qt::Key(Qt::Key_A + int(action)));
+    }
+    ASSERT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_A)), ui::Action::WalkLeft);
+    writes = platform::SettingsFileWrites();
+    settings->controls().restoreDefaults->click();
+    EXPECT_EQ(platform::SettingsFileWrites(), writes + 1);
+    EXPECT_EQ(Bindings::Load(), Bindings::Defaults());
+    EXPECT_DOUBLE_EQ(SettingsWindow::KeptDeadZone(), platform::StickDirections().deadZone);
+    EXPECT_DOUBLE_EQ(game.session.pads().deadZone(), platform::StickDirections().deadZone);
+    settings->controls().restoreDefaults->click();
+    EXPECT_EQ(platform::SettingsFileWrites(), writes + 1) << "nothing to change, nothing written";
+}
