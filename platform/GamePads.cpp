@@ -1,13 +1,17 @@
 #include "platform/GamePads.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -50,6 +54,36 @@ int OpenDevice(SDL_GameController* controller) {
     if (const char* path = SDL_JoystickPath(joystick)) return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const auto named = NamedDescriptors().find(SDL_JoystickInstanceID(joystick));
     return named == NamedDescriptors().end() ? -1 : fcntl(named->second, F_DUPFD_CLOEXEC, 0);
+}
+
+bool StandsAs(const std::string& path, mode_t type) {
+    struct stat standing {};
+    return stat(path.c_str(), &standing) == 0 && (standing.st_mode & S_IFMT) == type;
+}
+
+// SDL opens the files its own variables name while it starts, blocking: a named pipe there would
+// keep the game from ever showing a window. Only a regular file is its mappings, only a device a pad.
+void IgnoreBlockingPadFiles() {
+    if (const char* file = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); file && *file && !StandsAs(file, S_IFREG)) {
+        std::fprintf(stderr, "tinybramble: SDL_GAMECONTROLLERCONFIG_FILE is not a regular file, so it is not read: %s\n", file);
+        unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    }
+    if (const char* devices = std::getenv("SDL_JOYSTICK_DEVICE"); devices && *devices) {
+        std::string kept, list = devices;
+        for (std::size_t start = 0; start <= list.size();) {
+            const std::size_t end = std::min(list.find(':', start), list.size());
+            const std::string device = list.substr(start, end - start);
+            if (StandsAs(device, S_IFCHR))
+                kept += (kept.empty() ? "" : ":") + device;
+            else if (!device.empty())
+                std::fprintf(stderr, "tinybramble: SDL_JOYSTICK_DEVICE names %s, which is not a device: left out\n", device.c_str());
+            start = end + 1;
+        }
+        if (kept.empty())
+            unsetenv("SDL_JOYSTICK_DEVICE");
+        else
+            setenv("SDL_JOYSTICK_DEVICE", kept.c_str(), 1);
+    }
 }
 
 enum class Drained { Nothing, Something, Gone };
@@ -102,6 +136,7 @@ GamePads::GamePads(QObject* parent) : QObject(parent) {
     // of SDL windows, of which there are none.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    IgnoreBlockingPadFiles();
     available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!available_) {
         std::fprintf(stderr, "tinybramble: game controllers cannot be used: %s\n", SDL_GetError());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/GamePads.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/VirtualPad.h"
 
 using platform::GamePads;
@@ -198,4 +199,24 @@ TEST_F(GamePadsTest, APadWhoseDeviceCannotBeWatchedIsReadOnTheTimer) {
     std::string said;
     (void)QTest::qWaitFor([&] { return !(said += log.take()).empty(); }, 1000);
     EXPECT_EQ(said, "+East");
+}
+
+// SDL opens the files its own variables name while it starts: a named pipe there is left out,
+// and the game's pads start (or say they cannot) instead of waiting for good.
+TEST(GamePadsStart, APipeInSdlsOwnVariablesIsLeftOut) {
+    for (const char* variable : {"SDL_GAMECONTROLLERCONFIG_FILE", "SDL_JOYSTICK_DEVICE"}) {
+        SCOPED_TRACE(variable);
+        const testsupport::TempWorkDir dir;
+        testsupport::MakeFifo("pipe");
+        const std::string pipe = (std::filesystem::current_path() / "pipe").string();
+        setenv(variable, pipe.c_str(), 1);
+        testing::internal::CaptureStderr();
+        {
+            const testsupport::Deadline deadline(20);
+            const GamePads pads;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(pipe), std::string::npos) << "the pipe is named: " << said;
+        unsetenv(variable);
+    }
 }
