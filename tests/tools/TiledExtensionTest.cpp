@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -254,6 +256,127 @@ TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
     }
     fs::permissions("locked", fs::perms::owner_all);
     EXPECT_EQ(std::distance(fs::directory_iterator("locked"), fs::directory_iterator()), 1) << "nothing left beside the map";
+    ExpectNothingHandedOverLeft();
+}
+
+// --- The hand-over folder ---
+
+// A map Tiled saves waits a moment in the hand-over folder before the tool reads it, and the map
+// the tool makes for Tiled before Tiled reads it: a folder anybody else could put a file into (or
+// swap one) would let them choose the player's map. Each such folder is refused with the reason,
+// and the map is left as it was; the user's own folder that others may write into is made
+// private where the tool makes it.
+TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
+    constexpr uid_t kOther = 65534;  // nobody
+    const bool root = geteuid() == 0;  // making another user's folder takes root
+    const fs::path cache = dir.Path() / "cache";
+    const fs::path handOver = cache / "tinybramble" / "tiled";
+    const struct {
+        const char* what;
+        bool needsRoot;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"a link to another user's folder anybody may write into", false,
+         [&] {
+             fs::create_directories("elsewhere");
+             fs::permissions("elsewhere", fs::perms::all);
+             if (geteuid() == 0) chown("elsewhere", kOther, kOther);
+             fs::create_directories(cache / "tinybramble");
+             fs::create_directory_symlink(dir.Path() / "elsewhere", handOver);
+         },
+         "is a symbolic link"},
+        {"another user's folder", true,
+         [&] {
+             fs::create_directories(handOver);
+             chown(handOver.c_str(), kOther, kOther);
+         },
+         "belongs to another user"},
+        {"a cache folder another user made first, in a sticky folder as /tmp", true,
+         [&] {
+             fs::create_directories("shared");
+             fs::permissions("shared", fs::perms::all | fs::perms::sticky_bit);
+             fs::create_directories("shared/cache");
+             chown("shared/cache", kOther, kOther);
+             fs::permissions("shared/cache", fs::perms::all | fs::perms::sticky_bit);
+             setenv("XDG_CACHE_HOME", (dir.Path() / "shared" / "cache").c_str(), 1);
+         },
+         "belongs to another user"},
+        {"a folder above it anybody may rename things in", false,
+         [&] {
+             fs::create_directories(cache);
+             fs::permissions(cache, fs::perms::all);
+         },
+         "other users can rename what lies in"},
+    };
+    const std::string map = ReadFileBytes("map/mapdata.map");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root) continue;  // the user's own folders are the other cases'
+        fs::remove_all(cache);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        c.make();
+        const ProgramRun opened = MapTool({"tiled-open", "map/mapdata.map"});
+        EXPECT_EQ(opened.status, 2) << opened.out;
+        EXPECT_NE(opened.err.find(c.says), std::string::npos) << opened.err;
+        EXPECT_TRUE(opened.out.empty()) << "no map handed over";
+        const ProgramRun saved = TiledWithoutRootsPower({"--export-map", "tinybramble", "map/mapdata.map", "map/mapdata.map"});
+        EXPECT_GT(saved.status, 0) << saved.err;
+        EXPECT_NE(saved.err.find(c.says), std::string::npos) << saved.err;
+        EXPECT_TRUE(ReadFileBytes("map/mapdata.map") == map) << "the map is left as it was";
+        if (fs::exists("elsewhere")) {
+            EXPECT_TRUE(fs::is_empty("elsewhere")) << "nothing written where others may look";
+        }
+        fs::remove_all("elsewhere");
+        fs::remove_all("shared");
+    }
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+
+    // The user's own folder that others may write into: a map found there is not read, whoever
+    // put it there; the tool makes the folder private when it makes a map for Tiled.
+    fs::remove_all(cache);
+    fs::create_directories(handOver);
+    fs::permissions(handOver, fs::perms::all);
+    ASSERT_EQ(MapTool({"export", "map/mapdata.map", "world.tmx"}).status, 0);
+    fs::copy_file("world.tmx", handOver / "save-planted.tmx");
+    const ProgramRun planted = MapTool({"tiled-save", (handOver / "save-planted.tmx").string().c_str(), "map/mapdata.map"});
+    EXPECT_EQ(planted.status, 2);
+    EXPECT_NE(planted.err.find("can be written into by other users"), std::string::npos) << planted.err;
+    const ProgramRun made = MapTool({"tiled-folder"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out, handOver.string() + "\n");
+    EXPECT_EQ(fs::status(handOver).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
+    if (root) {
+        // A file of another user's in the user's private folder (root put it there) is not read either.
+        chown((handOver / "save-planted.tmx").c_str(), kOther, kOther);
+        const ProgramRun theirs = MapTool({"tiled-save", (handOver / "save-planted.tmx").string().c_str(), "map/mapdata.map"});
+        EXPECT_EQ(theirs.status, 2);
+        EXPECT_NE(theirs.err.find("is not a file of the user's own"), std::string::npos) << theirs.err;
+    }
+    EXPECT_TRUE(ReadFileBytes("map/mapdata.map") == map);
+    fs::remove(handOver / "save-planted.tmx");
+
+    // A new hand-over folder is the user's alone.
+    fs::remove_all(cache);
+    const ProgramRun fresh = MapTool({"tiled-open", "map/mapdata.map"});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    fs::remove(fs::path(fresh.out.substr(0, fresh.out.size() - 1)));
+    for (const fs::path& own : {handOver.parent_path(), handOver})
+        EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all) << own;
+}
+
+// A hand-over file that cannot be written whole says why, as the system said it.
+TEST_F(TiledExtension, AHandOverThatCannotBeWrittenSaysWhy) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100'000;  // inherited by the tool; the map's TMX is larger
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ProgramRun run = MapTool({"tiled-open", "map/mapdata.map"});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the file would be larger than the limit allows"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Unknown error"), std::string::npos) << run.err;
     ExpectNothingHandedOverLeft();
 }
 

@@ -24,18 +24,10 @@ function reasonOf(run) {
     return text !== "" ? text : "the map tool stopped with status " + run.status;
 }
 
-// The user's own folder for the maps handed between Tiled and the map tool: nobody else can put a
-// file of their making in their way there. Empty when the system names none.
-function handOverFolder() {
-    var process = new Process();
-    var cache = process.getEnv("XDG_CACHE_HOME");
-    if (!FileInfo.isAbsolutePath(cache)) {
-        var home = process.getEnv("HOME");
-        if (!FileInfo.isAbsolutePath(home)) return "";
-        cache = home + "/.cache";
-    }
-    return cache + "/tinybramble/tiled";
-}
+// The user's own folder for the maps handed between Tiled and the map tool, made and checked by
+// the tool (nobody else can put a file there or swap one), once a run of Tiled: only the user can
+// change it afterwards. The tool checks it again before it reads a map from it.
+var handOverFolder = "";
 
 tiled.registerMapFormat("tinybramble", {
     name: "Tiny Bramble map (*.map)",
@@ -61,10 +53,12 @@ tiled.registerMapFormat("tinybramble", {
             console.error(fileName + " is not saved: " + reason);
             return reason;
         };
-        var folder = handOverFolder();
-        if (folder === "" || !File.makePath(folder))
-            return refuse("there is no folder of the user's own (XDG_CACHE_HOME or HOME) to hand the map to the map tool");
-        var tmx = folder + "/save-" + Date.now().toString(36) + "-" + Math.random().toString(36).slice(2) + ".tmx";
+        if (handOverFolder === "" || !File.exists(handOverFolder)) {
+            var made = runMapTool(["tiled-folder"]);
+            if (made.status !== 0) return refuse(reasonOf(made));
+            handOverFolder = made.out.trim();
+        }
+        var tmx = handOverFolder + "/save-" + Date.now().toString(36) + "-" + Math.random().toString(36).slice(2) + ".tmx";
         try {
             var notWritten = tiled.mapFormat("tmx").write(map, tmx);
             if (notWritten) return refuse(notWritten);

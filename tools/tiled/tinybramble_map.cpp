@@ -1,10 +1,14 @@
 // tinybramble-map: the bridge for map makers between the game's map file and Tiled.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -17,6 +21,7 @@
 #include "platform/Bitmap.h"
 #include "platform/GameFolders.h"
 #include "platform/RegularFile.h"
+#include "tools/tiled/HandOverFolder.h"
 #include "tools/tiled/TiledExtension.h"
 #include "tools/tiled/TmxMap.h"
 #include "words/SystemReason.h"
@@ -31,7 +36,7 @@ constexpr const char* kUsage =
     "       tinybramble-map render MAP PNG\n"
     "       tinybramble-map check MAP\n"
     "       tinybramble-map tiled-extension install|remove [--force]\n"
-    "       tinybramble-map tiled-open MAP | tiled-save TMX MAP   (the Tiled extension's own)\n"
+    "       tinybramble-map tiled-open MAP | tiled-save TMX MAP | tiled-folder   (the Tiled extension's own)\n"
     "       tinybramble-map --help | --version | COMMAND --help\n";
 
 const std::map<std::string, const char*> kCommandHelp = {
@@ -57,7 +62,11 @@ const std::map<std::string, const char*> kCommandHelp = {
      "        with cells TMX cannot say is refused with the list of them.\n"},
     {"tiled-save",
      "tiled-save  (for the Tiled extension) reads the TMX Tiled saved and writes the map file, as the\n"
-     "        game saves it: whole or not at all.\n"},
+     "        game saves it: whole or not at all. The TMX must lie in a folder of the user's alone.\n"},
+    {"tiled-folder",
+     "tiled-folder  (for the Tiled extension) makes the folder where Tiled and the tool hand maps to\n"
+     "        each other (~/.cache/tinybramble/tiled) where it is missing, checks that nobody else\n"
+     "        can put a file into it, and prints its name.\n"},
 };
 
 constexpr const char* kClosing =
@@ -371,28 +380,75 @@ int Check(const std::string& mapPath) {
 
 // --- The Tiled extension and what it asks of the tool ---
 
-// The folder of the user's own where the extension and the tool hand maps to each other.
-QString HandOverFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tinybramble/tiled";
+// Why a folder is not the user's alone, in words; empty when it is.
+std::string NotPrivate(const mapbridge::FolderCheck& check) {
+    using mapbridge::FolderProblem;
+    const std::string folder = check.folder.string(), where = check.where.string();
+    const std::string after = ": nobody else may be able to put a file where Tiled and the map tool hand maps to each other";
+    switch (check.problem) {
+        case FolderProblem::None: return {};
+        case FolderProblem::CannotMake:
+            return "cannot make " + (where.empty() ? folder : where) + ": " +
+                   ui::SystemReason(check.systemError, ui::FileAccess::Writing).toStdString();
+        case FolderProblem::Link: return folder + " is a symbolic link" + after + " (remove the link)";
+        case FolderProblem::NotAFolder: return folder + " is not a folder";
+        case FolderProblem::OthersFolder: return folder + " belongs to another user" + after;
+        case FolderProblem::OthersMayWrite: return folder + " can be written into by other users" + after + " (chmod go-w it)";
+        case FolderProblem::PathOthersOwn: return "the folder " + where + " above " + folder + " belongs to another user" + after;
+        case FolderProblem::PathOthersMayChange:
+            return "other users can rename what lies in " + where + ", above " + folder + after;
+    }
+    return "refused";
 }
 
 // Writes bytes into a new file only this user can read, in the hand-over folder, and prints its
 // name for the extension, which removes it. False (with the reason said) when it cannot be made.
 bool HandOver(std::string_view bytes) {
-    const QString folder = HandOverFolder();
-    QTemporaryFile file(folder + "/open-XXXXXX.tmx");
-    file.setAutoRemove(false);
-    if (!QDir().mkpath(folder) || !file.open()) {
-        Fail("cannot make a file in " + folder.toStdString() + ": " + file.errorString().toStdString());
+    const mapbridge::FolderCheck folder = mapbridge::PrepareHandOverFolder();
+    if (!folder.ok()) {
+        Fail(NotPrivate(folder));
         return false;
     }
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush()) {
-        Fail("cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString());
-        file.remove();
+    std::string name = (folder.folder / "open-XXXXXX.tmx").string();
+    const int file = mkostemps(name.data(), 4, O_CLOEXEC);  // 0600: the user's alone
+    if (file < 0) {
+        Fail("cannot make a file in " + folder.folder.string() + ": " + ui::SystemReason(errno, ui::FileAccess::Writing).toStdString());
         return false;
     }
-    std::printf("%s\n", file.fileName().toStdString().c_str());
+    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit: told as such, not the end of the tool
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
+        if (n > 0) done += std::size_t(n);
+        else if (n < 0 && errno != EINTR) error = errno;
+    }
+    if (::close(file) != 0 && !error) error = errno;
+    if (error) {
+        Fail("cannot write " + name + ": " + ui::SystemReason(error, ui::FileAccess::Writing).toStdString());
+        ::unlink(name.c_str());
+        return false;
+    }
+    std::printf("%s\n", name.c_str());
     return true;
+}
+
+int TiledFolder() {
+    const mapbridge::FolderCheck folder = mapbridge::PrepareHandOverFolder();
+    if (!folder.ok()) return Fail(NotPrivate(folder));
+    std::printf("%s\n", folder.folder.c_str());
+    return 0;
+}
+
+// The TMX Tiled saved, read only from a folder of the user's alone and only when it is the
+// user's own regular file: nobody else can have put it there or swapped it.
+int TiledSave(const std::string& tmxPath, const std::string& mapPath) {
+    const fs::path tmx = Absolute(tmxPath);
+    if (const mapbridge::FolderCheck folder = mapbridge::CheckPrivateFolder(tmx.parent_path()); !folder.ok())
+        return Fail(NotPrivate(folder));
+    struct stat standing {};
+    if (lstat(tmx.c_str(), &standing) == 0 && (!S_ISREG(standing.st_mode) || standing.st_uid != geteuid()))
+        return Fail(tmx.string() + " is not a file of the user's own");
+    return Import(tmxPath, mapPath, Backup::None, "the map from Tiled");
 }
 
 // The map as Tiled opens it: a TMX of its own with the tilesets inside, naming the game's pictures
@@ -550,6 +606,7 @@ int main(int argc, char** argv) {
         if (a.files.size() == 1 && a.files[0] == "remove") return RemoveTiledExtension(a.force);
         return UsageError("tiled-extension takes install or remove");
     }
+    if (a.command == "tiled-folder") return a.files.empty() ? TiledFolder() : UsageError("tiled-folder takes no file");
     const std::size_t wanted = a.command == "check" || a.command == "tiled-open" ? 1 : 2;
     if (a.files.size() != wanted) return UsageError(a.command + " takes " + std::to_string(wanted) + (wanted == 1 ? " file" : " files"));
 
@@ -570,7 +627,7 @@ int main(int argc, char** argv) {
                           "\" look swapped: import reads the TMX first and writes the map second (import TMX MAP)");
     if (a.command == "import") return Import(a.files[0], a.files[1]);
     if (a.command == "tiled-open") return TiledOpen(a.files[0]);
-    if (a.command == "tiled-save") return Import(a.files[0], a.files[1], Backup::None, "the map from Tiled");
+    if (a.command == "tiled-save") return TiledSave(a.files[0], a.files[1]);
     if (a.command == "render") return Render(a.files[0], a.files[1]);
     return Check(a.files[0]);
 }
