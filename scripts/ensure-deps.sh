@@ -19,7 +19,7 @@ if [[ "${1:-}" == --tests ]]; then
   packages+=(
     clang libclang-rt-14-dev                 # the map reader's fuzzer (libFuzzer and the sanitizer runtimes)
     desktop-file-utils appstream dpkg-dev file  # the install's validators and the package's dependencies
-    lintian man-db                           # the package's checker, and the manual pages read as man reads them
+    lintian man-db devscripts                # the package's checkers (hardening-check), and the manual pages read as man reads them
     x11-utils                                # xwininfo, xprop: the installed game's windows
     openbox xdotool                          # a window manager and real X input: scale and full screen as players meet them
     tiled                                    # Tiled reads and writes our maps in the Tiled bridge's tests

@@ -3,13 +3,19 @@
 # package.sh itself builds), lintian finds nothing to say, its control data names the libraries
 # the programs link and what they need besides, it holds the programs, their data, the manual
 # pages, the documents, the menu entry, the icons and the AppStream metadata, and the manual
-# pages render as man renders them.
+# pages render as man renders them. The programs carry Debian's hardening, and the world every
+# player starts from is the repository's default, whatever a developer painted into theirs.
 # Usage: package_test.sh <source dir>
 set -euo pipefail
-source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A copy of the working tree, its map painted over as a developer's may be.
+source="$work/source"
+mkdir "$source"
+(cd "$1" && git ls-files -co --exclude-standard -z | tar --null -T - -cf -) | tar -xf - -C "$source"
+printf '0,6,6,0\n' >"$source/map/mapdata.map"
 
 echo "-- package.sh from an empty build folder"
 BUILD_DIR="$work/build" "$source/package.sh" >"$work/package.log" 2>&1 || { tail -30 "$work/package.log"; fail "package.sh failed"; }
@@ -17,8 +23,9 @@ deb=$(ls "$work"/build/tinybramble_*.deb)
 echo "$(basename "$deb")"
 
 echo "-- lintian"
-lintian --fail-on error,warning "$deb" ||
+lintian --fail-on error,warning --display-info "$deb" | tee "$work/lintian.txt" ||
   fail "lintian has something to say about the package"
+! grep -q 'hardening-' "$work/lintian.txt" || fail "lintian finds hardening missing"
 
 echo "-- the control data"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -49,6 +56,15 @@ for f in ./usr/games/tinybramble ./usr/games/tinybramble-map ./usr/share/tinybra
 done
 
 dpkg-deb -x "$deb" "$work/root"
+echo "-- the programs' hardening"
+# Control-flow protection cannot be whole on Debian 12: its C library's start files lack the mark.
+for program in tinybramble tinybramble-map; do
+  hardening-check --nocfprotection "$work/root/usr/games/$program" || fail "$program lacks some of Debian's hardening"
+done
+echo "-- the default world"
+"$work/build/tools/make_artwork" "$work/default" >/dev/null
+cmp "$work/root/usr/share/tinybramble/map/mapdata.map" "$work/default/map/mapdata.map" ||
+  fail "the package's world is not the repository's default"
 echo "-- the Tiled extension runs the packaged map tool"
 grep -qF 'var mapTool = "/usr/games/tinybramble-map";' "$work/root/usr/share/tinybramble/tiled/tinybramble.js" ||
   fail "the packaged Tiled extension does not name the packaged map tool"
