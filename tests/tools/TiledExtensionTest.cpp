@@ -281,7 +281,9 @@ TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
          [&] {
              fs::create_directories("elsewhere");
              fs::permissions("elsewhere", fs::perms::all);
-             if (geteuid() == 0) chown("elsewhere", kOther, kOther);
+             if (geteuid() == 0) {
+                 ASSERT_EQ(chown("elsewhere", kOther, kOther), 0);
+             }
              fs::create_directories(cache / "tinybramble");
              fs::create_directory_symlink(dir.Path() / "elsewhere", handOver);
          },
@@ -289,7 +291,7 @@ TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
         {"another user's folder", true,
          [&] {
              fs::create_directories(handOver);
-             chown(handOver.c_str(), kOther, kOther);
+             ASSERT_EQ(chown(handOver.c_str(), kOther, kOther), 0);
          },
          "belongs to another user"},
         {"a cache folder another user made first, in a sticky folder as /tmp", true,
@@ -297,7 +299,7 @@ TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
              fs::create_directories("shared");
              fs::permissions("shared", fs::perms::all | fs::perms::sticky_bit);
              fs::create_directories("shared/cache");
-             chown("shared/cache", kOther, kOther);
+             ASSERT_EQ(chown("shared/cache", kOther, kOther), 0);
              fs::permissions("shared/cache", fs::perms::all | fs::perms::sticky_bit);
              setenv("XDG_CACHE_HOME", (dir.Path() / "shared" / "cache").c_str(), 1);
          },
@@ -348,7 +350,7 @@ TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
     EXPECT_EQ(fs::status(handOver).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
     if (root) {
         // A file of another user's in the user's private folder (root put it there) is not read either.
-        chown((handOver / "save-planted.tmx").c_str(), kOther, kOther);
+        ASSERT_EQ(chown((handOver / "save-planted.tmx").c_str(), kOther, kOther), 0);
         const ProgramRun theirs = MapTool({"tiled-save", (handOver / "save-planted.tmx").string().c_str(), "map/mapdata.map"});
         EXPECT_EQ(theirs.status, 2);
         EXPECT_NE(theirs.err.find("is not a file of the user's own"), std::string::npos) << theirs.err;

@@ -184,8 +184,9 @@ TEST(Bindings, ChainsOfSharedBindingsEndWithEveryActionItsOwn) {
             EXPECT_FALSE(read.keys(a).empty()) << ActionKey(a).toStdString();
             for (QKeyCombination key : read.keys(a))
                 EXPECT_EQ(read.actionOfKey(key), a) << ActionKey(a).toStdString() << " shares " << QKeySequence(key).toString().toStdString();
-            if (const auto button = read.padButton(a))
+            if (const auto button = read.padButton(a)) {
                 EXPECT_EQ(read.actionOfPadButton(*button), a) << ActionKey(a).toStdString() << " shares its pad button";
+            }
         }
         const Bindings defaults = Bindings::Defaults();
         EXPECT_EQ(read.actionOfKey(defaults.keys(Action::WalkUp)[0]), Action::WalkUp) << "Up walks up";
