@@ -14,14 +14,25 @@ bool Set(const char* name) {
 }
 }  // namespace
 
-bool DisplayServerAvailable() {
-    if (Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) return true;
-    if (!Set("DISPLAY")) return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return answers;
+struct DisplayProbe::Connection {
+    xcb_connection_t* const xcb = xcb_connect(nullptr, nullptr);
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { xcb_disconnect(xcb); }
+};
+
+DisplayProbe::DisplayProbe() {
+    if (Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) {
+        available_ = true;
+        return;
+    }
+    if (!Set("DISPLAY")) return;
+    x11_ = std::make_unique<Connection>();
+    available_ = !xcb_connection_has_error(x11_->xcb);
 }
+
+DisplayProbe::~DisplayProbe() = default;
 
 bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 

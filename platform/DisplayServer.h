@@ -1,11 +1,29 @@
 #pragma once
 // Whether there is a display server to show the game's windows on, asked before Qt is: Qt ends
 // the program (an abort) when none answers.
+#include <memory>
+
 namespace platform {
 
-// True when QT_QPA_PLATFORM chooses a platform (Qt then answers for it), WAYLAND_DISPLAY names a
-// Wayland display, or an X server answers at DISPLAY.
-bool DisplayServerAvailable();
+// The answer of the display server, held while Qt connects. An X server resets when its last
+// client leaves: a question asked and closed before Qt connects would make a bare server start
+// anew under the game's feet, so the asking connection closes only when the probe goes.
+class DisplayProbe {
+public:
+    DisplayProbe();  // asks
+    ~DisplayProbe();
+    DisplayProbe(const DisplayProbe&) = delete;
+    DisplayProbe& operator=(const DisplayProbe&) = delete;
+
+    // True when QT_QPA_PLATFORM chooses a platform (Qt then answers for it), WAYLAND_DISPLAY names
+    // a Wayland display, or an X server answers at DISPLAY.
+    bool available() const { return available_; }
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> x11_;
+    bool available_ = false;
+};
 
 // Whether the application's windows are on Wayland, which tells a program neither where its
 // windows are nor whether they are minimised. Asked once the application object exists.

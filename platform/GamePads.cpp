@@ -130,8 +130,13 @@ void GamePads::WatchChangesOf(std::int32_t instance, int descriptor) {
         NamedDescriptors()[instance] = descriptor;
 }
 
-GamePads::GamePads(QObject* parent) : QObject(parent) {
-    if (AllDisabled()) return;
+GamePads::GamePads(Start when, QObject* parent) : QObject(parent) {
+    if (when == Start::Now) start();
+}
+
+void GamePads::start() {
+    if (started_ || AllDisabled()) return;
+    started_ = true;
     // SDL would otherwise turn Ctrl+C into an event nobody reads, and tell pads apart by the focus
     // of SDL windows, of which there are none.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

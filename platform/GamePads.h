@@ -53,8 +53,13 @@ public:
     static constexpr int kPollMs = 15;
     static constexpr int kIdlePollMs = 500;
 
-    explicit GamePads(QObject* parent = nullptr);
+    // Later: SDL is started by start(), so that a program's first window need not wait for it
+    // (starting SDL's game controllers takes some milliseconds).
+    enum class Start { Now, Later };
+    explicit GamePads(Start when = Start::Now, QObject* parent = nullptr);
     ~GamePads() override;
+    // Starts SDL's game controllers and reads the pads; later calls do nothing.
+    void start();
 
     // From now on, pads made are never started (`tinybramble --no-game-controllers`): for a device
     // the system takes for a pad that is none, and to measure what the pads cost.
@@ -102,6 +107,7 @@ private:
     void tick();
     void schedule();
 
+    bool started_ = false;
     bool available_ = false;
     StickDirections stick_;
     std::map<std::int32_t, Pad> pads_;  // by SDL's joystick instance

@@ -72,6 +72,7 @@ bool Session::Create(const std::string& mapPath, DisplayChoice display) {
 void Session::finishStart() {
     if (!game_ || game_->document().readDone()) return;
     startFinishing_ = true;
+    pads_.start();
     game_->readMap();
     if (const QString problem = MapReadProblem(game_->document().mapRead()); !problem.isEmpty()) ShowError(problem);
     // In a window of its own: full screen comes with the game.

@@ -113,7 +113,7 @@ private:
     std::unique_ptr<SettingsWindow> settingsWindow_;
     platform::Clock clock_ = &platform::MillisecondsSinceBoot;
     Bindings bindings_ = Bindings::Load();
-    platform::GamePads pads_;
+    platform::GamePads pads_{platform::GamePads::Start::Later};  // once the login dialog is on screen
     PadControl padControl_{pads_, clock_};
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/DisplayServer.h"
 #include "platform/Fonts.h"
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
         std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
         return refused ? 2 : 0;
     }
-    if (!platform::DisplayServerAvailable()) {
+    auto display = std::make_unique<platform::DisplayProbe>();
+    if (!display->available()) {
         std::fputs("tinybramble: there is no display to show the game on (no X server answers at DISPLAY, and "
                    "WAYLAND_DISPLAY is not set)\n",
                    stderr);
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     if (!line.gameControllers) platform::GamePads::DisableAll();
     const platform::FontConfigurationReader fonts;
     ui::GameApplication app(argc, argv);
+    display.reset();  // Qt is connected now
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
     ui::SetLanguage(ui::StartLanguage(line.language));
     const platform::FolderChoice folders = platform::ChooseGameFolders(
