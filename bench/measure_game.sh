@@ -14,6 +14,9 @@
 #   PLATFORMS    "x11 wayland" (default), or one of them
 #   NO_BUILD=1   use the programs as they are, without configuring and building
 #
+# On X11 the real game (tinybramble, with its own start-up) is also timed to its first window on
+# screen as a desktop starts it, with a window manager connected (openbox), beside BEFORE_DIR's.
+#
 # Idle CPU with the game controllers also stands beside the same build with them off (on X11): with
 # none connected, and with one (SDL's virtual pad) connected and untouched, its changes told as a
 # real pad's device tells them; and beside, one read on the timer, as a pad whose device cannot be
@@ -47,6 +50,18 @@ if [[ "${1:-}" == --runs-into ]]; then
     run padvirtual "$SESSION" --idle-seconds "$IDLE" --pads virtual
     run padsilent "$SESSION" --idle-seconds "$IDLE" --pads silent
   done
+  if [[ "$folder" == */x11 ]]; then
+    # As a desktop has it: other clients connected. Placed last: a window manager would move the
+    # windows the sessions above cover and uncover.
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    sleep 1
+    for _ in $(seq "$STARTUPS"); do
+      run firstwindow "$FIRST_WINDOW" "$GAME"
+      [[ -z "$BEFORE_GAME" ]] || run firstwindowbefore "$FIRST_WINDOW" "$BEFORE_GAME"
+    done
+    kill "$manager"
+  fi
   exit 0
 fi
 
@@ -55,12 +70,16 @@ before="${BEFORE_DIR:-}"
 platforms="${PLATFORMS:-x11 wayland}"
 if [[ -z "${NO_BUILD:-}" ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target bench_game_session -j "$(nproc)" >/dev/null
+  cmake --build "$build" --target bench_game_session bench_first_window tinybramble -j "$(nproc)" >/dev/null
 fi
-export SESSION BEFORE RUNS="${RUNS:-3}" IDLE="${IDLE_SECONDS:-10}" STARTUPS="${STARTUP_RUNS:-15}"
+export SESSION BEFORE GAME BEFORE_GAME FIRST_WINDOW RUNS="${RUNS:-3}" IDLE="${IDLE_SECONDS:-10}" STARTUPS="${STARTUP_RUNS:-15}"
 SESSION="$(realpath "$build")/bench/bench_game_session"
+GAME="$(realpath "$build")/tinybramble"
+FIRST_WINDOW="$(realpath "$build")/bench/bench_first_window"
 BEFORE=
+BEFORE_GAME=
 [[ -z "$before" ]] || BEFORE="$(realpath "$before")/bench/bench_game_session"
+[[ -z "$before" ]] || BEFORE_GAME="$(realpath "$before")/tinybramble"
 
 out="$(mktemp -d)"
 weston=
@@ -151,6 +170,14 @@ if [[ " $platforms " == *" x11 "* ]]; then
     printf "  none connected: %+.2f points beside off (target <= +0.1): %s\n", on - off, (on - off <= 0.1 ? "met" : "MISSED")
     printf "  one connected:  %+.2f points beside off (target <= +0.3): %s\n", one - off, (one - off <= 0.3 ? "met" : "MISSED")
     printf "  one whose device cannot be watched, read every 15 ms: %.2f%% (%+.2f points)\n", silent, silent - off }'
+  first=$(figure first_window_ms x11/firstwindow)
+  if [[ -n "$before" ]]; then
+    first_before=$(figure first_window_ms x11/firstwindowbefore)
+    awk -v a="$first" -v b="$first_before" 'BEGIN {
+      printf "the real game to its first window, a window manager connected: %.1f ms, before %.1f ms (%.2f x)\n", a, b, a / b }'
+  else
+    echo "the real game to its first window, a window manager connected: $first ms"
+  fi
 fi
 
 # Wayland beside X11: the same build, the same runs.
