@@ -45,7 +45,8 @@ int BlurredFramePixels(int scale) {
 void SettleAt(qreal scale, GameForms& game) {
     EXPECT_TRUE(game.RunUntil(
         [scale] {
-            return Main().devicePixelRatio() == scale && Main().windowHandle() && Main().windowHandle()->isExposed() &&
+            return Main().devicePixelRatio() == scale && Main().window()->windowHandle() &&
+                   Main().window()->windowHandle()->isExposed() &&
                    MainUi().viewPanel->IsGLReady() && MainUi().viewPanel->IsSeen();
         },
         10000))
