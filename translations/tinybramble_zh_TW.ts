@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>Actions</name>
+    <message>
+        <source>Walk left</source>
+        <translation>向左走</translation>
+    </message>
+    <message>
+        <source>Walk up</source>
+        <translation>向上走</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <translation>向右走</translation>
+    </message>
+    <message>
+        <source>Walk down</source>
+        <translation>向下走</translation>
+    </message>
+    <message>
+        <source>Put a coin (hold, then a direction)</source>
+        <translation>放金幣（按住，再按方向）</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Actual size (x1)</source>
+        <translation>原始大小 (x1)</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>離開全螢幕</translation>
+    </message>
+    <message>
+        <source>Undo (editor)</source>
+        <translation>復原（編輯器）</translation>
+    </message>
+    <message>
+        <source>Redo (editor)</source>
+        <translation>重做（編輯器）</translation>
+    </message>
+    <message>
+        <source>Save the map (editor)</source>
+        <translation>儲存地圖（編輯器）</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>SystemReasons</name>
     <message>
         <source>no permission to read it</source>
@@ -311,40 +370,8 @@
 <context>
     <name>ui::SettingsWindow</name>
     <message>
-        <source>Walk left</source>
-        <translation>向左走</translation>
-    </message>
-    <message>
-        <source>Walk up</source>
-        <translation>向上走</translation>
-    </message>
-    <message>
-        <source>Walk right</source>
-        <translation>向右走</translation>
-    </message>
-    <message>
-        <source>Walk down</source>
-        <translation>向下走</translation>
-    </message>
-    <message>
-        <source>Put a coin (hold, then a direction)</source>
-        <translation>放金幣（按住，再按方向）</translation>
-    </message>
-    <message>
         <source>Full screen</source>
         <translation>全螢幕</translation>
-    </message>
-    <message>
-        <source>Larger</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>Smaller</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>Actual size (x1)</source>
-        <translation>原始大小 (x1)</translation>
     </message>
     <message>
         <source>A / Cross</source>
@@ -489,6 +516,10 @@
     <message>
         <source>Connect a game controller to choose its button.</source>
         <translation>請先連接遊戲控制器，才能選擇它的按鈕。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own: it cannot be changed.</source>
+        <translation>遊戲本身的動作，無法變更。</translation>
     </message>
 </context>
 </TS>

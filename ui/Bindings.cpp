@@ -1,5 +1,6 @@
 #include "ui/Bindings.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -22,17 +23,14 @@ const char* const kPadButtonNames[platform::kPadButtons] = {
     "south", "east", "west", "north", "back", "guide", "start", "leftstick",
     "rightstick", "leftshoulder", "rightshoulder", "up", "down", "left", "right"};
 
-QKeyCombination Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return QKeyCombination(modifiers, key); }
 
 void Warn(const QString& what) { std::fprintf(stderr, "tinybramble: %s\n", qPrintable(what)); }
 
 }  // namespace
 
-QString ActionKey(Action action) {
-    static const char* const names[kActions] = {"walkLeft", "walkUp", "walkRight", "walkDown", "putCoin",
-                                                "fullScreen", "larger", "smaller", "actualSize"};
-    return QString::fromLatin1(names[int(action)]);
-}
+QString ActionKey(Action action) { return QString::fromLatin1(RowOf(action).settingsName); }
+
+QString ActionName(Action action) { return QCoreApplication::translate("Actions", RowOf(action).name); }
 
 std::optional<game::GameKey> GameKeyOfAction(Action action) {
     switch (action) {
@@ -64,29 +62,24 @@ QKeyCombination BoundKey(QKeyCombination pressed) {
 
 bool IsReservedKey(QKeyCombination pressed) {
     const QKeyCombination key = BoundKey(pressed);
-    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
-    if (key.key() == Qt::Key_Escape || (key.key() == Qt::Key_Return && modifiers == Qt::NoModifier)) return true;
-    if (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
-    return key.key() == Qt::Key_Z || key.key() == Qt::Key_Y || key.key() == Qt::Key_S || key.key() == Qt::Key_Comma;
+    if (key == QKeyCombination(Qt::Key_Return)) return true;
+    return std::ranges::any_of(kActionTable, [&](const ActionRow& row) {
+        return !row.rebindable && std::ranges::find(row.keys, key) != row.keys.end();
+    });
 }
 
-bool IsReservedPadButton(PadButton button) { return button == PadButton::Start || button == PadButton::Guide; }
+bool IsReservedPadButton(PadButton button) {
+    return button == PadButton::Guide ||
+           std::ranges::any_of(kActionTable, [&](const ActionRow& row) { return !row.rebindable && row.pad == button; });
+}
 
 Bindings Bindings::Defaults() {
     Bindings b;
-    const auto set = [&](Action action, std::vector<QKeyCombination> keys, std::optional<PadButton> pad) {
-        b.keys_[std::size_t(action)] = std::move(keys);
-        b.pad_[std::size_t(action)] = pad;
-    };
-    set(Action::WalkLeft, {Key(Qt::Key_Left)}, PadButton::Left);
-    set(Action::WalkUp, {Key(Qt::Key_Up)}, PadButton::Up);
-    set(Action::WalkRight, {Key(Qt::Key_Right)}, PadButton::Right);
-    set(Action::WalkDown, {Key(Qt::Key_Down)}, PadButton::Down);
-    set(Action::PutCoin, {Key(Qt::Key_Space)}, PadButton::South);
-    set(Action::FullScreen, {Key(Qt::Key_F11), Key(Qt::Key_Return, Qt::AltModifier)}, PadButton::Back);
-    set(Action::Larger, {Key(Qt::Key_Equal, Qt::ControlModifier)}, PadButton::RightShoulder);
-    set(Action::Smaller, {Key(Qt::Key_Minus, Qt::ControlModifier)}, PadButton::LeftShoulder);
-    set(Action::ActualSize, {Key(Qt::Key_0, Qt::ControlModifier)}, PadButton::RightStick);
+    for (const ActionRow& row : kActionTable) {
+        for (QKeyCombination key : row.keys)
+            if (key != action_keys::None) b.keys_[std::size_t(row.action)].push_back(key);
+        b.pad_[std::size_t(row.action)] = row.pad;
+    }
     return b;
 }
 
@@ -105,6 +98,7 @@ std::optional<Action> Bindings::actionOfPadButton(PadButton button) const {
 
 BindResult Bindings::bindKey(Action action, std::size_t slot, QKeyCombination pressed, bool swap) {
     const QKeyCombination key = BoundKey(pressed);
+    if (!RowOf(action).rebindable) return {BindOutcome::Fixed, std::nullopt};
     if (IsReservedKey(key)) return {BindOutcome::Reserved, std::nullopt};
     std::vector<QKeyCombination>& mine = keys_[std::size_t(action)];
     slot = std::min(slot, mine.size());
@@ -129,6 +123,7 @@ BindResult Bindings::bindKey(Action action, std::size_t slot, QKeyCombination pr
 }
 
 BindResult Bindings::bindPadButton(Action action, PadButton button, bool swap) {
+    if (!RowOf(action).rebindable) return {BindOutcome::Fixed, std::nullopt};
     if (IsReservedPadButton(button)) return {BindOutcome::Reserved, std::nullopt};
     const std::optional<Action> owner = actionOfPadButton(button);
     if (owner == action) return {BindOutcome::Unchanged, std::nullopt};
@@ -151,6 +146,7 @@ Bindings Bindings::Load() {
     }
     const Bindings defaults = b;
     for (Action action : kAllActions) {
+        if (!RowOf(action).rebindable) continue;  // the game's own: never read from the file
         const QVariant keys = platform::ReadSetting("bindings/keys/" + ActionKey(action));
         if (keys.isValid()) {
             std::vector<QKeyCombination> read;

@@ -1,6 +1,7 @@
 #pragma once
-// The player's own keys and pad buttons for the game's actions. Every action keeps at least one
-// key (the keyboard always plays); a pad button is optional. A key or button already bound to
+// The player's own keys and pad buttons for the game's actions (the rows of ui/Actions.h). Every
+// action keeps at least one key (the keyboard always plays); a pad button is optional. The fixed
+// rows keep their keys and buttons. A key or button already bound to
 // another action is swapped with it only when the player agrees; a binding that would leave an
 // action without any key is refused. Kept in the settings file; an entry that cannot be read falls
 // back to its default and says so once on the terminal.
@@ -14,17 +15,10 @@
 #include "game/PlayerKeys.h"
 #include "platform/GamePads.h"
 #include "platform/Settings.h"
+#include "ui/Actions.h"
 
 namespace ui {
 
-enum class Action { WalkLeft, WalkUp, WalkRight, WalkDown, PutCoin, FullScreen, Larger, Smaller, ActualSize };
-inline constexpr int kActions = 9;
-inline constexpr std::array<Action, kActions> kAllActions = {
-    Action::WalkLeft, Action::WalkUp,     Action::WalkRight, Action::WalkDown,  Action::PutCoin,
-    Action::FullScreen, Action::Larger, Action::Smaller, Action::ActualSize};
-
-// The action's name in the settings file ("walkLeft", ...).
-QString ActionKey(Action action);
 // The game's key an action is, for the walking and the coin; nullopt for the window's actions.
 std::optional<game::GameKey> GameKeyOfAction(Action action);
 
@@ -38,7 +32,8 @@ enum class BindOutcome {
     Unchanged,       // it was the action's already
     AskToSwap,       // it is another action's (otherAction): ask, then bind with swap = true
     WouldOrphan,     // the other action would be left without any key: refused
-    Reserved,        // the game keeps this key for itself (Escape, Ctrl+S, ...): refused
+    Reserved,        // a fixed action's key (Escape, Ctrl+S, ...) or Enter alone: refused
+    Fixed,           // the action is one of the game's own, which keeps its keys: refused
 };
 struct BindResult {
     BindOutcome outcome;
@@ -77,12 +72,13 @@ private:
     std::array<std::optional<platform::PadButton>, kActions> pad_;
 };
 
-// The keys the game keeps for itself, which no action may take: Escape, Ctrl+Z, Ctrl+Y, Ctrl+S,
-// Ctrl+Comma and Enter alone (the chat box's and the dialogs').
+// The keys no rebindable action may take: the fixed actions' keys, and Enter alone (the chat
+// box's and the dialogs').
 bool IsReservedKey(QKeyCombination key);
 
-// Pad buttons no action may take: start opens the settings window, guide is the system's. (South and
-// east answer and cancel in dialogs whatever they do in the game's window.)
+// Pad buttons no rebindable action may take: the fixed actions' (start opens the settings window),
+// and guide, the system's. (South and east answer and cancel in dialogs whatever they do in the
+// game's window.)
 bool IsReservedPadButton(platform::PadButton button);
 
 }  // namespace ui

@@ -94,12 +94,11 @@ MainWindow::MainWindow(game::Game& game, WindowState& state, const Bindings& bin
     // 4. Key preview: every key of the window reaches the player's keys first.
     gameKeysFirst_ = new GameKeysFirst(
         this,
+        [this](QKeyEvent& e) { pressed(bindings_.actionOfKey(e.keyCombination()), false); },
         [this](QKeyEvent& e) {
-            play().keyPressed(gameKeyOf(e));
-            windowKey(e);
-            editorKey(e);
-        },
-        [this](QKeyEvent& e) { play().keyReleased(gameKeyOf(e)); });
+            const std::optional<Action> action = bindings_.actionOfKey(e.keyCombination());
+            play().keyReleased(action ? GameKeyOfAction(*action).value_or(game::GameKey::Other) : game::GameKey::Other);
+        });
 
     // 5. What the document says: the title marks unsaved edits, the editor shows the brush.
     // (Full screen, the stage is the window that has the title.)
@@ -487,52 +486,40 @@ void MainWindow::viewMoved(int x, int y) {
     document().continueStroke(cellAt(x, y));
 }
 
-game::GameKey MainWindow::gameKeyOf(const QKeyEvent& key) const {
-    const std::optional<Action> action = bindings_.actionOfKey(key.keyCombination());
+void MainWindow::pressed(std::optional<Action> action, bool repeatedPad) {
     const std::optional<game::GameKey> gameKey = action ? GameKeyOfAction(*action) : std::nullopt;
-    return gameKey.value_or(game::GameKey::Other);
+    play().keyPressed(gameKey.value_or(game::GameKey::Other));
+    if (action && !gameKey && !repeatedPad) perform(*action);
 }
 
-namespace {
-// The window's command an action is, if it is one. (Full screen, larger fills the screen, smaller
-// and x1 go back to whole-number scales.)
-std::optional<MainWindow::WindowCommand> CommandOf(Action action) {
+void MainWindow::perform(Action action) {
+    const bool chatHasKeys = QApplication::focusWidget() == c_.chatBox;
+    const bool editorActs = document().unlocked() && !chatHasKeys;
     switch (action) {
-        case Action::FullScreen: return MainWindow::WindowCommand::ToggleFullScreen;
-        case Action::Larger: return MainWindow::WindowCommand::ScaleUp;
-        case Action::Smaller: return MainWindow::WindowCommand::ScaleDown;
-        case Action::ActualSize: return MainWindow::WindowCommand::ScaleReset;
-        default: return std::nullopt;
+        case Action::FullScreen: emit windowCommand(WindowCommand::ToggleFullScreen); break;
+        case Action::Larger: emit windowCommand(WindowCommand::ScaleUp); break;
+        case Action::Smaller: emit windowCommand(WindowCommand::ScaleDown); break;
+        case Action::ActualSize: emit windowCommand(WindowCommand::ScaleReset); break;
+        // Escape closes the chat box where it has the keyboard.
+        case Action::LeaveFullScreen:
+            if (!isWindow() && !chatHasKeys) emit windowCommand(WindowCommand::LeaveFullScreen);
+            break;
+        case Action::Undo:
+            if (editorActs) document().undo();
+            break;
+        case Action::Redo:
+            if (editorActs) document().redo();
+            break;
+        case Action::SaveMap:
+            if (editorActs && !document().isPainting()) saveMap();  // a stroke is saved whole or not at all
+            break;
+        case Action::OpenSettings: emit settingsRequested(); break;
+        case Action::WalkLeft:
+        case Action::WalkUp:
+        case Action::WalkRight:
+        case Action::WalkDown:
+        case Action::PutCoin: break;  // the player's keys
     }
-}
-}  // namespace
-
-void MainWindow::windowKey(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    // Escape leaves full screen unless the chat box takes it to close itself.
-    if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier && !isWindow() && QApplication::focusWidget() != c_.chatBox) {
-        emit windowCommand(WindowCommand::LeaveFullScreen);
-        return;
-    }
-    if (key.key() == Qt::Key_Comma && modifiers == Qt::ControlModifier) {
-        emit settingsRequested();
-        return;
-    }
-    const std::optional<Action> action = bindings_.actionOfKey(key.keyCombination());
-    if (const auto command = action ? CommandOf(*action) : std::nullopt) emit windowCommand(*command);
-}
-
-void MainWindow::editorKey(const QKeyEvent& key) {
-    if (!document().unlocked() || QApplication::focusWidget() == c_.chatBox) return;
-    const bool ctrl = key.modifiers() & Qt::ControlModifier;
-    const bool shift = key.modifiers() & Qt::ShiftModifier;
-    if (!ctrl || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) return;
-    if (key.key() == Qt::Key_Z && !shift)
-        document().undo();
-    else if ((key.key() == Qt::Key_Z && shift) || (key.key() == Qt::Key_Y && !shift))
-        document().redo();
-    else if (key.key() == Qt::Key_S && !shift && !document().isPainting())  // a stroke is saved whole or not at all
-        saveMap();
 }
 
 bool MainWindow::confirmLeave() {
@@ -545,11 +532,7 @@ bool MainWindow::confirmLeave() {
 }
 
 void MainWindow::padPressed(platform::PadButton button, bool repeated) {
-    if (button == platform::PadButton::Start && !repeated) emit settingsRequested();
-    const std::optional<Action> action = bindings_.actionOfPadButton(button);
-    if (!action) return;
-    if (const auto key = GameKeyOfAction(*action)) play().keyPressed(*key);
-    if (const auto command = CommandOf(*action); command && !repeated) emit windowCommand(*command);
+    if (const std::optional<Action> action = bindings_.actionOfPadButton(button)) pressed(action, repeated);
 }
 
 void MainWindow::padReleased(platform::PadButton button) {

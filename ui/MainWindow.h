@@ -119,7 +119,7 @@ signals:
     void leaveRequested();
     void aboutRequested();
     void settingsRequested();  // the tool bar's button, Ctrl+Comma or a pad's start
-    // Ctrl+Plus, Ctrl+Minus, Ctrl+0, F11 and Alt+Enter, Escape full screen.
+    // The window's actions (ui/Actions.h): larger, smaller, x1, full screen, leaving it.
     void windowCommand(MainWindow::WindowCommand command);
 
 public slots:
@@ -165,13 +165,12 @@ private:
     void viewMoved(int x, int y);
     // The cell under a point of the view panel; none off the map's square.
     std::optional<game::GridPoint> cellAt(int x, int y);
-    // The window's keys: its scale and full screen.
-    void windowKey(const QKeyEvent& key);
-    // The game's key a key is bound to; Other for every key that is no walk or coin.
-    game::GameKey gameKeyOf(const QKeyEvent& key) const;
-    // Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, and Ctrl+S, while the editor is unlocked and the key is not the
-    // chat box's own.
-    void editorKey(const QKeyEvent& key);
+    // What a key or pad button does, looked up in the bindings: every press reaches the player's
+    // keys (as Other when it is no walk or coin); then the action, where it acts.
+    void pressed(std::optional<Action> action, bool repeatedPad);
+    // An action that is not the player's walking or coin. The editor's act while it is unlocked and
+    // the chat box does not have the keyboard; leaving full screen, while the chat box does not.
+    void perform(Action action);
 
     game::MapDocument& document() const;
     game::PlaySession& play() const;

@@ -30,19 +30,15 @@ const QString kDeadZoneKey = QStringLiteral("pad/deadZone");
 constexpr int kKeySlots = 2;             // the bindings table's first columns: the keys
 constexpr int kPadColumn = kKeySlots;    // then the pad button
 
-QString ActionName(Action action) {
-    switch (action) {
-        case Action::WalkLeft: return SettingsWindow::tr("Walk left");
-        case Action::WalkUp: return SettingsWindow::tr("Walk up");
-        case Action::WalkRight: return SettingsWindow::tr("Walk right");
-        case Action::WalkDown: return SettingsWindow::tr("Walk down");
-        case Action::PutCoin: return SettingsWindow::tr("Put a coin (hold, then a direction)");
-        case Action::FullScreen: return SettingsWindow::tr("Full screen");
-        case Action::Larger: return SettingsWindow::tr("Larger");
-        case Action::Smaller: return SettingsWindow::tr("Smaller");
-        case Action::ActualSize: return SettingsWindow::tr("Actual size (x1)");
+// The game's own actions are listed with their keys, greyed: they cannot be changed. (Still
+// enabled: the keyboard and the pad walk through them as through the others.)
+QTableWidgetItem* BindingItem(Action action, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    if (!RowOf(action).rebindable) {
+        item->setForeground(QApplication::palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setToolTip(SettingsWindow::tr("The game's own: it cannot be changed."));
     }
-    return {};
+    return item;
 }
 
 QTableWidget* BindingTable(QWidget* parent) {
@@ -230,13 +226,13 @@ void SettingsWindow::showBindings() {
             const QString text = waiting ? tr("Press a key…")
                                  : std::size_t(slot) < keys.size() ? KeyName(keys[std::size_t(slot)])
                                                                    : QString();
-            c_.bindings->setItem(row, slot, new QTableWidgetItem(text));
+            c_.bindings->setItem(row, slot, BindingItem(action, text));
         }
         const std::optional<PadButton> button = bindings_.padButton(action);
         const bool waiting = capture_ && capture_->pad && capture_->action == action;
-        c_.bindings->setItem(row, kPadColumn, new QTableWidgetItem(waiting ? tr("Press a button…")
-                                                     : button            ? PadButtonName(*button)
-                                                                         : QString()));
+        c_.bindings->setItem(row, kPadColumn, BindingItem(action, waiting  ? tr("Press a button…")
+                                                                  : button ? PadButtonName(*button)
+                                                                           : QString()));
     }
     FitToContents(c_.bindings);
 }
@@ -256,6 +252,7 @@ void SettingsWindow::showPadLive() {
 
 void SettingsWindow::startCapture(int row, int column) {
     if (row < 0 || row >= kActions || column < 0 || column > kPadColumn) return;
+    if (!RowOf(kAllActions[std::size_t(row)]).rebindable) return;
     if (column == kPadColumn && (!pads_.available() || pads_.connected() == 0)) {
         // Nothing could answer the wait: say so instead of waiting.
         const MessagesOver over(this);

@@ -6,11 +6,13 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/Settings.h"
 #include "tests/support/TestSupport.h"
 #include "ui/Bindings.h"
+#include "ui/Language.h"
 
 using namespace ui;
 using platform::PadButton;
@@ -47,6 +49,14 @@ TEST(Bindings, TheDefaultsAreTheKeysTheGameAlwaysHad) {
         {Key(Qt::Key_Underscore, Qt::ControlModifier | Qt::ShiftModifier), Action::Smaller},
         {Key(Qt::Key_0, Qt::ControlModifier), Action::ActualSize},
         {Key(Qt::Key_ParenRight, Qt::ControlModifier | Qt::ShiftModifier), Action::ActualSize},
+        {Key(Qt::Key_Escape), Action::LeaveFullScreen},
+        {Key(Qt::Key_Z, Qt::ControlModifier), Action::Undo},
+        {Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), Action::Redo},
+        {Key(Qt::Key_Y, Qt::ControlModifier), Action::Redo},
+        {Key(Qt::Key_S, Qt::ControlModifier), Action::SaveMap},
+        {Key(Qt::Key_Comma, Qt::ControlModifier), Action::OpenSettings},
+        {Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier), std::nullopt},
+        {Key(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier), std::nullopt},
         {Key(Qt::Key_Return), std::nullopt},
         {Key(Qt::Key_A), std::nullopt},
         {Key(Qt::Key_Left, Qt::ControlModifier), std::nullopt},
@@ -60,7 +70,58 @@ TEST(Bindings, TheDefaultsAreTheKeysTheGameAlwaysHad) {
     EXPECT_EQ(GameKeyOfPress(b, Key(Qt::Key_F11)), std::nullopt) << "a window's action, not a game key";
     EXPECT_EQ(b.actionOfPadButton(PadButton::South), Action::PutCoin);
     EXPECT_EQ(b.actionOfPadButton(PadButton::Left), Action::WalkLeft);
-    EXPECT_EQ(b.actionOfPadButton(PadButton::Start), std::nullopt) << "start opens the settings";
+    EXPECT_EQ(b.actionOfPadButton(PadButton::Start), Action::OpenSettings);
+}
+
+// One row for every action: its name in both languages, its keys, whether it may be rebound. The
+// keys no other action may take are exactly the fixed rows' (and Enter alone, the dialogs').
+TEST(ActionTable, EveryActionHasARowNamedInBothLanguages) {
+    std::set<QString> english, chinese;
+    for (Action action : kAllActions) {
+        const ActionRow& row = RowOf(action);
+        SCOPED_TRACE(row.settingsName);
+        EXPECT_EQ(row.action, action);
+        EXPECT_NE(row.keys[0], action_keys::None) << "every action has a key";
+        SetLanguage(Language::English);
+        const QString inEnglish = ActionName(action);
+        SetLanguage(Language::TraditionalChinese);
+        const QString inChinese = ActionName(action);
+        EXPECT_EQ(inEnglish, QString::fromLatin1(row.name));
+        EXPECT_NE(inChinese, inEnglish) << "translated";
+        EXPECT_TRUE(english.insert(inEnglish).second && chinese.insert(inChinese).second) << "each name its own";
+        for (QKeyCombination key : row.keys) {
+            if (key != action_keys::None) {
+                EXPECT_EQ(IsReservedKey(key), !row.rebindable) << QKeySequence(key).toString().toStdString();
+            }
+        }
+        if (row.pad) {
+            EXPECT_EQ(IsReservedPadButton(*row.pad), !row.rebindable);
+        }
+    }
+    EXPECT_TRUE(IsReservedKey(Key(Qt::Key_Return)));
+    EXPECT_TRUE(IsReservedPadButton(PadButton::Guide)) << "the system's";
+    EXPECT_FALSE(IsReservedKey(Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier))) << "no action's: free to bind";
+}
+
+TEST(ActionTable, TheGamesOwnActionsCannotBeRebound) {
+    Bindings b = Bindings::Defaults();
+    const struct {
+        const char* what;
+        BindResult result;
+        BindOutcome outcome;
+    } cases[] = {
+        {"a fixed action's key", b.bindKey(Action::Undo, 0, Key(Qt::Key_U)), BindOutcome::Fixed},
+        {"a fixed action's second key", b.bindKey(Action::Redo, 2, Key(Qt::Key_R)), BindOutcome::Fixed},
+        {"a fixed action's pad button", b.bindPadButton(Action::OpenSettings, PadButton::North), BindOutcome::Fixed},
+        {"a fixed action's key for another", b.bindKey(Action::WalkLeft, 0, Key(Qt::Key_Z, Qt::ControlModifier), true),
+         BindOutcome::Reserved},
+        {"a fixed action's button for another", b.bindPadButton(Action::Larger, PadButton::Start, true), BindOutcome::Reserved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.result.outcome, c.outcome);
+    }
+    EXPECT_EQ(b, Bindings::Defaults());
 }
 
 TEST(Bindings, RebindingSwapsOnlyWhenAskedAndNeverLeavesAnActionWithoutAKey) {

@@ -1,0 +1,91 @@
+// The action table at work: a key or pad button the player bound reaches its action in the game's
+// window and in full screen, and the game's own actions keep their keys.
+#include <gtest/gtest.h>
+
+#include <QTableWidget>
+#include <QTest>
+
+#include "tests/ui/UiTestSupport.h"
+#include "tests/ui/VirtualPad.h"
+#include "ui/Session.h"
+#include "ui/SettingsWindow.h"
+
+using namespace ui;
+using testsupport::VirtualPad;
+using uitest::GameForms;
+using uitest::Main;
+
+namespace {
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers, GameForms& game) {
+    QTest::keyClick(Main().window()->windowHandle(), key, modifiers);
+    game.Run(100);  // the window's actions are queued behind the key
+}
+
+// Binds a key (or, with `pad`, presses that pad button) to an action's second column through the
+// settings window, as a player does.
+void BindThroughSettings(GameForms& game, Action action, int column, const std::function<void()>& answer) {
+    Press(Qt::Key_Comma, Qt::ControlModifier, game);
+    SettingsWindow* settings = game.session.settingsWindow();
+    ASSERT_TRUE(settings && QTest::qWaitForWindowActive(settings));
+    QTableWidget* table = settings->controls().bindings;
+    table->setFocus();
+    table->setCurrentCell(int(action), column);
+    QTest::keyClick(settings->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(settings->capturing());
+    answer();
+    ASSERT_FALSE(settings->capturing());
+    settings->close();
+    Main().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+}
+
+}  // namespace
+
+TEST(ActionDispatch, ABoundKeyAndButtonReachTheirActionInTheWindowAndInFullScreen) {
+    GameForms game;
+    game.LogIn();
+    if (HasFatalFailure()) return;
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    if (!game.session.pads().available()) GTEST_SKIP() << "SDL's game controllers cannot be started here";
+    VirtualPad pad;
+    game.session.pads().poll();
+    const auto padPress = [&](SDL_GameControllerButton button) {
+        pad.button(button, true);
+        game.session.pads().poll();
+        pad.button(button, false);
+        game.session.pads().poll();
+        game.Run(100);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(BindThroughSettings(game, Action::Larger, 1, [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+    }));
+    ASSERT_NO_FATAL_FAILURE(BindThroughSettings(game, Action::Larger, 2, [&] { padPress(SDL_CONTROLLER_BUTTON_Y); }));
+    EXPECT_EQ(game.session.bindings().actionOfKey(QKeyCombination(Qt::Key_L)), Action::Larger);
+
+    Press(Qt::Key_L, Qt::NoModifier, game);
+    EXPECT_EQ(game.session.display().scale, 2) << "the bound key, in the window";
+    Press(Qt::Key_0, Qt::ControlModifier, game);
+    ASSERT_EQ(game.session.display().scale, 1);
+    padPress(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(game.session.display().scale, 2) << "the bound button, in the window";
+    Press(Qt::Key_Escape, Qt::NoModifier, game);
+    EXPECT_FALSE(game.session.display().fullScreen) << "leaving full screen acts in full screen only";
+
+    Press(Qt::Key_F11, Qt::NoModifier, game);
+    ASSERT_TRUE(game.session.display().fullScreen);
+    Press(Qt::Key_Minus, Qt::ControlModifier, game);
+    ASSERT_FALSE(game.session.display().fillScreen);
+    Press(Qt::Key_L, Qt::NoModifier, game);
+    EXPECT_TRUE(game.session.display().fillScreen) << "the bound key, in full screen: larger fills the screen";
+    Press(Qt::Key_Minus, Qt::ControlModifier, game);
+    padPress(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_TRUE(game.session.display().fillScreen) << "the bound button, in full screen";
+    Press(Qt::Key_Escape, Qt::NoModifier, game);
+    EXPECT_FALSE(game.session.display().fullScreen) << "a fixed action's key";
+    padPress(SDL_CONTROLLER_BUTTON_START);
+    SettingsWindow* settings = game.session.settingsWindow();
+    EXPECT_TRUE(settings && settings->isVisible()) << "a fixed action's pad button";
+}
