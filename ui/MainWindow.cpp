@@ -31,7 +31,6 @@ namespace {
 constexpr int kPaletteWidth = 281;
 constexpr int kPaletteHeight = 274;
 const QRect kSelectionFrameStart(775, 8, 41, 33);
-constexpr int kWanderInterval = 800;
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -123,8 +122,6 @@ game::MapDocument& MainWindow::document() const { return game_.document(); }
 game::PlaySession& MainWindow::play() const { return game_.play(); }
 
 MainWindow::~MainWindow() {
-    c_.wanderTimer->stop();
-    c_.frameTimer->stop();
     delete gameKeysFirst_;
     gameKeysFirst_ = nullptr;
 }
@@ -184,13 +181,6 @@ void MainWindow::buildPlayArea() {
     connect(c_.chatBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { play().setChatEntry(platform::ToBig5(text)); });
 
-    c_.wanderTimer = Named(new QTimer(this), "wanderTimer");
-    c_.wanderTimer->setInterval(kWanderInterval);
-    connect(c_.wanderTimer, &QTimer::timeout, this, &MainWindow::wanderTick);
-    c_.frameTimer = Named(new QTimer(this), "frameTimer");
-    c_.frameTimer->setInterval(view::kFrameTimerInterval);
-    c_.frameTimer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early: the characters would skip frames
-    connect(c_.frameTimer, &QTimer::timeout, this, &MainWindow::frameTick);
 }
 
 void MainWindow::buildEditor() {
@@ -343,8 +333,6 @@ void MainWindow::resumeGame() {
         c_.chatBox->setFocus(Qt::OtherFocusReason);
     else
         setFocus(Qt::OtherFocusReason);
-    c_.frameTimer->start();
-    c_.wanderTimer->start();
 }
 
 // --- Chat ---
@@ -415,12 +403,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit leaveRequested();
 }
-
-// --- Timers and hidden buttons ---
-
-void MainWindow::frameTick() { view::FrameTick(frameLoop_, play(), *c_.viewPanel); }
-
-void MainWindow::wanderTick() { play().wanderTick(std::time(nullptr)); }
 
 // --- Map editor ---
 

@@ -12,9 +12,7 @@
 #include "ui/ChatControls.h"
 #include "ui/PadControl.h"
 #include "ui/Palette.h"
-#include "view/FrameLoop.h"
 
-class QTimer;
 class QToolButton;
 
 namespace game {
@@ -71,8 +69,6 @@ struct MainWindowControls {
     QPushButton* routeButton = nullptr;  // sends the player to the marker cell
     QPushButton* walkDownButton = nullptr;
     // Started when the game starts.
-    QTimer* wanderTimer = nullptr;  // 800 ms
-    QTimer* frameTimer = nullptr;   // 90 ms
 };
 
 class MainWindow : public QWidget, public PadWindow {
@@ -83,16 +79,15 @@ public:
     static constexpr int kClientHeight = 488;
 
     // Builds the window over a started game, showing `state` (which outlives it): a window of its
-    // own, or the content of a full-screen stage. The window stays hidden and its timers stopped
-    // until startGame or resumeGame.
+    // own, or the content of a full-screen stage. The window stays hidden until startGame or
+    // resumeGame. (The game's clocks are the session's GameLoop, which the window's view shows.)
     // The player's keys and pad buttons are `bindings` (which outlive it too).
     MainWindow(game::Game& game, WindowState& state, const Bindings& bindings, QWidget* stage = nullptr);
     ~MainWindow() override;
 
-    // The player logged in: the game names the player and sets it up as `kind`; the window shows
-    // and starts the frame timer, then the wander timer.
+    // The player logged in: the game names the player and sets it up as `kind`; the window shows.
     void startGame(const std::string& big5Nickname, int kind);
-    // Shows the window and starts its timers over a game that is already playing.
+    // Shows the window over a game that is already playing.
     void resumeGame();
     // Gives the view its OpenGL context, which needs no shown window but takes tens of
     // milliseconds on a software rasteriser: the session asks for it once the login dialog is on
@@ -105,7 +100,6 @@ public:
     // Whether the editor is shown beside the play area (the window is wide).
     bool editorShown() const { return state_.editorShown; }
     game::Game& game() { return game_; }
-    view::FrameLoop& frameLoop() { return frameLoop_; }
 
     // Whether leaving may go on: without unsaved edits at once; with them after asking whether to
     // save them, discard them or stay. A save that fails shows its message and stays.
@@ -123,8 +117,6 @@ signals:
     void windowCommand(MainWindow::WindowCommand command);
 
 public slots:
-    // One frame now: what the frame timer does on every tick.
-    void frameTick();
     // Hides the chat box, shows the chat button and gives the window the focus; the text stays.
     void closeChatBox();
 
@@ -137,7 +129,6 @@ private slots:
     void pickBrushThroughFrame(QPoint framePoint);
     // Saves the map and shows the outcome; returns whether it was saved.
     bool saveMap();
-    void wanderTick();
 
     // A pad plays as the keyboard, each button as the action it is bound to.
     void padPressed(platform::PadButton button, bool repeated) override;
@@ -179,7 +170,6 @@ private:
     WindowState& state_;
     const Bindings& bindings_;
     MainWindowControls c_;
-    view::FrameLoop frameLoop_;
     GameKeysFirst* gameKeysFirst_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;

@@ -56,6 +56,8 @@ bool Session::Create(const std::string& mapPath, DisplayChoice display) {
     platform::SetDisplayScale(display_.scale);
     // The pictures are read while the login dialog is made (its fonts take the longest).
     game_ = std::make_unique<game::Game>(mapPath);
+    loop_ = std::make_unique<GameLoop>(game_->play());
+    loop_->setClock(clock_);
     game_->beginReadingSheets();
     createLoginDialog();
     if (const platform::FileOutcome started = game_->startWithoutMap(); !started.ok()) {
@@ -83,6 +85,8 @@ void Session::finishStart() {
 void Session::startPlaying(const std::string& big5Nickname, int kind) {
     finishStart();  // the map is read before the game starts
     mainWindow_->startGame(big5Nickname, kind);
+    loop_->showIn(mainWindow_->controls().viewPanel);
+    loop_->start();
     SetMessageParent(mainWindow_.get());
     if (display_.fullScreen) rebuildSoon_.start(0);
 }
@@ -107,7 +111,6 @@ void Session::createMainWindow(bool fullScreen) {
     } else {
         mainWindow_ = std::make_unique<MainWindow>(*game_, windowState_, bindings_);
     }
-    mainWindow_->frameLoop().clock = clock_;
     connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
     connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &Session::showAboutBox);
     connect(mainWindow_.get(), &MainWindow::settingsRequested, this, &Session::showSettings);
@@ -171,6 +174,7 @@ void Session::rebuildWindows() {
             stage_->showFullScreen();
         }
         mainWindow_->resumeGame();
+        loop_->showIn(mainWindow_->controls().viewPanel);
     }
     if (settingsOpen) showSettings();
     if (!scaled) ShowMessage(DisplayNotChanged());
@@ -223,7 +227,7 @@ void Session::applyWindowCommand(MainWindow::WindowCommand command) {
 void Session::setClock(platform::Clock clock) {
     clock_ = std::move(clock);
     padControl_.setClock(clock_);
-    if (mainWindow_) mainWindow_->frameLoop().clock = clock_;
+    if (loop_) loop_->setClock(clock_);
 }
 
 void Session::Start() {

@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/GamePads.h"
+#include "ui/GameLoop.h"
 #include "ui/MainWindow.h"
 #include "ui/PadControl.h"
 #include "ui/WindowScale.h"
@@ -67,8 +68,10 @@ public:
     std::vector<qreal> windowScales() const;
     // How often the windows were made anew: a settled display makes them no more.
     int rebuilds() const { return rebuilds_; }
-    // Where the game's window reads the time (tests drive their own clock).
+    // Where the game reads the time (tests drive their own clock).
     void setClock(platform::Clock clock);
+    // The game's clocks and its loop; none before Create.
+    GameLoop* loop() const { return loop_.get(); }
     // The game controllers; tests read them by hand (poll) after moving a virtual pad.
     platform::GamePads& pads() { return pads_; }
     const Bindings& bindings() const { return bindings_; }
@@ -107,6 +110,7 @@ private:
     WindowState windowState_;  // what the game's window shows, kept over its rebuilds: outlives the window
     std::unique_ptr<LoginDialog> loginDialog_;
     std::unique_ptr<game::Game> game_;
+    std::unique_ptr<GameLoop> loop_;  // the game's clocks, from the login on: outlives the windows
     std::unique_ptr<FullScreenStage> stage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;

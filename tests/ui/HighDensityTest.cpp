@@ -18,8 +18,8 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     game.LogIn();
     if (HasFatalFailure()) return;
     if (Main().devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2 or a Wayland output of scale 2";
-    MainUi().wanderTimer->stop();
-    MainUi().frameTimer->stop();
+    Loop().wanderTimer().stop();
+    Loop().frameTimer().stop();
     game.Frame();
     game.Frame();
 

@@ -67,8 +67,8 @@ TEST_P(LoginRefusal, ShowsItsMessageAndLeavesTheDialogAsItWas) {
     EXPECT_EQ(LoginUi().progressBar->value(), 0);
     EXPECT_TRUE(Login().isVisible());
     EXPECT_FALSE(Main().isVisible());
-    EXPECT_FALSE(MainUi().wanderTimer->isActive());
-    EXPECT_FALSE(MainUi().frameTimer->isActive());
+    EXPECT_FALSE(Loop().wanderTimer().isActive());
+    EXPECT_FALSE(Loop().frameTimer().isActive());
     EXPECT_EQ(LoginUi().nicknameBox->text(), GetParam().nickname);
 }
 
@@ -102,10 +102,10 @@ TEST_P(LoginAccepted, StoresTheNameWholeAndStartsTheGame) {
     EXPECT_EQ(LoginUi().progressBar->value(), 100);
     EXPECT_FALSE(Login().isVisible());
     EXPECT_TRUE(Main().isVisible());
-    EXPECT_TRUE(MainUi().frameTimer->isActive());
-    EXPECT_TRUE(MainUi().wanderTimer->isActive());
-    EXPECT_EQ(MainUi().frameTimer->interval(), 90);
-    EXPECT_EQ(MainUi().wanderTimer->interval(), 800);
+    EXPECT_TRUE(Loop().frameTimer().isActive());
+    EXPECT_TRUE(Loop().wanderTimer().isActive());
+    EXPECT_EQ(Loop().frameTimer().interval(), 90);
+    EXPECT_EQ(Loop().wanderTimer().interval(), 800);
     EXPECT_EQ(game.applicationEnds, 0);
 }
 
@@ -125,7 +125,7 @@ TEST(Login, EnterInTheNicknameBoxConfirms) {
     QTest::keyClicks(LoginUi().nicknameBox, "Pip");
     QTest::keyClick(LoginUi().nicknameBox, Qt::Key_Return);
     EXPECT_EQ(PlayerName(), "Pip");
-    EXPECT_TRUE(MainUi().frameTimer->isActive());
+    EXPECT_TRUE(Loop().frameTimer().isActive());
     EXPECT_FALSE(Login().isVisible());
 }
 
@@ -258,7 +258,7 @@ TEST(AboutBox, OpensOnceHoweverOftenItIsAskedForAndClosesByHiding) {
     QTest::mouseClick(AboutUi().okButton, Qt::LeftButton);
     EXPECT_FALSE(About().isVisible());
     EXPECT_TRUE(Main().isVisible());
-    EXPECT_TRUE(MainUi().frameTimer->isActive());
+    EXPECT_TRUE(Loop().frameTimer().isActive());
     EXPECT_EQ(game.applicationEnds, 0);
     MainUi().aboutButton->click();
     EXPECT_TRUE(About().isVisible());

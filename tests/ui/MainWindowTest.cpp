@@ -47,8 +47,8 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
     EXPECT_EQ(ui::WidthWithFrame(Main()), 581);
     EXPECT_EQ(Main().height(), 488);
     EXPECT_FALSE(Main().isVisible());
-    EXPECT_FALSE(MainUi().wanderTimer->isActive());
-    EXPECT_FALSE(MainUi().frameTimer->isActive());
+    EXPECT_FALSE(Loop().wanderTimer().isActive());
+    EXPECT_FALSE(Loop().frameTimer().isActive());
 
     // The player stands at (0, 0) with its first set-up.
     const Character& player = world.characters[kPlayer];

@@ -51,8 +51,8 @@ protected:
         world = &game->World();
         // Stop the game's own timers: the tests render frames themselves, so nothing moves
         // the view origin under them.
-        MainUi().wanderTimer->stop();
-        MainUi().frameTimer->stop();
+        Loop().wanderTimer().stop();
+        Loop().frameTimer().stop();
         game->Frame();
         game->Frame();
     }

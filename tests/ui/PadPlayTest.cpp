@@ -25,6 +25,7 @@ using testsupport::VirtualPad;
 using uitest::GameForms;
 using uitest::Login;
 using uitest::LoginUi;
+using uitest::Loop;
 using uitest::Main;
 
 namespace {
@@ -39,7 +40,7 @@ std::vector<QPoint> PlayerCells(GameForms& game, const std::function<void(int t)
     for (int t = 0; t <= 3000; t += 10) {
         step(t);
         if (t % 90 == 0) {
-            Main().frameTick();
+            Loop().frame();
             cells.push_back(QPoint(player.cellX, player.cellY) - start);
         }
         game.clock.Advance(10);

@@ -111,7 +111,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         // Pick a tile, make it impassable, paint one cell of the view.
         uitest::ClickAt(*MainUi().palette, QPoint(5 * 16 + 3, 3 * 16 + 3));  // column 6, row 4
         uitest::ClickAt(*MainUi().passableButton, QPoint(40, 16));
-        MainUi().wanderTimer->stop();  // keep the wanderers' walks from scrolling anything meanwhile
+        Loop().wanderTimer().stop();  // keep the wanderers' walks from scrolling anything meanwhile
         game.Run(200);
         paintedCell = QPoint(world.viewX + 14, world.viewY + 10);
         uitest::ClickAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(14, 10));
@@ -219,7 +219,7 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     uitest::ClickAt(*MainUi().palette, QPoint(2 * 16 + 5, 2 * 16 + 5));  // water
-    MainUi().wanderTimer->stop();
+    Loop().wanderTimer().stop();
     game.Run(200);
     uitest::PressAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(3, 8));
     for (int c = 4; c <= 9; ++c) {

@@ -326,8 +326,8 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
         EXPECT_TRUE(picture.width() > screen.width() - 6 || picture.height() > screen.height() - 6) << "fills the screen";
 
         // The shown view against the frame: each screen pixel shows the frame pixel under its centre.
-        MainUi().frameTimer->stop();
-        MainUi().wanderTimer->stop();
+        Loop().frameTimer().stop();
+        Loop().wanderTimer().stop();
         game.Frame();
         game.Frame();
         game.Run(200);

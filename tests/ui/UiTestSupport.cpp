@@ -46,6 +46,7 @@ MessageRecorder::~MessageRecorder() {
 ui::MainWindow& Main() { return *live->session.mainWindow(); }
 ui::LoginDialog& Login() { return *live->session.loginDialog(); }
 ui::AboutBox& About() { return *live->session.aboutBox(); }
+ui::GameLoop& Loop() { return *live->session.loop(); }
 const ui::MainWindowControls& MainUi() { return Main().controls(); }
 const ui::LoginDialogControls& LoginUi() { return Login().controls(); }
 const ui::AboutBoxControls& AboutUi() { return About().controls(); }
@@ -141,7 +142,7 @@ bool GameForms::RunUntil(const std::function<bool()>& done, int ms) { return QTe
 
 void GameForms::Frame(std::uint32_t advance) {
     clock.Advance(advance);
-    Main().frameTick();
+    Loop().frame();
 }
 
 QPoint PanelPointOfViewCell(int c, int r) {

@@ -132,6 +132,8 @@ QPoint PanelPointOfViewCell(int c, int r);
 ui::MainWindow& Main();
 ui::LoginDialog& Login();
 ui::AboutBox& About();
+// The live game's clocks and loop.
+ui::GameLoop& Loop();
 const ui::MainWindowControls& MainUi();
 const ui::LoginDialogControls& LoginUi();
 const ui::AboutBoxControls& AboutUi();

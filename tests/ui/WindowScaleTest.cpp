@@ -57,8 +57,8 @@ void SettleAt(qreal scale, GameForms& game) {
 
 // Presses at three places of the view paint the cells under the pointer.
 void ExpectPaintingUnderThePointer(GameForms& game) {
-    MainUi().wanderTimer->stop();
-    MainUi().frameTimer->stop();
+    Loop().wanderTimer().stop();
+    Loop().frameTimer().stop();
     game.Frame();
     game.Frame();
     const QString chatText = MainUi().chatBox->text();
