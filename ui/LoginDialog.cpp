@@ -172,7 +172,7 @@ LoginDialog::~LoginDialog() = default;
 void LoginDialog::confirm() {
     const std::string nickname = platform::ToBig5(c_.nicknameBox->text());
     if (const auto check = game::CheckNickname(nickname); !check.ok()) {
-        ShowMessage(NicknameRefusal(check));
+        ShowMessage(words::NicknameRefusal(check));
         return;
     }
     const int kind = KindFromChoices(c_.kindChoices[0]->isChecked(), c_.kindChoices[1]->isChecked(),

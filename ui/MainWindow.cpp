@@ -279,17 +279,17 @@ void MainWindow::checkOutsideChange() {
     const std::string& path = document().mapPath();
     switch (check.change) {
         case game::OutsideChange::None: break;
-        case game::OutsideChange::Reloaded: ShowMessage(MapReloaded(path)); break;
+        case game::OutsideChange::Reloaded: ShowMessage(words::MapReloaded(path)); break;
         case game::OutsideChange::NotReloaded:
-            if (const QString problem = MapReadProblem(check.read); !problem.isEmpty()) ShowError(problem);
+            if (const QString problem = words::MapReadProblem(check.read); !problem.isEmpty()) ShowError(problem);
             break;
         case game::OutsideChange::NeedsAnswer: {
             enum { kReload, kKeep };
-            if (AskQuestion(ReloadOverEditsQuestion(path), {ReloadAnswer(), KeepEditsAnswer()}, kKeep, kKeep) != kReload) {
+            if (AskQuestion(words::ReloadOverEditsQuestion(path), {words::ReloadAnswer(), words::KeepEditsAnswer()}, kKeep, kKeep) != kReload) {
                 document().keepEdits();
             } else if (const platform::FileOutcome read = document().reload(); !read.ok()) {
                 // It changed again, and cannot be read now. (The player who chose needs no word of success.)
-                if (const QString problem = MapReadProblem(read); !problem.isEmpty()) ShowError(problem);
+                if (const QString problem = words::MapReadProblem(read); !problem.isEmpty()) ShowError(problem);
             }
             break;
         }
@@ -439,15 +439,15 @@ bool MainWindow::saveMap() {
     enum { kOverwrite, kCancel };
     for (const game::SaveQuestion question : document().saveQuestions()) {
         const QString text = question == game::SaveQuestion::ReplaceUnreadMap
-                                 ? OverwriteUnreadMapQuestion(document().mapPath())
-                                 : ReplaceOutsideChangeQuestion(document().mapPath());
-        if (AskQuestion(text, {OverwriteAnswer(), CancelAnswer()}, kCancel, kCancel) != kOverwrite) {
-            ShowMessage(MapNotSaved());
+                                 ? words::OverwriteUnreadMapQuestion(document().mapPath())
+                                 : words::ReplaceOutsideChangeQuestion(document().mapPath());
+        if (AskQuestion(text, {words::OverwriteAnswer(), words::CancelAnswer()}, kCancel, kCancel) != kOverwrite) {
+            ShowMessage(words::MapNotSaved());
             return false;
         }
     }
     const platform::FileOutcome saved = document().save();
-    ShowMessage(SaveReport(saved));
+    ShowMessage(words::SaveReport(saved));
     return saved.ok();
 }
 
@@ -508,7 +508,7 @@ bool MainWindow::confirmLeave() {
     if (!document().isModified()) return true;
     enum { kSave, kDiscard, kStay };
     const int answer =
-        AskQuestion(LeaveWithEditsQuestion(), {SaveAnswer(), DiscardAnswer(), CancelAnswer()}, kSave, kStay);
+        AskQuestion(words::LeaveWithEditsQuestion(), {words::SaveAnswer(), words::DiscardAnswer(), words::CancelAnswer()}, kSave, kStay);
     if (answer == kSave) return saveMap();
     return answer == kDiscard;
 }

@@ -61,7 +61,7 @@ bool Session::Create(const std::string& mapPath, DisplayChoice display) {
     game_->beginReadingSheets();
     createLoginDialog();
     if (const platform::FileOutcome started = game_->startWithoutMap(); !started.ok()) {
-        ShowError(SheetFailure(started));
+        ShowError(words::SheetFailure(started));
         destroyWindows();
         game_.reset();
         return false;
@@ -76,7 +76,7 @@ void Session::finishStart() {
     startFinishing_ = true;
     pads_.start();
     game_->readMap();
-    if (const QString problem = MapReadProblem(game_->document().mapRead()); !problem.isEmpty()) ShowError(problem);
+    if (const QString problem = words::MapReadProblem(game_->document().mapRead()); !problem.isEmpty()) ShowError(problem);
     // In a window of its own: full screen comes with the game.
     if (!mainWindow_) createMainWindow(false);
     mainWindow_->prepareView();
@@ -177,7 +177,7 @@ void Session::rebuildWindows() {
         loop_->showIn(mainWindow_->controls().viewPanel);
     }
     if (settingsOpen) showSettings();
-    if (!scaled) ShowMessage(DisplayNotChanged());
+    if (!scaled) ShowMessage(words::DisplayNotChanged());
 }
 
 void Session::setScale(qreal scale) {

@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
         platform::WorkingFolder(), platform::ProgramFolder(),
         platform::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     platform::SetGameFolders(folders.folders);
-    if (!folders.playerFolder.ok()) ui::ShowError(ui::PlayerFolderProblem(folders.playerFolder));
+    if (!folders.playerFolder.ok()) ui::ShowError(words::PlayerFolderProblem(folders.playerFolder));
     return ui::RunApplication(app, platform::MapFilePath(), ui::StartDisplay(line.scale));
 }

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace ui {
+namespace words {
 
 namespace {
 class SystemReasons {
@@ -30,4 +30,4 @@ QString SystemReason(int error, FileAccess access) {
     }
 }
 
-}  // namespace ui
+}  // namespace words

@@ -3,10 +3,10 @@
 // the windows and the map tool alike.
 #include <QString>
 
-namespace ui {
+namespace words {
 
 enum class FileAccess { Reading, Writing };
 
 QString SystemReason(int error, FileAccess access);
 
-}  // namespace ui
+}  // namespace words

@@ -4,7 +4,7 @@
 
 #include "words/SystemReason.h"
 
-namespace ui {
+namespace words {
 
 namespace {
 
@@ -106,4 +106,4 @@ QString LeaveWithEditsQuestion() { return Words::tr("The map has changes that ar
 QString SaveAnswer() { return Words::tr("Save"); }
 QString DiscardAnswer() { return Words::tr("Don't save"); }
 
-}  // namespace ui
+}  // namespace words

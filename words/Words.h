@@ -5,7 +5,7 @@
 #include "game/Nickname.h"
 #include "platform/RegularFile.h"
 
-namespace ui {
+namespace words {
 
 // Why a nickname cannot log in; empty when it can.
 QString NicknameRefusal(const platform::Outcome<game::NicknameCheck>& check);
@@ -45,4 +45,4 @@ QString LeaveWithEditsQuestion();
 QString SaveAnswer();
 QString DiscardAnswer();
 
-}  // namespace ui
+}  // namespace words

@@ -83,22 +83,22 @@ int UsageError(const std::string& message) { return Fail(message + "\n" + kUsage
 
 // --- The tool's words for what the game's files and the TMX reader report ---
 
-std::string Reason(const platform::FileOutcome& file, ui::FileAccess access) {
+std::string Reason(const platform::FileOutcome& file, words::FileAccess access) {
     switch (file.code) {
         case platform::FileStatus::Missing: return "no such file";
         case platform::FileStatus::NotAFile: return "not a regular file (a named pipe, a device or a socket)";
         case platform::FileStatus::Directory: return "a folder";
         case platform::FileStatus::NotAPicture: return "not a BMP picture";
-        default: return ui::SystemReason(file.systemError, access).toStdString();
+        default: return words::SystemReason(file.systemError, access).toStdString();
     }
 }
 
 std::string CannotRead(const platform::FileOutcome& file) {
-    return "cannot read " + file.file + ": " + Reason(file, ui::FileAccess::Reading);
+    return "cannot read " + file.file + ": " + Reason(file, words::FileAccess::Reading);
 }
 
 std::string CannotWrite(const platform::FileOutcome& file) {
-    return "cannot write " + file.file + ": " + Reason(file, ui::FileAccess::Writing);
+    return "cannot write " + file.file + ": " + Reason(file, words::FileAccess::Writing);
 }
 
 // The game's sizes as the words name them.
@@ -134,7 +134,7 @@ std::string Refusal(const mapbridge::TmxOutcome& refused) {
         case TmxProblem::TilesetNotAFile: return "the tileset " + refused.file + " is not a regular file";
         case TmxProblem::TilesetUnreadable:
             return "cannot read the tileset " + refused.file + ": " +
-                   ui::SystemReason(refused.systemError, ui::FileAccess::Reading).toStdString();
+                   words::SystemReason(refused.systemError, words::FileAccess::Reading).toStdString();
         case TmxProblem::NotATileset: return refused.file + " is not a tileset";
         case TmxProblem::TilesetWithoutPicture:
             return "a tileset without a picture (a collection of images) is not one the game knows";
@@ -389,7 +389,7 @@ std::string NotPrivate(const mapbridge::FolderCheck& check) {
         case FolderProblem::None: return {};
         case FolderProblem::CannotMake:
             return "cannot make " + (where.empty() ? folder : where) + ": " +
-                   ui::SystemReason(check.systemError, ui::FileAccess::Writing).toStdString();
+                   words::SystemReason(check.systemError, words::FileAccess::Writing).toStdString();
         case FolderProblem::Link: return folder + " is a symbolic link" + after + " (remove the link)";
         case FolderProblem::NotAFolder: return folder + " is not a folder";
         case FolderProblem::OthersFolder: return folder + " belongs to another user" + after;
@@ -412,7 +412,7 @@ bool HandOver(std::string_view bytes) {
     std::string name = (folder.folder / "open-XXXXXX.tmx").string();
     const int file = mkostemps(name.data(), 4, O_CLOEXEC);  // 0600: the user's alone
     if (file < 0) {
-        Fail("cannot make a file in " + folder.folder.string() + ": " + ui::SystemReason(errno, ui::FileAccess::Writing).toStdString());
+        Fail("cannot make a file in " + folder.folder.string() + ": " + words::SystemReason(errno, words::FileAccess::Writing).toStdString());
         return false;
     }
     std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit: told as such, not the end of the tool
@@ -424,7 +424,7 @@ bool HandOver(std::string_view bytes) {
     }
     if (::close(file) != 0 && !error) error = errno;
     if (error) {
-        Fail("cannot write " + name + ": " + ui::SystemReason(error, ui::FileAccess::Writing).toStdString());
+        Fail("cannot write " + name + ": " + words::SystemReason(error, words::FileAccess::Writing).toStdString());
         ::unlink(name.c_str());
         return false;
     }
