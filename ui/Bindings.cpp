@@ -70,7 +70,8 @@ bool IsReservedKey(QKeyCombination pressed) {
 
 bool IsReservedPadButton(PadButton button) {
     return button == PadButton::Guide ||
-           std::ranges::any_of(kActionTable, [&](const ActionRow& row) { return !row.rebindable && row.pad == button; });
+           std::ranges::any_of(kActionTable,
+                               [&](const ActionRow& row) { return !row.rebindable && row.pad == button; });
 }
 
 Bindings Bindings::Defaults() {

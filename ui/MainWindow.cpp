@@ -285,7 +285,8 @@ void MainWindow::checkOutsideChange() {
             break;
         case game::OutsideChange::NeedsAnswer: {
             enum { kReload, kKeep };
-            if (AskQuestion(words::ReloadOverEditsQuestion(path), {words::ReloadAnswer(), words::KeepEditsAnswer()}, kKeep, kKeep) != kReload) {
+            if (AskQuestion(words::ReloadOverEditsQuestion(path), {words::ReloadAnswer(), words::KeepEditsAnswer()}, kKeep,
+                            kKeep) != kReload) {
                 document().keepEdits();
             } else if (const platform::FileOutcome read = document().reload(); !read.ok()) {
                 // It changed again, and cannot be read now. (The player who chose needs no word of success.)
@@ -508,7 +509,8 @@ bool MainWindow::confirmLeave() {
     if (!document().isModified()) return true;
     enum { kSave, kDiscard, kStay };
     const int answer =
-        AskQuestion(words::LeaveWithEditsQuestion(), {words::SaveAnswer(), words::DiscardAnswer(), words::CancelAnswer()}, kSave, kStay);
+        AskQuestion(words::LeaveWithEditsQuestion(), {words::SaveAnswer(), words::DiscardAnswer(), words::CancelAnswer()},
+                    kSave, kStay);
     if (answer == kSave) return saveMap();
     return answer == kDiscard;
 }

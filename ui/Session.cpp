@@ -76,7 +76,8 @@ void Session::finishStart() {
     startFinishing_ = true;
     pads_.start();
     game_->readMap();
-    if (const QString problem = words::MapReadProblem(game_->document().mapRead()); !problem.isEmpty()) ShowError(problem);
+    if (const QString problem = words::MapReadProblem(game_->document().mapRead()); !problem.isEmpty())
+        ShowError(problem);
     // In a window of its own: full screen comes with the game.
     if (!mainWindow_) createMainWindow(false);
     mainWindow_->prepareView();
