@@ -50,7 +50,7 @@
 #include "platform/Fonts.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePads.h"
-#include "tests/ui/VirtualPad.h"
+#include "tests/support/VirtualPad.h"
 #include "ui/FormControls.h"
 #include "ui/Language.h"
 #include "ui/LoginDialog.h"

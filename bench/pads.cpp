@@ -18,7 +18,7 @@
 
 #include "SummaryReporter.h"
 #include "platform/GamePads.h"
-#include "tests/ui/VirtualPad.h"
+#include "tests/support/VirtualPad.h"
 
 namespace {
 

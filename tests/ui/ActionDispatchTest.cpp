@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "tests/ui/UiTestSupport.h"
-#include "tests/ui/VirtualPad.h"
+#include "tests/support/VirtualPad.h"
 #include "ui/Session.h"
 #include "ui/SettingsWindow.h"
 

@@ -16,7 +16,7 @@
 #include "game/World.h"
 #include "platform/GamePads.h"
 #include "tests/ui/UiTestSupport.h"
-#include "tests/ui/VirtualPad.h"
+#include "tests/support/VirtualPad.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PadControl.h"

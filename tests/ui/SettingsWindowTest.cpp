@@ -13,7 +13,7 @@
 
 #include "game/World.h"
 #include "tests/ui/UiTestSupport.h"
-#include "tests/ui/VirtualPad.h"
+#include "tests/support/VirtualPad.h"
 #include "ui/Language.h"
 #include "ui/Session.h"
 #include "ui/SettingsWindow.h"

@@ -11,7 +11,7 @@
 
 #include "platform/GamePads.h"
 #include "tests/support/TestSupport.h"
-#include "tests/ui/VirtualPad.h"
+#include "tests/support/VirtualPad.h"
 
 using platform::GamePads;
 using platform::PadButton;
