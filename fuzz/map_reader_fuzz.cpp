@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/MapFile.h"
+#include "game/MapText.h"
 
 using namespace game;
 

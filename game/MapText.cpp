@@ -1,10 +1,9 @@
-// The map file's text, both ways; plain C++ so the fuzzer builds it alone.
+#include "game/MapText.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-
-#include "game/MapFile.h"
 
 namespace game {
 
