@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/MapDocument.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/PlaySession.h"
 #include "game/World.h"

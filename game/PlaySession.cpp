@@ -1,6 +1,7 @@
 #include "game/PlaySession.h"
 
 #include "game/Chat.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/Nickname.h"
 #include "game/RoutePlanner.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/Chat.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/Nickname.h"
 #include "game/World.h"

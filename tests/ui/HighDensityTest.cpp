@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "UiTestSupport.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/World.h"
 #include "platform/Big5.h"

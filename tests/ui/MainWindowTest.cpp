@@ -12,6 +12,7 @@
 #include "platform/Big5.h"
 #include "platform/DisplayServer.h"
 #include "ui/FormControls.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "ui/MainWindow.h"
 #include "ui/LoginDialog.h"

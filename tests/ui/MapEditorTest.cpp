@@ -16,6 +16,7 @@
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/FormControls.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "ui/MainWindow.h"
 #include "ui/LoginDialog.h"

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/MapFile.h"
 #include "game/World.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/World.h"
 #include "platform/Big5.h"
