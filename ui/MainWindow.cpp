@@ -18,6 +18,7 @@
 #include "platform/Big5.h"
 #include "platform/GameFolders.h"
 #include "ui/FormControls.h"
+#include "ui/GameKeysFirst.h"
 #include "ui/Messages.h"
 #include "ui/Palette.h"
 #include "words/Words.h"

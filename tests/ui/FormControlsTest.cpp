@@ -11,6 +11,7 @@
 #include "platform/Big5.h"
 #include "game/Chat.h"
 #include "ui/FormControls.h"
+#include "ui/GameKeysFirst.h"
 #include "ui/Palette.h"
 #include "game/Nickname.h"
 #include "game/MapEditing.h"
