@@ -454,9 +454,7 @@ bool MainWindow::saveMap() {
 }
 
 std::optional<game::GridPoint> MainWindow::cellAt(int x, int y) {
-    const view::CellPoint cell = view::ScreenToCell(*c_.viewPanel, game_.world(), x, y);
-    if (cell.column == view::kOffMapCell.column && cell.row == view::kOffMapCell.row) return std::nullopt;
-    return game::GridPoint{cell.column, cell.row};
+    return view::ScreenToCell(*c_.viewPanel, game_.world(), x, y);
 }
 
 void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {

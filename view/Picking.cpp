@@ -47,23 +47,23 @@ PickResult PickPoint(ViewPanel& panel, int x, int y) {
     return result;
 }
 
-CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY, int cellWidth,
+std::optional<game::GridPoint> ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY, int cellWidth,
                            int cellHeight) {
-    if (cellWidth <= 0 || cellHeight <= 0) return kOffMapCell;
+    if (cellWidth <= 0 || cellHeight <= 0) return std::nullopt;
     const float px = float(double(sceneWidth) * ((double(ox) + 1.0) * 0.5));
     const float py = float(double(sceneHeight) * ((1.0 - double(oy)) * 0.5));
     // Converting a float beyond the int range is undefined; such a point is no cell anyway.
     constexpr float kLimit = 1.0e9f;
-    if (!(std::fabs(px) < kLimit) || !(std::fabs(py) < kLimit)) return kOffMapCell;
+    if (!(std::fabs(px) < kLimit) || !(std::fabs(py) < kLimit)) return std::nullopt;
     // Truncation toward zero on both steps.
-    return CellPoint{std::int32_t(px) / cellWidth + viewX, std::int32_t(py) / cellHeight + viewY};
+    return game::GridPoint{std::int32_t(px) / cellWidth + viewX, std::int32_t(py) / cellHeight + viewY};
 }
 
-CellPoint ScreenToCell(ViewPanel& panel, const game::World& world, int x, int y) {
+std::optional<game::GridPoint> ScreenToCell(ViewPanel& panel, const game::World& world, int x, int y) {
     const PickResult p = PickPoint(panel, x, y);
     // The background unprojects onto the far plane, dozens of cells away: with the view near
     // the bottom or right of the map that could still be a map cell, so it maps to none.
-    if (!p.valid || !p.onSquare) return kOffMapCell;
+    if (!p.valid || !p.onSquare) return std::nullopt;
     const platform::Bitmap* scene = panel.GetSceneBitmap();
     return ModelPointToCell(p.x, p.y, scene->Width(), scene->Height(), world.viewX, world.viewY, world.tileWidth,
                             world.tileHeight);

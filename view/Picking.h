@@ -1,5 +1,7 @@
 #pragma once
-#include <cstdint>
+#include <optional>
+
+#include "game/MapGrid.h"
 
 namespace game {
 struct World;
@@ -19,18 +21,11 @@ struct PickResult {
     bool onSquare = false;
 };
 
-struct CellPoint {
-    std::int32_t column = 0;
-    std::int32_t row = 0;
-};
-
-// What ScreenToCell gives for a point that shows no part of the map square.
-constexpr CellPoint kOffMapCell{-1, -1};
-
 // The scene-to-cell step of ScreenToCell: model point (ox, oy) to the cell it shows on a scene of
 // sceneWidth x sceneHeight pixels with cells of cellWidth x cellHeight pixels, truncating toward
-// zero (a px of -10 gives column viewX). A non-positive cell size gives kOffMapCell.
-CellPoint ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY, int cellWidth,
+// zero (a px of -10 gives column viewX). A non-positive cell size, or a point too far off to
+// be any cell, gives none.
+std::optional<game::GridPoint> ModelPointToCell(float ox, float oy, int sceneWidth, int sceneHeight, int viewX, int viewY, int cellWidth,
                            int cellHeight);
 
 // The model point under panel pixel (x, y): x, y are widget coordinates as the mouse events
@@ -41,7 +36,7 @@ PickResult PickPoint(ViewPanel& panel, int x, int y);
 // The map cell under panel pixel (x, y), which may lie outside 0..399: callers test the range.
 // Cells are the world's tiles (tileWidth x tileHeight scene pixels). A point outside the panel, a
 // point on the black background around the square, a pick before the first frame and a
-// non-positive tile size all give kOffMapCell.
-CellPoint ScreenToCell(ViewPanel& panel, const game::World& world, int x, int y);
+// non-positive tile size all give none.
+std::optional<game::GridPoint> ScreenToCell(ViewPanel& panel, const game::World& world, int x, int y);
 
 }  // namespace view

@@ -6,6 +6,7 @@
 #include "view/Picking.h"
 
 using namespace viewtest;
+using game::GridPoint;
 
 TEST(ModelPointToCell, TruncatesTowardZeroOnBothSteps) {
     struct Case {
@@ -25,18 +26,17 @@ TEST(ModelPointToCell, TruncatesTowardZeroOnBothSteps) {
         {-0.90625f, 0.90625f, 1, 1},     // px = py = 24
     };
     for (const Case& c : cases) {
-        const CellPoint cell = ModelPointToCell(c.ox, c.oy, 512, 512, 10, 20, 24, 24);
-        EXPECT_EQ(cell.column, 10 + c.column) << c.ox;
-        EXPECT_EQ(cell.row, 20 + c.row) << c.oy;
+        EXPECT_EQ(ModelPointToCell(c.ox, c.oy, 512, 512, 10, 20, 24, 24), (GridPoint{10 + c.column, 20 + c.row}))
+            << c.ox << ", " << c.oy;
     }
 }
 
 TEST(ModelPointToCell, UnusablePointsAndCellSizesGiveNoCell) {
-    EXPECT_EQ(ModelPointToCell(std::nanf(""), 0.0f, 512, 512, 0, 0, 24, 24).column, kOffMapCell.column);
-    EXPECT_EQ(ModelPointToCell(0.0f, INFINITY, 512, 512, 0, 0, 24, 24).row, kOffMapCell.row);
-    EXPECT_EQ(ModelPointToCell(1e30f, 0.0f, 512, 512, 0, 0, 24, 24).column, kOffMapCell.column);
-    EXPECT_EQ(ModelPointToCell(0.0f, 0.0f, 512, 512, 0, 0, 0, 24).column, kOffMapCell.column);
-    EXPECT_EQ(ModelPointToCell(0.0f, 0.0f, 512, 512, 0, 0, 24, -1).column, kOffMapCell.column);
+    EXPECT_EQ(ModelPointToCell(std::nanf(""), 0.0f, 512, 512, 0, 0, 24, 24), std::nullopt);
+    EXPECT_EQ(ModelPointToCell(0.0f, INFINITY, 512, 512, 0, 0, 24, 24), std::nullopt);
+    EXPECT_EQ(ModelPointToCell(1e30f, 0.0f, 512, 512, 0, 0, 24, 24), std::nullopt);
+    EXPECT_EQ(ModelPointToCell(0.0f, 0.0f, 512, 512, 0, 0, 0, 24), std::nullopt);
+    EXPECT_EQ(ModelPointToCell(0.0f, 0.0f, 512, 512, 0, 0, 24, -1), std::nullopt);
 }
 
 namespace {
@@ -51,11 +51,13 @@ protected:
         world->W().viewY = 20;
         panel->PresentFrame();
     }
-    CellPoint Cell(int x, int y) { return ScreenToCell(*panel, world->W(), x, y); }
-    bool OffMap(int x, int y) {
-        const CellPoint c = Cell(x, y);
-        return c.column == kOffMapCell.column && c.row == kOffMapCell.row;
+    // The cell under a point that shows one.
+    GridPoint Cell(int x, int y) {
+        const std::optional<GridPoint> cell = ScreenToCell(*panel, world->W(), x, y);
+        EXPECT_TRUE(cell) << "no cell under " << x << ", " << y;
+        return cell.value_or(GridPoint{-1, -1});
     }
+    bool OffMap(int x, int y) { return !ScreenToCell(*panel, world->W(), x, y); }
     testsupport::TestClock clock;
     std::unique_ptr<ViewWorld> world;
 };
@@ -70,7 +72,7 @@ TEST_F(PickingTest, SquareEdgesAndTheBackgroundAtTiltZero) {
     EXPECT_LT(left.x, -1.0f);
     EXPECT_GT(left.x, -1.0f - 2.0f / 512.0f);
     EXPECT_NEAR(left.z, 1.0f, 1e-3f);
-    EXPECT_EQ(Cell(3, 200).column, 10);
+    EXPECT_EQ(Cell(3, 200).x, 10);
 
     // Column 2 and the band above the square show the background: no cell.
     const PickResult background = PickPoint(*panel, 2, 200);
@@ -85,9 +87,9 @@ TEST_F(PickingTest, SquareEdgesAndTheBackgroundAtTiltZero) {
     while (firstRow < 100 && !PickPoint(*panel, 200, firstRow).onSquare) ++firstRow;
     EXPECT_GE(firstRow, 30);
     EXPECT_LE(firstRow, 32);
-    const CellPoint corner = Cell(3, firstRow);
-    EXPECT_EQ(corner.column, 10);
-    EXPECT_EQ(corner.row, 20);
+    const GridPoint corner = Cell(3, firstRow);
+    EXPECT_EQ(corner.x, 10);
+    EXPECT_EQ(corner.y, 20);
 }
 
 TEST_F(PickingTest, MouseRowZeroReadsTheTopWindowRow) {
@@ -105,16 +107,16 @@ TEST_F(PickingTest, CellsRightOfAndBelowTheViewAreNumberedOn) {
     int previous = 10, crossings = 0;
     for (int x = 3; x < 512; ++x) {
         const PickResult p = PickPoint(*panel, x, 200);
-        const CellPoint c = Cell(x, 200);
-        ASSERT_TRUE(c.column == previous || c.column == previous + 1) << x;
-        if (c.column == 26) {
+        const GridPoint c = Cell(x, 200);
+        ASSERT_TRUE(c.x == previous || c.x == previous + 1) << x;
+        if (c.x == 26) {
             if (previous == 25) {
                 ++crossings;
                 EXPECT_GE(p.x, 0.5f);
                 EXPECT_LT(PickPoint(*panel, x - 1, 200).x, 0.5f);
             }
         }
-        previous = c.column;
+        previous = c.x;
     }
     EXPECT_EQ(crossings, 1);
     EXPECT_GE(previous, 10 + 18);  // the square shows scene columns up to about 463
@@ -122,14 +124,14 @@ TEST_F(PickingTest, CellsRightOfAndBelowTheViewAreNumberedOn) {
 
     int previousRow = 20, rowCrossings = 0;
     for (int y = 31; y < 512; ++y) {
-        const CellPoint c = Cell(200, y);
-        ASSERT_TRUE(c.row == previousRow || c.row == previousRow + 1) << y;
-        if (c.row == 32 && previousRow == 31) {
+        const GridPoint c = Cell(200, y);
+        ASSERT_TRUE(c.y == previousRow || c.y == previousRow + 1) << y;
+        if (c.y == 32 && previousRow == 31) {
             ++rowCrossings;
             EXPECT_LE(PickPoint(*panel, 200, y).y, -0.125f);
             EXPECT_GT(PickPoint(*panel, 200, y - 1).y, -0.125f);
         }
-        previousRow = c.row;
+        previousRow = c.y;
     }
     EXPECT_EQ(rowCrossings, 1);
     EXPECT_GE(previousRow, 20 + 18);
@@ -164,9 +166,9 @@ TEST_F(PickingTest, TiltedSquareStillMapsItsCorner) {
     ASSERT_LT(top, 200);
     int left = 0;
     while (left < 512 && !PickPoint(*panel, left, top + 1).onSquare) ++left;
-    const CellPoint c = Cell(left + 1, top + 1);
-    EXPECT_EQ(c.column, 10);
-    EXPECT_EQ(c.row, 20);
+    const GridPoint c = Cell(left + 1, top + 1);
+    EXPECT_EQ(c.x, 10);
+    EXPECT_EQ(c.y, 20);
     const PickResult p = PickPoint(*panel, left + 1, top + 1);
     EXPECT_NEAR(p.z, 1.0f, 1e-2f);  // on the square's plane, though it is turned
 }
@@ -186,16 +188,14 @@ TEST_F(PickingTest, BackgroundGivesNoCellEvenWhenTheViewIsNearTheMapEnd) {
     world->W().viewY = 393;
     EXPECT_TRUE(OffMap(1, 300));
     EXPECT_TRUE(OffMap(300, 5));
-    const CellPoint inside = Cell(100, 100);
-    EXPECT_EQ(inside.column, 391 + 3);
-    EXPECT_EQ(inside.row, 393 + 2);
+    const GridPoint inside = Cell(100, 100);
+    EXPECT_EQ(inside.x, 391 + 3);
+    EXPECT_EQ(inside.y, 393 + 2);
 }
 
 TEST(PickingHidden, BeforeTheFirstFrameThereIsNoCell) {
     ViewPanel panel;
     testsupport::TestClock clock;
     ViewWorld v(clock);
-    const CellPoint c = ScreenToCell(panel, v.W(), 100, 100);
-    EXPECT_EQ(c.column, kOffMapCell.column);
-    EXPECT_EQ(c.row, kOffMapCell.row);
+    EXPECT_EQ(ScreenToCell(panel, v.W(), 100, 100), std::nullopt);
 }
