@@ -10,10 +10,10 @@
 
 #include "platform/Bitmap.h"
 #include "tests/support/TestSupport.h"
-#include "tools/Artwork.h"
-#include "tools/PixelArt.h"
-#include "tools/Sheets.h"
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/Artwork.h"
+#include "tools/artwork/PixelArt.h"
+#include "tools/artwork/Sheets.h"
+#include "tools/artwork/TerrainSheet.h"
 
 using namespace game;
 

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "tests/support/TestSupport.h"
-#include "tools/DesktopIcons.h"
+#include "tools/artwork/DesktopIcons.h"
 
 TEST(DesktopIcons, EachSizeIsTheWindowIconNearestNeighbourWithItsKeyTransparent) {
     const QImage windowIcon =

@@ -8,8 +8,8 @@
 #include "game/MapFile.h"
 #include "game/World.h"
 #include "tests/support/TestSupport.h"
-#include "tools/TerrainSheet.h"
-#include "tools/WorldMap.h"
+#include "tools/artwork/TerrainSheet.h"
+#include "tools/artwork/WorldMap.h"
 
 using namespace game;
 

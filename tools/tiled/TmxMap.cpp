@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tools/PassabilityTiles.h"
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/PassabilityTiles.h"
+#include "tools/artwork/TerrainSheet.h"
 
 namespace mapbridge {
 

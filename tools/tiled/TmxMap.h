@@ -10,7 +10,7 @@
 
 #include "game/MapFile.h"
 #include "platform/Outcome.h"
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/TerrainSheet.h"
 
 namespace mapbridge {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/RegularFile.h"
-#include "tools/PassabilityTiles.h"
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/PassabilityTiles.h"
+#include "tools/artwork/TerrainSheet.h"
 #include "tools/tiled/TmxMap.h"
 
 namespace mapbridge {

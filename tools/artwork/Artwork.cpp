@@ -1,14 +1,14 @@
-#include "tools/Artwork.h"
+#include "tools/artwork/Artwork.h"
 
 #include <QBuffer>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 
-#include "tools/PassabilityTiles.h"
-#include "tools/Sheets.h"
-#include "tools/TerrainSheet.h"
-#include "tools/WorldMap.h"
+#include "tools/artwork/PassabilityTiles.h"
+#include "tools/artwork/Sheets.h"
+#include "tools/artwork/TerrainSheet.h"
+#include "tools/artwork/WorldMap.h"
 
 namespace art {
 

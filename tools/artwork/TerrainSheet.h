@@ -2,7 +2,7 @@
 // The terrain sheet images/Map_0.bmp: 18 x 18 tiles of 16 x 16 pixels, in palette rows
 // that a map maker can read, and the names the map generator uses for its tiles.
 #include "game/Geometry.h"
-#include "tools/PixelArt.h"
+#include "tools/artwork/PixelArt.h"
 
 namespace art {
 

@@ -1,6 +1,6 @@
-#include "tools/PassabilityTiles.h"
+#include "tools/artwork/PassabilityTiles.h"
 
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/TerrainSheet.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "tools/Artwork.h"
+#include "tools/artwork/Artwork.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

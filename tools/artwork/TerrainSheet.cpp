@@ -1,10 +1,10 @@
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/TerrainSheet.h"
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "tools/terrain/TerrainTiles.h"
+#include "tools/artwork/terrain/TerrainTiles.h"
 
 namespace art {
 

@@ -1,7 +1,7 @@
 // The four walking characters: Pippa (kind 0), Rook (1), Tansy (2) and Moss (3).
 #include <algorithm>
 
-#include "tools/Sheets.h"
+#include "tools/artwork/Sheets.h"
 
 namespace art {
 

@@ -1,4 +1,4 @@
-#include "tools/PixelArt.h"
+#include "tools/artwork/PixelArt.h"
 
 #include <algorithm>
 #include <cmath>

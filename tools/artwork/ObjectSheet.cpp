@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/Sheets.h"
+#include "tools/artwork/Sheets.h"
 
 namespace art {
 

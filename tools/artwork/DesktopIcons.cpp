@@ -1,4 +1,4 @@
-#include "tools/DesktopIcons.h"
+#include "tools/artwork/DesktopIcons.h"
 
 namespace art {
 

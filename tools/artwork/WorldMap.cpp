@@ -1,4 +1,4 @@
-#include "tools/WorldMap.h"
+#include "tools/artwork/WorldMap.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/TerrainSheet.h"
 
 namespace art {
 

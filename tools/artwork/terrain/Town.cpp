@@ -1,4 +1,4 @@
-#include "tools/terrain/TerrainTiles.h"
+#include "tools/artwork/terrain/TerrainTiles.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Geometry.h"
-#include "tools/PixelArt.h"
+#include "tools/artwork/PixelArt.h"
 
 namespace art {
 

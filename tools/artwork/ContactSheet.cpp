@@ -1,7 +1,7 @@
 // One picture that shows all the artwork at once, for people to look at.
 #include <algorithm>
 
-#include "tools/Sheets.h"
+#include "tools/artwork/Sheets.h"
 
 namespace art {
 

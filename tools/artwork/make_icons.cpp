@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "tools/DesktopIcons.h"
+#include "tools/artwork/DesktopIcons.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/PixelArt.h"
-#include "tools/TerrainSheet.h"
+#include "tools/artwork/PixelArt.h"
+#include "tools/artwork/TerrainSheet.h"
 
 namespace art::terrain {
 

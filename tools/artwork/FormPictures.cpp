@@ -2,7 +2,7 @@
 // and the about and window icons.
 #include <cmath>
 
-#include "tools/Sheets.h"
+#include "tools/artwork/Sheets.h"
 
 namespace art {
 
