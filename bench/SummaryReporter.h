@@ -41,3 +41,13 @@ private:
     std::function<void(const SummaryReporter&)> summary_;
     std::map<std::string, double> real_, cpu_;
 };
+
+// A benchmark program's main, after its own set-up: runs the benchmarks asked for on the command
+// line, then prints `summary`.
+inline int RunBenchmarks(int argc, char** argv, std::function<void(const SummaryReporter&)> summary) {
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter(std::move(summary));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -257,8 +257,5 @@ bool PeerAgrees() {
 
 int main(int argc, char** argv) {
     if (!PeerAgrees()) return 1;
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter(PrintSummary);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return RunBenchmarks(argc, argv, PrintSummary);
 }

@@ -319,8 +319,5 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter(Summary);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return RunBenchmarks(argc, argv, Summary);
 }

@@ -102,8 +102,5 @@ void PrintSummary(const SummaryReporter&) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter(PrintSummary);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return RunBenchmarks(argc, argv, PrintSummary);
 }

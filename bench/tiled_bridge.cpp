@@ -166,8 +166,5 @@ void PrintSummary(const SummaryReporter& r) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter(PrintSummary);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return RunBenchmarks(argc, argv, PrintSummary);
 }
