@@ -15,8 +15,8 @@ public:
 
     // Wall-clock and CPU time per iteration in the benchmark's own unit, by its full name
     // ("BM_Name/3"); the median when the benchmark repeats. -1 when it did not run.
-    double Time(const std::string& name) const { return Find(real_, name); }
-    double CpuTime(const std::string& name) const { return Find(cpu_, name); }
+    double time(const std::string& name) const { return find(real_, name); }
+    double cpuTime(const std::string& name) const { return find(cpu_, name); }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    static double Find(const std::map<std::string, double>& times, const std::string& name) {
+    static double find(const std::map<std::string, double>& times, const std::string& name) {
         const auto it = times.find(name);
         return it == times.end() ? -1.0 : it->second;
     }

@@ -193,7 +193,7 @@ struct WanderWorld {
         SetupPlayerAtStart(*world);
         SpawnWanderers(*world);
     }
-    void Steps() {
+    void steps() {
         Character& player = world->characters[kPlayer];
         if (ActionCount(player) == 0) RequestWalk(player, player.cellX < 200 ? kRight : kLeft);
         StepActions(*world, kPlayer);
@@ -205,7 +205,7 @@ void BM_WanderTickAndTenSteps(benchmark::State& state) {
     WanderWorld w;
     for (auto _ : state) {
         WanderTick(*w.world, w.state, 1'700'000'000);
-        w.Steps();
+        w.steps();
     }
 }
 BENCHMARK(BM_WanderTickAndTenSteps)->Unit(benchmark::kMicrosecond);
@@ -215,7 +215,7 @@ void BM_WanderTickAndNineFrames(benchmark::State& state) {
     WanderWorld w;
     for (auto _ : state) {
         WanderTick(*w.world, w.state, 1'700'000'000);
-        for (int frame = 0; frame < 9; ++frame) w.Steps();
+        for (int frame = 0; frame < 9; ++frame) w.steps();
     }
 }
 BENCHMARK(BM_WanderTickAndNineFrames)->Unit(benchmark::kMicrosecond);
@@ -224,14 +224,14 @@ void PrintSummary(const SummaryReporter& r) {
     std::printf("\nPlanRoute per call (target <= 50 us), beside the std::queue + vector<bool> peer:\n");
     for (std::size_t i = 0; i < Cases().size(); ++i) {
         const std::string arg = "/" + std::to_string(i);
-        const double ours = r.Time("BM_PlanRoute" + arg), peer = r.Time("BM_PeerRoute" + arg);
+        const double ours = r.time("BM_PlanRoute" + arg), peer = r.time("BM_PeerRoute" + arg);
         if (ours <= 0 || peer <= 0) continue;
         std::printf("  %-50s %7.1f us  peer %7.1f us  peer/ours %.1fx  %s\n", Cases()[i].name, ours, peer, peer / ours,
                     ours <= 50 ? "within target" : "OVER TARGET");
     }
-    if (r.Time("BM_WanderTickAndTenSteps") > 0)
+    if (r.time("BM_WanderTickAndTenSteps") > 0)
         std::printf("One wander tick + steps of ten characters: %.2f us; with nine frames of steps: %.2f us\n",
-                    r.Time("BM_WanderTickAndTenSteps"), r.Time("BM_WanderTickAndNineFrames"));
+                    r.time("BM_WanderTickAndTenSteps"), r.time("BM_WanderTickAndNineFrames"));
 }
 
 // The peer must do the same job: same outcome and the same walks on every case.

@@ -43,7 +43,7 @@ constexpr std::size_t kViewBytes = 384 * 288 * 3;       // the view at 24 bits p
 // 192 varied tiles, objects in a dozen cells, ten named characters that are all due on every
 // composition (the clock moves 100 ms per composition), eight chat lines with Chinese text.
 void MakeBusy(ViewWorld& v) {
-    World& w = v.W();
+    World& w = v.w();
     for (int x = 0; x < kMapWidth; ++x)
         for (int y = 0; y < kMapHeight; ++y)
             w.grid.edit(x, y) = {0, std::uint8_t(x % 4 + 1), std::uint8_t(y % 4 + 1), -1, 0};
@@ -53,7 +53,7 @@ void MakeBusy(ViewWorld& v) {
     const char* names[10] = {"勇者小明", "村長", "Alice", "商人阿福", "Bob", "守衛", "小花", "Carol", "旅人", "Dave"};
     const int slotOf[10] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     for (int i = 0; i < 10; ++i) {
-        Character& c = v.AddCharacter(slotOf[i], i == 0 ? 8 : 1 + i, i == 0 ? 6 : 2 + (i % 5) * 2);
+        Character& c = v.addCharacter(slotOf[i], i == 0 ? 8 : 1 + i, i == 0 ? 6 : 2 + (i % 5) * 2);
         const std::string big5 = platform::Utf8ToBig5(names[i]);
         std::memcpy(c.name, big5.data(), std::min(big5.size(), sizeof c.name - 1));
         c.anims[2].playing = i % 2;
@@ -69,10 +69,10 @@ void BM_ComposeScene(benchmark::State& state) {
     ViewWorld v(clock);
     MakeBusy(v);
     for (auto _ : state) {
-        clock.Advance(100);
-        v.Compose();
+        clock.advance(100);
+        v.compose();
     }
-    benchmark::DoNotOptimize(v.scene.Pixel(100, 100));
+    benchmark::DoNotOptimize(v.scene.pixel(100, 100));
 }
 
 // The peer: a plain copy of the view's bytes. The target lies a cache line past a page boundary:
@@ -93,7 +93,7 @@ struct PanelWindow {
     PanelWindow() {
         window.resize(982, 660);
         panel->setGeometry(5, 140, 512, 512);
-        panel->SetupGL();
+        panel->setupGL();
         window.show();
         QElapsedTimer waited;
         waited.start();
@@ -107,7 +107,7 @@ struct PanelWindow {
 PanelWindow* Panel() {
     // Without an X display there is no OpenGL context, and the panel stays not ready.
     static PanelWindow* shown = new PanelWindow;  // lives to the end of the program
-    return shown->panel->IsGLReady() ? shown : nullptr;
+    return shown->panel->isGLReady() ? shown : nullptr;
 }
 
 // The refresh of a scene that changed in every pixel since the last one, as when the view
@@ -119,18 +119,18 @@ void BM_RefreshTextureAllChanged(benchmark::State& state) {
     testsupport::TestClock clock;
     ViewWorld v(clock);
     MakeBusy(v);
-    clock.Advance(100);
-    v.Compose();
+    clock.advance(100);
+    v.compose();
     platform::Bitmap nudged = v.scene;
-    for (int y = 0; y < nudged.Height(); ++y)
-        for (int x = 0; x < nudged.Width(); ++x) nudged.SetPixel(x, y, nudged.Pixel(x, y) ^ 0x010101);
-    platform::Bitmap& scene = *p->panel->GetSceneBitmap();
+    for (int y = 0; y < nudged.height(); ++y)
+        for (int x = 0; x < nudged.width(); ++x) nudged.setPixel(x, y, nudged.pixel(x, y) ^ 0x010101);
+    platform::Bitmap& scene = *p->panel->getSceneBitmap();
     SceneDamage all(QSize(512, 512));
-    all.AddAll();
+    all.addAll();
     bool turn = false;
     for (auto _ : state) {
         scene = (turn = !turn) ? v.scene : nudged;
-        p->panel->RefreshTexture(all);
+        p->panel->refreshTexture(all);
         glFinish();  // count the upload itself, not only its queueing
     }
 }
@@ -141,14 +141,14 @@ struct ComposedBusyWorld {
     testsupport::TestClock clock;
     ViewWorld v{clock};
     platform::Bitmap& scene;
-    explicit ComposedBusyWorld(ViewPanel& panel) : scene(*panel.GetSceneBitmap()) {
+    explicit ComposedBusyWorld(ViewPanel& panel) : scene(*panel.getSceneBitmap()) {
         MakeBusy(v);
-        clock.Advance(100);
+        clock.advance(100);
         v.game.play().advanceActors(clock.now);
-        panel.RefreshTexture(Compose());
-        Compose();  // the chat lines' font size settles
+        panel.refreshTexture(compose());
+        compose();  // the chat lines' font size settles
     }
-    SceneDamage Compose() { return ComposeScene(v.W(), v.Actors(), v.composer, scene); }
+    SceneDamage compose() { return ComposeScene(v.w(), v.actors(), v.composer, scene); }
 };
 
 // The refresh after a composition that changed nothing: the busy scene composed again at once
@@ -157,10 +157,10 @@ void BM_RefreshTextureUnchanged(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     ComposedBusyWorld world(*p->panel);
-    const SceneDamage nothing = world.Compose();
-    if (!nothing.Empty()) return state.SkipWithError("the composer says the unchanged scene changed");
+    const SceneDamage nothing = world.compose();
+    if (!nothing.empty()) return state.SkipWithError("the composer says the unchanged scene changed");
     for (auto _ : state) {
-        p->panel->RefreshTexture(nothing);
+        p->panel->refreshTexture(nothing);
         glFinish();
     }
 }
@@ -172,17 +172,17 @@ void BM_RefreshTextureOneCell(benchmark::State& state) {
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     ComposedBusyWorld world(*p->panel);
     const platform::Bitmap before = world.scene;
-    world.v.W().grid.edit(6, 4).tileCol = 4;
-    const SceneDamage painted = world.Compose();
+    world.v.w().grid.edit(6, 4).tileCol = 4;
+    const SceneDamage painted = world.compose();
     const platform::Bitmap after = world.scene;
     bool turn = false;
     for (auto _ : state) {
         world.scene = (turn = !turn) ? before : after;
-        p->panel->RefreshTexture(painted);
+        p->panel->refreshTexture(painted);
         glFinish();
     }
     int pixels = 0;
-    for (const QRect& r : painted.Regions()) pixels += r.width() * r.height();
+    for (const QRect& r : painted.regions()) pixels += r.width() * r.height();
     state.counters["pixels"] = pixels;
 }
 
@@ -192,10 +192,10 @@ void BM_CompareWholeScene(benchmark::State& state) {
     testsupport::TestClock clock;
     ViewWorld v(clock);
     MakeBusy(v);
-    clock.Advance(100);
-    v.Compose();
+    clock.advance(100);
+    v.compose();
     platform::Bitmap copy(512, 512);
-    copy.Image() = v.scene.Image().copy();  // pixels of its own, as a texture copy has
+    copy.image() = v.scene.image().copy();  // pixels of its own, as a texture copy has
     for (auto _ : state) benchmark::DoNotOptimize(viewtest::DifferingRows(copy, v.scene));
 }
 
@@ -204,7 +204,7 @@ void BM_ReorderCopyOnly(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     TextureBuffer copy;
-    for (auto _ : state) CopySceneForTexture(*p->panel->GetSceneBitmap(), copy);
+    for (auto _ : state) CopySceneForTexture(*p->panel->getSceneBitmap(), copy);
     state.counters["bytes"] = double(copy.bytes.size());
 }
 
@@ -212,7 +212,7 @@ void BM_MemcpyTextureBuffer(benchmark::State& state) {
     PanelWindow* p = Panel();
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     TextureBuffer copy;
-    CopySceneForTexture(*p->panel->GetSceneBitmap(), copy);
+    CopySceneForTexture(*p->panel->getSceneBitmap(), copy);
     std::vector<std::uint8_t> to(copy.bytes.size() + 64);  // as BM_CopyViewBytes
     for (auto _ : state) {
         std::memcpy(to.data() + 64, copy.bytes.data(), copy.bytes.size());
@@ -229,11 +229,11 @@ void FrameTicks(benchmark::State& state, std::uint32_t msBetweenTicks) {
     ViewWorld v(clock);
     MakeBusy(v);
     FrameLoop loop;
-    loop.clock = clock.Source();
+    loop.clock = clock.source();
     FrameTick(loop, v.game.play(), *p->panel);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        clock.Advance(msBetweenTicks);
+        clock.advance(msBetweenTicks);
         FrameTick(loop, v.game.play(), *p->panel);
         glFinish();
     }
@@ -248,10 +248,10 @@ void BM_WholeFrame(benchmark::State& state) {
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     for (auto _ : state) {
         TiltView(*p->panel);
-        p->panel->PresentFrame();
+        p->panel->presentFrame();
         glFinish();
     }
-    p->panel->SetTiltAngle(0);
+    p->panel->setTiltAngle(0);
     QCoreApplication::processEvents();
 }
 
@@ -286,8 +286,8 @@ BRAMBLE_BENCHMARK(BM_WindowComposition);
 
 // Prints each target beside its peer, from the medians of this run.
 void Summary(const SummaryReporter& r) {
-    const auto t = [&](const char* name) { return r.Time(std::string(name) + "/repeats:9"); };
-    const auto cpu = [&](const char* name) { return r.CpuTime(std::string(name) + "/repeats:9"); };
+    const auto t = [&](const char* name) { return r.time(std::string(name) + "/repeats:9"); };
+    const auto cpu = [&](const char* name) { return r.cpuTime(std::string(name) + "/repeats:9"); };
     const auto verdict = [](double us, double limit) { return us < 0 ? "not run" : us <= limit ? "met" : "MISSED"; };
     std::printf("\nMedians, wall clock (main thread CPU) in us:\n");
     std::printf("ComposeScene, busy scene:        %8.1f (%6.1f)  target <= 150: %s; %.1fx a plain copy of the view's %zu bytes (%.1f)\n",

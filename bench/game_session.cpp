@@ -140,13 +140,13 @@ private:
 // Steps run one after the other, each a given number of milliseconds after the one before.
 class Schedule {
 public:
-    void Add(int afterMs, std::function<void()> step) { steps_.emplace_back(afterMs, std::move(step)); }
-    void Start() {
+    void add(int afterMs, std::function<void()> step) { steps_.emplace_back(afterMs, std::move(step)); }
+    void start() {
         if (next_ >= steps_.size()) return;
         const std::size_t i = next_++;
         QTimer::singleShot(steps_[i].first, [this, i] {
             steps_[i].second();
-            Start();
+            start();
         });
     }
 
@@ -158,11 +158,11 @@ private:
 // CPU time as a share of one core over a stretch of wall-clock time.
 class CpuMeter {
 public:
-    void Start() {
+    void start() {
         cpu_ = CpuMs();
         wall_ = NowMs();
     }
-    double Percent() const { return 100.0 * (CpuMs() - cpu_) / (NowMs() - wall_); }
+    double percent() const { return 100.0 * (CpuMs() - cpu_) / (NowMs() - wall_); }
 
 private:
     double cpu_ = 0, wall_ = 0;
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--pads") == 0 && i + 1 < argc) pads = argv[++i];
         if (std::strcmp(argv[i], "--wake-every") == 0 && i + 1 < argc) wakeEveryMs = std::atoi(argv[++i]);
     }
-    if (std::strcmp(pads, "off") == 0) platform::GamePads::DisableAll();
+    if (std::strcmp(pads, "off") == 0) platform::GamePads::disableAll();
     // One pad connected and left untouched: SDL's virtual pad in this process, which the game's
     // pads take up as any other.
     std::unique_ptr<testsupport::VirtualPad> virtualPad;
@@ -253,24 +253,24 @@ int main(int argc, char** argv) {
     QWidget cover;
     ui::LoginDialog* login = nullptr;
     ui::MainWindow* game = nullptr;
-    schedule.Add(300, [&] {
+    schedule.add(300, [&] {
         login->controls().nicknameBox->setText(QStringLiteral("Bench"));
         login->controls().okButton->click();
         game = FindTopLevel<ui::MainWindow>();
     });
-    schedule.Add(3000, [&] { meter.Start(); });  // after a warm-up: first frames, fonts, the first walks
-    schedule.Add(idleMs, [&] {
-        Report("idle_cpu_percent", meter.Percent());
+    schedule.add(3000, [&] { meter.start(); });  // after a warm-up: first frames, fonts, the first walks
+    schedule.add(idleMs, [&] {
+        Report("idle_cpu_percent", meter.percent());
         game->window()->showMinimized();
     });
-    schedule.Add(1000, [&] { meter.Start(); });
+    schedule.add(1000, [&] { meter.start(); });
     const bool wayland = platform::OnWayland();
     auto end = [&] {
         PrintMemoryBreakdown();
         login->close();  // ends the application as the exit controls do
     };
-    schedule.Add(idleMs, [&] {
-        Report("idle_cpu_minimised_percent", meter.Percent());
+    schedule.add(idleMs, [&] {
+        Report("idle_cpu_minimised_percent", meter.percent());
         // Whether the stretch measured what it says: a window still exposed is drawn.
         Report("exposed_while_minimised", game->window()->windowHandle()->isExposed() ? 1 : 0);
         if (wayland) return end();
@@ -280,9 +280,9 @@ int main(int argc, char** argv) {
         cover.raise();
     });
     if (!wayland) {
-        schedule.Add(1000, [&] { meter.Start(); });
-        schedule.Add(idleMs, [&] {
-            Report("idle_cpu_covered_percent", meter.Percent());
+        schedule.add(1000, [&] { meter.start(); });
+        schedule.add(idleMs, [&] {
+            Report("idle_cpu_covered_percent", meter.percent());
             cover.hide();
             end();
         });
@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
         new FirstPaint(login, [&] {
             Report("startup_to_login_ms", SinceLaunchMs());
             if (startupOnly) std::_Exit(0);  // nothing after the paint, not even the end
-            schedule.Start();
+            schedule.start();
         });
     });
     const int result = ui::RunApplication(app, platform::MapFilePath());

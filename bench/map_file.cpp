@@ -136,14 +136,14 @@ BENCHMARK(BM_WriteMapFileWithSync)->Unit(benchmark::kMillisecond);
 
 // The ratios the targets speak of, from this run.
 void PrintSummary(const SummaryReporter& r) {
-    const double read = r.Time("BM_ReadMapFile"), write = r.Time("BM_WriteMapText");
+    const double read = r.time("BM_ReadMapFile"), write = r.time("BM_WriteMapText");
     std::printf("\nReadMapFile: %.2f ms, CPU %.2f ms (target <= 5); naive/ours = %.1fx (target >= 3); "
                 "ours/raw = %.1fx (target <= 3)\n",
-                read, r.CpuTime("BM_ReadMapFile"), r.Time("BM_ReadNaiveGetlineStoi") / read,
-                read / r.Time("BM_ReadRawBytes"));
+                read, r.cpuTime("BM_ReadMapFile"), r.time("BM_ReadNaiveGetlineStoi") / read,
+                read / r.time("BM_ReadRawBytes"));
     std::printf("WriteMapFile (format + write): %.2f ms, CPU %.2f ms (target <= 5); fprintf/ours = %.1fx "
                 "(target >= 3); with sync and rename: %.2f ms\n",
-                write, r.CpuTime("BM_WriteMapText"), r.Time("BM_WriteFprintf") / write, r.Time("BM_WriteMapFileWithSync"));
+                write, r.cpuTime("BM_WriteMapText"), r.time("BM_WriteFprintf") / write, r.time("BM_WriteMapFileWithSync"));
 }
 
 int main(int argc, char** argv) {

@@ -142,9 +142,9 @@ BENCHMARK_CAPTURE(BM_Tiled, tmx_to_map, "tinybramble", "world.tmx", "map/out.map
 
 void PrintSummary(const SummaryReporter& r) {
     const auto verdict = [](double ms) { return ms >= 0 && ms < 100 ? "met" : "NOT met"; };
-    const double exportCsv = r.Time("BM_Export/0"), exportZlib = r.Time("BM_Export/2"), import = r.Time("BM_Import");
-    const double render = r.Time("BM_Render"), png = r.Time("BM_RenderToPng/iterations:3");
-    const double tiled = r.Time("BM_Tmxrasterizer/iterations:3");
+    const double exportCsv = r.time("BM_Export/0"), exportZlib = r.time("BM_Export/2"), import = r.time("BM_Import");
+    const double render = r.time("BM_Render"), png = r.time("BM_RenderToPng/iterations:3");
+    const double tiled = r.time("BM_Tmxrasterizer/iterations:3");
     std::printf("\nThe full 400 x 400 default world (target: each well under 100 ms):\n");
     std::printf("  export to TMX, CSV layers      %7.1f ms  %s\n", exportCsv, verdict(exportCsv));
     std::printf("  export to TMX, base64 + zlib   %7.1f ms  %s\n", exportZlib, verdict(exportZlib));
@@ -154,8 +154,8 @@ void PrintSummary(const SummaryReporter& r) {
     if (tiled > 0)
         std::printf("  Tiled's tmxrasterizer, same map to PNG: %.1f ms (%.1fx ours with the PNG)\n", tiled, tiled / png);
 
-    const double peer = r.Time("BM_Tiled/tmx_to_tmx/iterations:10");
-    const double open = r.Time("BM_Tiled/map_to_tmx/iterations:10"), save = r.Time("BM_Tiled/tmx_to_map/iterations:10");
+    const double peer = r.time("BM_Tiled/tmx_to_tmx/iterations:10");
+    const double open = r.time("BM_Tiled/map_to_tmx/iterations:10"), save = r.time("BM_Tiled/tmx_to_map/iterations:10");
     if (peer <= 0 || open <= 0 || save <= 0) return;
     const auto within = [&](double ms) { return ms <= 2 * peer ? "met" : "NOT met"; };
     std::printf("\nTiled on the command line, the same world (target: within 2x of Tiled with the TMX):\n");

@@ -14,7 +14,7 @@ SheetCell FrameCell(const Animation& anim, int i) {
 
 void CutFrame(const SheetCell& cell, platform::Bitmap& target) {
     if (!cell.sheet) {
-        target.SetSize(0, 0);
+        target.setSize(0, 0);
         return;
     }
     CutSheetCell(*cell.sheet, cell.col, cell.row, target);

@@ -11,8 +11,8 @@ namespace {
 class PaintStrokeCommand : public QUndoCommand {
 public:
     PaintStrokeCommand(MapGrid& grid, Stroke stroke) : grid_(grid), stroke_(std::move(stroke)) {}
-    void undo() override { stroke_.Undo(grid_); }
-    void redo() override { stroke_.Redo(grid_); }
+    void undo() override { stroke_.undo(grid_); }
+    void redo() override { stroke_.redo(grid_); }
 
 private:
     MapGrid& grid_;
@@ -64,7 +64,7 @@ void MapDocument::beginStroke(std::optional<GridPoint> cell) {
 void MapDocument::continueStroke(std::optional<GridPoint> cell) {
     if (!painting_ || !unlocked_) return;
     if (cell) {
-        for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell)) stroke_.Paint(grid_, p.x, p.y, brush_);
+        for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell)) stroke_.paint(grid_, p.x, p.y, brush_);
     }
     strokeEnd_ = cell;
 }
@@ -75,7 +75,7 @@ void MapDocument::endStroke() {
 
 void MapDocument::finishStroke() {
     painting_ = false;
-    if (stroke_.Finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(stroke_)));
+    if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(stroke_)));
     stroke_ = {};
 }
 
@@ -122,10 +122,10 @@ void MapDocument::keepEdits() { keptOver_ = MapStamp(mapPath_); }
 
 bool MapDocument::changedOutside() {
     const platform::FileStamp now = platform::StampOf(mapPath_);
-    if (!now.present || now.SameTimeAndSize(onDisk_)) return false;
+    if (!now.present || now.sameTimeAndSize(onDisk_)) return false;
     const platform::FileStamp hashed = MapStamp(mapPath_);
     if (!hashed.present) return false;
-    if (!hashed.SameContent(onDisk_)) return true;
+    if (!hashed.sameContent(onDisk_)) return true;
     onDisk_ = hashed;  // touched, not changed
     return false;
 }
@@ -133,9 +133,9 @@ bool MapDocument::changedOutside() {
 bool MapDocument::changeKept() {
     if (!keptOver_.present) return false;
     // Size and time as they were when the player chose: the same file, as changedOutside judges.
-    if (platform::StampOf(mapPath_).SameTimeAndSize(keptOver_)) return true;
+    if (platform::StampOf(mapPath_).sameTimeAndSize(keptOver_)) return true;
     const platform::FileStamp now = MapStamp(mapPath_);
-    return now.present && now.SameContent(keptOver_);
+    return now.present && now.sameContent(keptOver_);
 }
 
 platform::FileOutcome MapDocument::reload() {

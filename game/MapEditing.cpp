@@ -43,7 +43,7 @@ bool SamePaint(const MapCell& a, const MapCell& b) {
 }
 }  // namespace
 
-bool Stroke::Paint(MapGrid& grid, int column, int row, const Brush& brush) {
+bool Stroke::paint(MapGrid& grid, int column, int row, const Brush& brush) {
     if (!IsOnMap(column, row)) return false;
     const MapCell before = grid.at(column, row);
     PaintCell(grid, column, row, brush);
@@ -54,7 +54,7 @@ bool Stroke::Paint(MapGrid& grid, int column, int row, const Brush& brush) {
     return true;
 }
 
-bool Stroke::Finish() {
+bool Stroke::finish() {
     std::erase_if(changes_, [](const CellChange& c) { return SamePaint(c.before, c.after); });
     changes_.shrink_to_fit();
     indexOfCell_ = {};
@@ -71,11 +71,11 @@ void PutPaint(MapGrid& grid, int x, int y, const MapCell& paint) {
 }
 }  // namespace
 
-void Stroke::Undo(MapGrid& grid) const {
+void Stroke::undo(MapGrid& grid) const {
     for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(grid, it->x, it->y, it->before);
 }
 
-void Stroke::Redo(MapGrid& grid) const {
+void Stroke::redo(MapGrid& grid) const {
     for (const CellChange& c : changes_) PutPaint(grid, c.x, c.y, c.after);
 }
 

@@ -34,14 +34,14 @@ struct CellChange {
 class Stroke {
 public:
     // Paints cell (column, row) with the brush (see PaintCell) and notes the change.
-    bool Paint(MapGrid& grid, int column, int row, const Brush& brush);
+    bool paint(MapGrid& grid, int column, int row, const Brush& brush);
     // Ends the stroke: drops the cells that hold what they held before. Returns whether any
     // cell changed.
-    bool Finish();
+    bool finish();
 
-    const std::vector<CellChange>& Changes() const { return changes_; }
-    void Undo(MapGrid& grid) const;  // every changed cell back to its "before"
-    void Redo(MapGrid& grid) const;  // every changed cell to its "after"
+    const std::vector<CellChange>& changes() const { return changes_; }
+    void undo(MapGrid& grid) const;  // every changed cell back to its "before"
+    void redo(MapGrid& grid) const;  // every changed cell to its "after"
 
 private:
     std::vector<CellChange> changes_;

@@ -32,7 +32,7 @@ public:
     // Cells noted one by one since the last wholesale change; past this many, it is all of them.
     static constexpr std::size_t kChangesNoted = 4096;
 
-    MapGrid() : columns_(kMapWidth, Filled(kDefaultCell)) {}
+    MapGrid() : columns_(kMapWidth, filled(kDefaultCell)) {}
 
     // Cell (x, y), which must lie on the map (IsOnMap).
     const MapCell& at(int x, int y) const {
@@ -54,7 +54,7 @@ public:
         return columns_;
     }
     // Every cell holds `cell`.
-    void fill(const MapCell& cell) { std::ranges::fill(editColumns(), Filled(cell)); }
+    void fill(const MapCell& cell) { std::ranges::fill(editColumns(), filled(cell)); }
     // Calls change(cell) on every cell, column by column.
     template <class Change>
     void editEvery(Change change) {
@@ -82,7 +82,7 @@ public:
     friend bool operator==(const MapGrid& a, const MapGrid& b) { return a.columns_ == b.columns_; }
 
 private:
-    static Column Filled(const MapCell& cell) {
+    static Column filled(const MapCell& cell) {
         Column column;
         column.fill(cell);
         return column;

@@ -34,7 +34,7 @@ RoutePlanner::RoutePlanner() = default;
 
 RoutePlanner::~RoutePlanner() = default;
 
-void RoutePlanner::NextStamp() {
+void RoutePlanner::nextStamp() {
     if (++stamp_ == 0) {
         // After 2^32 calls old entries could match again: start afresh.
         std::memset(visited_.get(), 0, sizeof(std::uint32_t) * (kMapWidth + 1) * (kMapHeight + 1));
@@ -42,7 +42,7 @@ void RoutePlanner::NextStamp() {
     }
 }
 
-std::span<const Direction> RoutePlanner::TracePath(int targetNode) {
+std::span<const Direction> RoutePlanner::tracePath(int targetNode) {
     // Each node's parent has a smaller index, so the chain from node <= 4096 has at most 4096 moves.
     path_.clear();
     for (int n = targetNode; nodes_[n].parent != -1; n = nodes_[n].parent)
@@ -51,7 +51,7 @@ std::span<const Direction> RoutePlanner::TracePath(int targetNode) {
     return path_;
 }
 
-std::optional<std::span<const Direction>> RoutePlanner::FindPath(const MapGrid& grid, int sx, int sy, int tx,
+std::optional<std::span<const Direction>> RoutePlanner::findPath(const MapGrid& grid, int sx, int sy, int tx,
                                                                  int ty) {
     nodesRecorded_ = 0;
     if (!IsOnMap(sx, sy) || !IsOnMap(tx, ty)) return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<std::span<const Direction>> RoutePlanner::FindPath(const MapGrid& 
         visited_ = std::make_unique<std::uint32_t[][kMapHeight + 1]>(kMapWidth + 1);
         path_.reserve(kRouteNodeCapacity);
     }
-    NextStamp();
+    nextStamp();
 
     Node* const nodes = nodes_.get();
     auto* const visited = visited_.get();
@@ -91,7 +91,7 @@ std::optional<std::span<const Direction>> RoutePlanner::FindPath(const MapGrid& 
         if ((y > 0 && record(x, y - 1, 0)) || (x > 0 && record(x - 1, y, 1)) ||
             (x < kMapWidth - 1 && record(x + 1, y, 2)) || (y < kMapHeight - 1 && record(x, y + 1, 3))) {
             nodesRecorded_ = count + 1;
-            return TracePath(count);
+            return tracePath(count);
         }
         ++head;
         if (head >= kRouteNodeLimit || count >= kRouteNodeLimit || head >= count) break;
@@ -108,7 +108,7 @@ bool PlanRoute(World& world, RoutePlanner& planner, int index, int tx, int ty) {
 
     // Only PlanRoute writes the route target, always a map cell; a start put elsewhere by hand
     // finds no path, like an unreachable target.
-    const auto path = planner.FindPath(world.grid, c.routeTargetX, c.routeTargetY, tx, ty);
+    const auto path = planner.findPath(world.grid, c.routeTargetX, c.routeTargetY, tx, ty);
     if (!path) return Fail(c, tx, ty);
     c.routeTargetX = tx;
     c.routeTargetY = ty;

@@ -37,11 +37,11 @@ public:
     // were recorded and neighbours tried up, left, right, down. Nothing when either cell lies off
     // the map or the search fails (target blocked, enclosed, or beyond the node limit: about 45
     // moves on open ground). The path lives in the planner until its next search.
-    std::optional<std::span<const Direction>> FindPath(const MapGrid& grid, int sx, int sy, int tx, int ty);
+    std::optional<std::span<const Direction>> findPath(const MapGrid& grid, int sx, int sy, int tx, int ty);
 
     // Nodes the last search recorded, the target's node included (0 when the last call ran
     // no search). Never above kRouteNodeCapacity.
-    int NodesRecorded() const { return nodesRecorded_; }
+    int nodesRecorded() const { return nodesRecorded_; }
 
 private:
     struct Node {
@@ -51,8 +51,8 @@ private:
         std::int32_t parent;  // node it was reached from; -1 for the start
     };
 
-    void NextStamp();
-    std::span<const Direction> TracePath(int targetNode);
+    void nextStamp();
+    std::span<const Direction> tracePath(int targetNode);
 
     std::unique_ptr<Node[]> nodes_;
     // A cell is visited in the current search exactly when its entry equals stamp_. The stamp

@@ -11,7 +11,7 @@ namespace {
 platform::FileOutcome LoadSheet(SpriteSheet& sheet, const char* family, int width, int height) {
     sheet.cellWidth = width;
     sheet.cellHeight = height;
-    return sheet.bitmap.Load(platform::ImagePath(std::string(family) + "_0.bmp"));
+    return sheet.bitmap.load(platform::ImagePath(std::string(family) + "_0.bmp"));
 }
 }  // namespace
 

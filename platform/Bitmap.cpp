@@ -174,7 +174,7 @@ FileOutcome LoadPicture(const std::string& path, QImage& picture) {
     return file.outcome;
 }
 
-FileOutcome Bitmap::Load(const std::string& path) {
+FileOutcome Bitmap::load(const std::string& path) {
     QImage loaded;
     FileOutcome outcome = LoadPicture(path, loaded);
     if (outcome.ok()) image_ = loaded.convertToFormat(kFormat);
@@ -182,36 +182,36 @@ FileOutcome Bitmap::Load(const std::string& path) {
 }
 
 
-void Bitmap::SetSize(int width, int height) {
-    width = std::max(0, width);
-    height = std::max(0, height);
-    if (width == Width() && height == Height() && !image_.isNull()) return;
-    QImage resized(width, height, kFormat);
+void Bitmap::setSize(int newWidth, int newHeight) {
+    newWidth = std::max(0, newWidth);
+    newHeight = std::max(0, newHeight);
+    if (newWidth == width() && newHeight == height() && !image_.isNull()) return;
+    QImage resized(newWidth, newHeight, kFormat);
     resized.fill(ToRgb(kWhite));
-    const int w = std::min(width, Width()), h = std::min(height, Height());
+    const int w = std::min(newWidth, width()), h = std::min(newHeight, height());
     for (int y = 0; y < h; ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w,
                     reinterpret_cast<QRgb*>(resized.scanLine(y)));
     image_ = std::move(resized);
 }
 
-Color Bitmap::Pixel(int x, int y) const {
+Color Bitmap::pixel(int x, int y) const {
     return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
-void Bitmap::SetPixel(int x, int y, Color c) { reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(c); }
+void Bitmap::setPixel(int x, int y, Color c) { reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(c); }
 
-void Bitmap::Fill(Color c) {
+void Bitmap::fill(Color c) {
     if (!image_.isNull()) image_.fill(ToRgb(c));
 }
 
-void Bitmap::CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
+void Bitmap::copyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
     if (w <= 0 || h <= 0 || image_.isNull()) return;
     const QRgb missing = ToRgb(kMissingPixelColor);
-    const int width = Width(), height = Height(), srcWidth = src.Width(), srcHeight = src.Height();
+    const int ownWidth = width(), ownHeight = height(), srcWidth = src.width(), srcHeight = src.height();
     // Columns i of the copy that land inside the target, and those that read inside the source.
     const long long i0 = std::max(0LL, -static_cast<long long>(dx));
-    const long long i1 = std::min(static_cast<long long>(w), static_cast<long long>(width) - dx);
+    const long long i1 = std::min(static_cast<long long>(w), static_cast<long long>(ownWidth) - dx);
     if (i0 >= i1) return;
     const long long s0 = std::clamp(-static_cast<long long>(sx), i0, i1);
     const long long s1 = std::clamp(static_cast<long long>(srcWidth) - sx, s0, i1);
@@ -219,7 +219,7 @@ void Bitmap::CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, i
     const ConstRows srcRows(src.image_);
     for (int j = 0; j < h; ++j) {
         const long long ty = static_cast<long long>(dy) + j, syj = static_cast<long long>(sy) + j;
-        if (ty < 0 || ty >= height) continue;
+        if (ty < 0 || ty >= ownHeight) continue;
         // Pointers are formed only inside the rows: dx and sx may lie far outside.
         QRgb* out = rows[int(ty)];
         const long long at = dx;
@@ -234,14 +234,14 @@ void Bitmap::CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, i
     }
 }
 
-void Bitmap::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
-    const int dw = dest.Width(), dh = dest.Height(), sw = source.Width(), sh = source.Height();
+void Bitmap::copyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
+    const int dw = dest.width(), dh = dest.height(), sw = source.width(), sh = source.height();
     if (dw <= 0 || dh <= 0 || image_.isNull()) return;
     // Every tile is copied at its own size: that is a plain copy.
-    if (sw == dw && sh == dh) return CopyFrom(dest.left, dest.top, dw, dh, src, source.left, source.top);
+    if (sw == dw && sh == dh) return copyFrom(dest.left, dest.top, dw, dh, src, source.left, source.top);
     const QRgb missing = ToRgb(kMissingPixelColor);
-    const int width = Width(), height = Height(), srcWidth = src.Width(), srcHeight = src.Height();
-    const int i0 = std::max(0, -dest.left), i1 = std::min(dw, width - dest.left);
+    const int ownWidth = width(), ownHeight = height(), srcWidth = src.width(), srcHeight = src.height();
+    const int i0 = std::max(0, -dest.left), i1 = std::min(dw, ownWidth - dest.left);
     if (i0 >= i1) return;
     // The source column of every target column, or -1 where it falls outside the source.
     thread_local std::vector<int> columns;
@@ -256,7 +256,7 @@ void Bitmap::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
     const ConstRows srcRows(src.image_);
     for (int j = 0; j < dh; ++j) {
         const int ty = dest.top + j;
-        if (ty < 0 || ty >= height) continue;
+        if (ty < 0 || ty >= ownHeight) continue;
         QRgb* out = rows[ty];
         const long long syj = sh > 0 ? source.top + static_cast<long long>(j) * sh / dh : -1;
         if (syj < 0 || syj >= srcHeight) {
@@ -279,11 +279,11 @@ void Bitmap::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
     }
 }
 
-void Bitmap::Draw(int x, int y, const Bitmap& src) {
-    if (src.Empty()) return;
-    const QRgb key = reinterpret_cast<const QRgb*>(src.image_.constScanLine(src.Height() - 1))[0];
-    const int x0 = std::max(0, -x), x1 = std::min(src.Width(), Width() - x);
-    const int y0 = std::max(0, -y), y1 = std::min(src.Height(), Height() - y);
+void Bitmap::draw(int x, int y, const Bitmap& src) {
+    if (src.empty()) return;
+    const QRgb key = reinterpret_cast<const QRgb*>(src.image_.constScanLine(src.height() - 1))[0];
+    const int x0 = std::max(0, -x), x1 = std::min(src.width(), width() - x);
+    const int y0 = std::max(0, -y), y1 = std::min(src.height(), height() - y);
     if (x0 >= x1 || y0 >= y1) return;
     const Rows rows(image_);
     const ConstRows srcRows(src.image_);
@@ -295,7 +295,7 @@ void Bitmap::Draw(int x, int y, const Bitmap& src) {
     }
 }
 
-QRect Bitmap::DrawText(int x, int y, std::string_view big5Text) {
+QRect Bitmap::drawText(int x, int y, std::string_view big5Text) {
     if (image_.isNull()) return {};
     FontEntry& font = CachedFont(canvas);
     const LaidOutText& text = CachedText(font, big5Text);
@@ -310,25 +310,25 @@ QRect Bitmap::DrawText(int x, int y, std::string_view big5Text) {
         return reach;
     }
     // 64-bit sums: a label may be placed far outside.
-    const long long width = Width(), height = Height();
+    const long long ownWidth = width(), ownHeight = height();
     const auto clip = [](long long v, long long limit) { return int(std::clamp(v, 0LL, limit)); };
     const Rows rows(image_);
     if (canvas.brushStyle == BrushStyle::Solid) {
         const QRgb brush = ToRgb(canvas.brushColor);
-        const int left = clip(x, width), right = clip(static_cast<long long>(x) + text.width, width);
-        const int top = clip(y, height), bottom = clip(static_cast<long long>(y) + font.metrics.height(), height);
+        const int left = clip(x, ownWidth), right = clip(static_cast<long long>(x) + text.width, ownWidth);
+        const int top = clip(y, ownHeight), bottom = clip(static_cast<long long>(y) + font.metrics.height(), ownHeight);
         for (int row = top; row < bottom && left < right; ++row) std::fill(rows[row] + left, rows[row] + right, brush);
     }
     for (const TextRun& run : text.runs) {
         const long long row = static_cast<long long>(y) + run.y;
-        if (row < 0 || row >= height) continue;
-        const int left = clip(static_cast<long long>(x) + run.x0, width), right = clip(static_cast<long long>(x) + run.x1, width);
+        if (row < 0 || row >= ownHeight) continue;
+        const int left = clip(static_cast<long long>(x) + run.x0, ownWidth), right = clip(static_cast<long long>(x) + run.x1, ownWidth);
         if (left < right) std::fill(rows[int(row)] + left, rows[int(row)] + right, pen);
     }
     return reach;
 }
 
-int Bitmap::LineHeight() const { return CachedFont(canvas).metrics.height(); }
+int Bitmap::lineHeight() const { return CachedFont(canvas).metrics.height(); }
 
 
 }  // namespace platform

@@ -32,8 +32,8 @@ struct CanvasState {
 
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
 };
 
 // Reads a BMP picture from a regular file only (see ReadRegularFile) into `picture`, which stays
@@ -49,36 +49,36 @@ public:
     Bitmap(int width, int height, Color fill = kWhite);
 
     // Loads a BMP file; the bitmap is unchanged unless the outcome is Done.
-    FileOutcome Load(const std::string& path);
+    FileOutcome load(const std::string& path);
 
-    void SetSize(int width, int height);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
-    bool Empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
+    void setSize(int width, int height);
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    bool empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
 
-    Color Pixel(int x, int y) const;       // x, y must lie inside
-    void SetPixel(int x, int y, Color c);  // x, y must lie inside
-    void Fill(Color c);
+    Color pixel(int x, int y) const;       // x, y must lie inside
+    void setPixel(int x, int y, Color c);  // x, y must lie inside
+    void fill(Color c);
 
     // Plain copy of w x h pixels from (sx, sy) of src to (dx, dy); parts of the source
     // outside src read as kMissingPixelColor, parts of the target outside are clipped.
-    void CopyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy);
+    void copyFrom(int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy);
     // Stretched copy without smoothing (nearest neighbour); an empty source rectangle
     // fills the target rectangle with kMissingPixelColor.
-    void CopyRect(const Rect& dest, const Bitmap& src, const Rect& source);
+    void copyRect(const Rect& dest, const Bitmap& src, const Rect& source);
     // Draws src at (x, y); pixels of src's bottom-left colour stay transparent.
-    void Draw(int x, int y, const Bitmap& src);
+    void draw(int x, int y, const Bitmap& src);
 
     // Text in Big5 bytes, drawn top-left aligned with the canvas state. Returns a rectangle that
     // holds every pixel it set (none without a picture).
-    QRect DrawText(int x, int y, std::string_view big5Text);
+    QRect drawText(int x, int y, std::string_view big5Text);
     // The height of a line of text in the canvas's font, whatever the text.
-    int LineHeight() const;
+    int lineHeight() const;
 
     CanvasState canvas;
 
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
 
 private:
     QImage image_;

@@ -121,9 +121,9 @@ PadButtons StickDirections::after(double x, double y, PadButtons before) const {
     return held;
 }
 
-void GamePads::DisableAll() { AllDisabled() = true; }
+void GamePads::disableAll() { AllDisabled() = true; }
 
-void GamePads::WatchChangesOf(std::int32_t instance, int descriptor) {
+void GamePads::watchChangesOf(std::int32_t instance, int descriptor) {
     if (descriptor < 0)
         NamedDescriptors().erase(instance);
     else

@@ -63,12 +63,12 @@ public:
 
     // From now on, pads made are never started (`tinybramble --no-game-controllers`): for a device
     // the system takes for a pad that is none, and to measure what the pads cost.
-    static void DisableAll();
+    static void disableAll();
 
     // A pad without a device file (SDL's virtual pads) is read every kPollMs. Whoever drives one
     // may instead name a descriptor that becomes readable whenever the pad changes, as a device
     // file does; the pads watch a copy of it. -1 forgets it.
-    static void WatchChangesOf(std::int32_t instance, int descriptor);
+    static void watchChangesOf(std::int32_t instance, int descriptor);
 
     // Whether SDL's game controllers could be started; without them, no pad ever plays.
     bool available() const { return available_; }

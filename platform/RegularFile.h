@@ -31,10 +31,10 @@ struct FileStamp {
     std::int64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds since the epoch
     std::string hash;           // HashOf the bytes; empty unless asked for (or not present)
-    bool SameTimeAndSize(const FileStamp& other) const {
+    bool sameTimeAndSize(const FileStamp& other) const {
         return present == other.present && size == other.size && modified == other.modified;
     }
-    bool SameContent(const FileStamp& other) const {
+    bool sameContent(const FileStamp& other) const {
         return present == other.present && size == other.size && hash == other.hash;
     }
 };

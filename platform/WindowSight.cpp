@@ -16,12 +16,12 @@ WindowSight::~WindowSight() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool WindowSight::CanBeSeen() const {
+bool WindowSight::canBeSeen() const {
     return window_ && window_->isVisible() && window_->visibility() != QWindow::Minimized && window_->isExposed() &&
            !covered_;
 }
 
-void WindowSight::Watch(QWindow* window) {
+void WindowSight::watch(QWindow* window) {
     window_ = window;
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!window || !x11 || !x11->connection()) return;

@@ -17,8 +17,8 @@ public:
 
     // Follows `window` from now on: call it whenever the window may have a new native window
     // (when it is shown). Null follows none.
-    void Watch(QWindow* window);
-    bool CanBeSeen() const;
+    void watch(QWindow* window);
+    bool canBeSeen() const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -74,7 +74,7 @@ bool IsReservedPadButton(PadButton button) {
                                [&](const ActionRow& row) { return !row.rebindable && row.pad == button; });
 }
 
-Bindings Bindings::Defaults() {
+Bindings Bindings::defaults() {
     Bindings b;
     for (const ActionRow& row : kActionTable) {
         for (QKeyCombination key : row.keys)
@@ -136,8 +136,8 @@ BindResult Bindings::bindPadButton(Action action, PadButton button, bool swap) {
     return {BindOutcome::Bound, owner};
 }
 
-Bindings Bindings::Load() {
-    Bindings b = Defaults();
+Bindings Bindings::load() {
+    Bindings b = defaults();
     const QVariant version = platform::ReadSetting(kVersionKey);
     if (!version.isValid()) return b;  // nothing chosen yet
     if (version.toString() != QString::number(kBindingsVersion)) {

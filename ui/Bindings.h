@@ -42,7 +42,7 @@ struct BindResult {
 
 class Bindings {
 public:
-    static Bindings Defaults();
+    static Bindings defaults();
 
     const std::vector<QKeyCombination>& keys(Action action) const { return keys_[std::size_t(action)]; }
     std::optional<platform::PadButton> padButton(Action action) const { return pad_[std::size_t(action)]; }
@@ -60,7 +60,7 @@ public:
 
     // Reads the bindings kept in the settings file; what cannot be read is its default, each such
     // entry said once on the terminal.
-    static Bindings Load();
+    static Bindings load();
     // What the settings file must change to keep these bindings where it kept `before`: only the
     // actions whose keys or button differ, so another copy's choices for the rest stay.
     platform::SettingsChanges changesFrom(const Bindings& before) const;

@@ -82,7 +82,7 @@ MainWindow::MainWindow(game::Game& game, WindowState& state, const Bindings& bin
     // 2. The view panel; its OpenGL context comes with prepareView.
     c_.viewPanel = Named(new view::ViewPanel(this), "viewPanel");
     c_.viewPanel->setGeometry(5, 140, 512, 512);
-    c_.viewPanel->SetRenderCallback(&view::RenderScene);
+    c_.viewPanel->setRenderCallback(&view::RenderScene);
 
     // 3. The panel's mouse goes to the editor.
     connect(c_.viewPanel, &view::ViewPanel::mousePressed, this,
@@ -115,7 +115,7 @@ MainWindow::MainWindow(game::Game& game, WindowState& state, const Bindings& bin
     c_.chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(play().chatEntry())));
     if (state_.chatOpen) openChat(Qt::LeftButton);
     chatButtonPress_ = Qt::NoButton;
-    c_.viewPanel->SetTiltAngle(state_.tilt);
+    c_.viewPanel->setTiltAngle(state_.tilt);
     if (!state_.selectionFrame.isEmpty()) c_.selectionFrame->setGeometry(state_.selectionFrame);
 }
 
@@ -224,7 +224,7 @@ void MainWindow::buildEditor() {
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
     connect(c_.tiltButton, &QPushButton::clicked, this, [this] {
         view::TiltView(*c_.viewPanel);
-        state_.tilt = c_.viewPanel->TiltAngle();
+        state_.tilt = c_.viewPanel->tiltAngle();
     });
     connect(c_.routeButton, &QPushButton::clicked, &play(), &game::PlaySession::routePlayerToMarker);
     connect(c_.walkDownButton, &QPushButton::clicked, &play(), &game::PlaySession::walkPlayerDown);
@@ -237,8 +237,8 @@ void MainWindow::drawPalette() {
     // The palette's picture has the control's size and shows the sheet's top-left part once.
     platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::kWhite);
     const platform::Bitmap& sheet = game_.world().terrainSheets[0].bitmap;
-    palette.CopyFrom(0, 0, std::min(kPaletteWidth, sheet.Width()), std::min(kPaletteHeight, sheet.Height()), sheet, 0, 0);
-    c_.palette->setPixmap(QPixmap::fromImage(palette.Image()));
+    palette.copyFrom(0, 0, std::min(kPaletteWidth, sheet.width()), std::min(kPaletteHeight, sheet.height()), sheet, 0, 0);
+    c_.palette->setPixmap(QPixmap::fromImage(palette.image()));
 }
 
 void MainWindow::retranslate() {
@@ -312,7 +312,7 @@ void MainWindow::showBrush() {
     QImage preview(game::kTerrainCellSize, game::kTerrainCellSize, QImage::Format_RGB32);
     preview.fill(Qt::white);
     QPainter painter(&preview);
-    if (!cell.Empty()) painter.drawImage(0, 0, cell.Image());
+    if (!cell.empty()) painter.drawImage(0, 0, cell.image());
     painter.end();
     c_.brushPreview->setPixmap(QPixmap::fromImage(preview));
     c_.brushPreview->repaint();
@@ -323,7 +323,7 @@ void MainWindow::startGame(const std::string& big5Nickname, int kind) {
     resumeGame();
 }
 
-void MainWindow::prepareView() { c_.viewPanel->SetupGL(); }
+void MainWindow::prepareView() { c_.viewPanel->setupGL(); }
 
 void MainWindow::resumeGame() {
     prepareView();

@@ -35,7 +35,7 @@ void KeepOver(QWidget& window, QWidget& game) {
 }  // namespace
 
 Session::Session() {
-    pads_.setDeadZone(SettingsWindow::KeptDeadZone());
+    pads_.setDeadZone(SettingsWindow::keptDeadZone());
     rebuildSoon_.setSingleShot(true);
     connect(&rebuildSoon_, &QTimer::timeout, this, &Session::rebuildWindows);
 }
@@ -51,7 +51,7 @@ void Session::destroyWindows() {
     loginDialog_.reset();
 }
 
-bool Session::Create(const std::string& mapPath, DisplayChoice display) {
+bool Session::create(const std::string& mapPath, DisplayChoice display) {
     display_ = display;
     platform::SetDisplayScale(display_.scale);
     // The pictures are read while the login dialog is made (its fonts take the longest).
@@ -231,7 +231,7 @@ void Session::setClock(platform::Clock clock) {
     if (loop_) loop_->setClock(clock_);
 }
 
-void Session::Start() {
+void Session::start() {
     loginDialog_->show();
     loginDialog_->activateWindow();
 }

@@ -35,9 +35,9 @@ public:
     // A sprite sheet that cannot be loaded is shown in an error box, the login dialog is destroyed
     // and the result is false. The windows are made at the display's scale; full screen starts with
     // the game. The map file at mapPath is read, and the main window made, by finishStart.
-    bool Create(const std::string& mapPath, DisplayChoice display = {});
+    bool create(const std::string& mapPath, DisplayChoice display = {});
     // Shows the login dialog. Once it is painted, finishStart follows.
-    void Start();
+    void start();
     // What the login dialog does not need, done once it is on screen, and before a login at the
     // latest: the map file is read (one that is there but cannot be read is shown in an error box,
     // and the game goes on with a blank map), then the main window is made, hidden, and its view
@@ -116,7 +116,7 @@ private:
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     platform::Clock clock_ = &platform::MillisecondsSinceBoot;
-    Bindings bindings_ = Bindings::Load();
+    Bindings bindings_ = Bindings::load();
     platform::GamePads pads_{platform::GamePads::Start::Later};  // once the login dialog is on screen
     PadControl padControl_{pads_, clock_};
     DisplayChoice display_;

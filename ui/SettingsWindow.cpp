@@ -95,7 +95,7 @@ QString KeyName(QKeyCombination key) {
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-double SettingsWindow::KeptDeadZone() {
+double SettingsWindow::keptDeadZone() {
     bool ok = false;
     const double kept = platform::ReadSetting(kDeadZoneKey).toDouble(&ok);
     return ok && kept >= 0.1 && kept <= 0.9 ? kept : platform::StickDirections().deadZone;
@@ -296,7 +296,7 @@ void SettingsWindow::finishPadCapture(PadButton button) {
 void SettingsWindow::restoreDefaults() {
     // One write for all of it: the bindings that differ and the dead zone.
     const Bindings before = bindings_;
-    bindings_ = Bindings::Defaults();
+    bindings_ = Bindings::defaults();
     platform::SettingsChanges changes = bindings_.changesFrom(before);
     changes.emplace_back(kDeadZoneKey, platform::StickDirections().deadZone);
     {

@@ -61,7 +61,7 @@ public:
     void padReleased(platform::PadButton) override {}
 
     // The dead zone kept in the settings file (0.35 when none is).
-    static double KeptDeadZone();
+    static double keptDeadZone();
 
 signals:
     void scaleChosen(qreal scale);

@@ -64,8 +64,8 @@ int RunApplication(QApplication& app, const std::string& mapPath, const DisplayC
     app.setQuitOnLastWindowClosed(false);
     try {
         Session session;
-        if (session.Create(mapPath, display)) {
-            session.Start();
+        if (session.create(mapPath, display)) {
+            session.start();
             app.exec();
         }
     } catch (...) {

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    if (!line.gameControllers) platform::GamePads::DisableAll();
+    if (!line.gameControllers) platform::GamePads::disableAll();
     const platform::FontConfigurationReader fonts;
     ui::GameApplication app(argc, argv);
     display.reset();  // Qt is connected now

@@ -7,7 +7,7 @@ namespace view {
 
 void FrameTick(FrameLoop& loop, game::PlaySession& play, ViewPanel& panel) {
     const std::uint32_t now = loop.clock();
-    if (!panel.IsSeen()) {
+    if (!panel.isSeen()) {
         // Nobody can see the view: the world keeps its time, and nothing is drawn. The gap still
         // counts from the last composition, so the first tick in sight composes.
         play.advanceActors(now);
@@ -15,11 +15,11 @@ void FrameTick(FrameLoop& loop, game::PlaySession& play, ViewPanel& panel) {
     }
     if (platform::TicksElapsed(now, loop.lastComposeTick, kComposeInterval)) {
         const game::ActorPass& actors = play.advanceActors(now);
-        panel.RefreshTexture(ComposeScene(play.world(), actors, loop.composer, *panel.GetSceneBitmap()));
+        panel.refreshTexture(ComposeScene(play.world(), actors, loop.composer, *panel.getSceneBitmap()));
         // Read after the work, so the gap is measured from the end of this composition.
         loop.lastComposeTick = loop.clock();
     }
-    panel.PresentFrame();
+    panel.presentFrame();
 }
 
 }  // namespace view

@@ -14,7 +14,7 @@ PickResult PickPoint(ViewPanel& panel, int x, int y) {
     PickResult result;
     // The mouse keeps sending points while a drag leaves the panel: the depth buffer has no
     // pixel for them, and before the first frame it holds nothing worth reading.
-    if (!panel.IsGLReady() || !panel.HasRenderedFrame()) return result;
+    if (!panel.isGLReady() || !panel.hasRenderedFrame()) return result;
     if (x < 0 || y < 0 || x >= panel.width() || y >= panel.height()) return result;
 
     if (!panel.makeCurrent()) return result;
@@ -64,8 +64,8 @@ std::optional<game::GridPoint> ScreenToCell(ViewPanel& panel, const game::World&
     // The background unprojects onto the far plane, dozens of cells away: with the view near
     // the bottom or right of the map that could still be a map cell, so it maps to none.
     if (!p.valid || !p.onSquare) return std::nullopt;
-    const platform::Bitmap* scene = panel.GetSceneBitmap();
-    return ModelPointToCell(p.x, p.y, scene->Width(), scene->Height(), world.viewX, world.viewY, world.tileWidth,
+    const platform::Bitmap* scene = panel.getSceneBitmap();
+    return ModelPointToCell(p.x, p.y, scene->width(), scene->height(), world.viewX, world.viewY, world.tileWidth,
                             world.tileHeight);
 }
 

@@ -36,7 +36,7 @@ void NoteOverlay(SceneComposer::Drawn& drawn, const DrawnSprite& sprite, std::st
 }
 
 DrawnSprite SpriteOf(const game::SheetCell& frame, const QRect& bounds) {
-    return {bounds, frame.sheet, frame.sheet ? frame.sheet->bitmap.Image().cacheKey() : 0, frame.col, frame.row};
+    return {bounds, frame.sheet, frame.sheet ? frame.sheet->bitmap.image().cacheKey() : 0, frame.col, frame.row};
 }
 
 // Draws object kind objectId on map cell (x, y) of the view as the actor pass noted it: the older
@@ -49,9 +49,9 @@ DrawnSprite DrawMapObject(const Drawing& d, int objectId, int x, int y, std::arr
     drawnKind[std::size_t(objectId)] = true;
     game::CutFrame(frame, d.sprite);
     const int left = (x - d.actors.viewX) * d.world.tileWidth;
-    const int top = (y - d.actors.viewY + 1) * d.world.tileHeight - d.sprite.Height();
-    d.scene.Draw(left, top, d.sprite);
-    return SpriteOf(frame, QRect(left, top, d.sprite.Width(), d.sprite.Height()));
+    const int top = (y - d.actors.viewY + 1) * d.world.tileHeight - d.sprite.height();
+    d.scene.draw(left, top, d.sprite);
+    return SpriteOf(frame, QRect(left, top, d.sprite.width(), d.sprite.height()));
 }
 
 void DrawTerrainAndObjects(const Drawing& d) {
@@ -65,11 +65,11 @@ void DrawTerrainAndObjects(const Drawing& d) {
             const game::MapCell& cell = world.grid.at(x, y);
             const platform::Rect dest{(x - viewX) * tw, (y - viewY) * th, (x - viewX + 1) * tw, (y - viewY + 1) * th};
             if (cell.tileSheet < std::size(world.terrainSheets)) {
-                const platform::Bitmap& tile = d.tiles.Tile(world, cell.tileSheet, cell.tileCol, cell.tileRow);
-                scene.CopyFrom(dest.left, dest.top, tw, th, tile, 0, 0);
+                const platform::Bitmap& tile = d.tiles.tile(world, cell.tileSheet, cell.tileCol, cell.tileRow);
+                scene.copyFrom(dest.left, dest.top, tw, th, tile, 0, 0);
             } else {
                 // A sheet the world does not have: the same fill as a tile outside its sheet.
-                scene.CopyRect(dest, d.sprite, platform::Rect{});
+                scene.copyRect(dest, d.sprite, platform::Rect{});
             }
             d.drawn.objects.push_back(cell.objectId == -1 ? DrawnSprite{} : DrawMapObject(d, cell.objectId, x, y, drawnKind));
         }
@@ -86,12 +86,12 @@ void DrawNameLabel(const Drawing& d, const game::ShownCharacter& c, int frameHei
     const int Y = (c.cellY - viewY + 1) * world.tileHeight - frameHeight - 18;
     scene.canvas.brushStyle = platform::BrushStyle::None;
     scene.canvas.fontColor = platform::kYellow;
-    QRect bounds = scene.DrawText(X + 1, Y, c.name);
-    bounds |= scene.DrawText(X, Y + 1, c.name);
-    bounds |= scene.DrawText(X - 1, Y, c.name);
-    bounds |= scene.DrawText(X, Y - 1, c.name);
+    QRect bounds = scene.drawText(X + 1, Y, c.name);
+    bounds |= scene.drawText(X, Y + 1, c.name);
+    bounds |= scene.drawText(X - 1, Y, c.name);
+    bounds |= scene.drawText(X, Y - 1, c.name);
     scene.canvas.fontColor = platform::kBlue;
-    bounds |= scene.DrawText(X, Y, c.name);
+    bounds |= scene.drawText(X, Y, c.name);
     NoteOverlay(d.drawn, {bounds}, c.name, scene.canvas);
 }
 
@@ -106,12 +106,12 @@ void DrawCharacters(const Drawing& d) {
                             c.cellY - viewY < game::kViewRows;
         if (inView) {
             const int left = (c.cellX - viewX) * world.tileWidth + c.offsetX;
-            const int top = (c.cellY - viewY + 1) * world.tileHeight - sprite.Height() + c.offsetY;
-            scene.Draw(left, top, sprite);
-            NoteOverlay(d.drawn, SpriteOf(c.frame, QRect(left, top, sprite.Width(), sprite.Height())));
+            const int top = (c.cellY - viewY + 1) * world.tileHeight - sprite.height() + c.offsetY;
+            scene.draw(left, top, sprite);
+            NoteOverlay(d.drawn, SpriteOf(c.frame, QRect(left, top, sprite.width(), sprite.height())));
         }
         // Labels of characters just outside the view are drawn too, clipped at the scene's edge.
-        if (!c.name.empty()) DrawNameLabel(d, c, sprite.Height());
+        if (!c.name.empty()) DrawNameLabel(d, c, sprite.height());
     }
 }
 
@@ -120,7 +120,7 @@ void DrawChatLines(const Drawing& d) {
     scene.canvas.fontSize = kChatFontSize;
     for (int i = 0; i < kChatLinesShown && i < int(d.world.chatLog.size()); ++i) {
         const std::string& line = d.world.chatLog[std::size_t(i)];
-        const QRect bounds = scene.DrawText(kChatLeft, kChatTop + i * scene.LineHeight(), line);
+        const QRect bounds = scene.drawText(kChatLeft, kChatTop + i * scene.lineHeight(), line);
         NoteOverlay(d.drawn, {bounds}, line, scene.canvas);
     }
 }
@@ -136,8 +136,8 @@ void AddChanges(const World& world, const SceneComposer::Drawn& was, const Scene
     const auto compare = [&](const auto& a, const auto& b) {
         for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
             if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
-            if (i < a.size()) damage.Add(BoundsOf(a[i]));
-            if (i < b.size()) damage.Add(BoundsOf(b[i]));
+            if (i < a.size()) damage.add(BoundsOf(a[i]));
+            if (i < b.size()) damage.add(BoundsOf(b[i]));
         }
     };
     compare(was.objects, now.objects);
@@ -146,29 +146,29 @@ void AddChanges(const World& world, const SceneComposer::Drawn& was, const Scene
     const int rows = std::min(game::kViewRows, game::kMapHeight - now.viewY);
     const QRect terrain(0, 0, std::max(0, columns) * now.tileWidth, std::max(0, rows) * now.tileHeight);
     for (const DrawnSprite& object : now.objects)
-        if (!object.bounds.isEmpty() && !terrain.contains(object.bounds)) damage.Add(object.bounds);
+        if (!object.bounds.isEmpty() && !terrain.contains(object.bounds)) damage.add(object.bounds);
     for (const DrawnThing& thing : now.overlays)
-        if (!thing.sprite.bounds.isEmpty() && !terrain.contains(thing.sprite.bounds)) damage.Add(thing.sprite.bounds);
+        if (!thing.sprite.bounds.isEmpty() && !terrain.contains(thing.sprite.bounds)) damage.add(thing.sprite.bounds);
     // The map's cells written since: their tiles.
     const auto written = world.grid.changesSince(was.mapRevision);
-    if (!written) return damage.AddAll();
+    if (!written) return damage.addAll();
     for (const game::GridPoint& p : *written) {
         const int column = p.x - now.viewX, row = p.y - now.viewY;
         if (column >= 0 && column < game::kViewColumns && row >= 0 && row < game::kViewRows)
-            damage.Add(QRect(column * now.tileWidth, row * now.tileHeight, now.tileWidth, now.tileHeight));
+            damage.add(QRect(column * now.tileWidth, row * now.tileHeight, now.tileWidth, now.tileHeight));
     }
 }
 
 }  // namespace
 
-TileCache::SheetKey TileCache::KeyOf(const World& world, std::uint8_t sheet) {
+TileCache::SheetKey TileCache::keyOf(const World& world, std::uint8_t sheet) {
     const game::SpriteSheet& source = world.terrainSheets[sheet];
-    return {source.bitmap.Image().cacheKey(), source.cellWidth, source.cellHeight, world.tileWidth, world.tileHeight};
+    return {source.bitmap.image().cacheKey(), source.cellWidth, source.cellHeight, world.tileWidth, world.tileHeight};
 }
 
-const platform::Bitmap& TileCache::Tile(const World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row) {
+const platform::Bitmap& TileCache::tile(const World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row) {
     const game::SpriteSheet& source = world.terrainSheets[sheet];
-    const SheetKey key = KeyOf(world, sheet);
+    const SheetKey key = keyOf(world, sheet);
     if (tiles_.size() >= kMaxTiles) tiles_.clear();
     if (!(sheets_[sheet] == key)) {
         std::erase_if(tiles_, [&](const auto& entry) { return entry.first >> 16 == sheet; });
@@ -179,9 +179,9 @@ const platform::Bitmap& TileCache::Tile(const World& world, std::uint8_t sheet, 
     if (added) {
         // Exactly what cutting the cell and stretching it onto the scene gives.
         game::CutSheetCell(source, col, row, cut_);
-        tile.SetSize(world.tileWidth, world.tileHeight);
-        tile.CopyRect(platform::Rect{0, 0, world.tileWidth, world.tileHeight}, cut_,
-                      platform::Rect{0, 0, cut_.Width(), cut_.Height()});
+        tile.setSize(world.tileWidth, world.tileHeight);
+        tile.copyRect(platform::Rect{0, 0, world.tileWidth, world.tileHeight}, cut_,
+                      platform::Rect{0, 0, cut_.width(), cut_.height()});
     }
     return tile;
 }
@@ -195,7 +195,7 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
     now.viewY = actors.viewY;
     now.tileWidth = world.tileWidth;
     now.tileHeight = world.tileHeight;
-    for (std::size_t sheet = 0; sheet < now.terrain.size(); ++sheet) now.terrain[sheet] = TileCache::KeyOf(world, std::uint8_t(sheet));
+    for (std::size_t sheet = 0; sheet < now.terrain.size(); ++sheet) now.terrain[sheet] = TileCache::keyOf(world, std::uint8_t(sheet));
     now.mapRevision = world.grid.revision();
     const Drawing d{world, actors, scene, composer.sprite, composer.tiles, now};
     ++composer.compositions;
@@ -214,11 +214,11 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
 
     now.overlays.resize(now.overlayCount);
 
-    SceneDamage damage(QSize(scene.Width(), scene.Height()));
+    SceneDamage damage(QSize(scene.width(), scene.height()));
     const std::optional<SceneComposer::Drawn>& was = composer.drawn;
     if (!was || was->viewX != now.viewX || was->viewY != now.viewY || was->tileWidth != now.tileWidth ||
         was->tileHeight != now.tileHeight || was->terrain != now.terrain)
-        damage.AddAll();
+        damage.addAll();
     else
         AddChanges(world, *was, now, damage);
     if (composer.drawn)

@@ -26,7 +26,7 @@ namespace view {
 // change.
 class TileCache {
 public:
-    const platform::Bitmap& Tile(const game::World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row);
+    const platform::Bitmap& tile(const game::World& world, std::uint8_t sheet, std::uint8_t col, std::uint8_t row);
 
     // What a sheet's tiles are made from; another key makes them anew.
     struct SheetKey {
@@ -34,7 +34,7 @@ public:
         std::int32_t cellWidth = 0, cellHeight = 0, tileWidth = 0, tileHeight = 0;
         bool operator==(const SheetKey&) const = default;
     };
-    static SheetKey KeyOf(const game::World& world, std::uint8_t sheet);
+    static SheetKey keyOf(const game::World& world, std::uint8_t sheet);
 
 private:
     static constexpr std::size_t kMaxTiles = 4096;  // a map that uses more starts afresh

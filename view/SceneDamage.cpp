@@ -6,24 +6,24 @@ namespace view {
 
 SceneDamage::SceneDamage(QSize scene) : scene_(scene) {}
 
-void SceneDamage::Add(const QRect& area) {
+void SceneDamage::add(const QRect& area) {
     // Kept as they come: a composition adds a few dozen, and only a refresh asks for regions.
     const QRect inside = area.intersected(QRect(QPoint(0, 0), scene_));
     if (!inside.isEmpty()) added_.push_back(inside);
 }
 
-void SceneDamage::AddAll() {
+void SceneDamage::addAll() {
     added_.assign(1, QRect(QPoint(0, 0), scene_));
     if (added_.front().isEmpty()) added_.clear();
 }
 
-bool SceneDamage::Empty() const { return added_.empty(); }
+bool SceneDamage::empty() const { return added_.empty(); }
 
-bool SceneDamage::Holds(QPoint p) const {
+bool SceneDamage::holds(QPoint p) const {
     return std::any_of(added_.begin(), added_.end(), [&](const QRect& area) { return area.contains(p); });
 }
 
-std::vector<QRect> SceneDamage::Regions() const {
+std::vector<QRect> SceneDamage::regions() const {
     const int columns = (scene_.width() + kBlock - 1) / kBlock, rows = (scene_.height() + kBlock - 1) / kBlock;
     std::vector<QRect> blocks(std::size_t(columns) * std::size_t(rows));
     const auto block = [&](int bx, int by) -> QRect& { return blocks[std::size_t(by) * std::size_t(columns) + std::size_t(bx)]; };

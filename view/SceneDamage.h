@@ -15,15 +15,15 @@ public:
     explicit SceneDamage(QSize scene);
 
     // `area`, as far as it lies in the scene.
-    void Add(const QRect& area);
-    void AddAll();
-    bool Empty() const;
+    void add(const QRect& area);
+    void addAll();
+    bool empty() const;
     // Whether scene pixel `p` lies in what was added.
-    bool Holds(QPoint p) const;
+    bool holds(QPoint p) const;
     // Rectangles that do not overlap and hold all that was added, within the scene: for each run of
     // changed blocks along a block row, joined with the run below it when that spans the same
     // blocks, the bounds of what was added to them.
-    std::vector<QRect> Regions() const;
+    std::vector<QRect> regions() const;
 
 private:
     QSize scene_;

@@ -30,7 +30,7 @@ QSurfaceFormat PanelFormat() {
 }  // namespace
 
 ViewPanel::ViewPanel(QWidget* parent) : QWidget(parent) {
-    // The panel is always 512 x 512; having that size from the start lets SetupGL run before the
+    // The panel is always 512 x 512; having that size from the start lets setupGL run before the
     // main window places it.
     resize(kSceneSize, kSceneSize);
     sceneBitmap_ = std::make_unique<platform::Bitmap>(kSceneSize, kSceneSize, platform::kWhite);
@@ -45,7 +45,7 @@ ViewPanel::~ViewPanel() {
     if (context_ && surface_ && context_->makeCurrent(surface_.get())) {
         if (textureId_ != 0) glDeleteTextures(1, &textureId_);
         textureId_ = 0;
-        DeleteFramebuffer();
+        deleteFramebuffer();
         context_->doneCurrent();
     }
     context_.reset();
@@ -60,7 +60,7 @@ bool ViewPanel::makeCurrent() {
     return true;
 }
 
-bool ViewPanel::CreateFramebuffer() {
+bool ViewPanel::createFramebuffer() {
     QOpenGLFunctions* f = context_->functions();
     if (!f->hasOpenGLFeature(QOpenGLFunctions::Framebuffers)) return false;
     f->glGenFramebuffers(1, &framebuffer_);
@@ -78,7 +78,7 @@ bool ViewPanel::CreateFramebuffer() {
     return f->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void ViewPanel::DeleteFramebuffer() {
+void ViewPanel::deleteFramebuffer() {
     QOpenGLFunctions* f = context_->functions();
     f->glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (framebuffer_ != 0) f->glDeleteFramebuffers(1, &framebuffer_);
@@ -87,7 +87,7 @@ void ViewPanel::DeleteFramebuffer() {
     framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
 }
 
-void ViewPanel::SetupGL() {
+void ViewPanel::setupGL() {
     if (glReady_) return;
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(PanelFormat());
@@ -99,9 +99,9 @@ void ViewPanel::SetupGL() {
     if (!surface->isValid()) return;
     context_ = std::move(context);
     surface_ = std::move(surface);
-    if (!makeCurrent() || !CreateFramebuffer()) {
+    if (!makeCurrent() || !createFramebuffer()) {
         if (QOpenGLContext::currentContext() == context_.get()) {
-            DeleteFramebuffer();
+            deleteFramebuffer();
             context_->doneCurrent();
         }
         context_.reset();
@@ -110,7 +110,7 @@ void ViewPanel::SetupGL() {
     }
     glGetIntegerv(GL_DEPTH_BITS, &depthBits_);
 
-    CreateSceneTexture();
+    createSceneTexture();
 
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
@@ -120,7 +120,7 @@ void ViewPanel::SetupGL() {
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
-    SetupProjection();
+    setupProjection();
     glReady_ = true;
 }
 
@@ -161,13 +161,13 @@ void ConvertPixels(std::uint32_t* pixels, int n) {
 }  // namespace
 
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out) {
-    const int w = scene.Width(), h = scene.Height();
+    const int w = scene.width(), h = scene.height();
     out.width = w;
     out.height = h;
     out.bytes.resize(std::size_t(w) * std::size_t(h) * 4u);
     // Bottom row first, red-green-blue-255: the texture's t = 0 is the bottom of the scene.
     for (int y = 0; y < h; ++y)
-        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)),
+        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.image().constScanLine(y)),
                                    reinterpret_cast<std::uint32_t*>(out.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(w), w);
 }
 
@@ -176,10 +176,10 @@ QRect UpdateTextureCopy(const platform::Bitmap& scene, const QRect& area, Textur
     // is neither copied nor uploaded.
     thread_local std::vector<std::uint32_t> line;
     line.resize(std::size_t(area.width()));
-    const int h = scene.Height();
+    const int h = scene.height();
     QRect changed;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.Image().constScanLine(y)) + area.left(), line.data(),
+        ConvertPixels<RgbaBytesOf>(reinterpret_cast<const QRgb*>(scene.image().constScanLine(y)) + area.left(), line.data(),
                                    area.width());
         std::uint32_t* was = reinterpret_cast<std::uint32_t*>(copy.bytes.data()) + std::size_t(h - 1 - y) * std::size_t(copy.width) +
                              std::size_t(area.left());
@@ -194,7 +194,7 @@ QRect UpdateTextureCopy(const platform::Bitmap& scene, const QRect& area, Textur
     return changed;
 }
 
-void ViewPanel::CreateSceneTexture() {
+void ViewPanel::createSceneTexture() {
     CopySceneForTexture(*sceneBitmap_, textureCopy_);
     glGenTextures(1, &textureId_);
     glBindTexture(GL_TEXTURE_2D, textureId_);
@@ -206,7 +206,7 @@ void ViewPanel::CreateSceneTexture() {
     glEnable(GL_TEXTURE_2D);
 }
 
-void ViewPanel::SetupProjection() {
+void ViewPanel::setupProjection() {
     // Panel pixels are framebuffer pixels: the framebuffer object has the panel's 512 x 512
     // whatever the screen's device pixel ratio.
     const int w = width();
@@ -219,16 +219,16 @@ void ViewPanel::SetupProjection() {
     glLoadIdentity();
 }
 
-void ViewPanel::RefreshTexture(const SceneDamage& changed) {
+void ViewPanel::refreshTexture(const SceneDamage& changed) {
     if (!glReady_ || !makeCurrent()) return;
     const platform::Bitmap& scene = *sceneBitmap_;
-    const QRect whole(0, 0, scene.Width(), scene.Height());
+    const QRect whole(0, 0, scene.width(), scene.height());
     std::vector<QRect> regions;
     if (textureCopy_.width != whole.width() || textureCopy_.height != whole.height()) {
         CopySceneForTexture(scene, textureCopy_);
         regions.push_back(whole);
     } else {
-        for (const QRect& region : changed.Regions())
+        for (const QRect& region : changed.regions())
             if (const QRect differs = UpdateTextureCopy(scene, region & whole, textureCopy_); !differs.isEmpty())
                 regions.push_back(differs);
     }
@@ -250,7 +250,7 @@ void ViewPanel::RefreshTexture(const SceneDamage& changed) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-QRect ViewPanel::FramebufferAreaOf(const QRect& texels) const {
+QRect ViewPanel::framebufferAreaOf(const QRect& texels) const {
     const QRect whole(0, 0, kSceneSize, kSceneSize);
     // A frame pixel mixes the two texels nearest to its point of the texture in each direction,
     // and the texture repeats: one texel more all round, and a change at an edge reaches the
@@ -280,7 +280,7 @@ QRect ViewPanel::FramebufferAreaOf(const QRect& texels) const {
     return area.intersected(whole);
 }
 
-void ViewPanel::PresentFrame() {
+void ViewPanel::presentFrame() {
     if (!glReady_ || !makeCurrent()) return;
     const ViewState view{tiltAngle_, size()};
     const bool whole = renderedView_ != view;
@@ -291,7 +291,7 @@ void ViewPanel::PresentFrame() {
     if (whole) areas.push_back(QRect(0, 0, kSceneSize, kSceneSize));
     for (const QRect& texels : unrenderedTexels_) {
         if (whole) break;
-        QRect area = FramebufferAreaOf(texels);
+        QRect area = framebufferAreaOf(texels);
         if (area.isEmpty()) continue;
         for (auto other = areas.begin(); other != areas.end();) {
             if (other->intersects(area.adjusted(-1, -1, 1, 1))) {
@@ -330,10 +330,10 @@ void ViewPanel::PresentFrame() {
     }
     unrenderedTexels_.clear();
     // Read back after all the rendering: the first read waits for it, the others only copy.
-    for (const QRect& area : areas) ReadBack(area);
+    for (const QRect& area : areas) readBack(area);
 }
 
-void ViewPanel::ReadBack(const QRect& area) {
+void ViewPanel::readBack(const QRect& area) {
     // The hand-off to the screen, read into the rows of the picture the area shows in: GL gives
     // the bottom row first, so the area arrives upside down within its rows and is turned over
     // in place. The framebuffer's own byte order reads fastest and becomes an opaque QRgb here.
@@ -371,7 +371,7 @@ void ViewPanel::paintEvent(QPaintEvent*) {
 
 void ViewPanel::showEvent(QShowEvent*) {
     // The window is shown: it has its native window now, perhaps a new one.
-    sight_.Watch(window()->windowHandle());
+    sight_.watch(window()->windowHandle());
 }
 
 QPoint ViewPanel::framePixelAt(QPointF point) const {
@@ -400,8 +400,8 @@ void RenderScene(ViewPanel& panel) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0.1f, -0.2f, -3.2f);
-    glRotatef(panel.TiltAngle(), 1.0f, 0.0f, 0.0f);
-    glBindTexture(GL_TEXTURE_2D, panel.TextureId());
+    glRotatef(panel.tiltAngle(), 1.0f, 0.0f, 0.0f);
+    glBindTexture(GL_TEXTURE_2D, panel.textureId());
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
     glVertex3f(-1.0f, -1.0f, 1.0f);
@@ -414,6 +414,6 @@ void RenderScene(ViewPanel& panel) {
     glEnd();
 }
 
-void TiltView(ViewPanel& panel) { panel.SetTiltAngle(panel.TiltAngle() - 20.0f); }
+void TiltView(ViewPanel& panel) { panel.setTiltAngle(panel.tiltAngle() - 20.0f); }
 
 }  // namespace view

@@ -29,15 +29,15 @@ struct TextureBuffer {
 // The view panel: owns the 512 x 512 scene bitmap that the composer draws into, turns it into a
 // texture and draws that on one square in a perspective view, tilted about x.
 //
-// Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on. SetupGL gives it
+// Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on. setupGL gives it
 // its own OpenGL context on an offscreen surface and a 512 x 512 framebuffer object (8 bits a
 // colour, whose alpha is never shown; 24 depth bits; no multisampling); it needs no shown window.
 // It then builds the scene texture from the scene bitmap as it is at that moment, the fixed state
 // and the projection; later calls do nothing. If no context can be had (no X display), the panel
-// stays "not ready": RefreshTexture and PresentFrame do nothing, picking gives "no point", and the
+// stays "not ready": refreshTexture and presentFrame do nothing, picking gives "no point", and the
 // panel shows black.
 //
-// Rendering happens in the framebuffer object; PresentFrame reads the frame back and the panel
+// Rendering happens in the framebuffer object; presentFrame reads the frame back and the panel
 // paints that picture (this hand-off is the buffer swap). Compositing a GL widget through a
 // software rasteriser cost several times more for every frame.
 //
@@ -53,49 +53,49 @@ public:
     explicit ViewPanel(QWidget* parent = nullptr);
     ~ViewPanel() override;
 
-    platform::Bitmap* GetSceneBitmap() { return sceneBitmap_.get(); }
+    platform::Bitmap* getSceneBitmap() { return sceneBitmap_.get(); }
 
-    void SetupGL();
-    void CreateSceneTexture();  // needs the context current (SetupGL does that)
-    void SetupProjection();     // viewport and 45-degree perspective; a height of 0 counts as 1
+    void setupGL();
+    void createSceneTexture();  // needs the context current (setupGL does that)
+    void setupProjection();     // viewport and 45-degree perspective; a height of 0 counts as 1
     // Scene bitmap -> texture copy -> texture, for what differs within the parts of the scene that
     // `changed` holds (all of it while the copy does not have the scene's size); the scene is
     // unchanged.
-    void RefreshTexture(const SceneDamage& changed);
+    void refreshTexture(const SceneDamage& changed);
     // Renders one frame with the render callback into the framebuffer object, reads it back and
     // asks for a repaint of the panel, which shows that picture. A frame that would equal the last
     // one renders nothing; one whose texture changed only in part renders and reads back only the
     // panel pixels those texels reach (the render callback then draws under a scissor).
-    void PresentFrame();
+    void presentFrame();
 
     // Makes the panel's context current with its framebuffer object bound, for picking and for
     // GL calls outside a frame. False while the panel is not ready.
     bool makeCurrent();
     QOpenGLContext* context() const { return context_.get(); }
     // The last frame as read back, top row first; null before the first frame.
-    const QImage& ShownFrame() const { return shownFrame_; }
+    const QImage& shownFrame() const { return shownFrame_; }
 
-    bool IsGLReady() const { return glReady_; }
+    bool isGLReady() const { return glReady_; }
     // Whether anyone can see the panel: shown, in a window that is neither minimised nor wholly
     // covered. Frames nobody can see are not worth drawing.
-    bool IsSeen() const { return isVisible() && sight_.CanBeSeen(); }
-    bool HasRenderedFrame() const { return framesRendered_ > 0; }
-    int DepthBits() const { return depthBits_; }  // of the framebuffer object, known once set up
+    bool isSeen() const { return isVisible() && sight_.canBeSeen(); }
+    bool hasRenderedFrame() const { return framesRendered_ > 0; }
+    int depthBits() const { return depthBits_; }  // of the framebuffer object, known once set up
 
     // The reordered copy of the scene as last uploaded, reused for every upload.
-    const TextureBuffer& TextureCopy() const { return textureCopy_; }
-    unsigned TextureId() const { return textureId_; }  // the one texture that shows the scene
+    const TextureBuffer& textureCopy() const { return textureCopy_; }
+    unsigned textureId() const { return textureId_; }  // the one texture that shows the scene
 
     // Draws one frame; starts as RenderScene. Called with the context current. A new callback may
     // draw anything: the next frame is rendered whole.
     using RenderCallback = std::function<void(ViewPanel&)>;
-    void SetRenderCallback(RenderCallback callback) {
+    void setRenderCallback(RenderCallback callback) {
         renderCallback_ = std::move(callback);
         renderedView_.reset();
     }
 
-    float TiltAngle() const { return tiltAngle_; }  // degrees about the x axis
-    void SetTiltAngle(float degrees) { tiltAngle_ = degrees; }
+    float tiltAngle() const { return tiltAngle_; }  // degrees about the x axis
+    void setTiltAngle(float degrees) { tiltAngle_ = degrees; }
 
 signals:
     // Mouse events at the frame pixel under the pointer (widget coordinates, one frame pixel a
@@ -114,12 +114,12 @@ protected:
 private:
     // The frame pixel shown where the pointer is, `point` in widget coordinates.
     QPoint framePixelAt(QPointF point) const;
-    bool CreateFramebuffer();
-    void DeleteFramebuffer();
+    bool createFramebuffer();
+    void deleteFramebuffer();
     // The framebuffer rectangle (origin bottom left) whose pixels the scene rectangle `texels` can
     // reach through the last whole frame's transformation; the whole panel when unsure.
-    QRect FramebufferAreaOf(const QRect& texels) const;
-    void ReadBack(const QRect& area);
+    QRect framebufferAreaOf(const QRect& texels) const;
+    void readBack(const QRect& area);
 
     // What a frame was rendered with; a change renders the whole frame.
     struct ViewState {

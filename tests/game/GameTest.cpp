@@ -41,20 +41,20 @@ protected:
         SaveSheet("Chara_0.bmp", 288, 256);
         SaveSheet("number_0.bmp", 390, 40);
     }
-    void Start(const std::string& map = {}) {
+    void start(const std::string& map = {}) {
         if (!map.empty()) testsupport::WriteFileBytes(kMapPath, map);
         ASSERT_TRUE(game.start().ok());
     }
-    void Unlock() { game.play().setChatEntry(kCode); }
-    const MapCell& Cell(int x, int y) { return game.world().grid.at(x, y); }
-    MapDocument& Document() { return game.document(); }
+    void unlock() { game.play().setChatEntry(kCode); }
+    const MapCell& cell(int x, int y) { return game.world().grid.at(x, y); }
+    MapDocument& document() { return game.document(); }
     // Whether a save must ask `question` first.
-    bool SaveAsks(SaveQuestion question) {
-        const std::vector<SaveQuestion> questions = Document().saveQuestions();
+    bool saveAsks(SaveQuestion question) {
+        const std::vector<SaveQuestion> questions = document().saveQuestions();
         return std::find(questions.begin(), questions.end(), question) != questions.end();
     }
     // One stroke along row y from column x0 to x1 with the brush as it is.
-    void Stroke(int y, int x0, int x1) {
+    void stroke(int y, int x0, int x1) {
         game.document().beginStroke(GridPoint{x0, y});
         for (int x = x0 + 1; x <= x1; ++x) game.document().continueStroke(GridPoint{x, y});
         game.document().endStroke();
@@ -74,7 +74,7 @@ TEST_F(GameTest, StartSetsUpThePlayerAndTheWanderersThenReadsTheMapThenPlacesThe
     for (int row = 1; row <= 7; ++row) map += ",0,1,1,0\n";
     for (int x = 0; x < 8; ++x) map += ",0,1,1,0";
     map += ",0,3,4,1\n\n";
-    Start(map);
+    start(map);
     const World& world = game.world();
     const Character& player = world.characters[kPlayer];
     EXPECT_EQ(player.cellX, 0);
@@ -83,15 +83,15 @@ TEST_F(GameTest, StartSetsUpThePlayerAndTheWanderersThenReadsTheMapThenPlacesThe
     EXPECT_EQ(player.clampToMap, 1);
     for (int i = kFirstWanderer; i <= kLastWanderer; ++i) EXPECT_EQ(world.characters[i].active, 1) << i;
     EXPECT_EQ(world.characters[20].active, 0);
-    EXPECT_EQ(Cell(3, 0).tileCol, 9);
-    EXPECT_EQ(Cell(3, 0).blocked, 1);
-    EXPECT_EQ(Cell(8, 8).tileCol, 3);
-    EXPECT_EQ(Cell(8, 8).objectId, 0) << "the start objects go on top of the map";
+    EXPECT_EQ(cell(3, 0).tileCol, 9);
+    EXPECT_EQ(cell(3, 0).blocked, 1);
+    EXPECT_EQ(cell(8, 8).tileCol, 3);
+    EXPECT_EQ(cell(8, 8).objectId, 0) << "the start objects go on top of the map";
     EXPECT_EQ(world.objects[1].active, 1);
     EXPECT_TRUE(game.document().mapRead().ok());
     EXPECT_EQ(game.document().mapPath(), kMapPath);
     EXPECT_FALSE(game.document().isModified());
-    EXPECT_TRUE(Document().saveQuestions().empty());
+    EXPECT_TRUE(document().saveQuestions().empty());
     EXPECT_TRUE(game.document().brush().passable);
 }
 
@@ -111,20 +111,20 @@ TEST_F(GameTest, ASheetThatCannotBeLoadedStopsTheStartAndIsNamed) {
         Game whole{kMapPath, kCode};
         if (meanwhile) whole.beginReadingSheets();
         ASSERT_TRUE(whole.start().ok());
-        EXPECT_EQ(whole.world().characterSheets[0].bitmap.Width(), 288);
-        EXPECT_EQ(whole.world().terrainSheets[0].bitmap.Height(), 288);
+        EXPECT_EQ(whole.world().characterSheets[0].bitmap.width(), 288);
+        EXPECT_EQ(whole.world().terrainSheets[0].bitmap.height(), 288);
         EXPECT_EQ(whole.world().characters[kPlayer].active, 1);
     }
 }
 
 TEST_F(GameTest, AMapThatIsThereButUnreadableMustBeAgreedToBeforeASaveReplacesIt) {
     fs::create_symlink("mapdata.map", kMapPath);  // a link to itself
-    Start();
+    start();
     EXPECT_EQ(game.document().mapRead().code, platform::FileStatus::Unreadable);
     EXPECT_EQ(game.document().mapRead().file, kMapPath);
-    EXPECT_EQ(Document().saveQuestions(), std::vector{SaveQuestion::ReplaceUnreadMap});
+    EXPECT_EQ(document().saveQuestions(), std::vector{SaveQuestion::ReplaceUnreadMap});
     EXPECT_TRUE(game.document().save().ok());
-    EXPECT_TRUE(Document().saveQuestions().empty()) << "the file is the world's now";
+    EXPECT_TRUE(document().saveQuestions().empty()) << "the file is the world's now";
 
     // A missing map is no such case: the world simply starts blank.
     Game fresh{kMapPath, kCode};
@@ -140,40 +140,40 @@ TEST_F(GameTest, AMapThatIsThereButUnreadableMustBeAgreedToBeforeASaveReplacesIt
 // --- The editor's lock ---
 
 TEST_F(GameTest, TheEditorPaintsAndUndoesOnlyWhileTheChatEntryIsTheCode) {
-    Start();
-    const MapCell before = Cell(5, 5);
+    start();
+    const MapCell before = cell(5, 5);
     game.document().setBrushTile(3, 2);
     for (const std::string entry : {"", "hello", "Mapforge", "mapforge "}) {
         SCOPED_TRACE(entry);
         game.play().setChatEntry(entry);
         EXPECT_FALSE(game.play().editorUnlocked());
-        Stroke(5, 5, 6);
+        stroke(5, 5, 6);
         EXPECT_FALSE(game.document().isPainting());
-        EXPECT_EQ(Cell(5, 5), before);
+        EXPECT_EQ(cell(5, 5), before);
     }
-    Unlock();
+    unlock();
     EXPECT_TRUE(game.play().editorUnlocked());
-    Stroke(5, 5, 6);
-    EXPECT_EQ(Cell(5, 5).tileCol, 3);
+    stroke(5, 5, 6);
+    EXPECT_EQ(cell(5, 5).tileCol, 3);
 
     game.play().setChatEntry("hello");
     game.document().undo();
-    EXPECT_EQ(Cell(5, 5).tileCol, 3) << "locked: no undo";
-    Unlock();
+    EXPECT_EQ(cell(5, 5).tileCol, 3) << "locked: no undo";
+    unlock();
     game.document().undo();
-    EXPECT_EQ(Cell(5, 5), before);
+    EXPECT_EQ(cell(5, 5), before);
     game.play().setChatEntry("hello");
     game.document().redo();
-    EXPECT_EQ(Cell(5, 5), before) << "locked: no redo";
+    EXPECT_EQ(cell(5, 5), before) << "locked: no redo";
 }
 
 TEST_F(GameTest, TheCodeItselfIsNeverSentAsAChatLine) {
-    Start();
+    start();
     game.play().login(platform::Utf8ToBig5("小明"), 0);
     game.play().setChatLinePattern(platform::Utf8ToBig5("%1 說: %2"));
     game.play().setChatEntry(platform::Utf8ToBig5("你好"));
     EXPECT_TRUE(game.play().sendChatLine());
-    Unlock();
+    unlock();
     EXPECT_FALSE(game.play().sendChatLine());
     ASSERT_EQ(game.world().chatLog.size(), 1u);
     EXPECT_EQ(game.world().chatLog[0], platform::Utf8ToBig5("小明 說: 你好"));
@@ -182,11 +182,11 @@ TEST_F(GameTest, TheCodeItselfIsNeverSentAsAChatLine) {
 // --- Strokes, undo and redo ---
 
 TEST_F(GameTest, AStrokeIsOneStepOfTheHistoryUndoneAndRedoneCellForCell) {
-    Start();
-    Unlock();
+    start();
+    unlock();
     game.world().grid.edit(4, 3).objectId = 1;
     std::vector<MapCell> before;
-    for (int x = 2; x <= 6; ++x) before.push_back(Cell(x, 3));
+    for (int x = 2; x <= 6; ++x) before.push_back(cell(x, 3));
     game.document().setBrushTile(3, 2);
     game.document().beginStroke(GridPoint{2, 3});
     EXPECT_TRUE(game.document().isPainting());
@@ -198,20 +198,20 @@ TEST_F(GameTest, AStrokeIsOneStepOfTheHistoryUndoneAndRedoneCellForCell) {
     ASSERT_EQ(game.document().undoStack().count(), 1);
 
     game.document().undo();
-    for (int x = 2; x <= 6; ++x) EXPECT_EQ(Cell(x, 3), before[std::size_t(x - 2)]) << x;
+    for (int x = 2; x <= 6; ++x) EXPECT_EQ(cell(x, 3), before[std::size_t(x - 2)]) << x;
     game.document().redo();
     for (int x = 2; x <= 6; ++x) {
-        EXPECT_EQ(Cell(x, 3).tileCol, 3) << x;
-        EXPECT_EQ(Cell(x, 3).tileRow, 2) << x;
+        EXPECT_EQ(cell(x, 3).tileCol, 3) << x;
+        EXPECT_EQ(cell(x, 3).tileRow, 2) << x;
     }
-    EXPECT_EQ(Cell(4, 3).objectId, 1) << "objects are not painted";
+    EXPECT_EQ(cell(4, 3).objectId, 1) << "objects are not painted";
 }
 
 TEST_F(GameTest, AStrokeThatChangesNothingIsNoStepAndABeginInsideAStrokeEndsIt) {
-    Start();
-    Unlock();
+    start();
+    unlock();
     game.document().setBrushTile(1, 1);  // the default cell's own tile, passable
-    Stroke(4, 2, 5);
+    stroke(4, 2, 5);
     EXPECT_EQ(game.document().undoStack().count(), 0);
 
     game.document().setBrushTile(5, 3);
@@ -220,23 +220,23 @@ TEST_F(GameTest, AStrokeThatChangesNothingIsNoStepAndABeginInsideAStrokeEndsIt) 
     game.document().endStroke();
     EXPECT_EQ(game.document().undoStack().count(), 2);
     game.document().undo();
-    EXPECT_EQ(Cell(2, 4).tileCol, 5);
-    EXPECT_EQ(Cell(7, 4).tileCol, 1);
+    EXPECT_EQ(cell(2, 4).tileCol, 5);
+    EXPECT_EQ(cell(7, 4).tileCol, 1);
 }
 
 TEST_F(GameTest, NoUndoWhilePaintingAndTheHistoryKeepsItsLimit) {
-    Start();
-    Unlock();
+    start();
+    unlock();
     game.document().setBrushTile(3, 2);
-    Stroke(1, 1, 1);
+    stroke(1, 1, 1);
     game.document().beginStroke(GridPoint{2, 1});
     game.document().undo();
-    EXPECT_EQ(Cell(1, 1).tileCol, 3) << "no undo inside a stroke";
+    EXPECT_EQ(cell(1, 1).tileCol, 3) << "no undo inside a stroke";
     game.document().endStroke();
 
     for (int i = 0; i < MapDocument::kUndoLimit + 20; ++i) {
         game.document().setBrushTile(2 + i % 2, 2);
-        Stroke(10, 0, 0);
+        stroke(10, 0, 0);
     }
     EXPECT_EQ(game.document().undoStack().count(), MapDocument::kUndoLimit);
 }
@@ -244,11 +244,11 @@ TEST_F(GameTest, NoUndoWhilePaintingAndTheHistoryKeepsItsLimit) {
 // --- Unsaved edits and saving ---
 
 TEST_F(GameTest, TheMapIsModifiedUntilSavedOrUndoneBackToTheSavedMap) {
-    Start();
-    Unlock();
-    QSignalSpy modified(&Document(), &MapDocument::modifiedChanged);
+    start();
+    unlock();
+    QSignalSpy modified(&document(), &MapDocument::modifiedChanged);
     game.document().setBrushTile(3, 2);
-    Stroke(3, 1, 2);
+    stroke(3, 1, 2);
     EXPECT_TRUE(game.document().isModified());
     ASSERT_EQ(modified.count(), 1);
     EXPECT_TRUE(modified.takeFirst().at(0).toBool());
@@ -261,7 +261,7 @@ TEST_F(GameTest, TheMapIsModifiedUntilSavedOrUndoneBackToTheSavedMap) {
     EXPECT_EQ(saved.at(1, 3).tileCol, 3);
 
     game.document().setBrushTile(5, 3);
-    Stroke(6, 1, 3);
+    stroke(6, 1, 3);
     EXPECT_TRUE(game.document().isModified());
     game.document().undo();
     EXPECT_FALSE(game.document().isModified()) << "undone back to the saved map";
@@ -273,31 +273,31 @@ TEST_F(GameTest, TheMapIsModifiedUntilSavedOrUndoneBackToTheSavedMap) {
 }
 
 TEST_F(GameTest, AFailedSaveSaysWhyAndKeepsTheEdits) {
-    Start();
-    Unlock();
+    start();
+    unlock();
     game.document().setBrushTile(3, 2);
-    Stroke(3, 1, 2);
+    stroke(3, 1, 2);
     fs::remove_all("map");  // nowhere to save
     const platform::FileOutcome saved = game.document().save();
     EXPECT_EQ(saved.code, platform::FileStatus::Unwritable);
     EXPECT_EQ(saved.systemError, ENOENT);
     EXPECT_EQ(saved.file, kMapPath);
     EXPECT_TRUE(game.document().isModified());
-    EXPECT_EQ(Cell(1, 3).tileCol, 3);
+    EXPECT_EQ(cell(1, 3).tileCol, 3);
 }
 
 TEST_F(GameTest, TheBrushSaysWhenItChanges) {
-    Start();
-    QSignalSpy changed(&Document(), &MapDocument::brushChanged);
+    start();
+    QSignalSpy changed(&document(), &MapDocument::brushChanged);
     game.document().setBrushTile(4, 7);
     game.document().togglePassable();
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(game.document().brush().col, 4);
     EXPECT_EQ(game.document().brush().row, 7);
     EXPECT_FALSE(game.document().brush().passable);
-    Unlock();
-    Stroke(9, 9, 9);
-    EXPECT_EQ(Cell(9, 9).blocked, 1);
+    unlock();
+    stroke(9, 9, 9);
+    EXPECT_EQ(cell(9, 9).blocked, 1);
 }
 
 // The save writes only a regular map: through a link to one, never over a pipe, device or folder.
@@ -305,11 +305,11 @@ TEST_F(GameTest, TheSaveWritesThroughALinkAndNeverReplacesWhatIsNoRegularFile) {
     fs::create_directory("worlds");
     testsupport::WriteFileBytes("worlds/mine.map", "0,2,2,0\n");
     fs::create_symlink("../worlds/mine.map", kMapPath);
-    Start();
-    EXPECT_EQ(Cell(0, 0).tileCol, 2) << "read through the link";
-    Unlock();
+    start();
+    EXPECT_EQ(cell(0, 0).tileCol, 2) << "read through the link";
+    unlock();
     game.document().setBrushTile(7, 7);
-    Stroke(0, 0, 0);
+    stroke(0, 0, 0);
     ASSERT_TRUE(game.document().save().ok());
     EXPECT_TRUE(fs::is_symlink(kMapPath)) << "the link stays a link";
     MapGrid saved;
@@ -342,79 +342,79 @@ TEST_F(GameTest, TheSaveWritesThroughALinkAndNeverReplacesWhatIsNoRegularFile) {
 // --- The map file changed by another program ---
 
 TEST_F(GameTest, AMapChangedOnDiskWithEditsAsksAndIsReadAgainKeepingTheObjects) {
-    Start("0,2,2,0\n");
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None);
+    start("0,2,2,0\n");
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::None);
     fs::last_write_time(kMapPath, fs::last_write_time(kMapPath) + std::chrono::seconds(5));
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "touched, the same bytes";
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::None) << "touched, the same bytes";
 
-    Unlock();
+    unlock();
     game.document().setBrushTile(5, 5);
-    Stroke(3, 1, 2);
+    stroke(3, 1, 2);
     ASSERT_TRUE(game.document().isModified());
     testsupport::WriteFileBytes(kMapPath, "0,7,7,1,0,8,8,0\n");  // the map tool imported a map
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
-    EXPECT_EQ(Cell(1, 3).tileCol, 5) << "nothing read before the player answers";
-    Document().keepEdits();
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "not asked about again";
-    EXPECT_TRUE(SaveAsks(SaveQuestion::ReplaceOutsideChange)) << "but a save asks before it replaces it";
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
+    EXPECT_EQ(cell(1, 3).tileCol, 5) << "nothing read before the player answers";
+    document().keepEdits();
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::None) << "not asked about again";
+    EXPECT_TRUE(saveAsks(SaveQuestion::ReplaceOutsideChange)) << "but a save asks before it replaces it";
 
-    QSignalSpy modified(&Document(), &MapDocument::modifiedChanged);
-    ASSERT_TRUE(Document().reload().ok());
-    EXPECT_EQ(Cell(0, 0).tileCol, 7);
-    EXPECT_EQ(Cell(0, 0).blocked, 1);
-    EXPECT_EQ(Cell(1, 0).tileCol, 8);
-    EXPECT_EQ(Cell(1, 3), kDefaultCell) << "the painting is gone with the old map";
-    EXPECT_EQ(Cell(8, 8).objectId, 0) << "the objects are the game's, not the file's";
+    QSignalSpy modified(&document(), &MapDocument::modifiedChanged);
+    ASSERT_TRUE(document().reload().ok());
+    EXPECT_EQ(cell(0, 0).tileCol, 7);
+    EXPECT_EQ(cell(0, 0).blocked, 1);
+    EXPECT_EQ(cell(1, 0).tileCol, 8);
+    EXPECT_EQ(cell(1, 3), kDefaultCell) << "the painting is gone with the old map";
+    EXPECT_EQ(cell(8, 8).objectId, 0) << "the objects are the game's, not the file's";
     EXPECT_EQ(game.document().undoStack().count(), 0) << "no undo across a reload";
     EXPECT_FALSE(game.document().isModified());
     ASSERT_EQ(modified.count(), 1);
     EXPECT_FALSE(modified.takeFirst().at(0).toBool());
-    EXPECT_TRUE(Document().saveQuestions().empty());
+    EXPECT_TRUE(document().saveQuestions().empty());
 
     ASSERT_TRUE(game.document().save().ok());
-    EXPECT_TRUE(Document().saveQuestions().empty()) << "what the game saved is what it knows";
+    EXPECT_TRUE(document().saveQuestions().empty()) << "what the game saved is what it knows";
     fs::remove(kMapPath);
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None)
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::None)
         << "a map that is gone is made anew by the next save";
-    EXPECT_TRUE(Document().saveQuestions().empty());
+    EXPECT_TRUE(document().saveQuestions().empty());
 }
 
 TEST_F(GameTest, AMapChangedOnDiskWithoutEditsIsReadAgainAtOnce) {
-    Start("0,2,2,0\n");
+    start("0,2,2,0\n");
     testsupport::WriteFileBytes(kMapPath, "0,6,6,0\n");
-    const OutsideChangeCheck check = Document().checkOutsideChange();
+    const OutsideChangeCheck check = document().checkOutsideChange();
     EXPECT_EQ(check.change, OutsideChange::Reloaded);
     EXPECT_TRUE(check.read.ok());
-    EXPECT_EQ(Cell(0, 0).tileCol, 6);
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "told once";
+    EXPECT_EQ(cell(0, 0).tileCol, 6);
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::None) << "told once";
 
     // Kept edits over one change do not hide the next one.
-    Unlock();
-    Stroke(3, 1, 2);
+    unlock();
+    stroke(3, 1, 2);
     testsupport::WriteFileBytes(kMapPath, "0,7,7,0\n");
-    ASSERT_EQ(Document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
-    Document().keepEdits();
+    ASSERT_EQ(document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
+    document().keepEdits();
     testsupport::WriteFileBytes(kMapPath, "0,8,8,0,0,8,8,0\n");
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::NeedsAnswer);
 }
 
 // A quick drag reports points far apart: every cell on the line between them is painted, in the
 // same stroke; a point off the map's square breaks the line.
 TEST_F(GameTest, AQuickDragPaintsTheWholeLineAsOneStep) {
-    Start();
-    Unlock();
+    start();
+    unlock();
     game.document().setBrushTile(4, 4);
     game.document().beginStroke(GridPoint{10, 10});
     game.document().continueStroke(GridPoint{20, 14});
     game.document().continueStroke(std::nullopt);
     game.document().continueStroke(GridPoint{30, 30});
     game.document().endStroke();
-    for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(Cell(p.x, p.y).tileCol, 4) << p.x << "," << p.y;
-    EXPECT_EQ(Cell(30, 30).tileCol, 4);
-    EXPECT_EQ(Cell(25, 22).tileCol, 1) << "no line across the break";
+    for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(cell(p.x, p.y).tileCol, 4) << p.x << "," << p.y;
+    EXPECT_EQ(cell(30, 30).tileCol, 4);
+    EXPECT_EQ(cell(25, 22).tileCol, 1) << "no line across the break";
     ASSERT_EQ(game.document().undoStack().count(), 1);
     game.document().undo();
-    for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(Cell(p.x, p.y), kDefaultCell);
+    for (const GridPoint& p : CellsOnLine({10, 10}, {20, 14})) EXPECT_EQ(cell(p.x, p.y), kDefaultCell);
 }
 
 // The game knows the map by the very bytes it read: a map replaced a moment after the read (here
@@ -450,9 +450,9 @@ TEST_F(GameTest, AMapWithAHugeTailIsReadAndStampedQuickly) {
     testsupport::WriteFileBytes(kMapPath, "0,4,4,0\n");
     std::filesystem::resize_file(kMapPath, std::uintmax_t(16) << 30);
     const testsupport::Deadline deadline(20);
-    Start();
-    EXPECT_EQ(Cell(0, 0).tileCol, 4);
-    EXPECT_TRUE(Document().saveQuestions().empty());
+    start();
+    EXPECT_EQ(cell(0, 0).tileCol, 4);
+    EXPECT_TRUE(document().saveQuestions().empty());
     fs::last_write_time(kMapPath, fs::last_write_time(kMapPath) + std::chrono::seconds(5));
-    EXPECT_EQ(Document().checkOutsideChange().change, OutsideChange::None) << "touched, the same bytes where the reader looks";
+    EXPECT_EQ(document().checkOutsideChange().change, OutsideChange::None) << "touched, the same bytes where the reader looks";
 }

@@ -117,35 +117,35 @@ TEST(EditorRules, AStrokeNotesEachChangedCellOnceAndUndoesToWhatWasThere) {
     const MapCell before34 = world->grid.at(3, 4);
     Stroke stroke;
     const Brush water{0, 2, 3, false}, grass{0, 1, 1, true};
-    EXPECT_TRUE(stroke.Paint(world->grid, 3, 4, water));
-    EXPECT_TRUE(stroke.Paint(world->grid, 3, 4, grass));  // the same cell again
-    EXPECT_TRUE(stroke.Paint(world->grid, 5, 5, grass));  // already plain grass: no change
-    EXPECT_TRUE(stroke.Paint(world->grid, 6, 5, water));
-    EXPECT_TRUE(stroke.Paint(world->grid, 6, 5, grass));  // painted back to what it was: no change
-    EXPECT_TRUE(stroke.Paint(world->grid, 399, 399, water));
-    EXPECT_FALSE(stroke.Paint(world->grid, 400, 0, water));
-    ASSERT_TRUE(stroke.Finish());
-    ASSERT_EQ(stroke.Changes().size(), 2u);
-    EXPECT_EQ(stroke.Changes()[0].x, 3);
-    EXPECT_EQ(stroke.Changes()[0].before.tileCol, 7);
-    EXPECT_EQ(stroke.Changes()[0].after.tileCol, 1);
-    EXPECT_EQ(stroke.Changes()[1].x, 399);
+    EXPECT_TRUE(stroke.paint(world->grid, 3, 4, water));
+    EXPECT_TRUE(stroke.paint(world->grid, 3, 4, grass));  // the same cell again
+    EXPECT_TRUE(stroke.paint(world->grid, 5, 5, grass));  // already plain grass: no change
+    EXPECT_TRUE(stroke.paint(world->grid, 6, 5, water));
+    EXPECT_TRUE(stroke.paint(world->grid, 6, 5, grass));  // painted back to what it was: no change
+    EXPECT_TRUE(stroke.paint(world->grid, 399, 399, water));
+    EXPECT_FALSE(stroke.paint(world->grid, 400, 0, water));
+    ASSERT_TRUE(stroke.finish());
+    ASSERT_EQ(stroke.changes().size(), 2u);
+    EXPECT_EQ(stroke.changes()[0].x, 3);
+    EXPECT_EQ(stroke.changes()[0].before.tileCol, 7);
+    EXPECT_EQ(stroke.changes()[0].after.tileCol, 1);
+    EXPECT_EQ(stroke.changes()[1].x, 399);
 
     world->grid.edit(3, 4).objectId = -1;  // the player picked the object up meanwhile: not the stroke's
-    stroke.Undo(world->grid);
+    stroke.undo(world->grid);
     EXPECT_EQ(world->grid.at(3, 4).tileCol, before34.tileCol);
     EXPECT_EQ(world->grid.at(3, 4).blocked, 1);
     EXPECT_EQ(world->grid.at(3, 4).objectId, -1);
     EXPECT_EQ(world->grid.at(399, 399).tileCol, 1);
-    stroke.Redo(world->grid);
+    stroke.redo(world->grid);
     EXPECT_EQ(world->grid.at(3, 4).tileCol, 1);
     EXPECT_EQ(world->grid.at(3, 4).blocked, 0);
     EXPECT_EQ(world->grid.at(399, 399).tileCol, 2);
     EXPECT_EQ(world->grid.at(399, 399).blocked, 1);
 
     Stroke nothing;
-    nothing.Paint(world->grid, 10, 10, grass);
-    EXPECT_FALSE(nothing.Finish()) << "painting a tile over itself is no step";
+    nothing.paint(world->grid, 10, 10, grass);
+    EXPECT_FALSE(nothing.finish()) << "painting a tile over itself is no step";
 }
 
 // The line between two cells: both ends, each cell touching the one before, as many cells as the

@@ -14,7 +14,7 @@ protected:
     std::unique_ptr<World> world = MakeWorld();
     PlayerKeyState keys;
 
-    Character& PutPlayer(int x, int y, int facing) {
+    Character& putPlayer(int x, int y, int facing) {
         Character& p = Put(*world, kPlayer, x, y, true);
         p.facing = p.animIndex = facing;
         return p;
@@ -30,7 +30,7 @@ TEST_F(PlayerKeysTest, ArrowKeysQueueTheirWalkAndOtherKeysNothing) {
         {GameKey::Down, {kDown}}, {GameKey::Space, {}}, {GameKey::Other, {}},
     };
     for (const auto& k : cases) {
-        Character& p = PutPlayer(10, 10, kDown);
+        Character& p = putPlayer(10, 10, kDown);
         keys = {};
         PlayerKeyDown(*world, keys, k.key);
         EXPECT_EQ(QueuedDirections(p), k.queued) << "key " << int(k.key);
@@ -39,7 +39,7 @@ TEST_F(PlayerKeysTest, ArrowKeysQueueTheirWalkAndOtherKeysNothing) {
 }
 
 TEST_F(PlayerKeysTest, RepeatsAreIgnoredMidWalkSoAHeldArrowWalksCellAfterCell) {
-    Character& p = PutPlayer(10, 10, kDown);
+    Character& p = putPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, GameKey::Right);
     StepActions(*world, kPlayer);
     PlayerKeyDown(*world, keys, GameKey::Right);
@@ -47,7 +47,7 @@ TEST_F(PlayerKeysTest, RepeatsAreIgnoredMidWalkSoAHeldArrowWalksCellAfterCell) {
     EXPECT_EQ(QueuedDirections(p), std::vector<int>{kRight});
 
     // One repeat per frame for 20 frames: four whole walks, one after another.
-    PutPlayer(10, 10, kDown);
+    putPlayer(10, 10, kDown);
     for (int frame = 0; frame < 20; ++frame) {
         PlayerKeyDown(*world, keys, GameKey::Right);
         EXPECT_LE(ActionCount(p), 1u);
@@ -64,7 +64,7 @@ TEST_F(PlayerKeysTest, AnArrowTowardsTheEdgeUnderfootQueuesNothingAndDoesNotTurn
         GameKey key;
     } cases[] = {{0, 10, GameKey::Left}, {10, 0, GameKey::Up}, {399, 10, GameKey::Right}, {10, 399, GameKey::Down}};
     for (const auto& k : cases) {
-        Character& p = PutPlayer(k.x, k.y, kDown);
+        Character& p = putPlayer(k.x, k.y, kDown);
         if (k.key == GameKey::Down) p.facing = p.animIndex = kUp;
         const int facing = p.facing;
         PlayerKeyDown(*world, keys, k.key);
@@ -78,7 +78,7 @@ TEST_F(PlayerKeysTest, AnArrowTowardsTheEdgeUnderfootQueuesNothingAndDoesNotTurn
 
 TEST_F(PlayerKeysTest, AnArrowTowardsABlockedCellTurnsThePlayerOnTheNextStep) {
     world->grid.edit(11, 10).blocked = 1;
-    Character& p = PutPlayer(10, 10, kDown);
+    Character& p = putPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, GameKey::Right);
     EXPECT_EQ(ActionCount(p), 1u);
     EXPECT_EQ(p.facing, kDown);
@@ -99,7 +99,7 @@ TEST_F(PlayerKeysTest, SpacePlacesACollectibleOnTheFacedCellUntilReleased) {
     for (const auto& k : cases) {
         world = MakeWorld();
         keys = {};
-        PutPlayer(10, 10, k.facing);
+        putPlayer(10, 10, k.facing);
         world->grid.edit(k.x, k.y).blocked = 1;  // ignored
         world->grid.edit(k.x, k.y).objectId = 1; // overwritten
         PlayerKeyDown(*world, keys, GameKey::Space);
@@ -121,14 +121,14 @@ TEST_F(PlayerKeysTest, SpacePlacesACollectibleOnTheFacedCellUntilReleased) {
 }
 
 TEST_F(PlayerKeysTest, OnlyASpaceKeyUpReleasesSpace) {
-    PutPlayer(10, 10, kDown);
+    putPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, GameKey::Space);
     for (GameKey key : {GameKey::Left, GameKey::Down, GameKey::Other}) PlayerKeyUp(keys, key);
     EXPECT_TRUE(keys.spaceHeld);
 }
 
 TEST_F(PlayerKeysTest, SpaceIsIgnoredMidWalkButItsReleaseIsNot) {
-    Character& p = PutPlayer(10, 10, kDown);
+    Character& p = putPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, GameKey::Right);
     PlayerKeyDown(*world, keys, GameKey::Space);
     EXPECT_FALSE(keys.spaceHeld);
@@ -144,7 +144,7 @@ TEST_F(PlayerKeysTest, SpaceIsIgnoredMidWalkButItsReleaseIsNot) {
 }
 
 TEST_F(PlayerKeysTest, SpaceWithAnArrowUsesTheFacingFromBeforeTheKey) {
-    Character& p = PutPlayer(10, 10, kDown);
+    Character& p = putPlayer(10, 10, kDown);
     PlayerKeyDown(*world, keys, GameKey::Space);
     world->grid.edit(10, 11).objectId = -1;
     PlayerKeyDown(*world, keys, GameKey::Right);
@@ -155,7 +155,7 @@ TEST_F(PlayerKeysTest, SpaceWithAnArrowUsesTheFacingFromBeforeTheKey) {
 }
 
 TEST_F(PlayerKeysTest, SpaceAndRightWhileFacingRightPlacesThenPicksUp) {
-    Character& p = PutPlayer(10, 10, kRight);
+    Character& p = putPlayer(10, 10, kRight);
     PlayerKeyDown(*world, keys, GameKey::Space);
     PlayerKeyDown(*world, keys, GameKey::Right);  // a repeat of space would be ignored now
     EXPECT_EQ(world->grid.at(11, 10).objectId, 0);
@@ -175,7 +175,7 @@ TEST_F(PlayerKeysTest, NothingIsPlacedOffTheMap) {
         int x, y, facing;
     } cases[] = {{0, 10, kLeft}, {10, 0, kUp}, {399, 10, kRight}, {10, 399, kDown}, {0, 0, kUp}, {399, 399, kRight}};
     for (const auto& k : cases) {
-        PutPlayer(k.x, k.y, k.facing);
+        putPlayer(k.x, k.y, k.facing);
         keys = {};
         PlayerKeyDown(*world, keys, GameKey::Space);
         PlayerKeyDown(*world, keys, GameKey::Other);
@@ -185,7 +185,7 @@ TEST_F(PlayerKeysTest, NothingIsPlacedOffTheMap) {
 }
 
 TEST_F(PlayerKeysTest, WalkDownButtonQueuesAWalkWhateverIsQueued) {
-    Character& p = PutPlayer(10, 10, kUp);
+    Character& p = putPlayer(10, 10, kUp);
     PlayerKeyDown(*world, keys, GameKey::Right);
     WalkPlayerDown(*world);
     WalkPlayerDown(*world);
@@ -194,7 +194,7 @@ TEST_F(PlayerKeysTest, WalkDownButtonQueuesAWalkWhateverIsQueued) {
     EXPECT_EQ(p.cellX, 11);
     EXPECT_EQ(p.cellY, 12);
     // The player's clamp still applies at the bottom edge.
-    PutPlayer(10, 399, kUp);
+    putPlayer(10, 399, kUp);
     WalkPlayerDown(*world);
     EXPECT_EQ(ActionCount(p), 0u);
 }

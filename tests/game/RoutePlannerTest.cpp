@@ -20,7 +20,7 @@ protected:
     RoutePlanner planner;
 
     // A character on (x, y) whose last route also ended there.
-    Character& PutRouted(int index, int x, int y) {
+    Character& putRouted(int index, int x, int y) {
         Character& c = Put(*world, index, x, y, index == kPlayer);
         c.routeTargetX = x;
         c.routeTargetY = y;
@@ -41,7 +41,7 @@ TEST_F(RoutePlannerTest, OpenGroundRoutesFollowTheNeighbourOrder) {
     };
     for (const auto& k : cases) {
         world = MakeWorld();
-        Character& c = PutRouted(21, k.sx, k.sy);
+        Character& c = putRouted(21, k.sx, k.sy);
         EXPECT_TRUE(PlanRoute(*world, planner, 21, k.tx, k.ty));
         EXPECT_EQ(QueuedDirections(c), k.walks) << "(" << k.sx << "," << k.sy << ") to (" << k.tx << "," << k.ty << ")";
         EXPECT_EQ(c.routeTargetX, k.tx);
@@ -56,36 +56,36 @@ TEST_F(RoutePlannerTest, OpenGroundRoutesFollowTheNeighbourOrder) {
 TEST_F(RoutePlannerTest, TheFirstPathFoundWinsAroundAnObstacle) {
     // (10, 11) blocked between (10, 10) and (10, 12): left-about is found before right-about.
     world->grid.edit(10, 11).blocked = 1;
-    Character& c = PutRouted(21, 10, 10);
+    Character& c = putRouted(21, 10, 10);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 10, 12));
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{L, D, D, R}));
 
     // With the left side walled, the route goes right about.
     world = MakeWorld();
     Draw(*world, 8, 9, {"##.", "###", "##."});
-    Character& d = PutRouted(21, 10, 9);
+    Character& d = putRouted(21, 10, 9);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 10, 11));
     EXPECT_EQ(QueuedDirections(d), (std::vector<int>{R, D, D, L}));
 }
 
 TEST_F(RoutePlannerTest, TheNodeLimitReachesFortyFourRowsBelowAndNotFortyFive) {
-    Character& c = PutRouted(21, 200, 100);
+    Character& c = putRouted(21, 200, 100);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 200, 144));
     EXPECT_EQ(QueuedDirections(c), std::vector<int>(44, D));
-    EXPECT_LE(planner.NodesRecorded(), kRouteNodeCapacity);
+    EXPECT_LE(planner.nodesRecorded(), kRouteNodeCapacity);
 
-    PutRouted(21, 200, 100);
+    putRouted(21, 200, 100);
     c.actions.push({ActionKind::Walk, 3, 5, U});
     EXPECT_FALSE(PlanRoute(*world, planner, 21, 200, 145));
     EXPECT_EQ(ActionCount(c), 0u);
     EXPECT_EQ(c.cellX, 200);
     EXPECT_EQ(c.cellY, 145);
     EXPECT_EQ(c.routeTargetY, 145);
-    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeLimit);
+    EXPECT_EQ(planner.nodesRecorded(), kRouteNodeLimit);
 }
 
 TEST_F(RoutePlannerTest, TheSameTargetTwiceQueuesNothingTheSecondTime) {
-    Character& c = PutRouted(21, 5, 5);
+    Character& c = putRouted(21, 5, 5);
     ASSERT_TRUE(PlanRoute(*world, planner, 21, 8, 5));
     StepUntilIdle(*world, 21);
     // Walk elsewhere; the route target stays where the route ended.
@@ -128,7 +128,7 @@ TEST_F(RoutePlannerTest, RouteWalksAreJudgedFromTheCellAtQueuingTime) {
     EXPECT_EQ(player.routeTargetY, 2);
 
     // Walks are appended to what is queued already.
-    Character& c = PutRouted(21, 5, 5);
+    Character& c = putRouted(21, 5, 5);
     RequestWalk(c, L);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 6, 5));
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{L, R}));
@@ -145,7 +145,7 @@ TEST_F(RoutePlannerTest, AFailedSearchEmptiesTheQueueAndPutsTheCharacterOnTheTar
     for (const auto& k : cases) {
         world = MakeWorld();
         Draw(*world, 18, 18, k.walls);
-        Character& c = PutRouted(21, 10, 10);
+        Character& c = putRouted(21, 10, 10);
         RequestWalk(c, R);
         RequestWalk(c, R);
         StepActions(*world, 21);  // a walk in progress, offset 4
@@ -163,7 +163,7 @@ TEST_F(RoutePlannerTest, AFailedSearchEmptiesTheQueueAndPutsTheCharacterOnTheTar
 }
 
 TEST_F(RoutePlannerTest, BadArgumentsChangeNothing) {
-    Character& c = PutRouted(21, 10, 10);
+    Character& c = putRouted(21, 10, 10);
     const struct {
         int index, tx, ty;
     } cases[] = {{21, -1, 5}, {21, 5, -1}, {21, 400, 5}, {21, 5, 400}, {-1, 5, 5}, {kCharacterSlots, 5, 5}};
@@ -196,25 +196,25 @@ protected:
         for (auto [x, y] : {std::pair{373, 19}, {374, 20}, {373, 21}}) world->grid.edit(x, y).blocked = 0;
     }
     // Runs the queued walks and tells where the character ends.
-    std::pair<int, int> Walk(Character& c) {
+    std::pair<int, int> walk(Character& c) {
         StepUntilIdle(*world, 21);
         return {c.cellX, c.cellY};
     }
 };
 
 TEST_F(RouteLimitTest, TheLastNodeOfTheTableIsFoundAtTheEndOfTheLongestPath) {
-    Character& c = PutRouted(21, 0, 0);
+    Character& c = putRouted(21, 0, 0);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 373, 21));
-    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeCapacity);
+    EXPECT_EQ(planner.nodesRecorded(), kRouteNodeCapacity);
     EXPECT_EQ(ActionCount(c), 4094u);
-    EXPECT_EQ(Walk(c), std::make_pair(373, 21));
+    EXPECT_EQ(walk(c), std::make_pair(373, 21));
 }
 
 TEST_F(RouteLimitTest, ASearchThatFillsTheTableFails) {
     world->grid.edit(380, 20).blocked = 0;  // free, but walled off
-    Character& c = PutRouted(21, 0, 0);
+    Character& c = putRouted(21, 0, 0);
     EXPECT_FALSE(PlanRoute(*world, planner, 21, 380, 20));
-    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeCapacity);
+    EXPECT_EQ(planner.nodesRecorded(), kRouteNodeCapacity);
     EXPECT_EQ(c.cellX, 380);
     EXPECT_EQ(c.cellY, 20);
 }
@@ -222,14 +222,14 @@ TEST_F(RouteLimitTest, ASearchThatFillsTheTableFails) {
 TEST_F(RouteLimitTest, TheLimitCutsALongCorridorAfterNode4094) {
     for (auto [x, y] : {std::pair{373, 19}, {373, 21}}) world->grid.edit(x, y).blocked = 1;
     for (int x = 374; x <= 380; ++x) world->grid.edit(x, 20).blocked = 0;  // the tail goes on straight
-    Character& c = PutRouted(21, 0, 0);
+    Character& c = putRouted(21, 0, 0);
     EXPECT_TRUE(PlanRoute(*world, planner, 21, 374, 20));  // node 4094
     EXPECT_EQ(ActionCount(c), 4094u);
-    EXPECT_EQ(Walk(c), std::make_pair(374, 20));
+    EXPECT_EQ(walk(c), std::make_pair(374, 20));
 
-    Character& d = PutRouted(22, 0, 0);
+    Character& d = putRouted(22, 0, 0);
     EXPECT_FALSE(PlanRoute(*world, planner, 22, 375, 20));  // node 4095 is never recorded
-    EXPECT_EQ(planner.NodesRecorded(), kRouteNodeLimit);
+    EXPECT_EQ(planner.nodesRecorded(), kRouteNodeLimit);
     EXPECT_EQ(d.cellX, 375);
 }
 
@@ -267,7 +267,7 @@ TEST_F(RoutePlannerTest, RoutesOnRandomRubbleAreShortestAndFree) {
         const int want = dist[tx * kMapHeight + ty];
         if (want > 30) continue;  // far enough for the limit to decide
 
-        Character& c = PutRouted(21, sx, sy);
+        Character& c = putRouted(21, sx, sy);
         const bool ok = PlanRoute(*world, planner, 21, tx, ty);
         SCOPED_TRACE(testing::Message() << "trial " << trial << " to (" << tx << "," << ty << ")");
         if (want < 0) {

@@ -21,7 +21,7 @@ SpriteSheet CoordinateSheet(int width, int height, int cellW, int cellH) {
     SpriteSheet sheet;
     sheet.bitmap = platform::Bitmap(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) sheet.bitmap.SetPixel(x, y, platform::Color((x << 12) | y));
+        for (int x = 0; x < width; ++x) sheet.bitmap.setPixel(x, y, platform::Color((x << 12) | y));
     sheet.cellWidth = cellW;
     sheet.cellHeight = cellH;
     return sheet;
@@ -142,10 +142,10 @@ TEST(CutSheetCell, CopiesTheCellPixelForPixelAndTakesTheCellSize) {
     const SpriteSheet sheet = CoordinateSheet(64, 48, 16, 16);
     platform::Bitmap target(3, 3);
     CutSheetCell(sheet, 3, 2, target);
-    ASSERT_EQ(target.Width(), 16);
-    ASSERT_EQ(target.Height(), 16);
+    ASSERT_EQ(target.width(), 16);
+    ASSERT_EQ(target.height(), 16);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) ASSERT_EQ(target.Pixel(x, y), platform::Color(((32 + x) << 12) | (16 + y)));
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(target.pixel(x, y), platform::Color(((32 + x) << 12) | (16 + y)));
 }
 
 struct OutsideCase {
@@ -161,14 +161,14 @@ TEST_P(CutSheetCellOutside, FillsWhatLiesOutsideTheSheetAndReadsNothingThere) {
     const SpriteSheet sheet = CoordinateSheet(c.sheetW, c.sheetH, 16, 16);
     platform::Bitmap target;
     CutSheetCell(sheet, c.col, c.row, target);
-    ASSERT_EQ(target.Width(), 16);
-    ASSERT_EQ(target.Height(), 16);
+    ASSERT_EQ(target.width(), 16);
+    ASSERT_EQ(target.height(), 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const bool inside = x < c.insideCols && y < c.insideRows;
             const platform::Color expected =
                 inside ? platform::Color((((c.col - 1) * 16 + x) << 12) | ((c.row - 1) * 16 + y)) : platform::kMissingPixelColor;
-            ASSERT_EQ(target.Pixel(x, y), expected) << c.what << " at " << x << "," << y;
+            ASSERT_EQ(target.pixel(x, y), expected) << c.what << " at " << x << "," << y;
         }
 }
 
@@ -190,14 +190,14 @@ TEST(CutSheetCell, HugeIndexesAndUnloadedSheetsReadNothing) {
     const SpriteSheet sheet = CoordinateSheet(64, 48, 16, 16);
     platform::Bitmap target;
     CutSheetCell(sheet, 2147483647, -2147483647, target);
-    EXPECT_EQ(target.Pixel(15, 15), platform::kMissingPixelColor);
+    EXPECT_EQ(target.pixel(15, 15), platform::kMissingPixelColor);
 
     SpriteSheet unloaded;  // no picture, no cell size
     CutSheetCell(unloaded, 1, 1, target);
-    EXPECT_TRUE(target.Empty());
+    EXPECT_TRUE(target.empty());
     platform::Bitmap scene(24, 24, platform::kWhite);  // the composer's stretch of an empty cut
-    scene.CopyRect({0, 0, 24, 24}, target, {0, 0, target.Width(), target.Height()});
-    EXPECT_EQ(scene.Pixel(12, 12), platform::kMissingPixelColor);
+    scene.copyRect({0, 0, 24, 24}, target, {0, 0, target.width(), target.height()});
+    EXPECT_EQ(scene.pixel(12, 12), platform::kMissingPixelColor);
 }
 
 TEST(CutAnimationFrame, CutsTheFramesCellOfTheReferencedSheet) {
@@ -206,10 +206,10 @@ TEST(CutAnimationFrame, CutsTheFramesCellOfTheReferencedSheet) {
     SetupCharacter(*world, 21, 0);
     platform::Bitmap target;
     CutAnimationFrame(world->characters[21].anims[2], 1, target);  // kind 0, down, frame 1 = cell (2, 3)
-    ASSERT_EQ(target.Width(), 24);
-    ASSERT_EQ(target.Height(), 32);
-    EXPECT_EQ(target.Pixel(0, 0), platform::Color((24 << 12) | 64));
-    EXPECT_EQ(target.Pixel(23, 31), platform::Color((47 << 12) | 95));
+    ASSERT_EQ(target.width(), 24);
+    ASSERT_EQ(target.height(), 32);
+    EXPECT_EQ(target.pixel(0, 0), platform::Color((24 << 12) | 64));
+    EXPECT_EQ(target.pixel(23, 31), platform::Color((47 << 12) | 95));
 }
 
 TEST(LoadSpriteSheets, LoadsTheFourSheetsWithTheirCellSizes) {
@@ -220,7 +220,7 @@ TEST(LoadSpriteSheets, LoadsTheFourSheetsWithTheirCellSizes) {
     SaveBmp("images/number_0.bmp", 390, 40);
     auto world = NewWorld();
     ASSERT_TRUE(LoadSpriteSheets(*world).ok());
-    EXPECT_EQ(world->terrainSheets[0].bitmap.Width(), 32);
+    EXPECT_EQ(world->terrainSheets[0].bitmap.width(), 32);
     const struct {
         const SpriteSheet& sheet;
         int w, h;
@@ -229,12 +229,12 @@ TEST(LoadSpriteSheets, LoadsTheFourSheetsWithTheirCellSizes) {
                     {world->characterSheets[0], 24, 32},
                     {world->numberSheets[0], 39, 40}};
     for (const auto& e : expected) {
-        EXPECT_FALSE(e.sheet.bitmap.Empty());
+        EXPECT_FALSE(e.sheet.bitmap.empty());
         EXPECT_EQ(e.sheet.cellWidth, e.w);
         EXPECT_EQ(e.sheet.cellHeight, e.h);
     }
-    EXPECT_TRUE(world->terrainSheets[1].bitmap.Empty());
-    EXPECT_EQ(world->characterSheets[0].bitmap.Pixel(5, 5), 0x00FF00u);
+    EXPECT_TRUE(world->terrainSheets[1].bitmap.empty());
+    EXPECT_EQ(world->characterSheets[0].bitmap.pixel(5, 5), 0x00FF00u);
 }
 
 TEST(LoadSpriteSheets, AMissingOrCorruptSheetIsNamedAndStopsTheLoading) {
@@ -246,8 +246,8 @@ TEST(LoadSpriteSheets, AMissingOrCorruptSheetIsNamedAndStopsTheLoading) {
     const platform::FileOutcome corrupt = LoadSpriteSheets(*world);
     EXPECT_EQ(corrupt.code, platform::FileStatus::NotAPicture);
     EXPECT_EQ(corrupt.file, "images/Object_0.bmp");
-    EXPECT_FALSE(world->terrainSheets[0].bitmap.Empty()) << "the terrain sheet comes first";
-    EXPECT_TRUE(world->characterSheets[0].bitmap.Empty()) << "nothing after the failed sheet";
+    EXPECT_FALSE(world->terrainSheets[0].bitmap.empty()) << "the terrain sheet comes first";
+    EXPECT_TRUE(world->characterSheets[0].bitmap.empty()) << "nothing after the failed sheet";
 
     std::filesystem::remove("images/Map_0.bmp");
     const platform::FileOutcome missing = LoadSpriteSheets(*NewWorld());

@@ -19,11 +19,11 @@ protected:
     WanderState state;
     const std::time_t now = 1'700'000'000;  // the calendar time each tick is given
 
-    void PutWanderers() {
+    void putWanderers() {
         for (int i = kFirstWanderer; i <= kLastWanderer; ++i) Put(*world, i, 100 + i, 100);
     }
     // The direction each wanderer got in the last tick (-1: none).
-    std::vector<int> LastDirections() const {
+    std::vector<int> lastDirections() const {
         std::vector<int> out;
         for (int i = kFirstWanderer; i <= kLastWanderer; ++i) {
             const auto q = QueuedDirections(world->characters[i]);
@@ -70,7 +70,7 @@ TEST_F(WanderersTest, EachTickDrawsOneDirectionPerWandererByTheCountsRule) {
         int count, modulus;
     } cases[] = {{1, 4}, {5, 4}, {10, 4}, {11, 3}, {12, 3}, {13, 4}, {14, 3}, {15, 3}, {16, 4}, {17, 3}};
     for (const auto& k : cases) {
-        PutWanderers();
+        putWanderers();
         state.wanderCount = k.count - 1;
         std::srand(99);
         WanderTick(*world, state, now);
@@ -78,7 +78,7 @@ TEST_F(WanderersTest, EachTickDrawsOneDirectionPerWandererByTheCountsRule) {
         std::srand(99);
         std::vector<int> expected;
         for (int i = kFirstWanderer; i <= kLastWanderer; ++i) expected.push_back(std::rand() % k.modulus);
-        EXPECT_EQ(LastDirections(), expected) << "count " << k.count;
+        EXPECT_EQ(lastDirections(), expected) << "count " << k.count;
     }
 }
 
@@ -86,11 +86,11 @@ TEST_F(WanderersTest, NoLeftInSixTicksOfTheCycleAndAllFourInTheOthers) {
     for (int count = 1; count <= kWanderCycle; ++count) {
         std::set<int> seen;
         for (unsigned seed = 1; seed <= 60; ++seed) {
-            PutWanderers();
+            putWanderers();
             state.wanderCount = count - 1;
             std::srand(seed);
             WanderTick(*world, state, now);
-            for (int d : LastDirections()) seen.insert(d);
+            for (int d : lastDirections()) seen.insert(d);
         }
         const bool noLeft = count >= 11 && count % 3 != 1;
         const std::set<int> expected = noLeft ? std::set<int>{0, 1, 2} : std::set<int>{0, 1, 2, 3};
@@ -99,7 +99,7 @@ TEST_F(WanderersTest, NoLeftInSixTicksOfTheCycleAndAllFourInTheOthers) {
 }
 
 TEST_F(WanderersTest, AWandererWithThreeQueuedGetsNoneAndDrawsNothing) {
-    PutWanderers();
+    putWanderers();
     const std::size_t queued[9] = {3, 0, 1, 2, 4, 3, 0, 0, 2};
     for (int i = 0; i < 9; ++i)
         for (std::size_t n = 0; n < queued[i]; ++n) RequestWalk(world->characters[kFirstWanderer + i], kUp);
@@ -119,7 +119,7 @@ TEST_F(WanderersTest, AWandererWithThreeQueuedGetsNoneAndDrawsNothing) {
 }
 
 TEST_F(WanderersTest, TheCountWrapsAfterTheEighteenthTickAndTheGeneratorIsReseededWithTheTimeGiven) {
-    PutWanderers();
+    putWanderers();
     // The 17th tick draws nine values and leaves the sequence alone.
     state.wanderCount = 16;
     std::srand(42);
@@ -148,7 +148,7 @@ TEST_F(WanderersTest, TheCountWrapsAfterTheEighteenthTickAndTheGeneratorIsReseed
 }
 
 TEST_F(WanderersTest, ABoxedInWandererTurnsButNeverMoves) {
-    PutWanderers();
+    putWanderers();
     Draw(*world, 199, 199, {".#.", "#.#", ".#."});
     Character& boxed = Put(*world, 21, 200, 200);
     std::set<int> faced;

@@ -43,11 +43,11 @@ protected:
         testsupport::WriteFileBytes(prefix / "share/tinybramble/map/mapdata.map", "0,1,1,0\n");
         fs::create_directory(elsewhere);
     }
-    platform::FolderChoice Choose(const fs::path& dataHome) {
+    platform::FolderChoice choose(const fs::path& dataHome) {
         return platform::ChooseGameFolders(elsewhere.string(), (prefix / "bin").string(), dataHome.string());
     }
     testsupport::TempWorkDir dir;
-    const fs::path root = dir.Path();
+    const fs::path root = dir.path();
     const fs::path prefix = root / "usr";
     const fs::path elsewhere = root / "elsewhere";
 };
@@ -55,7 +55,7 @@ protected:
 }  // namespace
 
 TEST_F(InstalledFolders, ThePlayersWorldIsACopyOfTheDefaultInTheirDataFolderAndStaysTheirs) {
-    const platform::FolderChoice first = Choose(root / "home/.local/share");
+    const platform::FolderChoice first = choose(root / "home/.local/share");
     EXPECT_TRUE(first.playerFolder.ok());
     EXPECT_EQ(first.folders.images, (prefix / "share/tinybramble/images").lexically_normal().string());
     const fs::path world = root / "home/.local/share/tinybramble/map/mapdata.map";
@@ -64,14 +64,14 @@ TEST_F(InstalledFolders, ThePlayersWorldIsACopyOfTheDefaultInTheirDataFolderAndS
 
     testsupport::WriteFileBytes(world, "0,2,2,0\n");
     testsupport::WriteFileBytes(prefix / "share/tinybramble/map/mapdata.map", "0,3,3,0\n");  // a new release
-    Choose(root / "home/.local/share");
+    choose(root / "home/.local/share");
     EXPECT_EQ(testsupport::ReadFileBytes(world), "0,2,2,0\n") << "the player's world is never overwritten";
 }
 
 // Installed into the user's own ~/.local, the default map lies where the player's would: the
 // world then lives apart, so saving never writes the installed file and a reinstall never resets it.
 TEST_F(InstalledFolders, InstalledIntoTheDataFolderThePlayersWorldLivesApart) {
-    const platform::FolderChoice choice = Choose(prefix / "share");
+    const platform::FolderChoice choice = choose(prefix / "share");
     ASSERT_TRUE(choice.playerFolder.ok());
     const fs::path world = prefix / "share/tinybramble-player/map/mapdata.map";
     EXPECT_EQ(choice.folders.mapFile, world.string());
@@ -80,25 +80,25 @@ TEST_F(InstalledFolders, InstalledIntoTheDataFolderThePlayersWorldLivesApart) {
 
     // The same through a link to the data folder.
     fs::create_directory_symlink(prefix / "share", root / "linked");
-    EXPECT_EQ(Choose(root / "linked").folders.mapFile, (root / "linked/tinybramble-player/map/mapdata.map").string());
+    EXPECT_EQ(choose(root / "linked").folders.mapFile, (root / "linked/tinybramble-player/map/mapdata.map").string());
 }
 
 TEST_F(InstalledFolders, AFolderThatCannotHoldTheWorldIsReportedAndTheGameStillHasItsPictures) {
     testsupport::WriteFileBytes(root / "data-is-a-file", "x");
-    const platform::FolderChoice onAFile = Choose(root / "data-is-a-file");
+    const platform::FolderChoice onAFile = choose(root / "data-is-a-file");
     EXPECT_EQ(onAFile.playerFolder.code, FileStatus::Unwritable);
     EXPECT_EQ(onAFile.playerFolder.file, (root / "data-is-a-file/tinybramble/map").string());
     EXPECT_NE(onAFile.playerFolder.systemError, 0);
     EXPECT_FALSE(onAFile.folders.images.empty());
 
-    const platform::FolderChoice none = Choose({});
+    const platform::FolderChoice none = choose({});
     EXPECT_EQ(none.playerFolder.code, FileStatus::Missing);
     EXPECT_TRUE(none.playerFolder.file.empty());
 
     if (geteuid() == 0) return;  // root writes into read-only folders
     fs::create_directories(root / "readonly");
     fs::permissions(root / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
-    const platform::FolderChoice readOnly = Choose(root / "readonly");
+    const platform::FolderChoice readOnly = choose(root / "readonly");
     fs::permissions(root / "readonly", fs::perms::owner_all);
     EXPECT_EQ(readOnly.playerFolder.code, FileStatus::Unwritable);
     EXPECT_EQ(readOnly.playerFolder.systemError, EACCES);
@@ -106,7 +106,7 @@ TEST_F(InstalledFolders, AFolderThatCannotHoldTheWorldIsReportedAndTheGameStillH
 
 TEST(GameFolders, TheSourceTreePlaysItsOwnFolders) {
     testsupport::TempWorkDir dir;  // holds images/ and map/
-    const platform::FolderChoice choice = platform::ChooseGameFolders(dir.Path().string(), "/nowhere/bin", "/nowhere");
+    const platform::FolderChoice choice = platform::ChooseGameFolders(dir.path().string(), "/nowhere/bin", "/nowhere");
     EXPECT_TRUE(choice.playerFolder.ok());
     EXPECT_EQ(choice.folders.images, "images");
     EXPECT_EQ(choice.folders.mapFile, "map/mapdata.map");
@@ -116,7 +116,7 @@ TEST(GameFolders, TheSourceTreePlaysItsOwnFolders) {
 // the folder it plays: the names it is given are the system's bytes, as they stand.
 TEST(GameFolders, AGameFolderNamedInLatin1IsKnownByItsBytes) {
     testsupport::TempWorkDir dir;
-    const fs::path folder = dir.Path() / "caf\xE9";
+    const fs::path folder = dir.path() / "caf\xE9";
     fs::create_directories(folder / "images");
     fs::create_directories(folder / "map");
     const fs::path before = fs::current_path();

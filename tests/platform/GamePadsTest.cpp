@@ -23,8 +23,8 @@ namespace {
 class PadLog {
 public:
     explicit PadLog(GamePads& pads) {
-        QObject::connect(&pads, &GamePads::pressed, &context_, [this](PadButton b) { said_.push_back("+" + Name(b)); });
-        QObject::connect(&pads, &GamePads::released, &context_, [this](PadButton b) { said_.push_back("-" + Name(b)); });
+        QObject::connect(&pads, &GamePads::pressed, &context_, [this](PadButton b) { said_.push_back("+" + name(b)); });
+        QObject::connect(&pads, &GamePads::released, &context_, [this](PadButton b) { said_.push_back("-" + name(b)); });
     }
     std::string take() {
         std::string all;
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    static std::string Name(PadButton b) {
+    static std::string name(PadButton b) {
         static const char* const names[] = {"South", "East", "West", "North", "Back", "Guide", "Start", "LeftStick",
                                             "RightStick", "LeftShoulder", "RightShoulder", "Up", "Down", "Left", "Right"};
         return names[int(b)];

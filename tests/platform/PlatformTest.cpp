@@ -55,38 +55,38 @@ TEST(MillisecondsSinceBoot, CountsMillisecondsOfARunningClock) {
 
 TEST(Bitmap, StretchedCopyReplicatesPixelsWithoutSmoothing) {
     Bitmap src(2, 2);
-    src.SetPixel(0, 0, 0x112233);
-    src.SetPixel(1, 0, 0x445566);
-    src.SetPixel(0, 1, 0x778899);
-    src.SetPixel(1, 1, 0xAABBCC);
+    src.setPixel(0, 0, 0x112233);
+    src.setPixel(1, 0, 0x445566);
+    src.setPixel(0, 1, 0x778899);
+    src.setPixel(1, 1, 0xAABBCC);
     Bitmap dest(8, 8, 0);
-    dest.CopyRect({2, 2, 8, 8}, src, {0, 0, 2, 2});
-    EXPECT_EQ(dest.Pixel(1, 1), 0u);           // outside the target rectangle
-    EXPECT_EQ(dest.Pixel(2, 2), 0x112233u);
-    EXPECT_EQ(dest.Pixel(4, 4), 0x112233u);
-    EXPECT_EQ(dest.Pixel(5, 4), 0x445566u);
-    EXPECT_EQ(dest.Pixel(4, 5), 0x778899u);
-    EXPECT_EQ(dest.Pixel(7, 7), 0xAABBCCu);
+    dest.copyRect({2, 2, 8, 8}, src, {0, 0, 2, 2});
+    EXPECT_EQ(dest.pixel(1, 1), 0u);           // outside the target rectangle
+    EXPECT_EQ(dest.pixel(2, 2), 0x112233u);
+    EXPECT_EQ(dest.pixel(4, 4), 0x112233u);
+    EXPECT_EQ(dest.pixel(5, 4), 0x445566u);
+    EXPECT_EQ(dest.pixel(4, 5), 0x778899u);
+    EXPECT_EQ(dest.pixel(7, 7), 0xAABBCCu);
 }
 
 TEST(Bitmap, StretchedCopyOfNothingFillsWithTheMissingColour) {
     Bitmap dest(4, 4, platform::kWhite);
-    dest.CopyRect({0, 0, 4, 4}, Bitmap(), {0, 0, 0, 0});
-    EXPECT_EQ(dest.Pixel(3, 3), platform::kMissingPixelColor);
+    dest.copyRect({0, 0, 4, 4}, Bitmap(), {0, 0, 0, 0});
+    EXPECT_EQ(dest.pixel(3, 3), platform::kMissingPixelColor);
 }
 
 TEST(Bitmap, DrawKeepsPixelsOfTheBottomLeftColourTransparent) {
     Bitmap sprite(3, 2, 0x00FF00);  // key colour green at (0, 1)
-    sprite.SetPixel(1, 0, 0xFF0000);
-    sprite.SetPixel(2, 1, 0x0000FF);
+    sprite.setPixel(1, 0, 0xFF0000);
+    sprite.setPixel(2, 1, 0x0000FF);
     Bitmap scene(5, 5, 0xFFFFFF);
-    scene.Draw(1, 1, sprite);
-    EXPECT_EQ(scene.Pixel(1, 1), 0xFFFFFFu);
-    EXPECT_EQ(scene.Pixel(2, 1), 0xFF0000u);
-    EXPECT_EQ(scene.Pixel(3, 2), 0x0000FFu);
-    EXPECT_EQ(scene.Pixel(1, 2), 0xFFFFFFu);
-    scene.Draw(-2, 4, sprite);  // partly outside: clipped, no crash
-    EXPECT_EQ(scene.Pixel(0, 4), 0xFFFFFFu);  // sprite column 2 of row 0 is green: transparent
+    scene.draw(1, 1, sprite);
+    EXPECT_EQ(scene.pixel(1, 1), 0xFFFFFFu);
+    EXPECT_EQ(scene.pixel(2, 1), 0xFF0000u);
+    EXPECT_EQ(scene.pixel(3, 2), 0x0000FFu);
+    EXPECT_EQ(scene.pixel(1, 2), 0xFFFFFFu);
+    scene.draw(-2, 4, sprite);  // partly outside: clipped, no crash
+    EXPECT_EQ(scene.pixel(0, 4), 0xFFFFFFu);  // sprite column 2 of row 0 is green: transparent
 }
 
 // Whatever stands at the settings file's path, reading and writing a choice never blocks: only a

@@ -9,8 +9,8 @@ namespace testsupport {
 // stored tick of 0 counts as long ago.
 struct TestClock {
     std::uint32_t now = 1'000'000;
-    void Advance(std::uint32_t ms) { now += ms; }
-    platform::Clock Source() {
+    void advance(std::uint32_t ms) { now += ms; }
+    platform::Clock source() {
         return [this] { return now; };
     }
 };

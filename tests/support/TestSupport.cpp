@@ -31,7 +31,7 @@ TempWorkDir::~TempWorkDir() {
     fs::remove_all(path_, ignored);
 }
 
-void TempWorkDir::CopyProjectImages() const {
+void TempWorkDir::copyProjectImages() const {
     for (const auto& entry : fs::directory_iterator(ProjectSourceDir() / "images"))
         if (entry.is_regular_file())
             fs::copy_file(entry.path(), path_ / "images" / entry.path().filename(), fs::copy_options::overwrite_existing);

@@ -15,9 +15,9 @@ class TempWorkDir {
 public:
     TempWorkDir();
     ~TempWorkDir();
-    std::filesystem::path Path() const { return path_; }
+    std::filesystem::path path() const { return path_; }
     // Copies the project's committed images/ into this directory.
-    void CopyProjectImages() const;
+    void copyProjectImages() const;
 
 private:
     QTemporaryDir dir_;
@@ -33,7 +33,7 @@ public:
     ~TempConfigDir();
     TempConfigDir(const TempConfigDir&) = delete;
     TempConfigDir& operator=(const TempConfigDir&) = delete;
-    std::filesystem::path Path() const { return dir_.path().toStdString(); }
+    std::filesystem::path path() const { return dir_.path().toStdString(); }
 
 private:
     QTemporaryDir dir_;

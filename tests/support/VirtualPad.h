@@ -41,7 +41,7 @@ public:
         joystick_ = SDL_JoystickOpen(index);
         instance_ = SDL_JoystickInstanceID(joystick_);
         if (kind == Kind::LikeADevice && pipe2(device_, O_CLOEXEC | O_NONBLOCK) == 0)
-            platform::GamePads::WatchChangesOf(instance_, device_[0]);
+            platform::GamePads::watchChangesOf(instance_, device_[0]);
     }
     ~VirtualPad() { unplug(); }
     VirtualPad(const VirtualPad&) = delete;
@@ -70,7 +70,7 @@ public:
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
             if (SDL_JoystickGetDeviceInstanceID(i) == instance_) SDL_JoystickDetachVirtual(i);
         if (device_[0] < 0) return;
-        platform::GamePads::WatchChangesOf(instance_, -1);
+        platform::GamePads::watchChangesOf(instance_, -1);
         for (int& end : device_) ::close(std::exchange(end, -1));
     }
 

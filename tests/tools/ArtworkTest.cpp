@@ -30,7 +30,7 @@ art::Canvas LoadCommitted(const std::string& relative) {
     const std::string bytes = Committed(relative);
     EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
         << relative;
-    return art::Canvas::FromImage(image);
+    return art::Canvas::fromImage(image);
 }
 
 // The colours of the figure's pixels that touch the key. Outlined figures show one colour
@@ -40,11 +40,11 @@ std::set<art::Color> ColoursBesideKey(const art::Canvas& c, int x0, int y0, int 
     std::set<art::Color> colours;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (c.Get(x0 + x, y0 + y) != key) continue;
+            if (c.get(x0 + x, y0 + y) != key) continue;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int nx = x + dx, ny = y + dy;
-                if (nx >= 0 && ny >= 0 && nx < w && ny < h && c.Get(x0 + nx, y0 + ny) != key)
-                    colours.insert(c.Get(x0 + nx, y0 + ny));
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h && c.get(x0 + nx, y0 + ny) != key)
+                    colours.insert(c.get(x0 + nx, y0 + ny));
             }
         }
     return colours;
@@ -53,37 +53,37 @@ std::set<art::Color> ColoursBesideKey(const art::Canvas& c, int x0, int y0, int 
 int FigurePixels(const art::Canvas& c, int x0, int y0, int w, int h, art::Color key) {
     int n = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) n += c.Get(x0 + x, y0 + y) != key;
+        for (int x = 0; x < w; ++x) n += c.get(x0 + x, y0 + y) != key;
     return n;
 }
 
 int DifferentPixels(const art::Canvas& c, int ax, int ay, int bx, int by, int w, int h) {
     int n = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) n += c.Get(ax + x, ay + y) != c.Get(bx + x, by + y);
+        for (int x = 0; x < w; ++x) n += c.get(ax + x, ay + y) != c.get(bx + x, by + y);
     return n;
 }
 
 // Checks one keyed picture: its bottom-left pixel is the key, the figure is there, and the
 // figure is fenced off from the key by a one-colour outline.
 void ExpectKeyed(const art::Canvas& c, int x0, int y0, int w, int h, int minFigure, const std::string& what) {
-    const art::Color key = c.Get(x0, y0 + h - 1);
+    const art::Color key = c.get(x0, y0 + h - 1);
     EXPECT_GE(FigurePixels(c, x0, y0, w, h, key), minFigure) << what << ": no figure";
     EXPECT_EQ(ColoursBesideKey(c, x0, y0, w, h, key).size(), 1u) << what << ": the figure meets the key without its outline";
     // The bottom-left pixel belongs to the background, not to the figure's outline.
-    EXPECT_EQ(c.Get(x0 + 1, y0 + h - 1), key) << what;
-    EXPECT_EQ(c.Get(x0, y0 + h - 2), key) << what;
+    EXPECT_EQ(c.get(x0 + 1, y0 + h - 1), key) << what;
+    EXPECT_EQ(c.get(x0, y0 + h - 2), key) << what;
 }
 
 }  // namespace
 
 TEST(Artwork, GeneratorsReproduceTheCommittedFilesExactly) {
     testsupport::TempWorkDir dir;
-    art::WriteArtwork(dir.Path() / "out");
+    art::WriteArtwork(dir.path() / "out");
     std::set<std::string> generated;
-    for (const auto& entry : fs::recursive_directory_iterator(dir.Path() / "out")) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "out")) {
         if (!entry.is_regular_file()) continue;
-        const std::string relative = fs::relative(entry.path(), dir.Path() / "out").generic_string();
+        const std::string relative = fs::relative(entry.path(), dir.path() / "out").generic_string();
         generated.insert(relative);
         const std::string fresh = testsupport::ReadFileBytes(entry.path());
         if (entry.path().extension() == ".png") {
@@ -144,13 +144,13 @@ TEST(Artwork, PicturesAre24BitBmpsOfTheirSizesAndTheGameLoadsThem) {
         EXPECT_EQ(compression, 0u);
 
         platform::Bitmap bitmap;
-        ASSERT_TRUE(bitmap.Load((testsupport::ProjectSourceDir() / "images" / c.file).string()).ok());
-        EXPECT_EQ(bitmap.Width(), c.width);
-        EXPECT_EQ(bitmap.Height(), c.height);
+        ASSERT_TRUE(bitmap.load((testsupport::ProjectSourceDir() / "images" / c.file).string()).ok());
+        EXPECT_EQ(bitmap.width(), c.width);
+        EXPECT_EQ(bitmap.height(), c.height);
         // The loaded pixels are the generator's (bottom-up rows and BGR order handled).
         const art::Canvas canvas = LoadCommitted(std::string("images/") + c.file);
-        EXPECT_EQ(bitmap.Pixel(0, c.height - 1), canvas.Get(0, c.height - 1));
-        EXPECT_EQ(bitmap.Pixel(c.width / 2, c.height / 3), canvas.Get(c.width / 2, c.height / 3));
+        EXPECT_EQ(bitmap.pixel(0, c.height - 1), canvas.get(0, c.height - 1));
+        EXPECT_EQ(bitmap.pixel(c.width / 2, c.height / 3), canvas.get(c.width / 2, c.height / 3));
     }
 }
 
@@ -204,29 +204,29 @@ TEST(Artwork, FormPicturesAreKeyedWherePaintedTransparentAndPortraitsAreOpaque) 
                  {"toolbar_icons.bmp", 16}, {"button_ok.bmp", 16}, {"button_close.bmp", 16}, {"number_0.bmp", 39}};
     for (const auto& k : keyed) {
         const art::Canvas c = LoadCommitted(std::string("images/") + k.file);
-        for (int x = 0; x + k.cellWidth <= c.Width(); x += k.cellWidth)
-            ExpectKeyed(c, x, 0, k.cellWidth, c.Height(), 20, std::string(k.file) + " at x " + std::to_string(x));
+        for (int x = 0; x + k.cellWidth <= c.width(); x += k.cellWidth)
+            ExpectKeyed(c, x, 0, k.cellWidth, c.height(), 20, std::string(k.file) + " at x " + std::to_string(x));
     }
     // The disabled glyphs are grey: no pixel has colour of its own.
     for (const char* file : {"button_ok.bmp", "button_close.bmp"}) {
         const art::Canvas c = LoadCommitted(std::string("images/") + file);
-        const art::Color key = c.Get(16, 15);
+        const art::Color key = c.get(16, 15);
         for (int y = 0; y < 16; ++y)
             for (int x = 16; x < 32; ++x) {
-                const art::Color p = c.Get(x, y);
+                const art::Color p = c.get(x, y);
                 const bool grey = art::R(p) == art::G(p) && art::G(p) == art::B(p);
                 EXPECT_TRUE(p == key || grey) << file << " " << x << "," << y;
             }
     }
     for (const char* file : {"portrait_1.bmp", "portrait_2.bmp", "portrait_3.bmp", "portrait_4.bmp"}) {
         const art::Canvas c = LoadCommitted(std::string("images/") + file);
-        EXPECT_EQ(FigurePixels(c, 0, 0, c.Width(), c.Height(), art::kKey), c.Width() * c.Height()) << file;
+        EXPECT_EQ(FigurePixels(c, 0, 0, c.width(), c.height(), art::kKey), c.width() * c.height()) << file;
     }
 }
 
 TEST(Artwork, TerrainSheetIsFullAndItsEdgeSetsFitTheirPlainTiles) {
     const art::Canvas sheet = LoadCommitted("images/Map_0.bmp");
-    const auto tile = [&](art::TileRef t, int x, int y) { return sheet.Get((t.col - 1) * 16 + x, (t.row - 1) * 16 + y); };
+    const auto tile = [&](art::TileRef t, int x, int y) { return sheet.get((t.col - 1) * 16 + x, (t.row - 1) * 16 + y); };
     // Every tile is painted: more than two colours, none left black.
     for (int row = 1; row <= art::kTerrainRows; ++row)
         for (int col = 1; col <= art::kTerrainColumns; ++col) {
@@ -253,21 +253,21 @@ TEST(Artwork, TerrainSheetIsFullAndItsEdgeSetsFitTheirPlainTiles) {
                 {art::tiles::kWaterOnSand, art::tiles::kWater, art::tiles::kSand},
                 {art::tiles::kCobbleOnGrass, art::tiles::kCobble, art::tiles::kGrass}};
     for (const auto& s : sets) {
-        EXPECT_EQ(DifferentPixels(sheet, (s.set.ForMask(15).col - 1) * 16, (s.set.ForMask(15).row - 1) * 16,
+        EXPECT_EQ(DifferentPixels(sheet, (s.set.forMask(15).col - 1) * 16, (s.set.forMask(15).row - 1) * 16,
                                   (s.inner.col - 1) * 16, (s.inner.row - 1) * 16, 16, 16),
                   0)
             << "set at " << s.set.origin.col << "," << s.set.origin.row;
-        const art::TileRef seOnly = s.set.ForMask(art::kSE);  // inner terrain in the south-east only
+        const art::TileRef seOnly = s.set.forMask(art::kSE);  // inner terrain in the south-east only
         EXPECT_EQ(tile(seOnly, 0, 0), tile(s.outer, 0, 0));
         EXPECT_EQ(tile(seOnly, 15, 15), tile(s.inner, 15, 15));
-        const art::TileRef allButNW = s.set.ForMask(15 & ~art::kNW);
+        const art::TileRef allButNW = s.set.forMask(15 & ~art::kNW);
         EXPECT_EQ(tile(allButNW, 0, 0), tile(s.outer, 0, 0));
         EXPECT_EQ(tile(allButNW, 15, 15), tile(s.inner, 15, 15));
     }
     // Every mask has its own tile inside the block.
     std::set<std::pair<int, int>> places;
     for (int mask = 1; mask < 16; ++mask) {
-        const art::TileRef t = art::tiles::kWaterOnGrass.ForMask(mask);
+        const art::TileRef t = art::tiles::kWaterOnGrass.forMask(mask);
         EXPECT_TRUE(t.col >= 1 && t.col <= 5 && t.row >= 3 && t.row <= 5) << mask;
         places.insert({t.col, t.row});
     }

@@ -162,7 +162,7 @@ std::string Utf16(const std::string& ascii, bool byteOrderMark) {
 class HostileFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.CopyProjectImages();
+        dir.copyProjectImages();
         testsupport::WriteFileBytes("map/mapdata.map", "0,1,1,0\n");
     }
     testsupport::TempWorkDir dir;

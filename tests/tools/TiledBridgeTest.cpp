@@ -32,12 +32,12 @@ namespace {
 class TiledBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.CopyProjectImages();
+        dir.copyProjectImages();
         fs::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
     }
 
     // A map whose tiles are the sheet's corners and edges, with cells no TMX can say exactly.
-    std::string UnusualMap() {
+    std::string unusualMap() {
         const auto map = std::make_unique<MapGrid>();
         for (int x = 0; x < kMapWidth; ++x)
             for (int y = 0; y < kMapHeight; ++y)
@@ -93,7 +93,7 @@ TEST_F(TiledBridge, TheDefaultWorldGoesToTiledAndBackByteForByteInEveryEncoding)
 }
 
 TEST_F(TiledBridge, CellsTmxCannotSayAreChangedToTheGamesMeaningAndCounted) {
-    testsupport::WriteFileBytes("unusual.map", UnusualMap());
+    testsupport::WriteFileBytes("unusual.map", unusualMap());
     const ProgramRun exported = MapTool({"export", "unusual.map", "unusual.tmx"});
     ASSERT_EQ(exported.status, 0) << exported.err;
     // (7, 2) says nothing at all, which an empty cell says exactly: it is not among them.
@@ -107,7 +107,7 @@ TEST_F(TiledBridge, CellsTmxCannotSayAreChangedToTheGamesMeaningAndCounted) {
     ASSERT_EQ(MapTool({"import", "unusual.tmx", "back.map"}).status, 0);
 
     const auto before = std::make_unique<MapGrid>(), after = std::make_unique<MapGrid>();
-    ParseMapText((*before), UnusualMap());
+    ParseMapText((*before), unusualMap());
     ParseMapText((*after), testsupport::ReadFileBytes("back.map"));
     int changed = 0;
     for (int x = 0; x < kMapWidth; ++x)
@@ -312,7 +312,7 @@ TEST_F(TiledBridge, ImportRefusesWhatTheGameCannotTakeAndLeavesTheMapAlone) {
 
 TEST_F(TiledBridge, TiledRendersOurExportAsOurRenderDoes) {
     REQUIRE_TILED();
-    testsupport::WriteFileBytes("unusual.map", UnusualMap());
+    testsupport::WriteFileBytes("unusual.map", unusualMap());
     for (const char* map : {"map/mapdata.map", "unusual.map"}) {
         SCOPED_TRACE(map);
         ASSERT_EQ(MapTool({"export", "--force", map, "world.tmx"}).status, 0);

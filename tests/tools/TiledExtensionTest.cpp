@@ -40,11 +40,11 @@ class TiledExtension : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_TILED();
-        dir.CopyProjectImages();
+        dir.copyProjectImages();
         fs::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
         fs::create_directory("cache");
         if (const char* cache = std::getenv("XDG_CACHE_HOME")) previousCache = cache;
-        setenv("XDG_CACHE_HOME", (dir.Path() / "cache").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (dir.path() / "cache").c_str(), 1);
         const ProgramRun installed = MapTool({"tiled-extension", "install"});
         ASSERT_EQ(installed.status, 0) << installed.err;
     }
@@ -55,19 +55,19 @@ protected:
             unsetenv("XDG_CACHE_HOME");
     }
 
-    static ProgramRun Tiled(const QStringList& arguments) {
+    static ProgramRun tiled(const QStringList& arguments) {
         return programs::RunProgram("tiled", arguments, kTiledTimeoutMs);
     }
     // Tiled, as a user whose permissions hold: root's power to write anywhere is dropped.
-    static ProgramRun TiledWithoutRootsPower(const QStringList& arguments) {
-        if (geteuid() != 0) return Tiled(arguments);
+    static ProgramRun tiledWithoutRootsPower(const QStringList& arguments) {
+        if (geteuid() != 0) return tiled(arguments);
         return programs::RunProgram(
             "setpriv", QStringList{"--bounding-set=-dac_override,-dac_read_search,-fowner", "tiled"} + arguments, kTiledTimeoutMs);
     }
 
-    fs::path ExtensionFile() const { return config.Path() / "tiled" / "extensions" / "tinybramble.js"; }
+    fs::path extensionFile() const { return config.path() / "tiled" / "extensions" / "tinybramble.js"; }
 
-    static std::unique_ptr<MapGrid> ReadTmx(const std::string& path) {
+    static std::unique_ptr<MapGrid> readTmx(const std::string& path) {
         auto grid = std::make_unique<MapGrid>();
         const mapbridge::TmxOutcome read =
             mapbridge::ImportTmx(QByteArray::fromStdString(ReadFileBytes(path)), fs::current_path().string(), *grid);
@@ -76,15 +76,15 @@ protected:
     }
 
     // The bytes the game's own save writes for the map it reads from text.
-    static std::string GameSaves(const std::string& text) {
+    static std::string gameSaves(const std::string& text) {
         auto grid = std::make_unique<MapGrid>();
         ParseMapText(*grid, text);
         return FormatMapText(*grid);
     }
 
     // The maps handed between Tiled and the map tool are removed.
-    void ExpectNothingHandedOverLeft() const {
-        const fs::path handOver = dir.Path() / "cache" / "tinybramble" / "tiled";
+    void expectNothingHandedOverLeft() const {
+        const fs::path handOver = dir.path() / "cache" / "tinybramble" / "tiled";
         EXPECT_TRUE(fs::exists(handOver)) << "the hand-over folder was used";
         EXPECT_TRUE(fs::is_empty(handOver));
     }
@@ -123,10 +123,10 @@ std::string WithCell(std::string text, int x, int y, const std::string& group) {
 // --- Opening ---
 
 TEST_F(TiledExtension, OpensTheGamesMapWithTheLayersAndTilesetsOfTheExport) {
-    const ProgramRun opened = Tiled({"--export-map", "tmx", "map/mapdata.map", "opened.tmx"});
+    const ProgramRun opened = tiled({"--export-map", "tmx", "map/mapdata.map", "opened.tmx"});
     ASSERT_EQ(opened.status, 0) << opened.err;
     ASSERT_EQ(MapTool({"export", "map/mapdata.map", "exported.tmx"}).status, 0);
-    EXPECT_EQ(DifferingCells(*ReadTmx("opened.tmx"), *ReadTmx("exported.tmx")), 0);
+    EXPECT_EQ(DifferingCells(*readTmx("opened.tmx"), *readTmx("exported.tmx")), 0);
 
     const std::string tmx = ReadFileBytes("opened.tmx");
     for (const char* says : {"name=\"terrain\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"324\" columns=\"18\"",
@@ -134,7 +134,7 @@ TEST_F(TiledExtension, OpensTheGamesMapWithTheLayersAndTilesetsOfTheExport) {
                              "source=\"images/passability.png\"", "<layer id=\"1\" name=\"terrain\"",
                              "<layer id=\"2\" name=\"passability\""})
         EXPECT_NE(tmx.find(says), std::string::npos) << says;
-    ExpectNothingHandedOverLeft();
+    expectNothingHandedOverLeft();
 }
 
 // --- Saving ---
@@ -153,7 +153,7 @@ TEST_F(TiledExtension, SavesATmxAsTheMapToolsImportWritesIt) {
 
     for (const char* tmx : {"exported.tmx", "hand.tmx"}) {
         SCOPED_TRACE(tmx);
-        const ProgramRun saved = Tiled({"--export-map", "tinybramble", tmx, "saved.map"});
+        const ProgramRun saved = tiled({"--export-map", "tinybramble", tmx, "saved.map"});
         ASSERT_EQ(saved.status, 0) << saved.err;
         ASSERT_EQ(MapTool({"import", tmx, "imported.map"}).status, 0);
         EXPECT_TRUE(ReadFileBytes("saved.map") == ReadFileBytes("imported.map"));
@@ -161,7 +161,7 @@ TEST_F(TiledExtension, SavesATmxAsTheMapToolsImportWritesIt) {
         fs::remove("saved.map");
         fs::remove("imported.map");
     }
-    ExpectNothingHandedOverLeft();
+    expectNothingHandedOverLeft();
 }
 
 TEST_F(TiledExtension, SavesTheMapItOpenedAsTheGameSavesItOrRefusesCellsTmxCannotSay) {
@@ -195,7 +195,7 @@ TEST_F(TiledExtension, SavesTheMapItOpenedAsTheGameSavesItOrRefusesCellsTmxCanno
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFileBytes("map/in.map", c.text);
-        const ProgramRun saved = Tiled({"--export-map", "tinybramble", "map/in.map", "map/out.map"});
+        const ProgramRun saved = tiled({"--export-map", "tinybramble", "map/in.map", "map/out.map"});
         if (c.refusal) {
             EXPECT_NE(saved.status, 0);
             EXPECT_NE(saved.err.find("Failed to load source map"), std::string::npos) << saved.err;
@@ -203,13 +203,13 @@ TEST_F(TiledExtension, SavesTheMapItOpenedAsTheGameSavesItOrRefusesCellsTmxCanno
             EXPECT_FALSE(fs::exists("map/out.map"));
         } else {
             ASSERT_EQ(saved.status, 0) << saved.err;
-            EXPECT_TRUE(ReadFileBytes("map/out.map") == GameSaves(c.text));
+            EXPECT_TRUE(ReadFileBytes("map/out.map") == gameSaves(c.text));
         }
         EXPECT_TRUE(ReadFileBytes("map/in.map") == c.text);
         fs::remove("map/out.map");
     }
-    EXPECT_TRUE(GameSaves(world) == world) << "the default world comes back byte for byte";
-    ExpectNothingHandedOverLeft();
+    EXPECT_TRUE(gameSaves(world) == world) << "the default world comes back byte for byte";
+    expectNothingHandedOverLeft();
 }
 
 // A named pipe or a folder where the map should be, a folder the user may not write into, or a map
@@ -248,7 +248,7 @@ TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
     const auto states = before();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ProgramRun run = TiledWithoutRootsPower(c.arguments);
+        const ProgramRun run = tiledWithoutRootsPower(c.arguments);
         EXPECT_GT(run.status, 0) << "a refusal, not a hang or a crash\n" << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(before(), states);
@@ -256,7 +256,7 @@ TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
     }
     fs::permissions("locked", fs::perms::owner_all);
     EXPECT_EQ(std::distance(fs::directory_iterator("locked"), fs::directory_iterator()), 1) << "nothing left beside the map";
-    ExpectNothingHandedOverLeft();
+    expectNothingHandedOverLeft();
 }
 
 // --- The hand-over folder ---
@@ -269,7 +269,7 @@ TEST_F(TiledExtension, FilesThatCannotBeOpenedOrSavedFailAtOnceWithTheReason) {
 TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
     constexpr uid_t kOther = 65534;  // nobody
     const bool root = geteuid() == 0;  // making another user's folder takes root
-    const fs::path cache = dir.Path() / "cache";
+    const fs::path cache = dir.path() / "cache";
     const fs::path handOver = cache / "tinybramble" / "tiled";
     const struct {
         const char* what;
@@ -285,7 +285,7 @@ TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
                  ASSERT_EQ(chown("elsewhere", kOther, kOther), 0);
              }
              fs::create_directories(cache / "tinybramble");
-             fs::create_directory_symlink(dir.Path() / "elsewhere", handOver);
+             fs::create_directory_symlink(dir.path() / "elsewhere", handOver);
          },
          "is a symbolic link"},
         {"another user's folder", true,
@@ -301,7 +301,7 @@ TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
              fs::create_directories("shared/cache");
              ASSERT_EQ(chown("shared/cache", kOther, kOther), 0);
              fs::permissions("shared/cache", fs::perms::all | fs::perms::sticky_bit);
-             setenv("XDG_CACHE_HOME", (dir.Path() / "shared" / "cache").c_str(), 1);
+             setenv("XDG_CACHE_HOME", (dir.path() / "shared" / "cache").c_str(), 1);
          },
          "belongs to another user"},
         {"a folder above it anybody may rename things in", false,
@@ -322,7 +322,7 @@ TEST_F(TiledExtension, TheHandOverFolderIsTheUsersAloneOrRefused) {
         EXPECT_EQ(opened.status, 2) << opened.out;
         EXPECT_NE(opened.err.find(c.says), std::string::npos) << opened.err;
         EXPECT_TRUE(opened.out.empty()) << "no map handed over";
-        const ProgramRun saved = TiledWithoutRootsPower({"--export-map", "tinybramble", "map/mapdata.map", "map/mapdata.map"});
+        const ProgramRun saved = tiledWithoutRootsPower({"--export-map", "tinybramble", "map/mapdata.map", "map/mapdata.map"});
         EXPECT_GT(saved.status, 0) << saved.err;
         EXPECT_NE(saved.err.find(c.says), std::string::npos) << saved.err;
         EXPECT_TRUE(ReadFileBytes("map/mapdata.map") == map) << "the map is left as it was";
@@ -379,7 +379,7 @@ TEST_F(TiledExtension, AHandOverThatCannotBeWrittenSaysWhy) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("the file would be larger than the limit allows"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("Unknown error"), std::string::npos) << run.err;
-    ExpectNothingHandedOverLeft();
+    expectNothingHandedOverLeft();
 }
 
 // --- The running game ---
@@ -391,14 +391,14 @@ TEST_F(TiledExtension, TheGameNoticesASaveFromTiledAsAnyOutsideChange) {
     ASSERT_TRUE(document.mapRead().ok());
     const MapCell before = grid->at(0, 0);
 
-    const ProgramRun opened = Tiled({"--export-map", "tmx", "map/mapdata.map", "painted.tmx"});
+    const ProgramRun opened = tiled({"--export-map", "tmx", "map/mapdata.map", "painted.tmx"});
     ASSERT_EQ(opened.status, 0) << opened.err;
     // Painted in Tiled: the first terrain tile becomes another.
     std::string tmx = ReadFileBytes("painted.tmx");
     const std::size_t data = tmx.find("<data encoding=\"csv\">\n") + std::string("<data encoding=\"csv\">\n").size();
     tmx.replace(data, tmx.find(',', data) - data, "40");
     WriteFileBytes("painted.tmx", tmx);
-    const ProgramRun saved = Tiled({"--export-map", "tinybramble", "painted.tmx", "map/mapdata.map"});
+    const ProgramRun saved = tiled({"--export-map", "tinybramble", "painted.tmx", "map/mapdata.map"});
     ASSERT_EQ(saved.status, 0) << saved.err;
 
     EXPECT_EQ(document.checkOutsideChange().change, OutsideChange::Reloaded);
@@ -410,17 +410,17 @@ TEST_F(TiledExtension, TheGameNoticesASaveFromTiledAsAnyOutsideChange) {
 // --- Installing ---
 
 TEST_F(TiledExtension, InstallsRemovesAndKeepsACopyTheUserChanged) {
-    const std::string installed = ReadFileBytes(ExtensionFile());
+    const std::string installed = ReadFileBytes(extensionFile());
     EXPECT_NE(installed.find("var mapTool = \"" + programs::MapToolPath().toStdString() + "\";"), std::string::npos)
         << "the extension runs the map tool that installed it";
-    EXPECT_NE(Tiled({"--export-formats"}).out.find(" tinybramble\n"), std::string::npos) << "Tiled loads it";
+    EXPECT_NE(tiled({"--export-formats"}).out.find(" tinybramble\n"), std::string::npos) << "Tiled loads it";
 
     ProgramRun run = MapTool({"tiled-extension", "install"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("installed already"), std::string::npos) << run.out;
 
     const std::string changed = installed + "// my own line\n";
-    WriteFileBytes(ExtensionFile(), changed);
+    WriteFileBytes(extensionFile(), changed);
     const struct {
         QStringList arguments;
         int status;
@@ -436,28 +436,28 @@ TEST_F(TiledExtension, InstallsRemovesAndKeepsACopyTheUserChanged) {
         run = MapTool(c.arguments);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-        EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == changed);
+        EXPECT_TRUE(ReadFileBytes(extensionFile()) == changed);
     }
     ASSERT_EQ(MapTool({"tiled-extension", "install", "--force"}).status, 0);
-    EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == installed);
+    EXPECT_TRUE(ReadFileBytes(extensionFile()) == installed);
 
     // A copy installed for another map tool (the installed game's, or an older one) is ours, unchanged.
     const QByteArray text = QByteArray::fromStdString(ReadFileBytes(testsupport::ProjectSourceDir() / "tools/tiled/tinybramble.js"));
-    WriteFileBytes(ExtensionFile(), mapbridge::TiledExtension(text, "/usr/games/tinybramble-map").toStdString());
-    EXPECT_NE(ReadFileBytes(ExtensionFile()).find("var mapTool = \"/usr/games/tinybramble-map\";"), std::string::npos);
+    WriteFileBytes(extensionFile(), mapbridge::TiledExtension(text, "/usr/games/tinybramble-map").toStdString());
+    EXPECT_NE(ReadFileBytes(extensionFile()).find("var mapTool = \"/usr/games/tinybramble-map\";"), std::string::npos);
     run = MapTool({"tiled-extension", "install"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(ReadFileBytes(ExtensionFile()) == installed);
+    EXPECT_TRUE(ReadFileBytes(extensionFile()) == installed);
 
     run = MapTool({"tiled-extension", "remove"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_FALSE(fs::exists(ExtensionFile()));
-    EXPECT_EQ(Tiled({"--export-formats"}).out.find("tinybramble"), std::string::npos);
+    EXPECT_FALSE(fs::exists(extensionFile()));
+    EXPECT_EQ(tiled({"--export-formats"}).out.find("tinybramble"), std::string::npos);
     run = MapTool({"tiled-extension", "remove"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("nothing to remove"), std::string::npos) << run.out;
 
-    WriteFileBytes(ExtensionFile(), changed);
+    WriteFileBytes(extensionFile(), changed);
     EXPECT_EQ(MapTool({"tiled-extension", "remove", "--force"}).status, 0);
-    EXPECT_FALSE(fs::exists(ExtensionFile()));
+    EXPECT_FALSE(fs::exists(extensionFile()));
 }

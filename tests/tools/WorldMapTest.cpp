@@ -18,15 +18,15 @@ namespace {
 class DefaultWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::WriteFileBytes(dir.Path() / "map" / "mapdata.map",
+        testsupport::WriteFileBytes(dir.path() / "map" / "mapdata.map",
                                     testsupport::ReadFileBytes(testsupport::ProjectSourceDir() / "map" / "mapdata.map"));
         world = std::make_unique<World>();
         ASSERT_TRUE(ReadMapFile(world->grid, "map/mapdata.map").ok());
     }
-    bool Passable(int x, int y) const { return !IsBlocked(world->grid.at(x, y)); }
+    bool passable(int x, int y) const { return !IsBlocked(world->grid.at(x, y)); }
 
     // Cells reachable from (x, y) through passable cells, four neighbours each.
-    std::vector<char> Reachable(int x, int y) const {
+    std::vector<char> reachable(int x, int y) const {
         std::vector<char> seen(std::size_t(kMapWidth) * kMapHeight, 0);
         std::deque<std::pair<int, int>> todo{{x, y}};
         seen[std::size_t(y) * kMapWidth + std::size_t(x)] = 1;
@@ -35,7 +35,7 @@ protected:
             todo.pop_front();
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int nx = cx + dx, ny = cy + dy;
-                if (!IsOnMap(nx, ny) || !Passable(nx, ny)) continue;
+                if (!IsOnMap(nx, ny) || !passable(nx, ny)) continue;
                 char& s = seen[std::size_t(ny) * kMapWidth + std::size_t(nx)];
                 if (!s) s = 1, todo.emplace_back(nx, ny);
             }
@@ -73,10 +73,10 @@ TEST_F(DefaultWorld, EveryCellNamesATileOfTheTerrainSheetAndAPlainBlockedValue) 
 
 TEST_F(DefaultWorld, SpawnAreaAndStartObjectCellsAreOpenGround) {
     for (int x = art::kSpawnLeft; x <= art::kSpawnRight; ++x)
-        for (int y = art::kSpawnTop; y <= art::kSpawnBottom; ++y) EXPECT_TRUE(Passable(x, y)) << x << "," << y;
-    EXPECT_TRUE(Passable(0, 0)) << "the player stands here before login";
+        for (int y = art::kSpawnTop; y <= art::kSpawnBottom; ++y) EXPECT_TRUE(passable(x, y)) << x << "," << y;
+    EXPECT_TRUE(passable(0, 0)) << "the player stands here before login";
     for (const StartObject& o : kStartObjects) {
-        EXPECT_TRUE(Passable(o.x, o.y)) << o.x << "," << o.y;
+        EXPECT_TRUE(passable(o.x, o.y)) << o.x << "," << o.y;
         // Open ground: grass, flowers or path, never a bridge, building or water tile.
         const MapCell& c = world->grid.at(o.x, o.y);
         EXPECT_TRUE(c.tileRow <= 2 || (c.tileCol >= 11 && c.tileCol <= 15 && c.tileRow <= 5)) << o.x << "," << o.y;
@@ -86,7 +86,7 @@ TEST_F(DefaultWorld, SpawnAreaAndStartObjectCellsAreOpenGround) {
 }
 
 TEST_F(DefaultWorld, TheStartAreaOpensOntoTheWholeWorld) {
-    const std::vector<char> seen = Reachable(art::kSpawnLeft, art::kSpawnTop);
+    const std::vector<char> seen = reachable(art::kSpawnLeft, art::kSpawnTop);
     const auto reached = [&](int x, int y) { return seen[std::size_t(y) * kMapWidth + std::size_t(x)] != 0; };
     for (int x = art::kSpawnLeft; x <= art::kSpawnRight; ++x)
         for (int y = art::kSpawnTop; y <= art::kSpawnBottom; ++y) EXPECT_TRUE(reached(x, y)) << x << "," << y;
@@ -95,14 +95,14 @@ TEST_F(DefaultWorld, TheStartAreaOpensOntoTheWholeWorld) {
     EXPECT_GT(farColumn, 0) << "no way to the east edge";
     EXPECT_GT(farRow, 0) << "no way to the south edge";
     // Most open land belongs to the one walkable world.
-    int passable = 0, reachable = 0;
+    int open = 0, reachable = 0;
     for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < kMapHeight; ++y) passable += Passable(x, y), reachable += reached(x, y);
-    EXPECT_GT(reachable, passable * 8 / 10);
+        for (int y = 0; y < kMapHeight; ++y) open += passable(x, y), reachable += reached(x, y);
+    EXPECT_GT(reachable, open * 8 / 10);
 }
 
 TEST_F(DefaultWorld, IsInTheGamesOwnWriterFormat) {
     ASSERT_TRUE(WriteMapFile(world->grid, "map/rewritten.map").ok());
-    EXPECT_TRUE(testsupport::ReadFileBytes(dir.Path() / "map" / "rewritten.map") ==
-                testsupport::ReadFileBytes(dir.Path() / "map" / "mapdata.map"));
+    EXPECT_TRUE(testsupport::ReadFileBytes(dir.path() / "map" / "rewritten.map") ==
+                testsupport::ReadFileBytes(dir.path() / "map" / "mapdata.map"));
 }

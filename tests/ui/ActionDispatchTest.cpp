@@ -19,7 +19,7 @@ namespace {
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers, GameForms& game) {
     QTest::keyClick(Main().window()->windowHandle(), key, modifiers);
-    game.Run(100);  // the window's actions are queued behind the key
+    game.run(100);  // the window's actions are queued behind the key
 }
 
 // Binds a key (or, with `pad`, presses that pad button) to an action's second column through the
@@ -44,7 +44,7 @@ void BindThroughSettings(GameForms& game, Action action, int column, const std::
 
 TEST(ActionDispatch, ABoundKeyAndButtonReachTheirActionInTheWindowAndInFullScreen) {
     GameForms game;
-    game.LogIn();
+    game.logIn();
     if (HasFatalFailure()) return;
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
@@ -56,7 +56,7 @@ TEST(ActionDispatch, ABoundKeyAndButtonReachTheirActionInTheWindowAndInFullScree
         game.session.pads().poll();
         pad.button(button, false);
         game.session.pads().poll();
-        game.Run(100);
+        game.run(100);
     };
 
     ASSERT_NO_FATAL_FAILURE(BindThroughSettings(game, Action::Larger, 1, [] {

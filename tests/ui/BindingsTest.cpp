@@ -29,7 +29,7 @@ std::optional<game::GameKey> GameKeyOfPress(const Bindings& bindings, QKeyCombin
 }  // namespace
 
 TEST(Bindings, TheDefaultsAreTheKeysTheGameAlwaysHad) {
-    const Bindings b = Bindings::Defaults();
+    const Bindings b = Bindings::defaults();
     const struct {
         QKeyCombination key;
         std::optional<Action> action;
@@ -104,7 +104,7 @@ TEST(ActionTable, EveryActionHasARowNamedInBothLanguages) {
 }
 
 TEST(ActionTable, TheGamesOwnActionsCannotBeRebound) {
-    Bindings b = Bindings::Defaults();
+    Bindings b = Bindings::defaults();
     const struct {
         const char* what;
         BindResult result;
@@ -121,7 +121,7 @@ TEST(ActionTable, TheGamesOwnActionsCannotBeRebound) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.result.outcome, c.outcome);
     }
-    EXPECT_EQ(b, Bindings::Defaults());
+    EXPECT_EQ(b, Bindings::defaults());
 }
 
 TEST(Bindings, RebindingSwapsOnlyWhenAskedAndNeverLeavesAnActionWithoutAKey) {
@@ -160,7 +160,7 @@ TEST(Bindings, RebindingSwapsOnlyWhenAskedAndNeverLeavesAnActionWithoutAKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Bindings b = Bindings::Defaults();
+        Bindings b = Bindings::defaults();
         const BindResult result = b.bindKey(c.action, c.slot, c.key, c.swap);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.otherAction, c.other);
@@ -171,7 +171,7 @@ TEST(Bindings, RebindingSwapsOnlyWhenAskedAndNeverLeavesAnActionWithoutAKey) {
 }
 
 TEST(Bindings, PadButtonsSwapWhenAskedAndLeaveStartToTheSettings) {
-    Bindings b = Bindings::Defaults();
+    Bindings b = Bindings::defaults();
     EXPECT_EQ(b.bindPadButton(Action::PutCoin, PadButton::West).outcome, BindOutcome::Bound);
     EXPECT_EQ(b.actionOfPadButton(PadButton::South), std::nullopt) << "south is free now: it still answers dialogs";
     EXPECT_EQ(b.bindPadButton(Action::WalkLeft, PadButton::West).outcome, BindOutcome::AskToSwap);
@@ -183,26 +183,26 @@ TEST(Bindings, PadButtonsSwapWhenAskedAndLeaveStartToTheSettings) {
 
 TEST(Bindings, AreKeptAcrossStartsAndRestoredToTheDefaults) {
     testsupport::TempConfigDir config;
-    EXPECT_EQ(Bindings::Load(), Bindings::Defaults()) << "a first start";
-    Bindings b = Bindings::Defaults();
+    EXPECT_EQ(Bindings::load(), Bindings::defaults()) << "a first start";
+    Bindings b = Bindings::defaults();
     b.bindKey(Action::WalkLeft, 0, Key(Qt::Key_A));
     b.bindKey(Action::WalkRight, 1, Key(Qt::Key_D, Qt::ShiftModifier));
     b.bindKey(Action::PutCoin, 0, Key(Qt::Key_Comma));
     b.bindKey(Action::FullScreen, 0, Key(Qt::Key_Right), true);
     b.bindPadButton(Action::Larger, PadButton::North);
-    platform::WriteSettings(b.changesFrom(Bindings::Defaults()));
-    const Bindings read = Bindings::Load();  // the next start
+    platform::WriteSettings(b.changesFrom(Bindings::defaults()));
+    const Bindings read = Bindings::load();  // the next start
     EXPECT_EQ(read, b);
     EXPECT_EQ(read.actionOfKey(Key(Qt::Key_Comma)), Action::PutCoin);
-    platform::WriteSettings(Bindings::Defaults().changesFrom(b));  // "Restore defaults"
-    EXPECT_EQ(Bindings::Load(), Bindings::Defaults());
+    platform::WriteSettings(Bindings::defaults().changesFrom(b));  // "Restore defaults"
+    EXPECT_EQ(Bindings::load(), Bindings::defaults());
 }
 
 // A change keeps only the actions it changed: another copy of the game, running on the same
 // settings, keeps what it chose meanwhile, and an unchanged binding writes nothing.
 TEST(Bindings, AChangeWritesOnlyWhatItChanged) {
     testsupport::TempConfigDir config;
-    const Bindings first = Bindings::Load();  // both copies start with the defaults
+    const Bindings first = Bindings::load();  // both copies start with the defaults
     Bindings second = first;
     second.bindKey(Action::WalkUp, 1, Key(Qt::Key_W));
     platform::WriteSettings(second.changesFrom(first));
@@ -213,7 +213,7 @@ TEST(Bindings, AChangeWritesOnlyWhatItChanged) {
     ASSERT_EQ(changes.size(), 2u) << "walkLeft's keys and the version";
     EXPECT_EQ(changes[0].first, "bindings/keys/walkLeft");
     EXPECT_EQ(platform::WriteSettings(changes), platform::SettingsWrite::Written);
-    const Bindings read = Bindings::Load();
+    const Bindings read = Bindings::load();
     EXPECT_EQ(read.actionOfKey(Key(Qt::Key_W)), Action::WalkUp) << "the other copy's choice stays";
     EXPECT_EQ(read.actionOfKey(Key(Qt::Key_A)), Action::WalkLeft);
     EXPECT_TRUE(mine.changesFrom(mine).empty());
@@ -239,7 +239,7 @@ TEST(Bindings, ChainsOfSharedBindingsEndWithEveryActionItsOwn) {
         for (const auto& [key, value] : c.entries) entries.emplace_back(key, value);
         platform::WriteSettings(entries);
         testing::internal::CaptureStderr();
-        const Bindings read = Bindings::Load();
+        const Bindings read = Bindings::load();
         testing::internal::GetCapturedStderr();
         for (Action a : kAllActions) {
             EXPECT_FALSE(read.keys(a).empty()) << ActionKey(a).toStdString();
@@ -249,7 +249,7 @@ TEST(Bindings, ChainsOfSharedBindingsEndWithEveryActionItsOwn) {
                 EXPECT_EQ(read.actionOfPadButton(*button), a) << ActionKey(a).toStdString() << " shares its pad button";
             }
         }
-        const Bindings defaults = Bindings::Defaults();
+        const Bindings defaults = Bindings::defaults();
         EXPECT_EQ(read.actionOfKey(defaults.keys(Action::WalkUp)[0]), Action::WalkUp) << "Up walks up";
         EXPECT_EQ(read.actionOfPadButton(*defaults.padButton(Action::WalkUp)), Action::WalkUp);
     }
@@ -263,21 +263,21 @@ TEST(Bindings, EntriesThatCannotBeReadFallBackToTheirDefaults) {
         int lines = 1;  // one for each entry that cannot be read
     } cases[] = {
         {"a key name that does not exist", {{"bindings/version", 1}, {"bindings/keys/walkLeft", "Ctrl+Wobble"}},
-         Bindings::Defaults()},
+         Bindings::defaults()},
         {"garbage", {{"bindings/version", 1}, {"bindings/keys/walkUp", QByteArray("\xff\xfe\x01", 3)}, {"bindings/pad/walkUp", "elbow"}},
-         Bindings::Defaults(), 2},
-        {"no key at all", {{"bindings/version", 1}, {"bindings/keys/putCoin", ""}}, Bindings::Defaults()},
-        {"a key the game keeps", {{"bindings/version", 1}, {"bindings/keys/smaller", "Ctrl+S"}}, Bindings::Defaults()},
-        {"two actions on one key", {{"bindings/version", 1}, {"bindings/keys/walkUp", "Left"}}, Bindings::Defaults()},
-        {"a file of another version", {{"bindings/version", 7}, {"bindings/keys/walkUp", "W"}}, Bindings::Defaults()},
-        {"the pad's start button", {{"bindings/version", 1}, {"bindings/pad/larger", "start"}}, Bindings::Defaults()},
+         Bindings::defaults(), 2},
+        {"no key at all", {{"bindings/version", 1}, {"bindings/keys/putCoin", ""}}, Bindings::defaults()},
+        {"a key the game keeps", {{"bindings/version", 1}, {"bindings/keys/smaller", "Ctrl+S"}}, Bindings::defaults()},
+        {"two actions on one key", {{"bindings/version", 1}, {"bindings/keys/walkUp", "Left"}}, Bindings::defaults()},
+        {"a file of another version", {{"bindings/version", 7}, {"bindings/keys/walkUp", "W"}}, Bindings::defaults()},
+        {"the pad's start button", {{"bindings/version", 1}, {"bindings/pad/larger", "start"}}, Bindings::defaults()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::TempConfigDir config;
         for (const auto& [key, value] : c.entries) platform::WriteSetting(key, value);
         testing::internal::CaptureStderr();
-        const Bindings read = Bindings::Load();
+        const Bindings read = Bindings::load();
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(read, c.expected);
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.lines) << said;
@@ -289,7 +289,7 @@ TEST(Bindings, EntriesThatCannotBeReadFallBackToTheirDefaults) {
     platform::WriteSetting("bindings/keys/walkLeft", "Nonsense+Key");
     platform::WriteSetting("bindings/keys/walkRight", "D");
     testing::internal::CaptureStderr();
-    const Bindings read = Bindings::Load();
+    const Bindings read = Bindings::load();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(read.actionOfKey(Key(Qt::Key_D)), Action::WalkRight);
     EXPECT_EQ(read.actionOfKey(Key(Qt::Key_Left)), Action::WalkLeft);

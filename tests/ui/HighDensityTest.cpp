@@ -16,13 +16,13 @@ using namespace uitest;
 TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCellUnderThePointer) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn();
+    game.logIn();
     if (HasFatalFailure()) return;
     if (Main().devicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2 or a Wayland output of scale 2";
     Loop().wanderTimer().stop();
     Loop().frameTimer().stop();
-    game.Frame();
-    game.Frame();
+    game.frame();
+    game.frame();
 
     // The window keeps its size in its own units; every pixel of it is two by two on the screen.
     EXPECT_EQ(Main().size(), QSize(ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight));
@@ -30,7 +30,7 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     EXPECT_EQ(window.size(), 2 * Main().size());
 
     // The view: each frame pixel becomes a block of four equal screen pixels, nothing blended.
-    const QImage& frame = MainUi().viewPanel->ShownFrame();
+    const QImage& frame = MainUi().viewPanel->shownFrame();
     ASSERT_FALSE(frame.isNull());
     const QImage view = MainUi().viewPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(view.size(), QSize(1024, 1024));
@@ -48,7 +48,7 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
-    const game::World& world = game.World();
+    const game::World& world = game.world();
     for (const QPoint cell : {QPoint(4, 4), QPoint(11, 7), QPoint(1, 10)}) {
         uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()));
         const game::MapCell& painted = world.grid.at(world.viewX + cell.x(), world.viewY + cell.y());

@@ -201,7 +201,7 @@ TEST(Language, AnEnglishPlayMeetsNoChineseCharacter) {
     LoginUi().nicknameBox->setText(QString(30, 'n'));
     LoginUi().okButton->click();  // too long
     ASSERT_EQ(game.messages.texts.size(), 2u);
-    game.LogIn(QStringLiteral("Ann"));
+    game.logIn(QStringLiteral("Ann"));
     look();
     MainUi().aboutButton->click();
     look();
@@ -211,12 +211,12 @@ TEST(Language, AnEnglishPlayMeetsNoChineseCharacter) {
     OpenChatBox(Main());
     TypeText(*MainUi().chatBox, QStringLiteral("hello there"));
     QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
-    ASSERT_EQ(game.World().chatLog.back(), "Ann says: hello there") << "the interface's part of a chat line";
+    ASSERT_EQ(game.world().chatLog.back(), "Ann says: hello there") << "the interface's part of a chat line";
 
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor opens
     ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
-    game.Frame();
+    game.frame();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     MainUi().passableButton->click();
     uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3));
@@ -248,7 +248,7 @@ TEST(Language, AnUnreadableMapAndAMissingPictureAreToldInEnglish) {
         WriteFixtureSheets();
         std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");
         ui::Session session;
-        ASSERT_TRUE(session.Create("map/mapdata.map"));
+        ASSERT_TRUE(session.create("map/mapdata.map"));
         session.finishStart();  // as once the login dialog is on screen
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_EQ(messages.texts[0], "The map file \"map/mapdata.map\" cannot be read (the symbolic links form a loop). "
@@ -261,7 +261,7 @@ TEST(Language, AnUnreadableMapAndAMissingPictureAreToldInEnglish) {
     MessageRecorder messages;
     WriteFixtureSheets("Object_0.bmp");
     ui::Session session;
-    EXPECT_FALSE(session.Create("map/mapdata.map"));
+    EXPECT_FALSE(session.create("map/mapdata.map"));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"The picture \"images/Object_0.bmp\" is missing."});
 }
 
@@ -317,7 +317,7 @@ TEST(Language, EveryTextFitsItsControlInBothLanguages) {
         const SpeakingIn speaking(language);
         GameForms game;
         ASSERT_TRUE(game.created);
-        game.LogIn();
+        game.logIn();
         MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor shown: the wide window
         ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);

@@ -96,7 +96,7 @@ class LoginAccepted : public ::testing::TestWithParam<AcceptedNickname> {};
 TEST_P(LoginAccepted, StoresTheNameWholeAndStartsTheGame) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn(GetParam().nickname);
+    game.logIn(GetParam().nickname);
     EXPECT_TRUE(game.messages.texts.empty());
     EXPECT_EQ(PlayerName(), platform::ToBig5(GetParam().nickname));
     EXPECT_EQ(LoginUi().progressBar->value(), 100);
@@ -175,7 +175,7 @@ TEST(Login, TheLastLoginIsFilledInAtTheNextStart) {
         EXPECT_TRUE(first.controls().nicknameBox->text().isEmpty()) << "nothing remembered at a first start";
         EXPECT_TRUE(first.controls().kindChoices[0]->isChecked());
     }
-    game.LogIn(QString::fromUtf8("小明"), 4);
+    game.logIn(QString::fromUtf8("小明"), 4);
     ui::LoginDialog next;
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
@@ -193,7 +193,7 @@ TEST(Login, TheCheckedChoiceGivesThePlayerItsKind) {
     for (int radio = 1; radio <= 4; ++radio) {
         SCOPED_TRACE(radio);
         GameForms game;
-        game.LogIn(QStringLiteral("K"), radio);
+        game.logIn(QStringLiteral("K"), radio);
         EXPECT_EQ(game.loggedInKind, radio - 1);
         const Character& player = Main().game().world().characters[kPlayer];
         EXPECT_EQ(player.anims[0].frames[0].col, firstFrame[radio - 1].col);
@@ -244,7 +244,7 @@ TEST(Login, DialogHasItsCaptionSizeAndCaptions) {
 TEST(AboutBox, OpensOnceHoweverOftenItIsAskedForAndClosesByHiding) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn();
+    game.logIn();
     MainUi().aboutButton->click();
     MainUi().aboutButton->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
@@ -273,7 +273,7 @@ TEST_P(StartupMissingSheet, ShowsTheErrorNamingTheFileAndNoWindow) {
     uitest::MessageRecorder messages;
     uitest::WriteFixtureSheets(GetParam());
     ui::Session session;
-    ASSERT_FALSE(session.Create("map/mapdata.map"));
+    ASSERT_FALSE(session.create("map/mapdata.map"));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);
     EXPECT_NE(messages.texts[0].find(std::string("images/") + GetParam()), std::string::npos) << messages.texts[0];
@@ -346,7 +346,7 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     {
         const testsupport::Deadline deadline(10);
         ui::Session session;
-        EXPECT_FALSE(session.Create("map/mapdata.map"));
+        EXPECT_FALSE(session.create("map/mapdata.map"));
     }
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find("images/Map_0.bmp"), std::string::npos) << messages.texts[0];
@@ -358,7 +358,7 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     messages.texts.clear();
     const testsupport::Deadline deadline(10);
     ui::Session session;
-    ASSERT_TRUE(session.Create("map/mapdata.map"));
+    ASSERT_TRUE(session.create("map/mapdata.map"));
     session.finishStart();  // as once the login dialog is on screen
     ASSERT_EQ(messages.texts.size(), 1u) << "a pipe is no map: the world starts blank, and the player is told";
     EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];
@@ -375,17 +375,17 @@ TEST(StartupOrder, TheLoginDialogComesFirstAndTheMapOnceItIsPainted) {
     uitest::WriteFixtureSheets();
     std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
     ui::Session session;
-    ASSERT_TRUE(session.Create("map/mapdata.map"));
+    ASSERT_TRUE(session.create("map/mapdata.map"));
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_FALSE(session.game()->document().readDone());
     EXPECT_EQ(session.mainWindow(), nullptr);  // nor its window, with the view's OpenGL context
 
-    session.Start();
+    session.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.empty(); }, 5000));
     EXPECT_TRUE(session.loginDialog()->isVisible());
     EXPECT_NE(messages.texts[0].find("map/mapdata.map"), std::string::npos) << messages.texts[0];
     EXPECT_TRUE(session.game()->document().readDone());
-    EXPECT_TRUE(session.mainWindow()->controls().viewPanel->IsGLReady());
+    EXPECT_TRUE(session.mainWindow()->controls().viewPanel->isGLReady());
 }
 
 // However quick the login, the game starts on the map file.
@@ -394,12 +394,12 @@ TEST(StartupOrder, ALoginBeforeThePaintStillPlaysTheMapFile) {
     testsupport::TempWorkDir dir;
     testsupport::TempConfigDir config;
     uitest::MessageRecorder messages;
-    dir.CopyProjectImages();
+    dir.copyProjectImages();
     std::filesystem::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
     game::MapGrid file;
     ASSERT_TRUE(game::ReadMapFile(file, "map/mapdata.map").ok());
     ui::Session session;
-    ASSERT_TRUE(session.Create("map/mapdata.map"));
+    ASSERT_TRUE(session.create("map/mapdata.map"));
     ASSERT_FALSE(session.game()->document().readDone());
     session.loginDialog()->controls().nicknameBox->setText("Quick");
     session.loginDialog()->controls().okButton->click();  // the login dialog was never shown
@@ -425,7 +425,7 @@ TEST(StartupOddFiles, AnUnreadableMapIsReportedAndNotOverwrittenUnasked) {
     uitest::WriteFixtureSheets();
     std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
     ui::Session session;
-    ASSERT_TRUE(session.Create("map/mapdata.map"));
+    ASSERT_TRUE(session.create("map/mapdata.map"));
     session.finishStart();  // as once the login dialog is on screen
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);

@@ -42,7 +42,7 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
     map += ",0,3,4,1\n\n";
     GameForms game(true, map);
     ASSERT_TRUE(game.created);
-    World& world = game.World();
+    World& world = game.world();
 
     EXPECT_EQ(Main().width(), 575);
     EXPECT_EQ(ui::WidthWithFrame(Main()), 581);
@@ -126,7 +126,7 @@ TEST(MainWindowConstruction, LogoIsScaledWithoutSmoothing) {
         for (int x = 0; x < 14; ++x) logo.setPixel(x, y, qRgb(255, 0, 255));  // the key, bottom-left
     ASSERT_TRUE(logo.save("images/logo.bmp", "BMP"));
     ui::Session session;
-    ASSERT_TRUE(session.Create("map/mapdata.map"));
+    ASSERT_TRUE(session.create("map/mapdata.map"));
     session.finishStart();  // as once the login dialog is on screen
     const QImage shown = session.mainWindow()->controls().logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(shown.size(), QSize(50, 49));
@@ -161,9 +161,9 @@ protected:
     void SetUp() override {
         UI_REQUIRE_DISPLAY();
         game = std::make_unique<GameForms>();
-        game->LogIn(QStringLiteral("Ann"));
+        game->logIn(QStringLiteral("Ann"));
         if (HasFatalFailure()) return;
-        world = &game->World();
+        world = &game->world();
     }
     std::unique_ptr<GameForms> game;
     World* world = nullptr;
@@ -311,11 +311,11 @@ TEST_F(MainWindowInPlay, KeysOfOtherWindowsDoNotReachThePlayer) {
 // --- Timers ---
 
 TEST_F(MainWindowInPlay, TimersDriveFramesAndWanderers) {
-    ASSERT_TRUE(game->RunUntil([&] { return Main().game().play().wanderState().wanderCount >= 1; }, 3000));
-    EXPECT_TRUE(MainUi().viewPanel->HasRenderedFrame());
+    ASSERT_TRUE(game->runUntil([&] { return Main().game().play().wanderState().wanderCount >= 1; }, 3000));
+    EXPECT_TRUE(MainUi().viewPanel->hasRenderedFrame());
     // The first compositions have drawn the terrain over the white scene.
-    const platform::Bitmap& scene = *MainUi().viewPanel->GetSceneBitmap();
-    EXPECT_NE(scene.Pixel(100, 100), platform::kWhite);
+    const platform::Bitmap& scene = *MainUi().viewPanel->getSceneBitmap();
+    EXPECT_NE(scene.pixel(100, 100), platform::kWhite);
 }
 
 // --- Exits ---
@@ -370,7 +370,7 @@ TEST_F(MainWindowInPlay, TheAboutBoxAndQuestionsOpenCentredOverTheGame) {
         return (dialog.frameGeometry().center() - Main().frameGeometry().center()).manhattanLength() <= 4;
     };
     Main().move(240, 160);
-    game->Run(50);
+    game->run(50);
     MainUi().aboutButton->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
     EXPECT_TRUE(overTheGame(About())) << About().frameGeometry().center().x() << "," << About().frameGeometry().center().y();

@@ -40,35 +40,35 @@ class MapEditor : public ::testing::Test {
 protected:
     void SetUp() override {
         UI_REQUIRE_DISPLAY();
-        Start();
+        start();
     }
 
     // A game of its own, logged in, its timers stopped and two frames rendered.
-    void Start() {
+    void start() {
         game.reset();
         game = std::make_unique<GameForms>();
-        game->LogIn();
+        game->logIn();
         if (HasFatalFailure()) return;
-        world = &game->World();
+        world = &game->world();
         // Stop the game's own timers: the tests render frames themselves, so nothing moves
         // the view origin under them.
         Loop().wanderTimer().stop();
         Loop().frameTimer().stop();
-        game->Frame();
-        game->Frame();
+        game->frame();
+        game->frame();
     }
 
-    void EnterEditMode() { MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode()))); }
+    void enterEditMode() { MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode()))); }
 
-    void OpenEditorPanel() {
-        EnterEditMode();
+    void openEditorPanel() {
+        enterEditMode();
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
         ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
     }
 
-    static QPoint PanelPointOfViewCell(int c, int r) { return uitest::PanelPointOfViewCell(c, r); }
+    static QPoint panelPointOfViewCell(int c, int r) { return uitest::PanelPointOfViewCell(c, r); }
 
-    const MapCell& CellAtView(int c, int r) { return world->grid.at(world->viewX + c, world->viewY + r); }
+    const MapCell& cellAtView(int c, int r) { return world->grid.at(world->viewX + c, world->viewY + r); }
 
     std::unique_ptr<GameForms> game;
     World* world = nullptr;
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(MapEditor, EditModeFollowsTheChatBoxTextByteForByte) {
     EXPECT_FALSE(Main().game().play().editorUnlocked());
-    EnterEditMode();
+    enterEditMode();
     EXPECT_TRUE(Main().game().play().editorUnlocked());
     MainUi().chatBox->setText(MainUi().chatBox->text().toUpper());
     EXPECT_FALSE(Main().game().play().editorUnlocked()) << "letter case counts";
@@ -95,7 +95,7 @@ TEST_F(MapEditor, LogoShowsTheCreditInPlayModeAndTogglesTheWidthsInEditMode) {
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"Vestry大學 Quillon 設計"});
     EXPECT_EQ(ui::WidthWithFrame(Main()), 581);
 
-    EnterEditMode();
+    enterEditMode();
     const int widths[] = {988, 581, 988};
     for (int expected : widths) {
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
@@ -114,7 +114,7 @@ TEST_F(MapEditor, LogoShowsTheCreditInPlayModeAndTogglesTheWidthsInEditMode) {
 // --- Palette ---
 
 TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
-    OpenEditorPanel();
+    openEditorPanel();
     const struct {
         QPoint at;
         int col, row;
@@ -133,7 +133,7 @@ TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
 }
 
 TEST_F(MapEditor, PressOnThePaletteOutsideTheFrameSelectsAtOnce) {
-    OpenEditorPanel();
+    openEditorPanel();
     QTest::mousePress(MainUi().palette, Qt::RightButton, {}, QPoint(40, 70));  // any button
     EXPECT_EQ(Main().game().document().brush().col, 3);
     EXPECT_EQ(Main().game().document().brush().row, 5);
@@ -141,7 +141,7 @@ TEST_F(MapEditor, PressOnThePaletteOutsideTheFrameSelectsAtOnce) {
 }
 
 TEST_F(MapEditor, SelectionFrameFollowsThePointerAndSelectsOnRelease) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::MoveTo(*MainUi().palette, QPoint(37, 50));
     EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 32, 55 + 48, 16, 16));
     // A click at the same place lands on the frame: nothing on the press, the selection on the release.
@@ -153,49 +153,49 @@ TEST_F(MapEditor, SelectionFrameFollowsThePointerAndSelectsOnRelease) {
 }
 
 TEST_F(MapEditor, ReleaseOnTheFrameBeforeAnyMoveSelectsFromTheTranslatedPoint) {
-    OpenEditorPanel();
+    openEditorPanel();
     ASSERT_EQ(MainUi().selectionFrame->geometry(), QRect(775, 8, 41, 33));
     uitest::ClickAt(*MainUi().selectionFrame, QPoint(5, 5));  // palette point (175, -42)
     EXPECT_EQ(Main().game().document().brush().col, 11);
     EXPECT_EQ(Main().game().document().brush().row, -1);
 
     // Painting writes the low 8 bits.
-    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(4, 4));
-    EXPECT_EQ(CellAtView(4, 4).tileCol, 11);
-    EXPECT_EQ(CellAtView(4, 4).tileRow, 255);
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(4, 4));
+    EXPECT_EQ(cellAtView(4, 4).tileCol, 11);
+    EXPECT_EQ(cellAtView(4, 4).tileRow, 255);
 }
 
 // --- Painting ---
 
 TEST_F(MapEditor, PressAndDragOnTheViewPaintTheCellsUnderThePointer) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
-    const MapCell before = CellAtView(2, 3);
+    const MapCell before = cellAtView(2, 3);
 
-    uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 3));
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(2, 3));
     EXPECT_TRUE(Main().game().document().isPainting());
-    const MapCell& pressed = CellAtView(2, 3);
+    const MapCell& pressed = cellAtView(2, 3);
     EXPECT_EQ(pressed.tileSheet, 0);
     EXPECT_EQ(pressed.tileCol, 3);
     EXPECT_EQ(pressed.tileRow, 2);
     EXPECT_EQ(pressed.blocked, 0);
     EXPECT_EQ(pressed.objectId, before.objectId) << "the cell's object stays";
 
-    for (int c = 3; c <= 5; ++c) uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(c, 3));
-    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(5, 3));
+    for (int c = 3; c <= 5; ++c) uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(c, 3));
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(5, 3));
     EXPECT_FALSE(Main().game().document().isPainting());
-    for (int c = 3; c <= 5; ++c) EXPECT_EQ(CellAtView(c, 3).tileCol, 3) << c;
+    for (int c = 3; c <= 5; ++c) EXPECT_EQ(cellAtView(c, 3).tileCol, 3) << c;
 
     // After the release a move paints nothing.
-    const MapCell untouched = CellAtView(7, 3);
-    uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(7, 3));
-    EXPECT_TRUE(SameCell(CellAtView(7, 3), untouched));
+    const MapCell untouched = cellAtView(7, 3);
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(7, 3));
+    EXPECT_TRUE(SameCell(cellAtView(7, 3), untouched));
 }
 
 TEST_F(MapEditor, PaintingBeforeAnyPaletteClickWritesSheetZeroColumnZeroRowZero) {
-    EnterEditMode();
-    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(6, 6));
-    const MapCell& cell = CellAtView(6, 6);
+    enterEditMode();
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(6, 6));
+    const MapCell& cell = cellAtView(6, 6);
     EXPECT_EQ(cell.tileSheet, 0);
     EXPECT_EQ(cell.tileCol, 0);
     EXPECT_EQ(cell.tileRow, 0);
@@ -203,13 +203,13 @@ TEST_F(MapEditor, PaintingBeforeAnyPaletteClickWritesSheetZeroColumnZeroRowZero)
 }
 
 TEST_F(MapEditor, ModeButtonSwitchesPassabilityForCellsPaintedAfterwards) {
-    EnterEditMode();
-    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(1, 5));
+    enterEditMode();
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(1, 5));
     MainUi().passableButton->click();
     EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("無法通過"));
-    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 5));
-    EXPECT_EQ(CellAtView(1, 5).blocked, 0);
-    EXPECT_EQ(CellAtView(2, 5).blocked, 1);
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(2, 5));
+    EXPECT_EQ(cellAtView(1, 5).blocked, 0);
+    EXPECT_EQ(cellAtView(2, 5).blocked, 1);
     MainUi().passableButton->click();
     EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("可通過"));
     EXPECT_TRUE(Main().game().document().brush().passable);
@@ -217,47 +217,47 @@ TEST_F(MapEditor, ModeButtonSwitchesPassabilityForCellsPaintedAfterwards) {
 
 TEST_F(MapEditor, RightPressPaintsNothingButClosesTheChatBox) {
     uitest::OpenChatBox(Main());
-    EnterEditMode();  // the box is open and Enter not pressed: edit mode already holds
-    const MapCell before = CellAtView(3, 3);
-    uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3), Qt::RightButton);
+    enterEditMode();  // the box is open and Enter not pressed: edit mode already holds
+    const MapCell before = cellAtView(3, 3);
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3), Qt::RightButton);
     EXPECT_FALSE(Main().game().document().isPainting());
-    EXPECT_TRUE(SameCell(CellAtView(3, 3), before));
+    EXPECT_TRUE(SameCell(cellAtView(3, 3), before));
     EXPECT_FALSE(MainUi().chatBox->isVisible());
-    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3), Qt::RightButton);
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3), Qt::RightButton);
 
     // A left press paints and closes the open box too.
     uitest::OpenChatBox(Main());
-    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3));
-    EXPECT_EQ(CellAtView(3, 3).tileCol, 0);
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3));
+    EXPECT_EQ(cellAtView(3, 3).tileCol, 0);
     EXPECT_FALSE(MainUi().chatBox->isVisible());
 }
 
 TEST_F(MapEditor, PlayModePressOnTheViewDoesNothing) {
-    const MapCell before = CellAtView(3, 3);
-    uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3));
-    EXPECT_TRUE(SameCell(CellAtView(3, 3), before));
+    const MapCell before = cellAtView(3, 3);
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3));
+    EXPECT_TRUE(SameCell(cellAtView(3, 3), before));
     EXPECT_FALSE(Main().game().document().isPainting());
 }
 
 TEST_F(MapEditor, PressOffTheMapStartsADragThatPaintsOnceOnTheMap) {
-    EnterEditMode();
+    enterEditMode();
     uitest::PressAt(*MainUi().viewPanel, QPoint(200, 5));  // the black band above the square
     EXPECT_TRUE(Main().game().document().isPainting());
-    uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(8, 2));
-    EXPECT_EQ(CellAtView(8, 2).tileCol, 0);
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(8, 2));
+    EXPECT_EQ(cellAtView(8, 2).tileCol, 0);
     // Leaving edit mode in the middle of a drag stops the painting of moves.
     MainUi().chatBox->setText(QStringLiteral("x"));
-    const MapCell before = CellAtView(9, 2);
-    uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(9, 2));
-    EXPECT_TRUE(SameCell(CellAtView(9, 2), before));
-    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(9, 2));
+    const MapCell before = cellAtView(9, 2);
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(9, 2));
+    EXPECT_TRUE(SameCell(cellAtView(9, 2), before));
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(9, 2));
     EXPECT_FALSE(Main().game().document().isPainting());
 }
 
 // --- Saving ---
 
 TEST_F(MapEditor, SaveButtonWritesTheMapFileWithItsMessage) {
-    OpenEditorPanel();
+    openEditorPanel();
     world->grid.edit(17, 23) = MapCell{0, 5, 6, -1, 1};
     uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"儲存檔案完成!"});
@@ -270,7 +270,7 @@ TEST_F(MapEditor, SaveButtonWritesTheMapFileWithItsMessage) {
 }
 
 TEST_F(MapEditor, FailedSaveReportsItAndKeepsTheOldFile) {
-    OpenEditorPanel();
+    openEditorPanel();
     const std::string old = "0,2,2,0\n";
     testsupport::WriteFileBytes("map/mapdata.map", old);
     // A file-size limit makes the write fail part-way, like a full disk, even for root.
@@ -293,12 +293,12 @@ TEST_F(MapEditor, FailedSaveReportsItAndKeepsTheOldFile) {
 // --- The other editor buttons ---
 
 TEST_F(MapEditor, DrawOnTopButtonDoesNothing) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(20, 20));
-    const MapCell before = CellAtView(2, 2);
+    const MapCell before = cellAtView(2, 2);
     uitest::ClickAt(*MainUi().topLayerButton, QPoint(40, 16));
     EXPECT_TRUE(game->messages.texts.empty());
-    EXPECT_TRUE(SameCell(CellAtView(2, 2), before));
+    EXPECT_TRUE(SameCell(cellAtView(2, 2), before));
     EXPECT_EQ(Main().game().document().brush().col, 2);
     EXPECT_TRUE(Main().game().document().brush().passable);
     EXPECT_EQ(MainUi().topLayerButton->text(), QString::fromUtf8("繪在最上層"));
@@ -312,7 +312,7 @@ TEST_F(MapEditor, HiddenButtonsKeepTheirHandlers) {
     while (!player.actions.empty()) player.actions.pop();
 
     MainUi().tiltButton->click();
-    EXPECT_FLOAT_EQ(MainUi().viewPanel->TiltAngle(), -20.0f);
+    EXPECT_FLOAT_EQ(MainUi().viewPanel->tiltAngle(), -20.0f);
 
     MainUi().routeButton->click();
     EXPECT_EQ(player.routeTargetX, 4);
@@ -342,7 +342,7 @@ QString ShownTitle() { return Main().windowHandle() ? Main().windowHandle()->tit
 // What a stroke and the history do is the map document's (tested there); here, that the window's
 // keys reach it.
 TEST_F(MapEditor, TheUndoAndRedoKeysReachTheHistory) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
     PaintStroke(3, 2, 6);
     const QUndoStack& history = Main().game().document().undoStack();
@@ -361,11 +361,11 @@ TEST_F(MapEditor, TheUndoAndRedoKeysReachTheHistory) {
         PressKeys(k.key, k.modifiers);
         EXPECT_EQ(history.index(), k.index) << k.key << " " << k.modifiers;
     }
-    EXPECT_EQ(CellAtView(4, 3).tileCol, 3);
+    EXPECT_EQ(cellAtView(4, 3).tileCol, 3);
 }
 
 TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) {
-    OpenEditorPanel();
+    openEditorPanel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
     EXPECT_FALSE(Main().isWindowModified());
     EXPECT_EQ(ShownTitle(), QString::fromUtf8("MyBrambleProject - [單機版]"));
@@ -395,20 +395,20 @@ TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) 
 }
 
 TEST_F(MapEditor, KeysDoNothingToTheMapWhileTheEditorIsLocked) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     MainUi().chatBox->setText(QStringLiteral("hello"));  // the editor locks
     Main().setFocus();
     PressKeys(Qt::Key_Z, Qt::ControlModifier);
     PressKeys(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(CellAtView(1, 3).tileCol, 3);
+    EXPECT_EQ(cellAtView(1, 3).tileCol, 3);
     EXPECT_TRUE(game->messages.texts.empty()) << "no save";
     EXPECT_TRUE(Main().isWindowModified());
 }
 
 TEST_F(MapEditor, CtrlZInTheChatBoxUndoesTheTextNotThePainting) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     uitest::OpenChatBox(Main());
@@ -417,12 +417,12 @@ TEST_F(MapEditor, CtrlZInTheChatBoxUndoesTheTextNotThePainting) {
     EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("x"));
     QTest::keyClick(MainUi().chatBox, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Main().game().play().chatEntry(), EditCode()) << "the chat box's own undo";
-    EXPECT_EQ(CellAtView(1, 3).tileCol, 3) << "the painting stays";
+    EXPECT_EQ(cellAtView(1, 3).tileCol, 3) << "the painting stays";
     EXPECT_EQ(Main().game().document().undoStack().index(), 1);
 }
 
 TEST_F(MapEditor, CtrlZStillReachesThePlayersKeys) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(8, 1, 2);
     Character& player = world->characters[kPlayer];
@@ -450,7 +450,7 @@ TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
         {"close box", [] { Main().close(); }},
         {"login dialog", [] { Login().close(); }},
     };
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     for (const auto& exit : exits) {
         SCOPED_TRACE(exit.name);
@@ -466,7 +466,7 @@ TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
     }
     for (const auto& exit : exits) {
         SCOPED_TRACE(exit.name);
-        Start();
+        start();
         exit.leave();
         EXPECT_TRUE(game->messages.questions.empty()) << "no edits, no question";
         EXPECT_EQ(game->applicationEnds, 1);
@@ -474,7 +474,7 @@ TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
 }
 
 TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     game->messages.answers = {kDiscard};
@@ -482,8 +482,8 @@ TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
     EXPECT_EQ(game->applicationEnds, 1);
     EXPECT_FALSE(std::filesystem::exists("map/mapdata.map")) << "discarded: nothing written";
 
-    Start();
-    OpenEditorPanel();
+    start();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     game->messages.answers = {kSave};
@@ -496,7 +496,7 @@ TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
 }
 
 TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     std::filesystem::remove_all("map");  // nowhere to save
@@ -506,7 +506,7 @@ TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
     EXPECT_EQ(game->applicationEnds, 0);
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(Main().game().document().isModified());
-    EXPECT_EQ(CellAtView(1, 3).tileCol, 3);
+    EXPECT_EQ(cellAtView(1, 3).tileCol, 3);
 }
 
 // --- The map file changed by another program ---
@@ -525,7 +525,7 @@ constexpr int kReload = 0, kKeep = 1, kReplace = 0, kDontReplace = 1;
 // Another program (the map tool's import) writes the map while the game runs: the game notices
 // when its window is active again. Without unsaved edits it reads the map again and says so.
 TEST_F(MapEditor, AMapChangedOnDiskIsReadAgainWhenTheWindowIsActive) {
-    ASSERT_TRUE(game->Game().document().save().ok());
+    ASSERT_TRUE(game->game().document().save().ok());
     testsupport::WriteFileBytes("map/mapdata.map", "0,9,9,1,0,9,9,1\n");
     Activate();
     ASSERT_EQ(game->messages.texts.size(), 1u);
@@ -540,8 +540,8 @@ TEST_F(MapEditor, AMapChangedOnDiskIsReadAgainWhenTheWindowIsActive) {
 // With unsaved edits the player chooses, and Enter (the default) keeps the edits; a save over the
 // outside change asks again, and Enter keeps the file.
 TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
-    ASSERT_TRUE(game->Game().document().save().ok());
-    OpenEditorPanel();
+    ASSERT_TRUE(game->game().document().save().ok());
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     const std::string outside = "0,9,9,1\n";
@@ -551,7 +551,7 @@ TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSa
     Activate();
     ASSERT_EQ(game->messages.questions.size(), 1u);
     EXPECT_EQ(game->messages.defaultAnswers.back(), kKeep) << "Enter keeps the edits";
-    EXPECT_EQ(CellAtView(1, 3).tileCol, 3) << "the edits stay";
+    EXPECT_EQ(cellAtView(1, 3).tileCol, 3) << "the edits stay";
     EXPECT_TRUE(Main().isWindowModified());
     Activate();
     EXPECT_EQ(game->messages.questions.size(), 1u) << "not asked again about the same change";
@@ -575,14 +575,14 @@ TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSa
     game->messages.answers = {kReload};
     Activate();
     EXPECT_EQ(world->grid.at(0, 0).tileCol, 9);
-    EXPECT_EQ(CellAtView(1, 5).tileCol, 1);
+    EXPECT_EQ(cellAtView(1, 5).tileCol, 1);
     EXPECT_FALSE(Main().isWindowModified());
     EXPECT_EQ(Main().game().document().undoStack().count(), 0);
 }
 
 // Every question whose answer loses something leaves it unlost on Enter.
 TEST_F(MapEditor, EnterAtEveryQuestionKeepsTheData) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     game->messages.answers = {2};  // stay
@@ -593,11 +593,11 @@ TEST_F(MapEditor, EnterAtEveryQuestionKeepsTheData) {
 
 // A press, one far move and a release on the view are one stroke along the line between them.
 TEST_F(MapEditor, AQuickDragOnTheViewIsOneStrokeWithoutGaps) {
-    OpenEditorPanel();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
-    uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 6));
-    uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(12, 6));  // one report for ten cells
-    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(12, 6));
-    for (int c = 2; c <= 12; ++c) EXPECT_EQ(CellAtView(c, 6).tileCol, 3) << c;
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(2, 6));
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(12, 6));  // one report for ten cells
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(12, 6));
+    for (int c = 2; c <= 12; ++c) EXPECT_EQ(cellAtView(c, 6).tileCol, 3) << c;
     EXPECT_EQ(Main().game().document().undoStack().count(), 1) << "one stroke";
 }

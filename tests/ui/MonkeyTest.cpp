@@ -57,104 +57,104 @@ public:
     Monkey(GameForms& game, unsigned long seed) : game_(game), random_(seed) {}
 
     // Does one random action; returns what it was, for the failure messages.
-    std::string Act() {
+    std::string act() {
         placing_ = false;
-        const int roll = Below(100);
-        if (roll < 28) return Arrow();
-        if (roll < 33) return SpaceWithAKey();
-        if (roll < 46) return PaintStroke();
-        if (roll < 52) return EditorShown() ? PickFromPalette() : Wait();
-        if (roll < 55) return EditorShown() ? Click(*MainUi().passableButton, "passability button") : Wait();
-        if (roll < 66) return Chat();
-        if (roll < 71) return EnterTheCode();
-        if (roll < 75) return Click(*MainUi().logo, "logo");
-        if (roll < 78) return EditorShown() ? Click(*MainUi().saveButton, "save") : Wait();
-        if (roll < 84) return UndoOrRedo();
-        return Wait();
+        const int roll = below(100);
+        if (roll < 28) return arrow();
+        if (roll < 33) return spaceWithAKey();
+        if (roll < 46) return paintStroke();
+        if (roll < 52) return editorShown() ? pickFromPalette() : wait();
+        if (roll < 55) return editorShown() ? click(*MainUi().passableButton, "passability button") : wait();
+        if (roll < 66) return chat();
+        if (roll < 71) return enterTheCode();
+        if (roll < 75) return click(*MainUi().logo, "logo");
+        if (roll < 78) return editorShown() ? click(*MainUi().saveButton, "save") : wait();
+        if (roll < 84) return undoOrRedo();
+        return wait();
     }
 
     // Whether the last action could have put a collectible down: a key while space was held, as
     // typing a space into the chat box does too.
-    bool MayHavePlaced() const { return placing_; }
+    bool mayHavePlaced() const { return placing_; }
 
 private:
-    int Below(int n) { return int(random_() % unsigned(n)); }
+    int below(int n) { return int(random_() % unsigned(n)); }
 
-    std::string Arrow() {
+    std::string arrow() {
         const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
-        QTest::keyClick(Main().windowHandle(), keys[Below(4)]);
-        game_.Run(Below(120));
+        QTest::keyClick(Main().windowHandle(), keys[below(4)]);
+        game_.run(below(120));
         return "arrow";
     }
 
-    std::string SpaceWithAKey() {
+    std::string spaceWithAKey() {
         const Qt::Key keys[] = {Qt::Key_A, Qt::Key_Q, Qt::Key_Left, Qt::Key_Down, Qt::Key_Z};
         QTest::keyPress(Main().windowHandle(), Qt::Key_Space);
-        QTest::keyClick(Main().windowHandle(), keys[Below(5)]);
+        QTest::keyClick(Main().windowHandle(), keys[below(5)]);
         QTest::keyRelease(Main().windowHandle(), Qt::Key_Space);
         placing_ = true;
         return "space held with a key";
     }
 
     // The editor's part of the window shows only while the window is wide.
-    static bool EditorShown() { return Main().width() == ui::MainWindow::kWideClientWidth; }
+    static bool editorShown() { return Main().width() == ui::MainWindow::kWideClientWidth; }
 
     // A point of the view that the window shows: the window cuts the panel's lower part off.
-    QPoint ViewPoint() {
+    QPoint viewPoint() {
         const view::ViewPanel& panel = *MainUi().viewPanel;
-        return QPoint(Below(panel.width()), Below(Main().height() - panel.y()));
+        return QPoint(below(panel.width()), below(Main().height() - panel.y()));
     }
 
-    std::string PaintStroke() {
-        uitest::PressAt(*MainUi().viewPanel, ViewPoint());
-        for (int n = Below(6); n > 0; --n) uitest::MoveTo(*MainUi().viewPanel, ViewPoint());
-        uitest::ReleaseAt(*MainUi().viewPanel, ViewPoint());
+    std::string paintStroke() {
+        uitest::PressAt(*MainUi().viewPanel, viewPoint());
+        for (int n = below(6); n > 0; --n) uitest::MoveTo(*MainUi().viewPanel, viewPoint());
+        uitest::ReleaseAt(*MainUi().viewPanel, viewPoint());
         return "press, drag and release on the view";
     }
 
-    std::string PickFromPalette() {
-        uitest::ClickAt(*MainUi().palette, QPoint(Below(281), Below(274)));
+    std::string pickFromPalette() {
+        uitest::ClickAt(*MainUi().palette, QPoint(below(281), below(274)));
         return "palette";
     }
 
-    std::string Click(QWidget& widget, const char* what) {
+    std::string click(QWidget& widget, const char* what) {
         uitest::ClickAt(widget, QPoint(widget.width() / 2, widget.height() / 2));
         return what;
     }
 
-    std::string Chat() {
+    std::string chat() {
         static const char* const lines[] = {
             "hello there", "大家好!", "小明 說: 這裡是哪裡?",
             "snow \xE2\x98\x83 and \xF0\x9F\x98\x80",  // characters Big5 cannot hold
         };
         uitest::OpenChatBox(Main());
         placing_ = true;
-        if (Below(4) == 0) {
+        if (below(4) == 0) {
             // A paste far longer than the box takes.
             QGuiApplication::clipboard()->setText(QString::fromUtf8("很長的貼上文字").repeated(20) + QString(200, 'x'));
             QTest::keyClick(MainUi().chatBox, Qt::Key_V, Qt::ControlModifier);
         } else {
-            uitest::TypeText(*MainUi().chatBox, QString::fromUtf8(lines[Below(4)]));
+            uitest::TypeText(*MainUi().chatBox, QString::fromUtf8(lines[below(4)]));
         }
-        if (Below(3) != 0) QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
+        if (below(3) != 0) QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
         return "chat line";
     }
 
-    std::string EnterTheCode() {
+    std::string enterTheCode() {
         uitest::OpenChatBox(Main());
         uitest::TypeText(*MainUi().chatBox, QString::fromStdString(platform::Big5ToUtf8(EditCode())));
         Main().closeChatBox();
         return "the access code";
     }
 
-    std::string UndoOrRedo() {
-        const bool undo = Below(2) == 0;
+    std::string undoOrRedo() {
+        const bool undo = below(2) == 0;
         QTest::keyClick(Main().windowHandle(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
         return undo ? "undo" : "redo";
     }
 
-    std::string Wait() {
-        game_.Run(30 + Below(150));
+    std::string wait() {
+        game_.run(30 + below(150));
         return "wait";
     }
 
@@ -174,9 +174,9 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
 
     GameForms game{GameForms::ProjectArtwork{}};
     ASSERT_TRUE(game.created);
-    game.LogIn(QStringLiteral("Monkey"));
+    game.logIn(QStringLiteral("Monkey"));
     if (HasFatalFailure()) return;
-    World& world = game.World();
+    World& world = game.world();
     const Character& player = world.characters[kPlayer];
     Monkey monkey(game, seed);
 
@@ -188,7 +188,7 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
         const auto collectiblesBefore = Collectibles(world);
         const int collectedBefore = player.collected;
         const std::pair<int, int> cellBefore{player.cellX, player.cellY};
-        const std::string action = monkey.Act();
+        const std::string action = monkey.act();
         QCoreApplication::processEvents();
         SCOPED_TRACE(testing::Message() << "action " << n << ": " << action << " (seed " << seed << ")");
 
@@ -205,7 +205,7 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
         for (const auto& c : collectiblesBefore) vanished += !collectibles.count(c);
         for (const auto& c : collectibles) appeared += !collectiblesBefore.count(c);
         ASSERT_EQ(vanished, player.collected - collectedBefore) << "collectibles gone without being picked up";
-        if (!monkey.MayHavePlaced()) {
+        if (!monkey.mayHavePlaced()) {
             ASSERT_EQ(appeared, 0) << "a collectible out of nowhere";
         }
 

@@ -34,7 +34,7 @@ namespace {
 // them anew at each login), with `step` called every 10 ms of game time (the first call at the
 // start), a frame every 90 ms. Only the test clock runs: no timer fires.
 std::vector<QPoint> PlayerCells(GameForms& game, const std::function<void(int t)>& step) {
-    const game::Character& player = game.World().characters[game::kPlayer];
+    const game::Character& player = game.world().characters[game::kPlayer];
     const QPoint start(player.cellX, player.cellY);
     std::vector<QPoint> cells;
     for (int t = 0; t <= 3000; t += 10) {
@@ -43,7 +43,7 @@ std::vector<QPoint> PlayerCells(GameForms& game, const std::function<void(int t)
             Loop().frame();
             cells.push_back(QPoint(player.cellX, player.cellY) - start);
         }
-        game.clock.Advance(10);
+        game.clock.advance(10);
     }
     return cells;
 }
@@ -54,8 +54,8 @@ void SendKey(QEvent::Type type, bool autoRepeat) {
 }
 
 void StartPlaying(GameForms& game) {
-    game.LogIn();
-    game.session.setClock(game.clock.Source());  // the test clock alone
+    game.logIn();
+    game.session.setClock(game.clock.source());  // the test clock alone
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
 }
@@ -121,10 +121,10 @@ TEST(PadPlay, SouthIsTheSpaceKey) {
     VirtualPad pad;
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
     game.session.pads().poll();
-    EXPECT_TRUE(game.Game().play().playerKeys().spaceHeld);
+    EXPECT_TRUE(game.game().play().playerKeys().spaceHeld);
     pad.button(SDL_CONTROLLER_BUTTON_A, false);
     game.session.pads().poll();
-    EXPECT_FALSE(game.Game().play().playerKeys().spaceHeld);
+    EXPECT_FALSE(game.game().play().playerKeys().spaceHeld);
 }
 
 TEST(PadPlay, TheLoginDialogChoosesTheCharacterAndLogsIn) {

@@ -38,7 +38,7 @@ void Xdo(const QStringList& arguments) {
 
 void Keys(const QStringList& keys, GameForms& game, int settle = 300) {
     Xdo(QStringList{"key", "--delay", "40"} + keys);
-    game.Run(settle);
+    game.run(settle);
 }
 
 // A point of a widget on the screen, in the screen's own pixels.
@@ -50,7 +50,7 @@ QPoint ScreenPoint(QWidget& widget, QPointF pos) {
 void ClickOnScreen(QWidget& widget, QPointF pos, GameForms& game) {
     const QPoint p = ScreenPoint(widget, pos);
     Xdo({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-    game.Run(150);
+    game.run(150);
 }
 
 // Logs in at x1 as a player does: a click into the nickname box, typing, Enter. The login dialog
@@ -62,9 +62,9 @@ void LogInByHand(GameForms& game) {
     LoginUi().nicknameBox->clear();
     ClickOnScreen(*LoginUi().nicknameBox, QPointF(20, 8), game);
     Keys({"M", "i", "l", "a", "Return"}, game, 0);
-    ASSERT_TRUE(game.RunUntil([] { return Main().isVisible() && MainUi().viewPanel->IsGLReady(); }, 5000));
+    ASSERT_TRUE(game.runUntil([] { return Main().isVisible() && MainUi().viewPanel->isGLReady(); }, 5000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
-    game.Run(200);
+    game.run(200);
 }
 
 // The game's window on the screen, in the screen's pixels.
@@ -72,7 +72,7 @@ QSize ShownSize() { return (QSizeF(Main().window()->size()) * Main().devicePixel
 
 void UnlockEditor(GameForms& game) {
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
-    game.Run(20);
+    game.run(20);
 }
 
 void OpenEditor(GameForms& game) {
@@ -93,8 +93,8 @@ struct Shown {
 Shown WhatIsShown(GameForms& game) {
     return {Main().window()->isWindowModified(), Main().width() == ui::MainWindow::kWideClientWidth,
             MainUi().chatBox->isVisible(),       MainUi().chatBox->text(),
-            game.Game().document().brush(),                 MainUi().selectionFrame->geometry(),
-            MainUi().viewPanel->TiltAngle(),     game.Game().document().undoStack().count()};
+            game.game().document().brush(),                 MainUi().selectionFrame->geometry(),
+            MainUi().viewPanel->tiltAngle(),     game.game().document().undoStack().count()};
 }
 void ExpectShownAsBefore(const Shown& before, GameForms& game) {
     const Shown now = WhatIsShown(game);
@@ -116,8 +116,8 @@ public:
         ui::SetMessageSink({});
         ui::SetQuestionSink({});
     }
-    ~RealBoxes() { recorder_.Install(); }
-    static void AnswerWith(const QString& key, int ms = 400) {
+    ~RealBoxes() { recorder_.install(); }
+    static void answerWith(const QString& key, int ms = 400) {
         QTimer::singleShot(ms, [key] { QProcess::execute(QStringLiteral("xdotool"), {"key", key}); });
     }
 
@@ -153,35 +153,35 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
          [](GameForms& game) {
              const QPoint p = ScreenPoint(*MainUi().exitSign, QPointF(20, 10));
              Xdo({"mousemove", QString::number(p.x()), QString::number(p.y())});
-             EXPECT_TRUE(game.RunUntil([] { return QToolTip::isVisible(); }, 3000)) << "no tool tip came";
+             EXPECT_TRUE(game.runUntil([] { return QToolTip::isVisible(); }, 3000)) << "no tool tip came";
          }},
         {"the language switched",
          [](GameForms& game) {
              ui::SetLanguage(ui::Language::TraditionalChinese);
-             game.Run(50);
+             game.run(50);
              ui::SetLanguage(ui::Language::English);
-             game.Run(50);
+             game.run(50);
          }},
         {"the about box opened and closed",
          [](GameForms& game) {
              ClickOnScreen(*MainUi().aboutButton, QPointF(20, 20), game);
-             ASSERT_TRUE(game.RunUntil([] { return About().isVisible(); }, 3000));
+             ASSERT_TRUE(game.runUntil([] { return About().isVisible(); }, 3000));
              Keys({"Escape"}, game);
              EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window()));
          }},
         {"a message answered",
          [](GameForms& game) {
              RealBoxes boxes(game.messages);
-             RealBoxes::AnswerWith("Return");
+             RealBoxes::answerWith("Return");
              ClickOnScreen(*MainUi().logo, QPointF(25, 25), game);  // locked: the designer's message
              EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window()));
          }},
         {"a question answered", [](GameForms& game) {
              OpenEditor(game);
-             game.Game().document().beginStroke(game::GridPoint{3, 3});
-             game.Game().document().endStroke();
+             game.game().document().beginStroke(game::GridPoint{3, 3});
+             game.game().document().endStroke();
              RealBoxes boxes(game.messages);
-             RealBoxes::AnswerWith("Escape");  // stay
+             RealBoxes::answerWith("Escape");  // stay
              ClickOnScreen(*MainUi().leaveButton, QPointF(20, 20), game);
              EXPECT_TRUE(Main().isVisible()) << "the player stayed";
              EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window()));
@@ -197,8 +197,8 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
              const QPoint to = ScreenPoint(*MainUi().viewPanel, PanelPointOfViewCell(5, 2));
              Xdo({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
              Xdo({"mousemove", QString::number(to.x()), QString::number(to.y())});
-             game.Run(100);
-             EXPECT_TRUE(game.Game().document().isPainting());
+             game.run(100);
+             EXPECT_TRUE(game.game().document().isPainting());
          }},
     };
     for (const auto& path : paths) {
@@ -208,28 +208,28 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         if (HasFatalFailure()) return;
         path.path(game);
         if (HasFatalFailure()) return;
-        const bool stroke = game.Game().document().isPainting();
+        const bool stroke = game.game().document().isPainting();
         const std::vector<qreal> offered = game.session.windowScales();
         ASSERT_GE(offered.size(), 2u) << "the screen holds no scale above x1";
         const QSize design = Main().size();
 
         Keys({"ctrl+plus"}, game);
         if (stroke) Xdo({"mouseup", "1"});
-        game.RunUntil([&] { return platform::DisplayScale() == offered[1] && Main().isVisible(); }, 5000);
-        game.Run(100);
+        game.runUntil([&] { return platform::DisplayScale() == offered[1] && Main().isVisible(); }, 5000);
+        game.run(100);
         EXPECT_EQ(game.session.display().scale, offered[1]);
         EXPECT_EQ(platform::DisplayScale(), offered[1]) << "the windows made at the new scale";
         EXPECT_LE(std::abs(ShownSize().width() - design.width() * offered[1]), 1);
         EXPECT_LE(std::abs(ShownSize().height() - design.height() * offered[1]), 1);
-        EXPECT_FALSE(game.Game().document().isPainting()) << "a stroke in progress ended with the view that held it";
+        EXPECT_FALSE(game.game().document().isPainting()) << "a stroke in progress ended with the view that held it";
         const Shown before = WhatIsShown(game);
-        EXPECT_EQ(before.modified, game.Game().document().isModified());
+        EXPECT_EQ(before.modified, game.game().document().isModified());
         if (stroke) {
             EXPECT_TRUE(before.modified) << "the stroke was kept";
         }
 
         Keys({"ctrl+minus"}, game);
-        game.RunUntil([] { return platform::DisplayScale() == 1 && Main().isVisible(); }, 5000);
+        game.runUntil([] { return platform::DisplayScale() == 1 && Main().isVisible(); }, 5000);
         EXPECT_EQ(platform::DisplayScale(), 1);
         EXPECT_EQ(ShownSize(), design);
         ExpectShownAsBefore(before, game);
@@ -241,13 +241,13 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         ASSERT_NE(game.session.fullScreenStage(), nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(game.session.fullScreenStage(), 5000));
         const int made = game.session.rebuilds();
-        game.Run(500);
+        game.run(500);
         EXPECT_EQ(game.session.rebuilds(), made) << "full screen settles: its window is not made anew again";
         EXPECT_EQ(platform::DisplayScale(), ui::FullScreenScale(ui::ScreenPixels(), Main().size(), true));
         ExpectShownAsBefore(beforeFullScreen, game);
 
         Keys({"Escape"}, game, 600);
-        game.RunUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
+        game.runUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
         EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window(), 5000));
         EXPECT_FALSE(game.session.display().fullScreen) << "Escape leaves full screen";
         EXPECT_EQ(game.session.fullScreenStage(), nullptr);
@@ -256,7 +256,7 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         Keys({"F11"}, game, 600);
         EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window(), 5000));
         Keys({"F11"}, game, 600);
-        game.RunUntil([&] { return !game.session.display().fullScreen; }, 5000);
+        game.runUntil([&] { return !game.session.display().fullScreen; }, 5000);
         EXPECT_FALSE(game.session.display().fullScreen) << "F11 leaves it too";
         EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
     }
@@ -281,18 +281,18 @@ TEST(Screens, AWindowCommandWaitsUntilTheOpenQuestionIsAnswered) {
         LogInByHand(game);
         if (HasFatalFailure()) return;
         OpenEditor(game);
-        game.Game().document().beginStroke(game::GridPoint{4, 4});
-        game.Game().document().endStroke();
-        ASSERT_TRUE(game.Game().document().isModified());
+        game.game().document().beginStroke(game::GridPoint{4, 4});
+        game.game().document().endStroke();
+        ASSERT_TRUE(game.game().document().isModified());
         const qreal larger = game.session.windowScales()[1];
         {
             RealBoxes boxes(game.messages);
-            RealBoxes::AnswerWith(c.answer, 800);
+            RealBoxes::answerWith(c.answer, 800);
             Keys(c.keys, game, 1500);
         }
         EXPECT_TRUE(Main().isVisible()) << "the game goes on";
         EXPECT_EQ(platform::DisplayScale(), larger) << "the window command followed the answer";
-        EXPECT_EQ(game.Game().document().isModified(), !c.savedAfter) << "the painting is kept, saved or not";
+        EXPECT_EQ(game.game().document().isModified(), !c.savedAfter) << "the painting is kept, saved or not";
         EXPECT_EQ(Main().window()->isWindowModified(), !c.savedAfter);
         EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
         EXPECT_EQ(game.applicationEnds, 0);
@@ -316,7 +316,7 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
         SCOPED_TRACE(editor ? "editor open" : "editor closed");
         if (editor) {
             ClickOnScreen(*MainUi().logo, QPointF(25, 25), game);
-            game.Run(800);
+            game.run(800);
         }
         const qreal scale = platform::DisplayScale();
         EXPECT_EQ(scale, ui::FullScreenScale(screen, Main().size(), true));
@@ -329,10 +329,10 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
         // The shown view against the frame: each screen pixel shows the frame pixel under its centre.
         Loop().frameTimer().stop();
         Loop().wanderTimer().stop();
-        game.Frame();
-        game.Frame();
-        game.Run(200);
-        const QImage& frame = MainUi().viewPanel->ShownFrame();
+        game.frame();
+        game.frame();
+        game.run(200);
+        const QImage& frame = MainUi().viewPanel->shownFrame();
         ASSERT_FALSE(frame.isNull());
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         const QPointF origin = MainUi().viewPanel->mapToGlobal(QPointF(0, 0));  // design units
@@ -363,10 +363,10 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
 
         // A real click paints the cell under the pointer.
         for (int palette : {3, 7}) {
-            game.Game().document().setBrushTile(palette, 2);
+            game.game().document().setBrushTile(palette, 2);
             const QPoint cell(palette + 1, palette);
             ClickOnScreen(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()), game);
-            const game::World& world = game.World();
+            const game::World& world = game.world();
             EXPECT_EQ(world.grid.at(world.viewX + cell.x(), world.viewY + cell.y()).tileCol, palette)
                 << cell.x() << "," << cell.y();
         }
@@ -409,7 +409,7 @@ TEST(Screens, TheEditorStaysOpenThroughAWindowWiderThanTheScreen) {
     LogInByHand(game);
     if (HasFatalFailure()) return;
     Keys({"ctrl+plus"}, game);
-    game.RunUntil([] { return platform::DisplayScale() > 1 && Main().isVisible(); }, 5000);
+    game.runUntil([] { return platform::DisplayScale() > 1 && Main().isVisible(); }, 5000);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
     OpenEditor(game);
     if (HasFatalFailure()) return;
@@ -422,6 +422,6 @@ TEST(Screens, TheEditorStaysOpenThroughAWindowWiderThanTheScreen) {
     EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
     EXPECT_EQ(platform::DisplayScale(), ui::FullScreenScale(ui::ScreenPixels(), Main().size(), true));
     Keys({"Escape"}, game, 800);
-    game.RunUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
+    game.runUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
     EXPECT_TRUE(Main().editorShown());
 }

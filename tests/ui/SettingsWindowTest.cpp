@@ -32,7 +32,7 @@ struct InEnglish {
 };
 
 void StartPlaying(GameForms& game) {
-    game.LogIn();
+    game.logIn();
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
 }
@@ -66,15 +66,15 @@ TEST(SettingsWindow, KeyboardAloneChangesAKeySwapsOnlyWhenAgreedAndClosesWithEsc
     EXPECT_FALSE(settings->capturing());
     EXPECT_EQ(game.session.bindings().actionOfKey(Combo(Qt::Key_W)), ui::Action::WalkUp);
     EXPECT_EQ(table->item(int(ui::Action::WalkUp), 0)->text().toStdString(), "W");
-    EXPECT_EQ(Bindings::Load(), game.session.bindings()) << "kept for the next start";
+    EXPECT_EQ(Bindings::load(), game.session.bindings()) << "kept for the next start";
 
     // In force at once: W walks up.
-    const game::Character& player = game.World().characters[game::kPlayer];
+    const game::Character& player = game.world().characters[game::kPlayer];
     const int startY = player.cellY;
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
     Key(&Main(), Qt::Key_W);
-    for (int i = 0; i < 12; ++i) game.Frame(100);
+    for (int i = 0; i < 12; ++i) game.frame(100);
     EXPECT_EQ(player.cellY, startY - 1);
 
     // Left is walking left's: a question, and no swap unless agreed.
@@ -101,8 +101,8 @@ TEST(SettingsWindow, KeyboardAloneChangesAKeySwapsOnlyWhenAgreedAndClosesWithEsc
     // Restore defaults, then Escape closes the window.
     settings->controls().restoreDefaults->setFocus();
     Key(settings, Qt::Key_Space);
-    EXPECT_EQ(game.session.bindings(), Bindings::Defaults());
-    EXPECT_EQ(Bindings::Load(), Bindings::Defaults());
+    EXPECT_EQ(game.session.bindings(), Bindings::defaults());
+    EXPECT_EQ(Bindings::load(), Bindings::defaults());
     Key(settings, Qt::Key_Escape);
     EXPECT_FALSE(settings->isVisible());
 }
@@ -141,14 +141,14 @@ TEST(SettingsWindow, APadAloneOpensItChangesAButtonAndTheDeadZoneAndClosesIt) {
     EXPECT_FALSE(settings->capturing());
     EXPECT_EQ(game.session.bindings().padButton(ui::Action::WalkUp), platform::PadButton::North);
     EXPECT_EQ(table->item(int(ui::Action::WalkUp), 2)->text().toStdString(), "Y / Triangle");
-    EXPECT_EQ(Bindings::Load(), game.session.bindings());
+    EXPECT_EQ(Bindings::load(), game.session.bindings());
 
     // Down past the table's last row to the dead zone; right widens it.
     for (int i = int(ui::Action::WalkUp); i < kActions; ++i) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     ASSERT_EQ(QApplication::focusWidget(), settings->controls().deadZone);
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     EXPECT_DOUBLE_EQ(pads.deadZone(), 0.40);
-    EXPECT_DOUBLE_EQ(SettingsWindow::KeptDeadZone(), 0.40);
+    EXPECT_DOUBLE_EQ(SettingsWindow::keptDeadZone(), 0.40);
 
     press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(settings->isVisible()) << "east closes it";
@@ -233,7 +233,7 @@ TEST(SettingsWindow, EachChangeWritesTheSettingsOnce) {
     EXPECT_EQ(platform::SettingsFileWrites(), writes) << "nothing written while dragging";
     slider->setSliderDown(false);  // the release
     EXPECT_EQ(platform::SettingsFileWrites(), writes + 1);
-    EXPECT_DOUBLE_EQ(SettingsWindow::KeptDeadZone(), 0.70);
+    EXPECT_DOUBLE_EQ(SettingsWindow::keptDeadZone(), 0.70);
 
     QTableWidget* table = settings->controls().bindings;
     table->setFocus();
@@ -246,8 +246,8 @@ TEST(SettingsWindow, EachChangeWritesTheSettingsOnce) {
     writes = platform::SettingsFileWrites();
     settings->controls().restoreDefaults->click();
     EXPECT_EQ(platform::SettingsFileWrites(), writes + 1);
-    EXPECT_EQ(Bindings::Load(), Bindings::Defaults());
-    EXPECT_DOUBLE_EQ(SettingsWindow::KeptDeadZone(), platform::StickDirections().deadZone);
+    EXPECT_EQ(Bindings::load(), Bindings::defaults());
+    EXPECT_DOUBLE_EQ(SettingsWindow::keptDeadZone(), platform::StickDirections().deadZone);
     EXPECT_DOUBLE_EQ(game.session.pads().deadZone(), platform::StickDirections().deadZone);
     settings->controls().restoreDefaults->click();
     EXPECT_EQ(platform::SettingsFileWrites(), writes + 1) << "nothing to change, nothing written";

@@ -20,9 +20,9 @@ namespace {
 GameForms* live = nullptr;  // the GameForms whose windows Main(), Login() and About() are
 }  // namespace
 
-MessageRecorder::MessageRecorder() { Install(); }
+MessageRecorder::MessageRecorder() { install(); }
 
-void MessageRecorder::Install() {
+void MessageRecorder::install() {
     ui::SetMessageSink([this](ui::MessageKind kind, const std::string& text) {
         kinds.push_back(kind);
         texts.push_back(text);
@@ -94,21 +94,21 @@ void WriteFixtureSheets(const std::string& skip) {
 GameForms::GameForms(bool withSheets, const std::string& mapFile) {
     if (withSheets) WriteFixtureSheets();
     if (!mapFile.empty()) testsupport::WriteFileBytes("map/mapdata.map", mapFile);
-    Create();
+    create();
 }
 
 GameForms::GameForms(ProjectArtwork) {
-    dir.CopyProjectImages();
+    dir.copyProjectImages();
     const auto map = testsupport::ProjectSourceDir() / "map" / "mapdata.map";
-    if (std::filesystem::exists(map)) std::filesystem::copy_file(map, dir.Path() / "map" / "mapdata.map");
-    Create();
+    if (std::filesystem::exists(map)) std::filesystem::copy_file(map, dir.path() / "map" / "mapdata.map");
+    create();
 }
 
-void GameForms::Create() {
+void GameForms::create() {
     realTime_.start();
     ui::SetEndApplicationHandler([this] { ++applicationEnds; });
     live = this;
-    created = session.Create("map/mapdata.map");
+    created = session.create("map/mapdata.map");
     if (!created) return;
     session.finishStart();  // as once the login dialog is on screen
     EXPECT_EQ(platform::DisplayScale(), 1) << "a window left over from another test keeps the last scale";
@@ -122,10 +122,10 @@ GameForms::~GameForms() {
     ui::SetEndApplicationHandler({});
 }
 
-game::Game& GameForms::Game() { return *session.game(); }
-game::World& GameForms::World() { return session.game()->world(); }
+game::Game& GameForms::game() { return *session.game(); }
+game::World& GameForms::world() { return session.game()->world(); }
 
-void GameForms::LogIn(const QString& nickname, int radio) {
+void GameForms::logIn(const QString& nickname, int radio) {
     ASSERT_TRUE(created);
     Login().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
@@ -133,15 +133,15 @@ void GameForms::LogIn(const QString& nickname, int radio) {
     LoginUi().kindChoices[radio - 1]->setChecked(true);
     LoginUi().okButton->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
-    ASSERT_TRUE(RunUntil([] { return MainUi().viewPanel->IsGLReady(); }, 5000)) << "the view never got its OpenGL context";
+    ASSERT_TRUE(runUntil([] { return MainUi().viewPanel->isGLReady(); }, 5000)) << "the view never got its OpenGL context";
 }
 
-void GameForms::Run(int ms) { QTest::qWait(ms); }
+void GameForms::run(int ms) { QTest::qWait(ms); }
 
-bool GameForms::RunUntil(const std::function<bool()>& done, int ms) { return QTest::qWaitFor(done, ms); }
+bool GameForms::runUntil(const std::function<bool()>& done, int ms) { return QTest::qWaitFor(done, ms); }
 
-void GameForms::Frame(std::uint32_t advance) {
-    clock.Advance(advance);
+void GameForms::frame(std::uint32_t advance) {
+    clock.advance(advance);
     Loop().frame();
 }
 

@@ -49,7 +49,7 @@ public:
     MessageRecorder();
     ~MessageRecorder();
     // Records again after real boxes were let through.
-    void Install();
+    void install();
     std::vector<std::string> texts;
     std::vector<ui::MessageKind> kinds;
     std::vector<std::string> questions;
@@ -108,18 +108,18 @@ public:
     bool created = false;
 
     // Logs in through the login dialog's OK and waits until the main window is on screen.
-    void LogIn(const QString& nickname = QStringLiteral("Tester"), int radio = 1);
+    void logIn(const QString& nickname = QStringLiteral("Tester"), int radio = 1);
     // Runs the event loop for about `ms` milliseconds.
-    void Run(int ms);
+    void run(int ms);
     // Runs until `done` holds or `ms` pass; returns whether it held.
-    bool RunUntil(const std::function<bool()>& done, int ms);
+    bool runUntil(const std::function<bool()>& done, int ms);
     // One frame tick now (after `advance` ms of game time), so the view holds a rendered frame.
-    void Frame(std::uint32_t advance = 100);
-    game::Game& Game();
-    game::World& World();
+    void frame(std::uint32_t advance = 100);
+    game::Game& game();
+    game::World& world();
 
 private:
-    void Create();
+    void create();
     QElapsedTimer realTime_;
 };
 

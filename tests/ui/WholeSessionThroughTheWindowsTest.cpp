@@ -55,7 +55,7 @@ void Say(GameForms& game, const QString& text, bool enter) {
     uitest::OpenChatBox(Main());
     uitest::TypeText(*MainUi().chatBox, text);
     if (enter) QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
-    game.Run(20);
+    game.run(20);
 }
 
 }  // namespace
@@ -77,8 +77,8 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         QTest::keyClick(LoginUi().nicknameBox, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
         ASSERT_FALSE(Login().isVisible());
-        ASSERT_TRUE(game.RunUntil([] { return MainUi().viewPanel->HasRenderedFrame(); }, 5000));
-        World& world = game.World();
+        ASSERT_TRUE(game.runUntil([] { return MainUi().viewPanel->hasRenderedFrame(); }, 5000));
+        World& world = game.world();
         Character& player = world.characters[kPlayer];
         EXPECT_EQ(std::string(player.name), "Wren");
 
@@ -91,7 +91,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
                                   : player.cellY < target.y() ? kDown
                                                               : kUp;
             PressArrow(direction);
-            ASSERT_TRUE(game.RunUntil([&] { return ActionCount(player) == 0; }, 3000)) << "a walk never ended";
+            ASSERT_TRUE(game.runUntil([&] { return ActionCount(player) == 0; }, 3000)) << "a walk never ended";
         }
         EXPECT_EQ(QPoint(player.cellX, player.cellY), target);
         EXPECT_GE(player.collected, 1);
@@ -113,7 +113,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         uitest::ClickAt(*MainUi().palette, QPoint(5 * 16 + 3, 3 * 16 + 3));  // column 6, row 4
         uitest::ClickAt(*MainUi().passableButton, QPoint(40, 16));
         Loop().wanderTimer().stop();  // keep the wanderers' walks from scrolling anything meanwhile
-        game.Run(200);
+        game.run(200);
         paintedCell = QPoint(world.viewX + 14, world.viewY + 10);
         uitest::ClickAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(14, 10));
         const MapCell& cell = world.grid.at(paintedCell.x(), paintedCell.y());
@@ -133,7 +133,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
     // Start again with the saved map: the painted cell is there.
     GameForms again(true, savedMap);
     ASSERT_TRUE(again.created);
-    const MapCell& cell = again.World().grid.at(paintedCell.x(), paintedCell.y());
+    const MapCell& cell = again.world().grid.at(paintedCell.x(), paintedCell.y());
     EXPECT_EQ(cell.tileCol, 6);
     EXPECT_EQ(cell.tileRow, 4);
     EXPECT_EQ(cell.blocked, 1);
@@ -184,7 +184,7 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     QTest::mouseClick(LoginUi().nicknameBox, Qt::LeftButton);
     uitest::TypeText(*LoginUi().nicknameBox, QString::fromUtf8(language.nickname));
     LoginUi().kindChoices[2]->setChecked(true);
-    game.Run(50);
+    game.run(50);
     const QImage login = Login().grab().toImage();
     EXPECT_GT(distinctColours(login, LoginUi().portraits[0]->geometry()), 3u) << "the portraits show";
     save(login, "login");
@@ -192,7 +192,7 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     // Characters are drawn in the compositions in which their next frame is due: grab the window
     // right after one that drew the player.
     auto waitForPlayerDrawn = [&] {
-        game.RunUntil(
+        game.runUntil(
             [&] {
                 const auto& shown = Main().game().play().actors().shown;
                 return std::any_of(shown.begin(), shown.end(), [](const auto& c) { return c.index == kPlayer; });
@@ -208,9 +208,9 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     EXPECT_GT(distinctColours(about, AboutUi().icon->geometry()), 3u) << "the icon shows";
     save(about, "about");
     AboutUi().okButton->click();
-    game.Run(1500);
+    game.run(1500);
     for (const char* line : language.lines) Say(game, QString::fromUtf8(line), true);
-    game.Run(600);
+    game.run(600);
     waitForPlayerDrawn();
     const QImage play = Main().grab().toImage();
     EXPECT_EQ(play.size(), QSize(575, 488));
@@ -221,13 +221,13 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     uitest::ClickAt(*MainUi().palette, QPoint(2 * 16 + 5, 2 * 16 + 5));  // water
     Loop().wanderTimer().stop();
-    game.Run(200);
+    game.run(200);
     uitest::PressAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(3, 8));
     for (int c = 4; c <= 9; ++c) {
         uitest::MoveTo(*MainUi().viewPanel, uitest::PanelPointOfViewCell(c, 8));
-        game.Run(30);
+        game.run(30);
     }
-    game.Run(300);
+    game.run(300);
     waitForPlayerDrawn();
     const QImage editor = Main().grab().toImage();
     uitest::ReleaseAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(9, 8));
@@ -236,7 +236,7 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     save(editor, "editor");
 
     game.session.showSettings();
-    game.Run(100);
+    game.run(100);
     const QImage settings = game.session.settingsWindow()->grab().toImage();
     EXPECT_GT(distinctColours(settings, settings.rect()), 3u) << "the settings window shows its controls";
     save(settings, "settings");

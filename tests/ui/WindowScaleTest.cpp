@@ -29,7 +29,7 @@ namespace {
 
 // The view shows every frame pixel as a block of scale x scale equal screen pixels.
 int BlurredFramePixels(int scale) {
-    const QImage& frame = MainUi().viewPanel->ShownFrame();
+    const QImage& frame = MainUi().viewPanel->shownFrame();
     const QImage view = MainUi().viewPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (frame.isNull() || view.size() != QSize(512, 512) * scale) return -1;
     int blurred = 0;
@@ -44,29 +44,29 @@ int BlurredFramePixels(int scale) {
 // window is shown when the window system says so, which under load takes longer than any fixed
 // wait. Then two frames, so the view holds one drawn at that scale.
 void SettleAt(qreal scale, GameForms& game) {
-    EXPECT_TRUE(game.RunUntil(
+    EXPECT_TRUE(game.runUntil(
         [scale] {
             return Main().devicePixelRatio() == scale && Main().window()->windowHandle() &&
                    Main().window()->windowHandle()->isExposed() &&
-                   MainUi().viewPanel->IsGLReady() && MainUi().viewPanel->IsSeen();
+                   MainUi().viewPanel->isGLReady() && MainUi().viewPanel->isSeen();
         },
         10000))
         << "the windows at x" << scale << " never came on screen";
-    game.Frame();
-    game.Frame();
+    game.frame();
+    game.frame();
 }
 
 // Presses at three places of the view paint the cells under the pointer.
 void ExpectPaintingUnderThePointer(GameForms& game) {
     Loop().wanderTimer().stop();
     Loop().frameTimer().stop();
-    game.Frame();
-    game.Frame();
+    game.frame();
+    game.frame();
     const QString chatText = MainUi().chatBox->text();
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
-    const game::World& world = game.World();
+    const game::World& world = game.world();
     for (int palette : {3, 7, 5}) {
-        game.Game().document().setBrushTile(palette, 2);
+        game.game().document().setBrushTile(palette, 2);
         const QPoint cell(palette + 1, palette);
         uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()));
         const game::MapCell& painted = world.grid.at(world.viewX + cell.x(), world.viewY + cell.y());
@@ -77,7 +77,7 @@ void ExpectPaintingUnderThePointer(GameForms& game) {
 
 void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, GameForms& game) {
     QTest::keyClick(Main().focusWidget() ? Main().focusWidget() : &Main(), key, modifiers);
-    game.Run(50);  // the windows are made anew after the key
+    game.run(50);  // the windows are made anew after the key
 }
 
 }  // namespace
@@ -178,12 +178,12 @@ TEST(WindowScale, TheCommandLineWinsThenTheKeptChoiceThenTheFirstStartsDefault) 
 TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn();
+    game.logIn();
     if (HasFatalFailure()) return;
     const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
     OpenChatBox(Main());
     TypeText(*MainUi().chatBox, QStringLiteral("kept"));
-    const game::Character& player = game.World().characters[game::kPlayer];
+    const game::Character& player = game.world().characters[game::kPlayer];
     const QPoint playerAt(player.cellX, player.cellY);
     for (int scale : {1, 2, 3}) {
         SCOPED_TRACE(scale);
@@ -196,9 +196,9 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
         EXPECT_EQ(Main().grab().size(), kPlay * scale);
         EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the window made anew keeps the chat box";
         EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the world is the one played, not made anew";
-        const std::uint32_t passBefore = game.Game().play().actors().lastActorTick;
-        game.Frame();
-        EXPECT_GT(game.Game().play().actors().lastActorTick, passBefore) << "the game went on in the new window";
+        const std::uint32_t passBefore = game.game().play().actors().lastActorTick;
+        game.frame();
+        EXPECT_GT(game.game().play().actors().lastActorTick, passBefore) << "the game went on in the new window";
         EXPECT_EQ(BlurredFramePixels(scale), 0);
         ExpectPaintingUnderThePointer(game);
     }
@@ -207,7 +207,7 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
 TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn();
+    game.logIn();
     if (HasFatalFailure()) return;
     const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
     if (largest < 2) GTEST_SKIP() << "the display holds x1 only";
@@ -248,7 +248,7 @@ TEST(WindowScale, TheScreenIsMeasuredInItsOwnPixelsAtEveryScale) {
 TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn();
+    game.logIn();
     if (HasFatalFailure()) return;
     const QSize screen = ui::ScreenPixels();
     game.session.setFillScreen(false);  // whole-number scales, as the player may choose
@@ -257,7 +257,7 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     ui::FullScreenStage* stage = game.session.fullScreenStage();
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
-    game.Run(100);
+    game.run(100);
     const int scale = int(ui::FullScreenScale(screen, kPlay, false));
     EXPECT_EQ(Main().devicePixelRatio(), scale);
     const QSize covered = stage->size() * scale;  // the screen's size need not divide by the scale
@@ -274,7 +274,7 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     // The editor makes the window wider: the scale follows what fits.
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-    game.Run(100);
+    game.run(100);
     EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
     EXPECT_EQ(Main().devicePixelRatio(), ui::FullScreenScale(screen, kWide, false));
 
@@ -305,13 +305,13 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
 TEST(WindowScale, FullScreenGivenLessThanTheScreenTakesTheScaleThatFitsIt) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn();
+    game.logIn();
     if (HasFatalFailure()) return;
     game.session.setFillScreen(false);
     SendKey(Qt::Key_F11, Qt::NoModifier, game);
     ASSERT_NE(game.session.fullScreenStage(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game.session.fullScreenStage()));
-    game.Run(100);
+    game.run(100);
     const int whole = int(ui::FullScreenScale(ui::ScreenPixels(), kPlay, false));
     if (whole < 2) GTEST_SKIP() << "the screen holds x1 only";
     ASSERT_EQ(platform::DisplayScale(), whole);
@@ -323,7 +323,7 @@ TEST(WindowScale, FullScreenGivenLessThanTheScreenTakesTheScaleThatFitsIt) {
         const QSize size = (QSizeF(screenPixels) / stage->devicePixelRatio()).toSize();
         QResizeEvent given(size, stage->size());
         QApplication::sendEvent(stage, &given);
-        game.Run(100);
+        game.run(100);
     };
     const int made = game.session.rebuilds();
     give(room);
@@ -343,14 +343,14 @@ TEST(WindowScale, FullScreenGivenLessThanTheScreenTakesTheScaleThatFitsIt) {
 
     SendKey(Qt::Key_Escape, Qt::NoModifier, game);
     SendKey(Qt::Key_F11, Qt::NoModifier, game);
-    game.Run(100);
+    game.run(100);
     EXPECT_EQ(platform::DisplayScale(), whole) << "the whole screen asked for again";
 }
 
 TEST(WindowScale, AScaleTheDisplayRefusesIsReportedNotKeptAndNotRetried) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.LogIn();
+    game.logIn();
     if (HasFatalFailure()) return;
     if (ui::LargestScale(ui::AvailableScreenPixels(), kPlay) < 2) GTEST_SKIP() << "the display holds x1 only";
     auto stray = std::make_unique<QWidget>();
@@ -366,7 +366,7 @@ TEST(WindowScale, AScaleTheDisplayRefusesIsReportedNotKeptAndNotRetried) {
     SendKey(Qt::Key_F11, Qt::NoModifier, game);
     ASSERT_TRUE(game.session.display().fullScreen);
     const int made = game.session.rebuilds();
-    game.Run(500);
+    game.run(500);
     EXPECT_EQ(game.session.rebuilds(), made) << "not made anew again and again";
     EXPECT_EQ(game.messages.texts.size(), 2u) << "said once";
     SendKey(Qt::Key_Escape, Qt::NoModifier, game);

@@ -19,19 +19,19 @@ namespace {
 Bitmap Numbered(int w, int h) {
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.SetPixel(x, y, Color(0x100000 + y * 256 + x));
+        for (int x = 0; x < w; ++x) b.setPixel(x, y, Color(0x100000 + y * 256 + x));
     return b;
 }
 
 // The definition, one pixel at a time.
 Color ReferenceStretched(const Rect& dest, const Bitmap& src, const Rect& source, int tx, int ty) {
     const int i = tx - dest.left, j = ty - dest.top;
-    const int sw = source.Width(), sh = source.Height();
+    const int sw = source.width(), sh = source.height();
     if (sw <= 0 || sh <= 0) return platform::kMissingPixelColor;
-    const long long sx = source.left + static_cast<long long>(i) * sw / dest.Width();
-    const long long sy = source.top + static_cast<long long>(j) * sh / dest.Height();
-    if (sx < 0 || sy < 0 || sx >= src.Width() || sy >= src.Height()) return platform::kMissingPixelColor;
-    return src.Pixel(int(sx), int(sy));
+    const long long sx = source.left + static_cast<long long>(i) * sw / dest.width();
+    const long long sy = source.top + static_cast<long long>(j) * sh / dest.height();
+    if (sx < 0 || sy < 0 || sx >= src.width() || sy >= src.height()) return platform::kMissingPixelColor;
+    return src.pixel(int(sx), int(sy));
 }
 
 }  // namespace
@@ -51,13 +51,13 @@ TEST(Canvas, StretchedCopyMatchesTheDefinitionPixelForPixel) {
     };
     for (const auto& c : cases) {
         Bitmap target(32, 32, 0xABCDEF);
-        target.CopyRect(c.dest, src, c.source);
+        target.copyRect(c.dest, src, c.source);
         int wrong = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 const bool inside = x >= c.dest.left && x < c.dest.right && y >= c.dest.top && y < c.dest.bottom;
                 const Color expected = inside ? ReferenceStretched(c.dest, src, c.source, x, y) : 0xABCDEF;
-                wrong += target.Pixel(x, y) != expected;
+                wrong += target.pixel(x, y) != expected;
             }
         EXPECT_EQ(wrong, 0) << c.dest.left << "," << c.dest.top << " from " << c.source.left << "," << c.source.top;
     }
@@ -73,7 +73,7 @@ TEST(Canvas, PlainCopyMatchesTheDefinitionAndClipsBothSides) {
     };
     for (const auto& c : cases) {
         Bitmap target(16, 16, 0xABCDEF);
-        target.CopyFrom(c.dx, c.dy, c.w, c.h, src, c.sx, c.sy);
+        target.copyFrom(c.dx, c.dy, c.w, c.h, src, c.sx, c.sy);
         int wrong = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
@@ -81,10 +81,10 @@ TEST(Canvas, PlainCopyMatchesTheDefinitionAndClipsBothSides) {
                 Color expected = 0xABCDEF;
                 if (i >= 0 && i < c.w && j >= 0 && j < c.h) {
                     const long long sx = static_cast<long long>(c.sx) + i, sy = static_cast<long long>(c.sy) + j;
-                    expected = sx >= 0 && sy >= 0 && sx < src.Width() && sy < src.Height() ? src.Pixel(int(sx), int(sy))
+                    expected = sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height() ? src.pixel(int(sx), int(sy))
                                                                                             : platform::kMissingPixelColor;
                 }
-                wrong += target.Pixel(x, y) != expected;
+                wrong += target.pixel(x, y) != expected;
             }
         EXPECT_EQ(wrong, 0) << c.dx << "," << c.dy << " " << c.w << "x" << c.h << " from " << c.sx << "," << c.sy;
     }
@@ -94,13 +94,13 @@ TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
     const std::string name = platform::Utf8ToBig5("小明");
     Bitmap b(200, 60, 0x336699);
     b.canvas.fontColor = platform::kYellow;
-    b.DrawText(10, 10, name);
+    b.drawText(10, 10, name);
     b.canvas.fontColor = platform::kBlue;  // the same text again: the new colour counts
-    b.DrawText(100, 10, name);
+    b.drawText(100, 10, name);
     int yellow = 0, blue = 0, white = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) {
-            const Color c = b.Pixel(x, y);
+            const Color c = b.pixel(x, y);
             yellow += c == platform::kYellow && x < 100;
             blue += c == platform::kBlue && x >= 100;
             white += c == platform::kWhite;
@@ -109,28 +109,28 @@ TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
     EXPECT_GT(blue, 10);
     EXPECT_GT(white, 100);  // the solid white brush of a fresh canvas behind both
 
-    const int small = b.LineHeight();
+    const int small = b.lineHeight();
     b.canvas.fontSize = 11;
-    const int large = b.LineHeight();
+    const int large = b.lineHeight();
     EXPECT_GT(large, small);
     b.canvas.fontSize = 8;
-    EXPECT_EQ(b.LineHeight(), small);
+    EXPECT_EQ(b.lineHeight(), small);
 
     // A clear brush leaves the background between the strokes.
     Bitmap clear(100, 40, 0x336699);
     clear.canvas.brushStyle = platform::BrushStyle::None;
-    clear.DrawText(5, 5, name);
+    clear.drawText(5, 5, name);
     int background = 0, whiteClear = 0;
     for (int y = 5; y < 5 + small; ++y)
         for (int x = 5; x < 30; ++x) {
-            background += clear.Pixel(x, y) == 0x336699;
-            whiteClear += clear.Pixel(x, y) == platform::kWhite;
+            background += clear.pixel(x, y) == 0x336699;
+            whiteClear += clear.pixel(x, y) == platform::kWhite;
         }
     EXPECT_GT(background, 0);
     EXPECT_EQ(whiteClear, 0);
 }
 
-// Text as a painter draws it straight onto the picture: the pixels DrawText must set, wherever the
+// Text as a painter draws it straight onto the picture: the pixels drawText must set, wherever the
 // text lands, clipped at any edge.
 TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
     const char* texts[] = {"Bench", "勇者小明", "Alice says: hello there", "小花: ^_^ jgpq|{}", "", "W"};
@@ -147,10 +147,10 @@ TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
                     drawn.canvas.brushStyle = brush;
                     drawn.canvas.brushColor = 0x10E020;
                     drawn.canvas.fontColor = 0x2040C0;
-                    drawn.DrawText(at.x, at.y, big5);
-                    drawn.DrawText(at.x, at.y + 3, big5);  // again, from what the first call kept
+                    drawn.drawText(at.x, at.y, big5);
+                    drawn.drawText(at.x, at.y + 3, big5);  // again, from what the first call kept
 
-                    QImage expected = Numbered(200, 60).Image();
+                    QImage expected = Numbered(200, 60).image();
                     QFont font(QString::fromStdString(drawn.canvas.fontName));
                     font.setPixelSize((size * 96 + 36) / 72);
                     font.setStyleStrategy(QFont::NoAntialias);
@@ -166,7 +166,7 @@ TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
                         painter.drawText(at.x, y + metrics.ascent(), text);
                     }
                     painter.end();
-                    EXPECT_TRUE(drawn.Image() == expected)
+                    EXPECT_TRUE(drawn.image() == expected)
                         << utf8 << " at " << at.x << "," << at.y << ", " << size << " pt, brush " << int(brush);
                 }
             }

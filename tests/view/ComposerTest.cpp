@@ -19,15 +19,15 @@ namespace {
 
 int CountPixels(const Bitmap& b, int left, int top, int right, int bottom, Color c) {
     int n = 0;
-    for (int y = std::max(0, top); y < std::min(bottom, b.Height()); ++y)
-        for (int x = std::max(0, left); x < std::min(right, b.Width()); ++x) n += b.Pixel(x, y) == c;
+    for (int y = std::max(0, top); y < std::min(bottom, b.height()); ++y)
+        for (int x = std::max(0, left); x < std::min(right, b.width()); ++x) n += b.pixel(x, y) == c;
     return n;
 }
 
 int CountDifferences(const Bitmap& a, const Bitmap& b, int left, int top, int right, int bottom) {
     int n = 0;
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+        for (int x = left; x < right; ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
 }
 
@@ -44,21 +44,21 @@ const Color kTile = TileColor(1, 1);  // the default cell's tile
 TEST(ComposeScene, StretchesEachTileOverItsCellNearestNeighbour) {
     TestClock clock;
     ViewWorld v(clock);
-    v.W().grid.edit(2, 1) = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
-    v.W().grid.edit(0, 0) = {0, 3, 2, -1, 0};
-    v.Compose();
+    v.w().grid.edit(2, 1) = {0, 4, 4, -1, 0};  // the tile whose every pixel differs, at view cell (2, 1)
+    v.w().grid.edit(0, 0) = {0, 3, 2, -1, 0};
+    v.compose();
 
     int wrong = 0;
     for (int j = 0; j < 24; ++j)
-        for (int i = 0; i < 24; ++i) wrong += v.scene.Pixel(48 + i, 24 + j) != PatternPixel(i * 16 / 24, j * 16 / 24);
+        for (int i = 0; i < 24; ++i) wrong += v.scene.pixel(48 + i, 24 + j) != PatternPixel(i * 16 / 24, j * 16 / 24);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 24, 24, TileColor(3, 2)), 24 * 24);
-    EXPECT_EQ(v.scene.Pixel(47, 24), kTile);
-    EXPECT_EQ(v.scene.Pixel(72, 47), kTile);
+    EXPECT_EQ(v.scene.pixel(47, 24), kTile);
+    EXPECT_EQ(v.scene.pixel(72, 47), kTile);
     // The view is the top-left 384 x 288; the rest stays white.
-    EXPECT_EQ(v.scene.Pixel(383, 287), kTile);
-    EXPECT_EQ(v.scene.Pixel(384, 0), platform::kWhite);
-    EXPECT_EQ(v.scene.Pixel(0, 288), platform::kWhite);
+    EXPECT_EQ(v.scene.pixel(383, 287), kTile);
+    EXPECT_EQ(v.scene.pixel(384, 0), platform::kWhite);
+    EXPECT_EQ(v.scene.pixel(0, 288), platform::kWhite);
 }
 
 TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
@@ -78,27 +78,27 @@ TEST(ComposeScene, TileReferencesOutsideTheSheetsDrawTheMissingColour) {
         SCOPED_TRACE(c.what);
         TestClock clock;
         ViewWorld v(clock);
-        v.W().grid.edit(4, 3) = {c.sheet, c.col, c.row, -1, 0};
-        v.Compose();
+        v.w().grid.edit(4, 3) = {c.sheet, c.col, c.row, -1, 0};
+        v.compose();
         EXPECT_EQ(CountPixels(v.scene, 96, 72, 120, 96, platform::kMissingPixelColor), 24 * 24);
-        EXPECT_EQ(v.scene.Pixel(95, 72), kTile);
-        EXPECT_EQ(v.scene.Pixel(120, 95), kTile);
+        EXPECT_EQ(v.scene.pixel(95, 72), kTile);
+        EXPECT_EQ(v.scene.pixel(120, 95), kTile);
     }
 }
 
 TEST(ComposeScene, ObjectsStandOnTheirCellBottomWithTheKeyColourTransparent) {
     TestClock clock;
     ViewWorld v(clock);
-    v.W().grid.edit(3, 4).objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
-    v.Compose();
+    v.w().grid.edit(3, 4).objectId = 1;  // kind 1, frame 0 = object sheet cell (1, 5)
+    v.compose();
     // Frame top-left at (72, 5 * 24 - 32) = (72, 88): the body starts 4 pixels further in,
     // 8 pixels above the cell, over the tile of the cell above.
     const Color body = ObjectColor(1, 5);
     EXPECT_EQ(CountPixels(v.scene, 72 + kObjBodyLeft, 88 + kObjBodyTop, 72 + kObjBodyRight, 120, body),
               (kObjBodyRight - kObjBodyLeft) * (32 - kObjBodyTop));
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, body), (kObjBodyRight - kObjBodyLeft) * (32 - kObjBodyTop));
-    EXPECT_EQ(v.scene.Pixel(72 + kObjBodyLeft - 1, 100), kTile);  // key pixels leave the tile
-    EXPECT_EQ(v.scene.Pixel(72 + kObjBodyLeft, 88 + kObjBodyTop - 1), kTile);
+    EXPECT_EQ(v.scene.pixel(72 + kObjBodyLeft - 1, 100), kTile);  // key pixels leave the tile
+    EXPECT_EQ(v.scene.pixel(72 + kObjBodyLeft, 88 + kObjBodyTop - 1), kTile);
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, kKey), 0);
 }
 
@@ -107,23 +107,23 @@ TEST(ComposeScene, ObjectKindAdvancesOncePerCompositionAndTheFirstCellShowsTheOl
     ViewWorld v(clock);
     // Scan order: (2, 1), (5, 1), then (3, 4).
     const int cells[3][2] = {{2, 1}, {5, 1}, {3, 4}};
-    for (const auto& c : cells) v.W().grid.edit(c[0], c[1]).objectId = 1;
+    for (const auto& c : cells) v.w().grid.edit(c[0], c[1]).objectId = 1;
     const auto frameAt = [&](int k) {
-        return v.scene.Pixel(cells[k][0] * 24 + 10, cells[k][1] * 24 + 12);  // inside the body
+        return v.scene.pixel(cells[k][0] * 24 + 10, cells[k][1] * 24 + 12);  // inside the body
     };
     const Color frame[3] = {ObjectColor(1, 5), ObjectColor(2, 5), ObjectColor(3, 5)};
 
-    v.Compose();  // the first composition advances nothing
+    v.compose();  // the first composition advances nothing
     for (int k = 0; k < 3; ++k) EXPECT_EQ(frameAt(k), frame[0]) << k;
-    EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
+    EXPECT_EQ(v.w().objects[1].anims[0].curFrame, 0);
 
     const Color expected[3][3] = {{frame[0], frame[1], frame[1]}, {frame[1], frame[2], frame[2]},
                                   {frame[2], frame[0], frame[0]}};
     for (int round = 0; round < 3; ++round) {
-        clock.Advance(80);
-        v.Compose();
+        clock.advance(80);
+        v.compose();
         for (int k = 0; k < 3; ++k) EXPECT_EQ(frameAt(k), expected[round][k]) << "round " << round << " cell " << k;
-        EXPECT_EQ(v.W().objects[1].anims[0].curFrame, (round + 1) % 3);
+        EXPECT_EQ(v.w().objects[1].anims[0].curFrame, (round + 1) % 3);
     }
 }
 
@@ -133,32 +133,32 @@ TEST(ComposeScene, ObjectKindBackInViewOutOfStepSkipsOneAdvance) {
     TestClock clock;
     ViewWorld v(clock);
     const auto pass = [&] {
-        clock.Advance(80);
+        clock.advance(80);
         v.game.play().advanceActors(clock.now);
     };
-    v.W().grid.edit(2, 2).objectId = 0;
-    v.Compose();  // parity true, no advance
-    v.W().grid.edit(2, 2).objectId = -1;
+    v.w().grid.edit(2, 2).objectId = 0;
+    v.compose();  // parity true, no advance
+    v.w().grid.edit(2, 2).objectId = -1;
     pass();  // parity false, not in view
-    v.W().grid.edit(2, 2).objectId = 0;
+    v.w().grid.edit(2, 2).objectId = 0;
     pass();  // parity true again against frameParity 0: no advance
-    EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 0);
+    EXPECT_EQ(v.w().objects[0].anims[0].curFrame, 0);
     pass();  // back in step
-    EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 1);
+    EXPECT_EQ(v.w().objects[0].anims[0].curFrame, 1);
     pass();
-    EXPECT_EQ(v.W().objects[0].anims[0].curFrame, 2);
-    clock.Advance(80);
-    v.Compose();
-    EXPECT_EQ(v.scene.Pixel(2 * 24 + 10, 2 * 24 + 12), ObjectColor(3, 1)) << "drawn as the pass noted it";
+    EXPECT_EQ(v.w().objects[0].anims[0].curFrame, 2);
+    clock.advance(80);
+    v.compose();
+    EXPECT_EQ(v.scene.pixel(2 * 24 + 10, 2 * 24 + 12), ObjectColor(3, 1)) << "drawn as the pass noted it";
 }
 
 TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
     TestClock clock;
     ViewWorld v(clock);
-    Character& player = v.AddCharacter(0, 3, 4);
+    Character& player = v.addCharacter(0, 3, 4);
     player.offsetX = 8;
     player.offsetY = -4;
-    v.Compose();
+    v.compose();
     // Standing (not playing): the rest frame 1 of "down" = sheet cell (2, 3), its top-left at
     // (3 * 24 + 8, 5 * 24 - 32 - 4) = (80, 84).
     const Color body = CharaColor(2, 3);
@@ -166,31 +166,31 @@ TEST(ComposeScene, CharacterIsDrawnWithItsOffsetsAndKeyColour) {
     EXPECT_EQ(CountPixels(v.scene, 80 + kCharaBodyLeft, 84 + kCharaBodyTop, 80 + kCharaBodyRight, 84 + 32, body),
               bodyPixels);
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, body), bodyPixels);
-    EXPECT_EQ(v.scene.Pixel(80 + kCharaBodyLeft - 1, 100), kTile);
-    EXPECT_EQ(v.scene.Pixel(80 + kCharaBodyLeft, 84 + kCharaBodyTop - 1), kTile);
+    EXPECT_EQ(v.scene.pixel(80 + kCharaBodyLeft - 1, 100), kTile);
+    EXPECT_EQ(v.scene.pixel(80 + kCharaBodyLeft, 84 + kCharaBodyTop - 1), kTile);
     EXPECT_EQ(player.anims[2].curFrame, 0);  // a standing character's curFrame stays
 }
 
 TEST(ComposeScene, PlayingCharacterShowsCurFrameAndAdvancesIt) {
     TestClock clock;
     ViewWorld v(clock);
-    Character& c = v.AddCharacter(21, 6, 6);
+    Character& c = v.addCharacter(21, 6, 6);
     c.anims[2].playing = 1;
     c.anims[2].curFrame = 2;
-    v.Compose();
+    v.compose();
     EXPECT_GT(CountPixels(v.scene, 6 * 24, 7 * 24 - 32, 7 * 24, 7 * 24, CharaColor(3, 3)), 0);
     EXPECT_EQ(c.anims[2].curFrame, 0);  // (2 + 1) mod 3
-    EXPECT_EQ(v.Stepped(), std::vector<int>({21}));
+    EXPECT_EQ(v.stepped(), std::vector<int>({21}));
 }
 
 TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
     TestClock clock;
     ViewWorld v(clock);
     // Right of the view: not drawn, but labelled in the part of the bitmap nothing else draws on.
-    Character& c = v.AddCharacter(21, 17, 2);
+    Character& c = v.addCharacter(21, 17, 2);
     SetName(c, "小明Wm");
-    v.Compose();
-    EXPECT_EQ(v.Stepped(), std::vector<int>({21}));  // stepped though outside the view
+    v.compose();
+    EXPECT_EQ(v.stepped(), std::vector<int>({21}));  // stepped though outside the view
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), 0);
 
     // Blue text at the anchor with a one-pixel yellow outline: from the ink of the name written
@@ -200,17 +200,17 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
         Bitmap ink(512, 512, platform::kWhite);
         ink.canvas.brushStyle = platform::BrushStyle::None;
         ink.canvas.fontSize = size;
-        ink.DrawText(X, Y, c.name);
+        ink.drawText(X, Y, c.name);
         const auto inked = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < 512 && y < 512 && ink.Pixel(x, y) != platform::kWhite;
+            return x >= 0 && y >= 0 && x < 512 && y < 512 && ink.pixel(x, y) != platform::kWhite;
         };
         Bitmap ref(512, 512, platform::kWhite);
         for (int y = 0; y < 512; ++y)
             for (int x = 0; x < 512; ++x) {
                 if (inked(x, y))
-                    ref.SetPixel(x, y, platform::kBlue);
+                    ref.setPixel(x, y, platform::kBlue);
                 else if (inked(x - 1, y) || inked(x + 1, y) || inked(x, y - 1) || inked(x, y + 1))
-                    ref.SetPixel(x, y, platform::kYellow);
+                    ref.setPixel(x, y, platform::kYellow);
             }
         return ref;
     };
@@ -222,8 +222,8 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
 
     // Later labels are 11 points high: the chat lines' size stays in force.
     c.cellY = 11;  // Y = 12 * 24 - 50 = 238
-    clock.Advance(100);
-    v.Compose();
+    clock.advance(100);
+    v.compose();
     const Bitmap later = reference(403, 238, 11);
     EXPECT_EQ(CountDifferences(v.scene, later, 384, 200, 512, 290), 0);
     EXPECT_NE(CountDifferences(reference(403, 238, 8), later, 384, 200, 512, 290), 0);
@@ -232,11 +232,11 @@ TEST(ComposeScene, NameLabelIsBlueWithAYellowOutlineAboveTheCell) {
 TEST(ComposeScene, LabelOfACharacterLeftOfTheViewShowsPartly) {
     TestClock clock;
     ViewWorld v(clock);
-    v.AddCharacter(0, 18, 6);  // view origin (10, 0) once the player is followed
-    v.W().viewX = 10;
-    Character& c = v.AddCharacter(21, 9, 5);
+    v.addCharacter(0, 18, 6);  // view origin (10, 0) once the player is followed
+    v.w().viewX = 10;
+    Character& c = v.addCharacter(21, 9, 5);
     SetName(c, "WWWWWWWWWW");
-    v.Compose();
+    v.compose();
     // Only the player's body is drawn.
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, CharaColor(2, 3)), (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop));
     // X = (9 - 10) * 24 - 5 = -29, Y = 6 * 24 - 50 = 94: the label's right end shows at the left edge.
@@ -249,20 +249,20 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
     };
     Bitmap measure(8, 8);
     measure.canvas.fontSize = 11;
-    const int h = measure.LineHeight();
+    const int h = measure.lineHeight();
     ASSERT_GT(h, 8);
 
     {
         SCOPED_TRACE("no label drawn: opaque white behind the initial black");
         TestClock clock;
         ViewWorld v(clock);
-        chatLines(v.W(), 12);
-        v.Compose();
+        chatLines(v.w(), 12);
+        v.compose();
         // Lines 0..7 at y = 10 + i * h; lines 8..11 are not written.
         EXPECT_EQ(CountPixels(v.scene, 231, 10, 232, 10 + 8 * h, kTile), 0);
-        EXPECT_EQ(v.scene.Pixel(231, 9), kTile);
-        EXPECT_EQ(v.scene.Pixel(231, 10 + 8 * h), kTile);
-        EXPECT_EQ(v.scene.Pixel(229, 20), kTile);
+        EXPECT_EQ(v.scene.pixel(231, 9), kTile);
+        EXPECT_EQ(v.scene.pixel(231, 10 + 8 * h), kTile);
+        EXPECT_EQ(v.scene.pixel(229, 20), kTile);
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlack), 0);
         EXPECT_EQ(CountPixels(v.scene, 0, 0, 512, 512, platform::kBlue), 0);
         EXPECT_EQ(v.scene.canvas.fontSize, 11);
@@ -271,17 +271,17 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
         SCOPED_TRACE("a label earlier in the composition: clear background, blue text");
         TestClock clock;
         ViewWorld v(clock);
-        SetName(v.AddCharacter(0, 0, 10), "Al");
-        chatLines(v.W(), 1);
-        v.Compose();
+        SetName(v.addCharacter(0, 0, 10), "Al");
+        chatLines(v.w(), 1);
+        v.compose();
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, kTile), 0);
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlue), 0);
         EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kWhite), 0);
 
         SCOPED_TRACE("no label in this composition: white background again, text still blue");
-        v.W().characters[0].anims[2].frameDelay = 100000;  // not due any more
-        clock.Advance(100);
-        v.Compose();
+        v.w().characters[0].anims[2].frameDelay = 100000;  // not due any more
+        clock.advance(100);
+        v.compose();
         EXPECT_EQ(CountPixels(v.scene, 231, 10, 232, 10 + h, kTile), 0);
         EXPECT_GT(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlue), 0);
         EXPECT_EQ(CountPixels(v.scene, 230, 10, 330, 10 + h, platform::kBlack), 0);
@@ -290,7 +290,7 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
         SCOPED_TRACE("an empty chat log writes nothing");
         TestClock clock;
         ViewWorld v(clock);
-        v.Compose();
+        v.compose();
         EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, kTile), 384 * 288);
     }
 }
@@ -298,43 +298,43 @@ TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
 TEST(ComposeScene, ActorPassWaits60msAfterTheLastOne) {
     TestClock clock;
     ViewWorld v(clock);
-    Character& player = v.AddCharacter(0, 3, 4);
+    Character& player = v.addCharacter(0, 3, 4);
     player.anims[2].frameDelay = 0;
-    v.W().chatLog.push_back("hello");
+    v.w().chatLog.push_back("hello");
     const Color body = CharaColor(2, 3);
 
-    v.Compose();
+    v.compose();
     ASSERT_GT(CountPixels(v.scene, 0, 0, 384, 288, body), 0);
-    EXPECT_EQ(v.Actors().lastActorTick, 1'000'000u);
-    EXPECT_EQ(v.Stepped(), std::vector<int>({0}));
+    EXPECT_EQ(v.actors().lastActorTick, 1'000'000u);
+    EXPECT_EQ(v.stepped(), std::vector<int>({0}));
 
-    clock.Advance(59);
+    clock.advance(59);
     player.cellX = 30;  // the view would follow to column 22
-    v.Compose();
-    EXPECT_EQ(v.Actors().actorPassTick, 1'000'059u);
-    EXPECT_EQ(v.Actors().lastActorTick, 1'000'000u);
+    v.compose();
+    EXPECT_EQ(v.actors().actorPassTick, 1'000'059u);
+    EXPECT_EQ(v.actors().lastActorTick, 1'000'000u);
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, body), 0);         // terrain only
     EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, platform::kBlack), 0);  // no chat text
-    EXPECT_EQ(v.W().viewX, 0);
-    EXPECT_TRUE(v.Stepped().empty());
+    EXPECT_EQ(v.w().viewX, 0);
+    EXPECT_TRUE(v.stepped().empty());
 
-    clock.Advance(1);
-    v.Compose();
-    EXPECT_EQ(v.Stepped(), std::vector<int>({0}));
-    EXPECT_EQ(v.W().viewX, 22);
-    EXPECT_EQ(v.Actors().lastActorTick, 1'000'060u);
+    clock.advance(1);
+    v.compose();
+    EXPECT_EQ(v.stepped(), std::vector<int>({0}));
+    EXPECT_EQ(v.w().viewX, 22);
+    EXPECT_EQ(v.actors().lastActorTick, 1'000'060u);
 }
 
 TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
     TestClock clock;
     ViewWorld v(clock);
-    v.AddCharacter(21, 4, 4);  // frameDelay 90
+    v.addCharacter(21, 4, 4);  // frameDelay 90
     const bool expectDrawn[] = {true, false, true, false, true};
     for (bool drawn : expectDrawn) {
-        v.Compose();
+        v.compose();
         EXPECT_EQ(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)) > 0, drawn) << clock.now;
-        EXPECT_EQ(v.Stepped().size(), drawn ? 1u : 0u) << clock.now;
-        clock.Advance(80);
+        EXPECT_EQ(v.stepped().size(), drawn ? 1u : 0u) << clock.now;
+        clock.advance(80);
     }
 }
 
@@ -343,59 +343,59 @@ TEST(ComposeScene, Frame90msCharacterAppearsInEveryOtherCompositionAt80ms) {
 TEST(ComposeScene, Frame90msCharacterShowsInEveryCompositionOfAJitteringNinetyMsTimer) {
     TestClock clock;
     ViewWorld v(clock);
-    v.AddCharacter(21, 4, 4);  // frameDelay 90
+    v.addCharacter(21, 4, 4);  // frameDelay 90
     for (std::uint32_t gap : {89u, 91u, 88u, 90u, 86u, 92u}) {
-        v.Compose();
+        v.compose();
         EXPECT_GT(CountPixels(v.scene, 0, 0, 384, 288, CharaColor(2, 3)), 0) << clock.now;
-        EXPECT_EQ(v.Stepped().size(), 1u) << clock.now;
-        clock.Advance(gap);
+        EXPECT_EQ(v.stepped().size(), 1u) << clock.now;
+        clock.advance(gap);
     }
 }
 
 TEST(ComposeScene, StepsThePlayerThenTheWanderersInSlotOrder) {
     TestClock clock;
     ViewWorld v(clock);
-    for (int index = 29; index >= 21; --index) v.AddCharacter(index, index - 20, 3);
-    v.AddCharacter(0, 2, 8);
-    v.AddCharacter(6, 5, 5).visible = 2;   // only exactly 1 counts as visible
-    v.AddCharacter(7, 6, 5).active = 0;
-    v.Compose();
-    EXPECT_EQ(v.Stepped(), std::vector<int>({0, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
-    EXPECT_EQ(v.W().characters[6].anims[2].lastFrameTick, 0);
+    for (int index = 29; index >= 21; --index) v.addCharacter(index, index - 20, 3);
+    v.addCharacter(0, 2, 8);
+    v.addCharacter(6, 5, 5).visible = 2;   // only exactly 1 counts as visible
+    v.addCharacter(7, 6, 5).active = 0;
+    v.compose();
+    EXPECT_EQ(v.stepped(), std::vector<int>({0, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+    EXPECT_EQ(v.w().characters[6].anims[2].lastFrameTick, 0);
 }
 
 TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
     TestClock clock;
     ViewWorld v(clock);
-    v.AddCharacter(0, 399, 5);
-    v.Compose();
-    EXPECT_EQ(v.W().viewX, 391);
-    EXPECT_EQ(v.W().viewY, 0);
+    v.addCharacter(0, 399, 5);
+    v.compose();
+    EXPECT_EQ(v.w().viewX, 391);
+    EXPECT_EQ(v.w().viewY, 0);
 
     const Color stale = 0x123456;
-    v.scene.Fill(stale);
-    clock.Advance(100);
-    v.Compose();
+    v.scene.fill(stale);
+    clock.advance(100);
+    v.compose();
     // Columns 391..399 fill x 0..215; the rest of the view keeps what it held.
-    EXPECT_EQ(v.scene.Pixel(215, 100), kTile);
+    EXPECT_EQ(v.scene.pixel(215, 100), kTile);
     EXPECT_EQ(CountPixels(v.scene, 216, 0, 384, 288, stale), 168 * 288);
     EXPECT_GT(CountPixels(v.scene, 192, 0, 216, 288, CharaColor(2, 3)), 0);  // the player in column 399
 
-    v.W().characters[0].cellX = 3;
-    v.W().characters[0].cellY = 2;
-    clock.Advance(100);
-    v.Compose();
-    EXPECT_EQ(v.W().viewX, 0);  // negative results become 0
-    EXPECT_EQ(v.W().viewY, 0);
+    v.w().characters[0].cellX = 3;
+    v.w().characters[0].cellY = 2;
+    clock.advance(100);
+    v.compose();
+    EXPECT_EQ(v.w().viewX, 0);  // negative results become 0
+    EXPECT_EQ(v.w().viewY, 0);
 }
 
 TEST(ComposeScene, UsesTheNotedAnimationAndCellAfterTheStep) {
     TestClock clock;
     ViewWorld v(clock);
-    Character& player = v.AddCharacter(0, 5, 5);
+    Character& player = v.addCharacter(0, 5, 5);
     SetName(player, "P");
     RequestWalk(player, kRight);
-    v.Compose();
+    v.compose();
     // Drawn before the step: the standing "down" frame without offset, at (120, 112).
     EXPECT_EQ(CountPixels(v.scene, 120, 112, 144, 144, CharaColor(2, 3)),
               (kCharaBodyRight - kCharaBodyLeft) * (32 - kCharaBodyTop));
@@ -412,26 +412,26 @@ TEST(ComposeScene, UsesTheNotedAnimationAndCellAfterTheStep) {
 TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
     TestClock clock;
     ViewWorld v(clock);
-    Character& player = v.AddCharacter(0, 5, 5);
+    Character& player = v.addCharacter(0, 5, 5);
     SetName(player, "P");
     RequestWalk(player, kRight);
     v.game.play().advanceActors(clock.now);
-    ASSERT_EQ(v.Actors().shown.size(), 1u);
-    EXPECT_EQ(v.Actors().shown[0].offsetX, 0) << "noted before the step";
+    ASSERT_EQ(v.actors().shown.size(), 1u);
+    EXPECT_EQ(v.actors().shown[0].offsetX, 0) << "noted before the step";
     const int offset = player.offsetX, frame = player.anims[1].curFrame;
     const std::size_t queued = ActionCount(player);
 
     // The first composition leaves the canvas at the chat lines' font size, which later labels
     // take: compare the second and the third.
-    ComposeScene(v.W(), v.Actors(), v.composer, v.scene);
-    ComposeScene(v.W(), v.Actors(), v.composer, v.scene);
+    ComposeScene(v.w(), v.actors(), v.composer, v.scene);
+    ComposeScene(v.w(), v.actors(), v.composer, v.scene);
     const Bitmap first = v.scene;
-    EXPECT_TRUE(ComposeScene(v.W(), v.Actors(), v.composer, v.scene).Empty()) << "it says it changed nothing";
+    EXPECT_TRUE(ComposeScene(v.w(), v.actors(), v.composer, v.scene).empty()) << "it says it changed nothing";
     EXPECT_EQ(player.offsetX, offset);
     EXPECT_EQ(player.cellX, 5);
     EXPECT_EQ(player.anims[1].curFrame, frame);
     EXPECT_EQ(ActionCount(player), queued);
-    EXPECT_EQ(v.W().viewX, 0);
+    EXPECT_EQ(v.w().viewX, 0);
     EXPECT_EQ(CountDifferences(first, v.scene, 0, 0, 384, 288), 0);
     EXPECT_GT(CountPixels(v.scene, 120, 112, 144, 144, CharaColor(2, 3)), 0) << "the noted frame at the noted cell";
 }
@@ -439,24 +439,24 @@ TEST(ComposeScene, DrawsTheNotedCharactersAndStepsNobody) {
 TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
     TestClock clock;
     ViewWorld v(clock);
-    v.W().grid.edit(1, 1).objectId = 100;
-    v.W().grid.edit(2, 1).objectId = -7;
-    v.W().grid.edit(3, 1).objectId = 5;  // an inactive kind
-    v.W().objects[1].anims[0].frameCount = 0;  // playing with no frames
-    v.W().grid.edit(4, 1).objectId = 1;
-    v.W().objects[0].animIndex = 9;
-    v.W().grid.edit(5, 1).objectId = 0;
-    Character& c = v.AddCharacter(21, 6, 6);
+    v.w().grid.edit(1, 1).objectId = 100;
+    v.w().grid.edit(2, 1).objectId = -7;
+    v.w().grid.edit(3, 1).objectId = 5;  // an inactive kind
+    v.w().objects[1].anims[0].frameCount = 0;  // playing with no frames
+    v.w().grid.edit(4, 1).objectId = 1;
+    v.w().objects[0].animIndex = 9;
+    v.w().grid.edit(5, 1).objectId = 0;
+    Character& c = v.addCharacter(21, 6, 6);
     c.animIndex = 40;
-    Character& d = v.AddCharacter(22, 7, 6);
+    Character& d = v.addCharacter(22, 7, 6);
     d.anims[2].playing = 1;
     d.anims[2].frameCount = 0;
     d.anims[2].curFrame = 12;  // no such frame: nothing to draw
-    v.Compose();
-    EXPECT_EQ(v.Stepped(), std::vector<int>({22}));
-    v.Compose();
+    v.compose();
+    EXPECT_EQ(v.stepped(), std::vector<int>({22}));
+    v.compose();
     for (int x : {1, 2, 3, 5}) EXPECT_EQ(CountPixels(v.scene, x * 24, 24, x * 24 + 24, 48, kTile), 576) << x;
-    EXPECT_EQ(v.W().objects[1].anims[0].curFrame, 0);
+    EXPECT_EQ(v.w().objects[1].anims[0].curFrame, 0);
     EXPECT_EQ(d.anims[2].curFrame, 12);
 }
 
@@ -467,12 +467,12 @@ TEST(ComposeScene, OutOfRangeValuesDrawNothingAndReadNothingOutside) {
 TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
     TestClock clock;
     ViewWorld v(clock);
-    World& w = v.W();
+    World& w = v.w();
     std::mt19937 gen(7);  // the test's own choices
     for (int i = 0; i < 12; ++i) w.grid.edit(1 + i, 1 + i % 9).objectId = std::int16_t(i % 2);
     const int characterSlots[] = {0, 21, 22, 23, 24, 25, 26};
     for (const int slot : characterSlots) {
-        Character& c = v.AddCharacter(slot, 2 + slot % 12, 2 + slot % 9);
+        Character& c = v.addCharacter(slot, 2 + slot % 12, 2 + slot % 9);
         SetName(c, slot == 0 ? "勇者" : "NPC");
         c.anims[2].playing = slot % 2;
     }
@@ -487,13 +487,13 @@ TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
         if (step == 150) w.characters[kPlayer].cellX = 396;  // the view goes to the map's edge
         if (step == 200) w.characters[kPlayer].cellY = 398;
         const Bitmap before = v.scene;
-        clock.Advance(step % 5 == 0 ? 30 : 90);  // now and then too soon for the actor pass
-        const SceneDamage damage = v.Compose();
+        clock.advance(step % 5 == 0 ? 30 : 90);  // now and then too soon for the actor pass
+        const SceneDamage damage = v.compose();
         int missed = 0;
-        for (const QPoint& p : DifferingPixels(before, v.scene)) missed += !damage.Holds(p);
+        for (const QPoint& p : DifferingPixels(before, v.scene)) missed += !damage.holds(p);
         ASSERT_EQ(missed, 0);
-        if (damage.Regions() == std::vector<QRect>{QRect(0, 0, 512, 512)}) ++wholeScenes;
-        if (damage.Empty()) ++quiet;
+        if (damage.regions() == std::vector<QRect>{QRect(0, 0, 512, 512)}) ++wholeScenes;
+        if (damage.empty()) ++quiet;
     }
     EXPECT_LT(wholeScenes, 100) << "told changes, not the whole scene every time";
 
@@ -501,16 +501,16 @@ TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
     // what is drawn beyond the terrain always counts.)
     w.characters[kPlayer].cellX = w.characters[kPlayer].cellY = 50;
     for (int i = 0; i < 3; ++i) {
-        clock.Advance(90);
-        v.Compose();
+        clock.advance(90);
+        v.compose();
     }
-    const ActorPass& pass = v.Actors();
+    const ActorPass& pass = v.actors();
     ComposeScene(w, pass, v.composer, v.scene);
-    EXPECT_TRUE(ComposeScene(w, pass, v.composer, v.scene).Empty());
+    EXPECT_TRUE(ComposeScene(w, pass, v.composer, v.scene).empty());
     const int x = pass.viewX + 3, y = pass.viewY + 2;
     w.grid.edit(x, y).tileCol = std::uint8_t(w.grid.at(x, y).tileCol % 4 + 1);
     const SceneDamage painted = ComposeScene(w, pass, v.composer, v.scene);
     QRect bounds;
-    for (const QRect& r : painted.Regions()) bounds |= r;
+    for (const QRect& r : painted.regions()) bounds |= r;
     EXPECT_EQ(bounds, QRect(3 * w.tileWidth, 2 * w.tileHeight, w.tileWidth, w.tileHeight));
 }

@@ -31,14 +31,14 @@ protected:
             if (duringRead) duringRead(reads);
             return clock.now;
         };
-        panel->SetRenderCallback([this](ViewPanel& p) {
+        panel->setRenderCallback([this](ViewPanel& p) {
             ++renders;
             RenderScene(p);
         });
     }
-    void Tick() { FrameTick(loop, world->game.play(), *panel); }
+    void tick() { FrameTick(loop, world->game.play(), *panel); }
     // The colour the panel shows at scene pixel (100, 100), well inside view cell (4, 4).
-    platform::Color Shown() { return At(Frame(), 113, 141); }
+    platform::Color shown() { return colorAt(glFrame(), 113, 141); }
 
     TestClock clock;
     int reads = 0;                        // of the clock, by the frame loop
@@ -51,60 +51,60 @@ protected:
 }  // namespace
 
 TEST_F(FrameLoopTest, FirstTickComposesRefreshesAndRenders) {
-    Tick();
+    tick();
     EXPECT_EQ(loop.composer.compositions, 1);
     EXPECT_EQ(renders, 1);
     EXPECT_EQ(loop.lastComposeTick, clock.now);
     // The one render already shows the composed terrain: the white start texture never appears.
-    EXPECT_EQ(Shown(), TileColor(1, 1));
+    EXPECT_EQ(shown(), TileColor(1, 1));
     EXPECT_EQ(renders, 1);
 }
 
 TEST_F(FrameLoopTest, TickWithin70msOfTheLastCompositionDoesNotCompose) {
-    Tick();
-    world->W().grid.editEvery([](MapCell& cell) { cell.tileCol = 2; });
-    clock.Advance(69);
-    Tick();
+    tick();
+    world->w().grid.editEvery([](MapCell& cell) { cell.tileCol = 2; });
+    clock.advance(69);
+    tick();
     EXPECT_EQ(loop.composer.compositions, 1);  // not composed again
     EXPECT_EQ(renders, 1);                   // nor rendered: the frame would be the last one again
-    EXPECT_EQ(Shown(), TileColor(1, 1));     // the previous scene
+    EXPECT_EQ(shown(), TileColor(1, 1));     // the previous scene
     EXPECT_EQ(loop.lastComposeTick, 1'000'000u);
 
-    clock.Advance(1);
-    Tick();
+    clock.advance(1);
+    tick();
     EXPECT_EQ(loop.composer.compositions, 2);
     EXPECT_EQ(renders, 2);
-    EXPECT_EQ(Shown(), TileColor(2, 1));
+    EXPECT_EQ(shown(), TileColor(2, 1));
     EXPECT_EQ(loop.lastComposeTick, 1'000'070u);
 }
 
 TEST_F(FrameLoopTest, GapIsMeasuredFromTheEndOfTheComposition) {
-    world->AddCharacter(0, 2, 2);
+    world->addCharacter(0, 2, 2);
     duringRead = [this](int read) {
-        if (read == 2) clock.Advance(30);  // a slow composition: read again 30 ms after the first
+        if (read == 2) clock.advance(30);  // a slow composition: read again 30 ms after the first
     };
-    Tick();
+    tick();
     EXPECT_EQ(loop.lastComposeTick, 1'000'030u);
-    clock.Advance(69);
-    Tick();
+    clock.advance(69);
+    tick();
     EXPECT_EQ(loop.composer.compositions, 1);
-    clock.Advance(1);
-    Tick();
+    clock.advance(1);
+    tick();
     EXPECT_EQ(loop.composer.compositions, 2);
     // The standing character drew the same picture again: only the first frame was rendered.
     EXPECT_EQ(renders, 1);
 }
 
 TEST_F(FrameLoopTest, TiltShowsOnARenderOnlyTick) {
-    Tick();
-    const QImage before = Frame();
+    tick();
+    const QImage before = glFrame();
     TiltView(*panel);
-    clock.Advance(10);
-    Tick();
+    clock.advance(10);
+    tick();
     EXPECT_EQ(loop.composer.compositions, 1);  // no composition
-    const QImage after = Frame();
-    EXPECT_EQ(At(before, 5, 40), TileColor(1, 1));
-    EXPECT_EQ(At(after, 5, 40), 0u);  // the upper edge has moved away from the corner
+    const QImage after = glFrame();
+    EXPECT_EQ(colorAt(before, 5, 40), TileColor(1, 1));
+    EXPECT_EQ(colorAt(after, 5, 40), 0u);  // the upper edge has moved away from the corner
 }
 
 // Hidden, minimised or wholly covered, the panel draws nothing while the world keeps its time;
@@ -131,32 +131,32 @@ TEST_F(FrameLoopTest, NothingIsDrawnWhileNobodyCanSeeThePanel) {
                          },
                          [&] { cover.hide(); }});
     }
-    world->AddCharacter(0, 2, 2);
-    Tick();
+    world->addCharacter(0, 2, 2);
+    tick();
     ASSERT_EQ(renders, 1);
     int tileColumn = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.hide();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->IsSeen(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isSeen(); }, 5000));
         const int compositions = loop.composer.compositions;
         const std::uint32_t composed = loop.lastComposeTick;
         const int rendered = renders;
         ++tileColumn;
-        world->W().grid.editEvery([&](MapCell& cell) { cell.tileCol = std::uint8_t(tileColumn); });  // the world changes unseen
-        clock.Advance(90);
-        Tick();
-        EXPECT_EQ(world->Actors().lastActorTick, clock.now) << "the characters' clock goes on";
+        world->w().grid.editEvery([&](MapCell& cell) { cell.tileCol = std::uint8_t(tileColumn); });  // the world changes unseen
+        clock.advance(90);
+        tick();
+        EXPECT_EQ(world->actors().lastActorTick, clock.now) << "the characters' clock goes on";
         EXPECT_EQ(loop.composer.compositions, compositions) << "nothing composed";
         EXPECT_EQ(loop.lastComposeTick, composed);
         EXPECT_EQ(renders, rendered) << "nothing rendered";
 
         c.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->IsSeen(); }, 5000));
-        clock.Advance(10);  // well within 70 ms of the hidden tick: the gap counts from the last composition
-        Tick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isSeen(); }, 5000));
+        clock.advance(10);  // well within 70 ms of the hidden tick: the gap counts from the last composition
+        tick();
         EXPECT_EQ(loop.composer.compositions, compositions + 1) << "composed at once";
         EXPECT_EQ(renders, rendered + 1);
-        EXPECT_EQ(At(panel->ShownFrame(), 113, 141), TileColor(tileColumn, 1));
+        EXPECT_EQ(colorAt(panel->shownFrame(), 113, 141), TileColor(tileColumn, 1));
     }
 }

@@ -26,24 +26,24 @@ protected:
         // As the main window does it: placed, set up, then shown.
         panel = new ViewPanel(window.get());
         panel->setGeometry(5, 140, 512, 512);
-        panel->SetupGL();
-        ASSERT_TRUE(panel->IsGLReady());
+        panel->setupGL();
+        ASSERT_TRUE(panel->isGLReady());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     // What the panel's framebuffer holds now, top row first, read straight from GL (not through
     // the panel's own read-back).
-    static QImage Frame(ViewPanel& from) {
+    static QImage glFrame(ViewPanel& from) {
         if (!from.makeCurrent()) return {};
         QImage image(ViewPanel::kSceneSize, ViewPanel::kSceneSize, QImage::Format_RGBA8888);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
         return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
     }
-    QImage Frame() { return Frame(*panel); }
+    QImage glFrame() { return glFrame(*panel); }
 
-    static platform::Color At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+    static platform::Color colorAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
     std::unique_ptr<QWidget> window;
     ViewPanel* panel = nullptr;  // owned by window
@@ -52,8 +52,8 @@ protected:
 // Uploads the part of the panel's scene that `changed` names, or all of it.
 inline void Refresh(ViewPanel& panel, const QRect& changed = QRect(0, 0, ViewPanel::kSceneSize, ViewPanel::kSceneSize)) {
     SceneDamage damage(QSize(ViewPanel::kSceneSize, ViewPanel::kSceneSize));
-    damage.Add(changed);
-    panel.RefreshTexture(damage);
+    damage.add(changed);
+    panel.refreshTexture(damage);
 }
 
 // Channel-wise distance of two colours, for samples taken through linear filtering.

@@ -47,17 +47,17 @@ protected:
         PanelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         world = std::make_unique<ViewWorld>(clock);
-        world->W().viewX = 10;
-        world->W().viewY = 20;
-        panel->PresentFrame();
+        world->w().viewX = 10;
+        world->w().viewY = 20;
+        panel->presentFrame();
     }
     // The cell under a point that shows one.
-    GridPoint Cell(int x, int y) {
-        const std::optional<GridPoint> cell = ScreenToCell(*panel, world->W(), x, y);
+    GridPoint cell(int x, int y) {
+        const std::optional<GridPoint> cell = ScreenToCell(*panel, world->w(), x, y);
         EXPECT_TRUE(cell) << "no cell under " << x << ", " << y;
         return cell.value_or(GridPoint{-1, -1});
     }
-    bool OffMap(int x, int y) { return !ScreenToCell(*panel, world->W(), x, y); }
+    bool offMap(int x, int y) { return !ScreenToCell(*panel, world->w(), x, y); }
     testsupport::TestClock clock;
     std::unique_ptr<ViewWorld> world;
 };
@@ -72,22 +72,22 @@ TEST_F(PickingTest, SquareEdgesAndTheBackgroundAtTiltZero) {
     EXPECT_LT(left.x, -1.0f);
     EXPECT_GT(left.x, -1.0f - 2.0f / 512.0f);
     EXPECT_NEAR(left.z, 1.0f, 1e-3f);
-    EXPECT_EQ(Cell(3, 200).x, 10);
+    EXPECT_EQ(cell(3, 200).x, 10);
 
     // Column 2 and the band above the square show the background: no cell.
     const PickResult background = PickPoint(*panel, 2, 200);
     ASSERT_TRUE(background.valid);
     EXPECT_FALSE(background.onSquare);
     EXPECT_LT(background.x, -5.0f);  // on the far plane
-    EXPECT_TRUE(OffMap(2, 200));
-    for (int y : {0, 10, 29}) EXPECT_TRUE(OffMap(200, y)) << y;
+    EXPECT_TRUE(offMap(2, 200));
+    for (int y : {0, 10, 29}) EXPECT_TRUE(offMap(200, y)) << y;
 
     // The top-left cell of the view starts at the square's top-left corner.
     int firstRow = 0;
     while (firstRow < 100 && !PickPoint(*panel, 200, firstRow).onSquare) ++firstRow;
     EXPECT_GE(firstRow, 30);
     EXPECT_LE(firstRow, 32);
-    const GridPoint corner = Cell(3, firstRow);
+    const GridPoint corner = cell(3, firstRow);
     EXPECT_EQ(corner.x, 10);
     EXPECT_EQ(corner.y, 20);
 }
@@ -107,7 +107,7 @@ TEST_F(PickingTest, CellsRightOfAndBelowTheViewAreNumberedOn) {
     int previous = 10, crossings = 0;
     for (int x = 3; x < 512; ++x) {
         const PickResult p = PickPoint(*panel, x, 200);
-        const GridPoint c = Cell(x, 200);
+        const GridPoint c = cell(x, 200);
         ASSERT_TRUE(c.x == previous || c.x == previous + 1) << x;
         if (c.x == 26) {
             if (previous == 25) {
@@ -124,7 +124,7 @@ TEST_F(PickingTest, CellsRightOfAndBelowTheViewAreNumberedOn) {
 
     int previousRow = 20, rowCrossings = 0;
     for (int y = 31; y < 512; ++y) {
-        const GridPoint c = Cell(200, y);
+        const GridPoint c = cell(200, y);
         ASSERT_TRUE(c.y == previousRow || c.y == previousRow + 1) << y;
         if (c.y == 32 && previousRow == 31) {
             ++rowCrossings;
@@ -144,7 +144,7 @@ TEST_F(PickingTest, AFullTurnPicksLikeTheStart) {
     for (int x : xs)
         for (int y : ys) start.push_back(PickPoint(*panel, x, y));
     for (int i = 0; i < 18; ++i) TiltView(*panel);
-    panel->PresentFrame();
+    panel->presentFrame();
     std::size_t k = 0;
     for (int x : xs)
         for (int y : ys) {
@@ -159,14 +159,14 @@ TEST_F(PickingTest, AFullTurnPicksLikeTheStart) {
 TEST_F(PickingTest, TiltedSquareStillMapsItsCorner) {
     TiltView(*panel);
     TiltView(*panel);
-    panel->PresentFrame();
+    panel->presentFrame();
     // Find the square's top-left corner on screen, then pick just inside it.
     int top = 0;
     while (top < 512 && !PickPoint(*panel, 256, top).onSquare) ++top;
     ASSERT_LT(top, 200);
     int left = 0;
     while (left < 512 && !PickPoint(*panel, left, top + 1).onSquare) ++left;
-    const GridPoint c = Cell(left + 1, top + 1);
+    const GridPoint c = cell(left + 1, top + 1);
     EXPECT_EQ(c.x, 10);
     EXPECT_EQ(c.y, 20);
     const PickResult p = PickPoint(*panel, left + 1, top + 1);
@@ -177,18 +177,18 @@ TEST_F(PickingTest, PointsOutsideThePanelGiveNoCellAndReadNothing) {
     const int points[][2] = {{-1, 200}, {512, 200}, {200, -1}, {200, 512}, {100000, 5}, {-100000, -100000}};
     for (const auto& pt : points) {
         EXPECT_FALSE(PickPoint(*panel, pt[0], pt[1]).valid) << pt[0] << "," << pt[1];
-        EXPECT_TRUE(OffMap(pt[0], pt[1])) << pt[0] << "," << pt[1];
+        EXPECT_TRUE(offMap(pt[0], pt[1])) << pt[0] << "," << pt[1];
     }
 }
 
 TEST_F(PickingTest, BackgroundGivesNoCellEvenWhenTheViewIsNearTheMapEnd) {
     // Far-plane points lie hundreds of cells away; with a view at the bottom right they would
     // otherwise land on real cells.
-    world->W().viewX = 391;
-    world->W().viewY = 393;
-    EXPECT_TRUE(OffMap(1, 300));
-    EXPECT_TRUE(OffMap(300, 5));
-    const GridPoint inside = Cell(100, 100);
+    world->w().viewX = 391;
+    world->w().viewY = 393;
+    EXPECT_TRUE(offMap(1, 300));
+    EXPECT_TRUE(offMap(300, 5));
+    const GridPoint inside = cell(100, 100);
     EXPECT_EQ(inside.x, 391 + 3);
     EXPECT_EQ(inside.y, 393 + 2);
 }
@@ -197,5 +197,5 @@ TEST(PickingHidden, BeforeTheFirstFrameThereIsNoCell) {
     ViewPanel panel;
     testsupport::TestClock clock;
     ViewWorld v(clock);
-    EXPECT_EQ(ScreenToCell(panel, v.W(), 100, 100), std::nullopt);
+    EXPECT_EQ(ScreenToCell(panel, v.w(), 100, 100), std::nullopt);
 }

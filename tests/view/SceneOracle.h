@@ -13,10 +13,10 @@ namespace viewtest {
 // without a difference give none.
 inline std::vector<QRect> DifferingRows(const platform::Bitmap& was, const platform::Bitmap& now) {
     std::vector<QRect> rows;
-    const int w = now.Width();
-    for (int y = 0; y < now.Height(); ++y) {
-        const auto* a = reinterpret_cast<const std::uint32_t*>(was.Image().constScanLine(y));
-        const auto* b = reinterpret_cast<const std::uint32_t*>(now.Image().constScanLine(y));
+    const int w = now.width();
+    for (int y = 0; y < now.height(); ++y) {
+        const auto* a = reinterpret_cast<const std::uint32_t*>(was.image().constScanLine(y));
+        const auto* b = reinterpret_cast<const std::uint32_t*>(now.image().constScanLine(y));
         if (std::memcmp(a, b, std::size_t(w) * 4u) == 0) continue;
         int l = 0, r = w - 1;
         while (a[l] == b[l]) ++l;
@@ -31,7 +31,7 @@ inline std::vector<QPoint> DifferingPixels(const platform::Bitmap& was, const pl
     std::vector<QPoint> pixels;
     for (const QRect& row : DifferingRows(was, now))
         for (int x = row.left(); x <= row.right(); ++x)
-            if (was.Pixel(x, row.y()) != now.Pixel(x, row.y())) pixels.push_back({x, row.y()});
+            if (was.pixel(x, row.y()) != now.pixel(x, row.y())) pixels.push_back({x, row.y()});
     return pixels;
 }
 

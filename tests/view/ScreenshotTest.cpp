@@ -23,7 +23,7 @@ using namespace viewtest;
 
 TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     testsupport::TempWorkDir dir;
-    dir.CopyProjectImages();
+    dir.copyProjectImages();
     testsupport::TestClock clock;
     Game game;
     World& world = game.world();
@@ -41,29 +41,29 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     for (const char* line : {"小明 說: 大家好!", "小明 說: 這裡是哪裡?"}) world.chatLog.push_back(platform::Utf8ToBig5(line));
 
     FrameLoop loop;
-    loop.clock = clock.Source();
+    loop.clock = clock.source();
     for (int tick = 0; tick < 3; ++tick) {
         FrameTick(loop, game.play(), *panel);
-        clock.Advance(90);
+        clock.advance(90);
     }
     TiltView(*panel);
     TiltView(*panel);
     FrameTick(loop, game.play(), *panel);
     // The picture as the panel shows it; the same as the framebuffer holds.
     const QImage frame = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(frame == Frame());
+    EXPECT_TRUE(frame == glFrame());
 
-    const std::filesystem::path saved = dir.Path() / "view-tilted.png";
+    const std::filesystem::path saved = dir.path() / "view-tilted.png";
     ASSERT_TRUE(frame.save(QString::fromStdString(saved.string())));
     if (const char* keep = std::getenv("BRAMBLE_VIEW_SCREENSHOT")) {
         ASSERT_TRUE(frame.save(QString::fromUtf8(keep)));
     }
 
     // Black around the turned square's narrower upper edge, the scene in the middle.
-    EXPECT_EQ(At(frame, 0, 0), 0u);
-    EXPECT_EQ(At(frame, 511, 0), 0u);
-    EXPECT_EQ(At(frame, 0, 20), 0u);
-    EXPECT_NE(At(frame, 256, 256), 0u);
+    EXPECT_EQ(colorAt(frame, 0, 0), 0u);
+    EXPECT_EQ(colorAt(frame, 511, 0), 0u);
+    EXPECT_EQ(colorAt(frame, 0, 20), 0u);
+    EXPECT_NE(colorAt(frame, 256, 256), 0u);
     QSet<QRgb> colours;
     for (int y = 100; y < 400; y += 3)
         for (int x = 50; x < 450; x += 3) colours.insert(frame.pixel(x, y));
@@ -72,11 +72,11 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     // Every shown point of the square is the scene pixel that picking says lies under it: the
     // texture is upright, tilted the right way and placed where the editor will paint. Points
     // near a colour edge of the scene are left out, since the texture is filtered there.
-    const platform::Bitmap& scene = *panel->GetSceneBitmap();
+    const platform::Bitmap& scene = *panel->getSceneBitmap();
     auto uniformAround = [&](int px, int py) {
         for (int j = -2; j <= 2; ++j)
             for (int i = -2; i <= 2; ++i)
-                if (scene.Pixel(px + i, py + j) != scene.Pixel(px, py)) return false;
+                if (scene.pixel(px + i, py + j) != scene.pixel(px, py)) return false;
         return true;
     };
     int checked = 0, wrong = 0;
@@ -87,7 +87,7 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
             const int px = int(512.0 * (p.x + 1.0) / 2.0), py = int(512.0 * (1.0 - p.y) / 2.0);
             if (px < 2 || py < 2 || px > 509 || py > 509 || !uniformAround(px, py)) continue;
             ++checked;
-            wrong += ColorDistance(At(frame, x, y), scene.Pixel(px, py)) > 6;
+            wrong += ColorDistance(colorAt(frame, x, y), scene.pixel(px, py)) > 6;
         }
     }
     EXPECT_GT(checked, 1000);

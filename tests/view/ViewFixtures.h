@@ -41,7 +41,7 @@ inline Bitmap MakeTerrainSheet() {
         for (int c = 1; c <= 4; ++c)
             for (int j = 0; j < 16; ++j)
                 for (int i = 0; i < 16; ++i)
-                    b.SetPixel((c - 1) * 16 + i, (r - 1) * 16 + j, c == 4 && r == 4 ? PatternPixel(i, j) : TileColor(c, r));
+                    b.setPixel((c - 1) * 16 + i, (r - 1) * 16 + j, c == 4 && r == 4 ? PatternPixel(i, j) : TileColor(c, r));
     return b;
 }
 
@@ -50,7 +50,7 @@ inline Bitmap MakeBodySheet(int cols, int rows, int left, int top, int right, Co
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
             for (int j = top; j < 32; ++j)
-                for (int i = left; i < right; ++i) b.SetPixel((c - 1) * 24 + i, (r - 1) * 32 + j, color(c, r));
+                for (int i = left; i < right; ++i) b.setPixel((c - 1) * 24 + i, (r - 1) * 32 + j, color(c, r));
     return b;
 }
 
@@ -77,29 +77,29 @@ struct ViewWorld {
     }
 
     // Makes slot `index` a character of kind 0 standing on (x, y), facing down.
-    Character& AddCharacter(int index, int x, int y) {
-        SetupCharacter(W(), index, 0);
-        Character& c = W().characters[index];
+    Character& addCharacter(int index, int x, int y) {
+        SetupCharacter(w(), index, 0);
+        Character& c = w().characters[index];
         c.cellX = x;
         c.cellY = y;
         return c;
     }
 
-    World& W() { return game.world(); }
-    const ActorPass& Actors() const { return game.play().actors(); }
+    World& w() { return game.world(); }
+    const ActorPass& actors() const { return game.play().actors(); }
 
     // The slots the last composition's actor pass drew and stepped, in order.
-    std::vector<int> Stepped() const {
+    std::vector<int> stepped() const {
         std::vector<int> stepped;
-        for (const ShownCharacter& c : Actors().shown) stepped.push_back(c.index);
+        for (const ShownCharacter& c : actors().shown) stepped.push_back(c.index);
         return stepped;
     }
 
     // One composition as the frame loop makes it at the clock's time: the actor pass, then the
     // drawing; where it changed the scene.
-    SceneDamage Compose() {
+    SceneDamage compose() {
         const ActorPass& actors = game.play().advanceActors(clock.now);
-        return ComposeScene(W(), actors, composer, scene);
+        return ComposeScene(w(), actors, composer, scene);
     }
 };
 

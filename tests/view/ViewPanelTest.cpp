@@ -17,7 +17,7 @@ constexpr platform::Color kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, 
 // Quadrants of distinct colours, so that any flip or channel swap shows.
 void PaintQuadrants(platform::Bitmap& scene) {
     for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) scene.SetPixel(x, y, y < 256 ? (x < 256 ? kRed : kGreen) : (x < 256 ? kBlue : kYellow));
+        for (int x = 0; x < 512; ++x) scene.setPixel(x, y, y < 256 ? (x < 256 ? kRed : kGreen) : (x < 256 ? kBlue : kYellow));
 }
 
 // The first panel column, on row y, that is not the black clear colour.
@@ -32,46 +32,46 @@ int LeftEdge(const QImage& frame, int y) {
 TEST(ViewPanelUnshown, SetsUpWithoutAWindowOrStaysNotReadyWithoutADisplay) {
     ViewPanel panel;
     EXPECT_EQ(panel.size(), QSize(512, 512));
-    platform::Bitmap* scene = panel.GetSceneBitmap();
+    platform::Bitmap* scene = panel.getSceneBitmap();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->Width(), 512);
-    EXPECT_EQ(scene->Height(), 512);
-    EXPECT_EQ(scene->Pixel(0, 0), platform::kWhite);
-    EXPECT_EQ(scene->Pixel(511, 511), platform::kWhite);
-    EXPECT_TRUE(panel.TextureCopy().bytes.empty());
+    EXPECT_EQ(scene->width(), 512);
+    EXPECT_EQ(scene->height(), 512);
+    EXPECT_EQ(scene->pixel(0, 0), platform::kWhite);
+    EXPECT_EQ(scene->pixel(511, 511), platform::kWhite);
+    EXPECT_TRUE(panel.textureCopy().bytes.empty());
     // Before set-up nothing may touch OpenGL.
     Refresh(panel);
-    panel.PresentFrame();
-    EXPECT_FALSE(panel.IsGLReady());
-    EXPECT_FALSE(panel.HasRenderedFrame());
+    panel.presentFrame();
+    EXPECT_FALSE(panel.isGLReady());
+    EXPECT_FALSE(panel.hasRenderedFrame());
     EXPECT_FALSE(PickPoint(panel, 100, 100).valid);
 
-    panel.SetupGL();
+    panel.setupGL();
     EXPECT_FALSE(panel.isVisible());
     if (QGuiApplication::platformName() == "offscreen" && !qEnvironmentVariableIsSet("DISPLAY")) {
         // No context to be had: the panel stays not ready, and all of it stays harmless.
-        EXPECT_FALSE(panel.IsGLReady());
-        panel.SetupGL();
+        EXPECT_FALSE(panel.isGLReady());
+        panel.setupGL();
         Refresh(panel);
-        panel.PresentFrame();
-        EXPECT_FALSE(panel.IsGLReady());
-        EXPECT_FALSE(panel.HasRenderedFrame());
+        panel.presentFrame();
+        EXPECT_FALSE(panel.isGLReady());
+        EXPECT_FALSE(panel.hasRenderedFrame());
         EXPECT_FALSE(PickPoint(panel, 100, 100).valid);
-        EXPECT_TRUE(panel.ShownFrame().isNull());
+        EXPECT_TRUE(panel.shownFrame().isNull());
         const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown.pixel(256, 256) & 0xFFFFFFu, 0u);  // black, as the clear colour
         return;
     }
     if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "neither a display nor none at all";
     // A display: set-up needs no shown window, and a frame renders without one.
-    ASSERT_TRUE(panel.IsGLReady());
-    EXPECT_NE(panel.TextureId(), 0u);
-    EXPECT_EQ(panel.TextureCopy().bytes.size(), 1'048'576u);
+    ASSERT_TRUE(panel.isGLReady());
+    EXPECT_NE(panel.textureId(), 0u);
+    EXPECT_EQ(panel.textureCopy().bytes.size(), 1'048'576u);
     EXPECT_FALSE(PickPoint(panel, 100, 100).valid);  // no frame yet
-    panel.PresentFrame();
-    EXPECT_TRUE(panel.HasRenderedFrame());
+    panel.presentFrame();
+    EXPECT_TRUE(panel.hasRenderedFrame());
     EXPECT_TRUE(PickPoint(panel, 100, 100).onSquare);
-    EXPECT_EQ(panel.ShownFrame().pixel(100, 100) & 0xFFFFFFu, platform::kWhite);
+    EXPECT_EQ(panel.shownFrame().pixel(100, 100) & 0xFFFFFFu, platform::kWhite);
 }
 
 // The same test again in a process without any display, where Qt can give no OpenGL context.
@@ -97,32 +97,32 @@ TEST(ViewPanelUnshown, WithoutADisplayNothingCrashes) {
 }
 
 TEST_F(PanelTest, SetUpMakesTheSceneTextureWithADepthBuffer) {
-    panel->PresentFrame();
-    EXPECT_GE(panel->DepthBits(), 24);
-    EXPECT_NE(panel->TextureId(), 0u);
+    panel->presentFrame();
+    EXPECT_GE(panel->depthBits(), 24);
+    EXPECT_NE(panel->textureId(), 0u);
     const QSurfaceFormat format = panel->context()->format();
     EXPECT_LE(format.samples(), 1);
     EXPECT_GE(format.depthBufferSize(), 24);
     EXPECT_GE(std::make_pair(format.majorVersion(), format.minorVersion()), std::make_pair(2, 1));
     EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile);  // the fixed-function calls need it
-    ASSERT_EQ(panel->TextureCopy().width, 512);
-    ASSERT_EQ(panel->TextureCopy().height, 512);
-    ASSERT_EQ(panel->TextureCopy().bytes.size(), 1'048'576u);
-    EXPECT_EQ(std::count(panel->TextureCopy().bytes.begin(), panel->TextureCopy().bytes.end(), 0xFF), 1'048'576);
-    EXPECT_EQ(panel->TiltAngle(), 0.0f);
+    ASSERT_EQ(panel->textureCopy().width, 512);
+    ASSERT_EQ(panel->textureCopy().height, 512);
+    ASSERT_EQ(panel->textureCopy().bytes.size(), 1'048'576u);
+    EXPECT_EQ(std::count(panel->textureCopy().bytes.begin(), panel->textureCopy().bytes.end(), 0xFF), 1'048'576);
+    EXPECT_EQ(panel->tiltAngle(), 0.0f);
 }
 
 TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueOpaqueAndLeavesTheScene) {
-    platform::Bitmap& scene = *panel->GetSceneBitmap();
+    platform::Bitmap& scene = *panel->getSceneBitmap();
     PaintQuadrants(scene);
-    scene.SetPixel(0, 511, 0x123456);
-    scene.SetPixel(1, 511, 0xABCDEF);
-    scene.SetPixel(511, 0, 0x010203);
-    const QImage before = scene.Image().copy();
+    scene.setPixel(0, 511, 0x123456);
+    scene.setPixel(1, 511, 0xABCDEF);
+    scene.setPixel(511, 0, 0x010203);
+    const QImage before = scene.image().copy();
     Refresh(*panel);
-    EXPECT_TRUE(scene.Image() == before);  // only the copy is reordered
+    EXPECT_TRUE(scene.image() == before);  // only the copy is reordered
 
-    const auto& b = panel->TextureCopy().bytes;
+    const auto& b = panel->textureCopy().bytes;
     const auto rgb = [&](std::size_t offset) {
         EXPECT_EQ(b[offset + 3], 0xFF) << offset;
         return platform::Color(b[offset] << 16 | b[offset + 1] << 8 | b[offset + 2]);
@@ -136,35 +136,35 @@ TEST_F(PanelTest, TextureIsSceneBottomRowFirstInRedGreenBlueOpaqueAndLeavesTheSc
 }
 
 TEST_F(PanelTest, RenderShowsTheSceneUprightOnTheSquare) {
-    PaintQuadrants(*panel->GetSceneBitmap());
+    PaintQuadrants(*panel->getSceneBitmap());
     Refresh(*panel);
-    panel->PresentFrame();
-    const QImage frame = Frame();
+    panel->presentFrame();
+    const QImage frame = glFrame();
     ASSERT_EQ(frame.size(), QSize(512, 512));
     // About 1.1 panel pixels per scene pixel from (3, 31): scene (100, 100) at about (113, 141).
-    EXPECT_EQ(At(frame, 113, 141), kRed);
-    EXPECT_EQ(At(frame, 333, 141), kGreen);
-    EXPECT_EQ(At(frame, 113, 416), kBlue);
-    EXPECT_EQ(At(frame, 333, 416), kYellow);
+    EXPECT_EQ(colorAt(frame, 113, 141), kRed);
+    EXPECT_EQ(colorAt(frame, 333, 141), kGreen);
+    EXPECT_EQ(colorAt(frame, 113, 416), kBlue);
+    EXPECT_EQ(colorAt(frame, 333, 416), kYellow);
     // Black beyond the square's left and top edges; its right and bottom edges lie outside.
-    EXPECT_EQ(At(frame, 1, 200), 0u);
-    EXPECT_EQ(At(frame, 200, 20), 0u);
+    EXPECT_EQ(colorAt(frame, 1, 200), 0u);
+    EXPECT_EQ(colorAt(frame, 200, 20), 0u);
     EXPECT_EQ(LeftEdge(frame, 200), 3);
-    EXPECT_EQ(At(frame, 511, 511), kYellow);
-    EXPECT_EQ(At(frame, 511, 40), kGreen);
+    EXPECT_EQ(colorAt(frame, 511, 511), kYellow);
+    EXPECT_EQ(colorAt(frame, 511, 40), kGreen);
 }
 
 TEST_F(PanelTest, TiltTurnsTheUpperEdgeAwayAndAFullTurnLooksLikeTheStart) {
-    PaintQuadrants(*panel->GetSceneBitmap());
+    PaintQuadrants(*panel->getSceneBitmap());
     Refresh(*panel);
-    panel->PresentFrame();
-    const QImage start = Frame();
+    panel->presentFrame();
+    const QImage start = glFrame();
 
     TiltView(*panel);
     TiltView(*panel);
-    EXPECT_EQ(panel->TiltAngle(), -40.0f);
-    panel->PresentFrame();
-    const QImage tilted = Frame();
+    EXPECT_EQ(panel->tiltAngle(), -40.0f);
+    panel->presentFrame();
+    const QImage tilted = glFrame();
     // The upper edge is now further away (narrower), the lower one nearer (wider).
     int top = 0;
     while (top < 512 && LeftEdge(tilted, top) < 0) ++top;
@@ -173,19 +173,19 @@ TEST_F(PanelTest, TiltTurnsTheUpperEdgeAwayAndAFullTurnLooksLikeTheStart) {
     EXPECT_EQ(LeftEdge(start, 100), LeftEdge(start, 500));
 
     for (int i = 2; i < 18; ++i) TiltView(*panel);
-    EXPECT_EQ(panel->TiltAngle(), -360.0f);
-    panel->PresentFrame();
-    const QImage turned = Frame();
+    EXPECT_EQ(panel->tiltAngle(), -360.0f);
+    panel->presentFrame();
+    const QImage turned = glFrame();
     int differing = 0;
     for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) differing += ColorDistance(At(turned, x, y), At(start, x, y)) > 8;
+        for (int x = 0; x < 512; ++x) differing += ColorDistance(colorAt(turned, x, y), colorAt(start, x, y)) > 8;
     EXPECT_LT(differing, 512 * 4);  // at most a few edge pixels
 }
 
 TEST_F(PanelTest, ProjectionTakesAHeightOfZeroAsOne) {
     panel->resize(512, 0);
     panel->makeCurrent();
-    panel->SetupProjection();
+    panel->setupProjection();
     GLint viewport[4];
     GLdouble projection[16];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -198,7 +198,7 @@ TEST_F(PanelTest, ProjectionTakesAHeightOfZeroAsOne) {
 
     panel->resize(512, 512);
     panel->makeCurrent();
-    panel->SetupProjection();
+    panel->setupProjection();
     glGetIntegerv(GL_VIEWPORT, viewport);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     EXPECT_EQ(viewport[3], 512);
@@ -247,72 +247,72 @@ TEST_F(PanelTest, ShownPanelShowsTheRenderedFrame) {
     // Before the first frame the panel shows the clear colour, never the white start texture.
     const QImage blank = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(blank.size(), QSize(512, 512));
-    EXPECT_EQ(At(blank, 256, 256), 0u);
-    EXPECT_EQ(At(blank, 511, 511), 0u);
+    EXPECT_EQ(colorAt(blank, 256, 256), 0u);
+    EXPECT_EQ(colorAt(blank, 511, 511), 0u);
 
-    platform::Bitmap& scene = *panel->GetSceneBitmap();
+    platform::Bitmap& scene = *panel->getSceneBitmap();
     PaintQuadrants(scene);
     for (int y = 90; y < 110; ++y)
-        for (int x = 90; x < 110; ++x) scene.SetPixel(x, y, 0x123456);
+        for (int x = 90; x < 110; ++x) scene.setPixel(x, y, 0x123456);
     Refresh(*panel);
-    panel->PresentFrame();
-    const QImage frame = Frame();
+    panel->presentFrame();
+    const QImage frame = glFrame();
     const QImage shown = panel->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(512, 512));
     // Opaque (the picture's format takes that on trust), every pixel as the framebuffer has it,
     // the right way up.
-    const QImage& picture = panel->ShownFrame();
+    const QImage& picture = panel->shownFrame();
     ASSERT_EQ(picture.format(), QImage::Format_RGB32);
     for (int y : {0, 141, 511})
         for (int x : {0, 113, 511})
             EXPECT_EQ(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x] >> 24, 0xFFu) << x << "," << y;
     EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == frame);
-    EXPECT_EQ(At(shown, 113, 141), 0x123456u);  // scene (100, 100)
-    EXPECT_EQ(At(shown, 333, 141), kGreen);
-    EXPECT_EQ(At(shown, 113, 416), kBlue);
-    EXPECT_EQ(At(shown, 1, 200), 0u);
+    EXPECT_EQ(colorAt(shown, 113, 141), 0x123456u);  // scene (100, 100)
+    EXPECT_EQ(colorAt(shown, 333, 141), kGreen);
+    EXPECT_EQ(colorAt(shown, 113, 416), kBlue);
+    EXPECT_EQ(colorAt(shown, 1, 200), 0u);
     // And in its place on the window.
     QTest::qWait(20);
     const QImage inWindow = window->grab().toImage();
-    EXPECT_EQ(At(inWindow, 5 + 113, 140 + 141), 0x123456u);
-    EXPECT_EQ(At(inWindow, 5 + 511, 140 + 511), kYellow);
+    EXPECT_EQ(colorAt(inWindow, 5 + 113, 140 + 141), 0x123456u);
+    EXPECT_EQ(colorAt(inWindow, 5 + 511, 140 + 511), kYellow);
 
     // The next frame replaces the picture.
     for (int i = 0; i < 2; ++i) TiltView(*panel);
-    panel->PresentFrame();
+    panel->presentFrame();
     const QImage tilted = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(tilted == Frame());
+    EXPECT_TRUE(tilted == glFrame());
     EXPECT_FALSE(tilted == frame);
 }
 
 TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
-    PaintQuadrants(*panel->GetSceneBitmap());
+    PaintQuadrants(*panel->getSceneBitmap());
     Refresh(*panel);
     // A second panel, drawn into before its set-up and never shown: that scene is its texture.
     auto* late = new ViewPanel(window.get());
     late->setGeometry(40, 40, 512, 512);
-    platform::Bitmap& lateScene = *late->GetSceneBitmap();
+    platform::Bitmap& lateScene = *late->getSceneBitmap();
     for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) lateScene.SetPixel(x, y, y < 256 ? kYellow : kBlue);
-    late->SetupGL();
-    ASSERT_TRUE(late->IsGLReady());
+        for (int x = 0; x < 512; ++x) lateScene.setPixel(x, y, y < 256 ? kYellow : kBlue);
+    late->setupGL();
+    ASSERT_TRUE(late->isGLReady());
     EXPECT_FALSE(late->isVisible());
     EXPECT_NE(late->context(), panel->context());
-    const auto& b = late->TextureCopy().bytes;
+    const auto& b = late->textureCopy().bytes;
     ASSERT_EQ(b.size(), 1'048'576u);
     EXPECT_EQ(b[0], 0x00);  // scene (0, 511) is blue: 0, 0, 255
     EXPECT_EQ(b[2], 0xFF);
-    late->PresentFrame();
-    EXPECT_EQ(At(Frame(*late), 113, 141), kYellow);
-    EXPECT_EQ(At(late->ShownFrame(), 113, 416), kBlue);
+    late->presentFrame();
+    EXPECT_EQ(colorAt(glFrame(*late), 113, 141), kYellow);
+    EXPECT_EQ(colorAt(late->shownFrame(), 113, 416), kBlue);
     delete late;  // releases its texture and framebuffer with its own context current
 
     // The first panel's texture and framebuffer are untouched.
-    panel->PresentFrame();
-    EXPECT_TRUE(panel->HasRenderedFrame());
-    const QImage frame = Frame();
-    EXPECT_EQ(At(frame, 113, 141), kRed);
-    EXPECT_EQ(At(frame, 333, 416), kYellow);
+    panel->presentFrame();
+    EXPECT_TRUE(panel->hasRenderedFrame());
+    const QImage frame = glFrame();
+    EXPECT_EQ(colorAt(frame, 113, 141), kRed);
+    EXPECT_EQ(colorAt(frame, 333, 416), kYellow);
     EXPECT_TRUE(PickPoint(*panel, 113, 141).onSquare);
 }
 
@@ -334,12 +334,12 @@ TEST(SceneDamage, BoundsWhatWasAddedInFewRegions) {
     };
     for (const auto& c : cases) {
         SceneDamage damage(QSize(128, 96));
-        for (const QRect& r : c.added) damage.Add(r);
-        EXPECT_EQ(damage.Regions(), c.regions) << c.added.size();
-        EXPECT_EQ(damage.Empty(), c.added.empty());
+        for (const QRect& r : c.added) damage.add(r);
+        EXPECT_EQ(damage.regions(), c.regions) << c.added.size();
+        EXPECT_EQ(damage.empty(), c.added.empty());
         for (const QRect& r : c.added)
             if (r.intersects(QRect(0, 0, 128, 96))) {
-                EXPECT_TRUE(damage.Holds(r.intersected(QRect(0, 0, 128, 96)).center()));
+                EXPECT_TRUE(damage.holds(r.intersected(QRect(0, 0, 128, 96)).center()));
             }
     }
 }
@@ -350,8 +350,8 @@ TEST(TextureCopy, TakesWhatDiffersWithinTheAreaAndBoundsIt) {
     CopySceneForTexture(scene, copy);
     EXPECT_TRUE(UpdateTextureCopy(scene, QRect(0, 0, 128, 96), copy).isEmpty()) << "nothing differs";
     for (int y = 10; y < 50; ++y)
-        for (int x = 20; x < 90; ++x) scene.SetPixel(x, y, platform::Color(x * 256 + y));
-    scene.SetPixel(120, 90, 0x010203);  // outside the area: left for a later refresh
+        for (int x = 20; x < 90; ++x) scene.setPixel(x, y, platform::Color(x * 256 + y));
+    scene.setPixel(120, 90, 0x010203);  // outside the area: left for a later refresh
     EXPECT_EQ(UpdateTextureCopy(scene, QRect(0, 0, 100, 60), copy), QRect(20, 10, 70, 40));
     TextureBuffer whole;
     CopySceneForTexture(scene, whole);
@@ -365,10 +365,10 @@ TEST(TextureCopy, TakesWhatDiffersWithinTheAreaAndBoundsIt) {
 TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
     auto* reference = new ViewPanel(window.get());
     reference->setGeometry(40, 40, 512, 512);
-    reference->SetupGL();
-    ASSERT_TRUE(reference->IsGLReady());
+    reference->setupGL();
+    ASSERT_TRUE(reference->isGLReady());
     std::vector<QRect> scissors;
-    panel->SetRenderCallback([&](ViewPanel& p) {
+    panel->setRenderCallback([&](ViewPanel& p) {
         GLint box[4];
         glGetIntegerv(GL_SCISSOR_BOX, box);
         scissors.push_back(glIsEnabled(GL_SCISSOR_TEST) ? QRect(box[0], box[1], box[2], box[3]) : QRect());
@@ -377,34 +377,34 @@ TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
     // Changes inside, at the corners and edges (the texture repeats), large and one pixel.
     const QRect changes[] = {{100, 100, 1, 1}, {0, 0, 3, 2}, {509, 200, 3, 40}, {250, 508, 30, 4},
                              {511, 511, 1, 1}, {30, 300, 200, 150}, {300, 20, 2, 2}};
-    platform::Bitmap& scene = *panel->GetSceneBitmap();
+    platform::Bitmap& scene = *panel->getSceneBitmap();
     PaintQuadrants(scene);
     Refresh(*panel);
     platform::Color colour = 0x102030;  // a new one for every change
     for (const float tilt : {0.0f, -20.0f, -40.0f, -80.0f, -100.0f, -180.0f, -260.0f, -340.0f}) {
-        panel->SetTiltAngle(tilt);
-        panel->PresentFrame();  // whole: the tilt changed
+        panel->setTiltAngle(tilt);
+        panel->presentFrame();  // whole: the tilt changed
         for (const QRect& change : changes) {
             colour = (colour + 0x0A1B2C) & 0xFFFFFF;
             for (int y = change.top(); y <= change.bottom(); ++y)
-                for (int x = change.left(); x <= change.right(); ++x) scene.SetPixel(x, y, colour);
+                for (int x = change.left(); x <= change.right(); ++x) scene.setPixel(x, y, colour);
             scissors.clear();
             Refresh(*panel, change);
-            panel->PresentFrame();
+            panel->presentFrame();
 
-            reference->GetSceneBitmap()->Image() = scene.Image().copy();
+            reference->getSceneBitmap()->image() = scene.image().copy();
             Refresh(*reference);
-            reference->SetTiltAngle(tilt);
-            reference->SetRenderCallback(&RenderScene);  // renders the next frame whole
-            reference->PresentFrame();
-            const QImage expected = Frame(*reference);
+            reference->setTiltAngle(tilt);
+            reference->setRenderCallback(&RenderScene);  // renders the next frame whole
+            reference->presentFrame();
+            const QImage expected = glFrame(*reference);
             // A change renders under a scissor, or not at all where the square hides it.
             ASSERT_LE(scissors.size(), 1u);
             if (!scissors.empty()) {
                 EXPECT_FALSE(scissors.front().isEmpty());
             }
-            EXPECT_TRUE(panel->ShownFrame() == expected) << "tilt " << tilt << ", change at " << change.x() << "," << change.y();
-            EXPECT_TRUE(Frame() == expected) << "tilt " << tilt << ", change at " << change.x() << "," << change.y();
+            EXPECT_TRUE(panel->shownFrame() == expected) << "tilt " << tilt << ", change at " << change.x() << "," << change.y();
+            EXPECT_TRUE(glFrame() == expected) << "tilt " << tilt << ", change at " << change.x() << "," << change.y();
             for (const QPoint p : {QPoint(113, 141), QPoint(5, 5), QPoint(500, 500), QPoint(256, 300)}) {
                 const PickResult mine = PickPoint(*panel, p.x(), p.y()), theirs = PickPoint(*reference, p.x(), p.y());
                 EXPECT_EQ(mine.onSquare, theirs.onSquare);
@@ -413,12 +413,12 @@ TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
         }
     }
     // A one-pixel change is rendered and read back in a small box around it.
-    panel->SetTiltAngle(0);
-    panel->PresentFrame();
-    scene.SetPixel(100, 100, 0xABCDEF);
+    panel->setTiltAngle(0);
+    panel->presentFrame();
+    scene.setPixel(100, 100, 0xABCDEF);
     scissors.clear();
     Refresh(*panel, QRect(100, 100, 1, 1));
-    panel->PresentFrame();
+    panel->presentFrame();
     ASSERT_EQ(scissors.size(), 1u);
     EXPECT_LE(scissors.front().width(), 10);
     EXPECT_LE(scissors.front().height(), 10);
@@ -428,30 +428,30 @@ TEST_F(PanelTest, PartialFramesEqualWholeFramesAtEveryTilt) {
 
 TEST_F(PanelTest, AFrameThatWouldNotChangeIsNotRendered) {
     int renders = 0;
-    panel->SetRenderCallback([&](ViewPanel& p) {
+    panel->setRenderCallback([&](ViewPanel& p) {
         ++renders;
         RenderScene(p);
     });
-    panel->PresentFrame();
+    panel->presentFrame();
     EXPECT_EQ(renders, 1);
-    const QImage first = panel->ShownFrame().copy();
-    panel->RefreshTexture(SceneDamage(QSize(512, 512)));  // nothing changed: nothing to upload
-    panel->PresentFrame();
-    panel->PresentFrame();
+    const QImage first = panel->shownFrame().copy();
+    panel->refreshTexture(SceneDamage(QSize(512, 512)));  // nothing changed: nothing to upload
+    panel->presentFrame();
+    panel->presentFrame();
     EXPECT_EQ(renders, 1);
-    EXPECT_TRUE(panel->ShownFrame() == first);
+    EXPECT_TRUE(panel->shownFrame() == first);
 
     // Any of the scene, the tilt or the size renders again.
-    panel->GetSceneBitmap()->SetPixel(300, 300, 0x123456);
+    panel->getSceneBitmap()->setPixel(300, 300, 0x123456);
     Refresh(*panel, QRect(300, 300, 1, 1));
-    panel->PresentFrame();
+    panel->presentFrame();
     EXPECT_EQ(renders, 2);
     TiltView(*panel);
-    panel->PresentFrame();
+    panel->presentFrame();
     EXPECT_EQ(renders, 3);
     panel->resize(512, 400);
-    panel->PresentFrame();
+    panel->presentFrame();
     EXPECT_EQ(renders, 4);
-    panel->PresentFrame();
+    panel->presentFrame();
     EXPECT_EQ(renders, 4);
 }

@@ -22,7 +22,7 @@ std::string Encode(const QImage& image, const char* format) {
     return std::string(data.constData(), std::size_t(data.size()));
 }
 
-std::string Encode(const Canvas& canvas, const char* format) { return Encode(canvas.ToImage(), format); }
+std::string Encode(const Canvas& canvas, const char* format) { return Encode(canvas.toImage(), format); }
 
 }  // namespace
 

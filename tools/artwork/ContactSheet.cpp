@@ -15,14 +15,14 @@ void Label(Canvas& c, int x, int y, const char* text) { DrawText(c, x, y, text, 
 // Draws a labelled picture `scale` times larger; returns its height with the label.
 int Show(Canvas& c, int x, int y, const char* label, const Canvas& pic, int scale) {
     Label(c, x, y, label);
-    c.BlitScaled(pic, x, y + kLabel, scale);
-    return kLabel + pic.Height() * scale;
+    c.blitScaled(pic, x, y + kLabel, scale);
+    return kLabel + pic.height() * scale;
 }
 
 // Draws a sprite cell (24 x 32, keyed by its bottom-left pixel) with its bottom on row y.
 void DrawSprite(Canvas& scene, const Canvas& sheet, int col, int row, int x, int bottom) {
-    const Canvas cell = sheet.Crop((col - 1) * kSpriteWidth, (row - 1) * kSpriteHeight, kSpriteWidth, kSpriteHeight);
-    scene.Blit(cell, x, bottom - kSpriteHeight, cell.Get(0, kSpriteHeight - 1));
+    const Canvas cell = sheet.crop((col - 1) * kSpriteWidth, (row - 1) * kSpriteHeight, kSpriteWidth, kSpriteHeight);
+    scene.blit(cell, x, bottom - kSpriteHeight, cell.get(0, kSpriteHeight - 1));
 }
 
 }  // namespace
@@ -31,12 +31,12 @@ Canvas BuildContactSheet(const Canvas& terrain, const Canvas& characters, const 
                          const Canvas& digits, const std::vector<std::pair<std::string, Canvas>>& pictures,
                          const std::vector<MapCellView>& world) {
     const auto at = [&](int x, int y) { return world[std::size_t(y) * 400 + std::size_t(x)]; };
-    const int colA = kMargin, colB = kMargin + terrain.Width() * 3 + kGap;
-    const int width = colB + characters.Width() * 3 + kMargin;
+    const int colA = kMargin, colB = kMargin + terrain.width() * 3 + kGap;
+    const int width = colB + characters.width() * 3 + kMargin;
     const int y1 = kMargin;
-    const int y2 = y1 + kLabel + terrain.Height() * 3 + kGap;
+    const int y2 = y1 + kLabel + terrain.height() * 3 + kGap;
     const int y3 = y2 + kLabel + 36 * 16 + kGap;
-    const int y4 = y3 + kLabel + digits.Height() * 3 + kGap;
+    const int y4 = y3 + kLabel + digits.height() * 3 + kGap;
     const int height = y4 + kLabel + 800 + kMargin;
     Canvas c(width, height, kPaper);
 
@@ -50,17 +50,17 @@ Canvas BuildContactSheet(const Canvas& terrain, const Canvas& characters, const 
             if (n == name) return pic;
         return pictures.front().second;
     };
-    int x = colA + objects.Width() * 3 + kGap;
+    int x = colA + objects.width() * 3 + kGap;
     Label(c, x, y2, "PORTRAITS  (3X)");
     int tallest = 0;
     for (const char* name : {"portrait_1.bmp", "portrait_2.bmp", "portrait_3.bmp", "portrait_4.bmp"}) {
         const Canvas& p = find(name);
         // Bottom-aligned, as the login dialog shows them.
-        c.BlitScaled(p, x, y2 + kLabel + (93 - p.Height()) * 3, 3);
-        x += p.Width() * 3 + 12;
+        c.blitScaled(p, x, y2 + kLabel + (93 - p.height()) * 3, 3);
+        x += p.width() * 3 + 12;
         tallest = std::max(tallest, 93 * 3);
     }
-    const int picsX = colA + objects.Width() * 3 + kGap;
+    const int picsX = colA + objects.width() * 3 + kGap;
     int py = y2 + kLabel + tallest + 12;
     Show(c, picsX, py, "LOGO", find("logo.bmp"), 3);
     Show(c, picsX + 74 * 3 + 12, py, "EXIT", find("exit.bmp"), 3);
@@ -76,7 +76,7 @@ Canvas BuildContactSheet(const Canvas& terrain, const Canvas& characters, const 
     for (int j = 0; j < 36; ++j)
         for (int i = 0; i < 48; ++i) {
             const MapCellView v = at(i, j);
-            c.BlitOpaque(terrain, (v.col - 1) * 16, (v.row - 1) * 16, 16, 16, colB + i * 16, y2 + kLabel + j * 16);
+            c.blitOpaque(terrain, (v.col - 1) * 16, (v.row - 1) * 16, 16, 16, colB + i * 16, y2 + kLabel + j * 16);
         }
 
     Show(c, colA, y3, "NUMBER_0.BMP  (3X)", digits, 3);
@@ -89,7 +89,7 @@ Canvas BuildContactSheet(const Canvas& terrain, const Canvas& characters, const 
             const MapCellView v = at(i, j);
             for (int y = 0; y < 24; ++y)
                 for (int x = 0; x < 24; ++x)
-                    scene.Set(i * 24 + x, j * 24 + y, terrain.Get((v.col - 1) * 16 + x * 16 / 24, (v.row - 1) * 16 + y * 16 / 24));
+                    scene.set(i * 24 + x, j * 24 + y, terrain.get((v.col - 1) * 16 + x * 16 / 24, (v.row - 1) * 16 + y * 16 / 24));
         }
     const int objs[6][3] = {{8, 8, 1}, {2, 6, 1}, {5, 5, 1}, {10, 8, 5}, {12, 2, 5}, {5, 4, 5}};
     for (int k = 0; k < 6; ++k) DrawSprite(scene, objects, 1 + k % 3, objs[k][2], objs[k][0] * 24, (objs[k][1] + 1) * 24);
@@ -101,14 +101,14 @@ Canvas BuildContactSheet(const Canvas& terrain, const Canvas& characters, const 
     Show(c, colA, y4, "FIRST SCREEN AS THE GAME DRAWS IT  (2X)", scene, 2);
 
     // The whole world, 2 x 2 pixels per cell in the mean colour of its tile.
-    std::vector<Color> mean(std::size_t(terrain.Width() / 16) * std::size_t(terrain.Height() / 16));
-    const int perRow = terrain.Width() / 16;
-    for (int r = 0; r < terrain.Height() / 16; ++r)
+    std::vector<Color> mean(std::size_t(terrain.width() / 16) * std::size_t(terrain.height() / 16));
+    const int perRow = terrain.width() / 16;
+    for (int r = 0; r < terrain.height() / 16; ++r)
         for (int q = 0; q < perRow; ++q) {
             int sr = 0, sg = 0, sb = 0;
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x) {
-                    const Color p = terrain.Get(q * 16 + x, r * 16 + y);
+                    const Color p = terrain.get(q * 16 + x, r * 16 + y);
                     sr += R(p), sg += G(p), sb += B(p);
                 }
             mean[std::size_t(r) * std::size_t(perRow) + std::size_t(q)] = Rgb(sr / 256, sg / 256, sb / 256);
@@ -117,9 +117,9 @@ Canvas BuildContactSheet(const Canvas& terrain, const Canvas& characters, const 
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x) {
             const MapCellView v = at(x, y);
-            const bool inside = v.col >= 1 && v.row >= 1 && v.col <= perRow && v.row <= terrain.Height() / 16;
+            const bool inside = v.col >= 1 && v.row >= 1 && v.col <= perRow && v.row <= terrain.height() / 16;
             const Color col = inside ? mean[std::size_t(v.row - 1) * std::size_t(perRow) + std::size_t(v.col - 1)] : kInk;
-            c.FillRect(colB + 2 * x, y4 + kLabel + 2 * y, 2, 2, col);
+            c.fillRect(colB + 2 * x, y4 + kLabel + 2 * y, 2, 2, col);
         }
     return c;
 }

@@ -16,7 +16,7 @@ Color Shade(Color c, int percent) {
     return Rgb(ch(R(c)), ch(G(c)), ch(B(c)));
 }
 
-std::uint64_t Rng::Next() {
+std::uint64_t Rng::next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -54,29 +54,29 @@ int PeriodicNoise(int x, int y, int cell, int period, std::uint32_t seed) {
 Canvas::Canvas(int width, int height, Color fill)
     : w_(width), h_(height), px_(std::size_t(width) * std::size_t(height), fill) {}
 
-void Canvas::Fill(Color c) { std::fill(px_.begin(), px_.end(), c); }
+void Canvas::fill(Color c) { std::fill(px_.begin(), px_.end(), c); }
 
-void Canvas::FillRect(int x, int y, int w, int h, Color c) {
+void Canvas::fillRect(int x, int y, int w, int h, Color c) {
     for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) Set(i, j, c);
+        for (int i = x; i < x + w; ++i) set(i, j, c);
 }
 
-void Canvas::HLine(int x0, int x1, int y, Color c) {
+void Canvas::hLine(int x0, int x1, int y, Color c) {
     if (x0 > x1) std::swap(x0, x1);
-    for (int x = x0; x <= x1; ++x) Set(x, y, c);
+    for (int x = x0; x <= x1; ++x) set(x, y, c);
 }
 
-void Canvas::VLine(int x, int y0, int y1, Color c) {
+void Canvas::vLine(int x, int y0, int y1, Color c) {
     if (y0 > y1) std::swap(y0, y1);
-    for (int y = y0; y <= y1; ++y) Set(x, y, c);
+    for (int y = y0; y <= y1; ++y) set(x, y, c);
 }
 
-void Canvas::Line(int x0, int y0, int x1, int y1, Color c) {
+void Canvas::line(int x0, int y0, int x1, int y1, Color c) {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     while (true) {
-        Set(x0, y0, c);
+        set(x0, y0, c);
         if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x0 += sx;
@@ -84,7 +84,7 @@ void Canvas::Line(int x0, int y0, int x1, int y1, Color c) {
     }
 }
 
-void Canvas::FillEllipse(int x, int y, int w, int h, Color c) {
+void Canvas::fillEllipse(int x, int y, int w, int h, Color c) {
     if (w <= 0 || h <= 0) return;
     // Work in doubled coordinates so pixel centres are integers.
     const long long cx2 = 2LL * x + w, cy2 = 2LL * y + h;
@@ -92,11 +92,11 @@ void Canvas::FillEllipse(int x, int y, int w, int h, Color c) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) {
             const long long px = 2LL * i + 1 - cx2, py = 2LL * j + 1 - cy2;
-            if (px * px * b2 + py * py * a2 <= a2 * b2) Set(i, j, c);
+            if (px * px * b2 + py * py * a2 <= a2 * b2) set(i, j, c);
         }
 }
 
-void Canvas::FillPolygon(const std::vector<int>& xy, Color c) {
+void Canvas::fillPolygon(const std::vector<int>& xy, Color c) {
     const int n = int(xy.size() / 2);
     if (n < 3) return;
     int minY = xy[1], maxY = xy[1];
@@ -116,63 +116,63 @@ void Canvas::FillPolygon(const std::vector<int>& xy, Color c) {
             // Pixel i is inside when its centre 2i + 1 lies between the crossings.
             const int first = int(std::ceil((cross[k] - 1) / 2));
             const int last = int(std::floor((cross[k + 1] - 1) / 2 - 1e-9));
-            for (int x = first; x <= last; ++x) Set(x, y, c);
+            for (int x = first; x <= last; ++x) set(x, y, c);
         }
     }
 }
 
-void Canvas::Blit(const Canvas& src, int dx, int dy, Color key) {
+void Canvas::blit(const Canvas& src, int dx, int dy, Color key) {
     for (int y = 0; y < src.h_; ++y)
         for (int x = 0; x < src.w_; ++x) {
-            const Color c = src.Get(x, y);
-            if (c != key) Set(dx + x, dy + y, c);
+            const Color c = src.get(x, y);
+            if (c != key) set(dx + x, dy + y, c);
         }
 }
 
-void Canvas::BlitOpaque(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
+void Canvas::blitOpaque(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (src.Inside(sx + x, sy + y)) Set(dx + x, dy + y, src.Get(sx + x, sy + y));
+            if (src.inside(sx + x, sy + y)) set(dx + x, dy + y, src.get(sx + x, sy + y));
 }
 
-void Canvas::BlitScaled(const Canvas& src, int dx, int dy, int scale) {
+void Canvas::blitScaled(const Canvas& src, int dx, int dy, int scale) {
     for (int y = 0; y < src.h_; ++y)
-        for (int x = 0; x < src.w_; ++x) FillRect(dx + x * scale, dy + y * scale, scale, scale, src.Get(x, y));
+        for (int x = 0; x < src.w_; ++x) fillRect(dx + x * scale, dy + y * scale, scale, scale, src.get(x, y));
 }
 
-Canvas Canvas::Crop(int x, int y, int w, int h) const {
+Canvas Canvas::crop(int x, int y, int w, int h) const {
     Canvas out(w, h);
-    out.BlitOpaque(*this, x, y, w, h, 0, 0);
+    out.blitOpaque(*this, x, y, w, h, 0, 0);
     return out;
 }
 
-Canvas Canvas::MirroredX() const {
+Canvas Canvas::mirroredX() const {
     Canvas out(w_, h_);
     for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) out.Set(w_ - 1 - x, y, Get(x, y));
+        for (int x = 0; x < w_; ++x) out.set(w_ - 1 - x, y, get(x, y));
     return out;
 }
 
-void Canvas::Recolor(int x, int y, int w, int h, Color from, Color to) {
+void Canvas::recolor(int x, int y, int w, int h, Color from, Color to) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
-            if (Inside(i, j) && Get(i, j) == from) Set(i, j, to);
+            if (inside(i, j) && get(i, j) == from) set(i, j, to);
 }
 
-void Canvas::Outline(int x, int y, int w, int h, Color key, Color ink) {
+void Canvas::outline(int x, int y, int w, int h, Color key, Color ink) {
     std::vector<std::pair<int, int>> marks;
     const auto figure = [&](int i, int j) {
-        return i >= x && j >= y && i < x + w && j < y + h && Inside(i, j) && Get(i, j) != key && Get(i, j) != ink;
+        return i >= x && j >= y && i < x + w && j < y + h && inside(i, j) && get(i, j) != key && get(i, j) != ink;
     };
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
-            if (Inside(i, j) && Get(i, j) == key &&
+            if (inside(i, j) && get(i, j) == key &&
                 (figure(i - 1, j) || figure(i + 1, j) || figure(i, j - 1) || figure(i, j + 1)))
                 marks.emplace_back(i, j);
-    for (const auto& [i, j] : marks) Set(i, j, ink);
+    for (const auto& [i, j] : marks) set(i, j, ink);
 }
 
-QImage Canvas::ToImage() const {
+QImage Canvas::toImage() const {
     QImage image(w_, h_, QImage::Format_RGB888);
     // A fixed resolution: Qt would otherwise write the screen's, which differs with the
     // platform plug-in, into the file header.
@@ -181,7 +181,7 @@ QImage Canvas::ToImage() const {
     for (int y = 0; y < h_; ++y) {
         uchar* line = image.scanLine(y);
         for (int x = 0; x < w_; ++x) {
-            const Color c = Get(x, y);
+            const Color c = get(x, y);
             line[3 * x] = uchar(R(c));
             line[3 * x + 1] = uchar(G(c));
             line[3 * x + 2] = uchar(B(c));
@@ -190,12 +190,12 @@ QImage Canvas::ToImage() const {
     return image;
 }
 
-Canvas Canvas::FromImage(const QImage& image) {
+Canvas Canvas::fromImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     Canvas out(rgb.width(), rgb.height());
     for (int y = 0; y < rgb.height(); ++y) {
         const uchar* line = rgb.constScanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) out.Set(x, y, Rgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]));
+        for (int x = 0; x < rgb.width(); ++x) out.set(x, y, Rgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]));
     }
     return out;
 }
@@ -233,7 +233,7 @@ void DrawText(Canvas& c, int x, int y, const char* text, Color color, int scale)
         if (const Glyph* g = FindGlyph(*p))
             for (int row = 0; row < 5; ++row)
                 for (int col = 0; col < 3; ++col)
-                    if (g->rows[row] & (4 >> col)) c.FillRect(x + col * scale, y + row * scale, scale, scale, color);
+                    if (g->rows[row] & (4 >> col)) c.fillRect(x + col * scale, y + row * scale, scale, scale, color);
         x += 4 * scale;
     }
 }

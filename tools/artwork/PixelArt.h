@@ -28,10 +28,10 @@ constexpr Color kInk = Rgb(40, 28, 44);
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next();
-    int Below(int n) { return int(Next() % std::uint64_t(n)); }  // 0..n-1
-    int Range(int lo, int hi) { return lo + Below(hi - lo + 1); }  // lo..hi
-    bool Chance(int percent) { return Below(100) < percent; }
+    std::uint64_t next();
+    int below(int n) { return int(next() % std::uint64_t(n)); }  // 0..n-1
+    int range(int lo, int hi) { return lo + below(hi - lo + 1); }  // lo..hi
+    bool chance(int percent) { return below(100) < percent; }
 
 private:
     std::uint64_t state_;
@@ -48,39 +48,39 @@ public:
     Canvas() = default;
     Canvas(int width, int height, Color fill = kKey);
 
-    int Width() const { return w_; }
-    int Height() const { return h_; }
-    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
-    Color Get(int x, int y) const { return px_[std::size_t(y) * std::size_t(w_) + std::size_t(x)]; }
-    Color GetOr(int x, int y, Color outside) const { return Inside(x, y) ? Get(x, y) : outside; }
-    void Set(int x, int y, Color c) {
-        if (Inside(x, y)) px_[std::size_t(y) * std::size_t(w_) + std::size_t(x)] = c;
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+    Color get(int x, int y) const { return px_[std::size_t(y) * std::size_t(w_) + std::size_t(x)]; }
+    Color getOr(int x, int y, Color outside) const { return inside(x, y) ? get(x, y) : outside; }
+    void set(int x, int y, Color c) {
+        if (inside(x, y)) px_[std::size_t(y) * std::size_t(w_) + std::size_t(x)] = c;
     }
 
-    void Fill(Color c);
-    void FillRect(int x, int y, int w, int h, Color c);
-    void HLine(int x0, int x1, int y, Color c);
-    void VLine(int x, int y0, int y1, Color c);
-    void Line(int x0, int y0, int x1, int y1, Color c);
+    void fill(Color c);
+    void fillRect(int x, int y, int w, int h, Color c);
+    void hLine(int x0, int x1, int y, Color c);
+    void vLine(int x, int y0, int y1, Color c);
+    void line(int x0, int y0, int x1, int y1, Color c);
     // Filled ellipse inside the box (x, y, w, h), pixel-centre sampled.
-    void FillEllipse(int x, int y, int w, int h, Color c);
-    void FillCircle(int cx, int cy, int r, Color c) { FillEllipse(cx - r, cy - r, 2 * r + 1, 2 * r + 1, c); }
+    void fillEllipse(int x, int y, int w, int h, Color c);
+    void fillCircle(int cx, int cy, int r, Color c) { fillEllipse(cx - r, cy - r, 2 * r + 1, 2 * r + 1, c); }
     // Filled polygon (even-odd rule at pixel centres); points as x0, y0, x1, y1, ...
-    void FillPolygon(const std::vector<int>& xy, Color c);
+    void fillPolygon(const std::vector<int>& xy, Color c);
     // Copies src onto this canvas at (dx, dy); pixels of colour `key` in src are skipped.
-    void Blit(const Canvas& src, int dx, int dy, Color key);
-    void BlitOpaque(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy);
-    void BlitScaled(const Canvas& src, int dx, int dy, int scale);
-    Canvas Crop(int x, int y, int w, int h) const;
-    Canvas MirroredX() const;
+    void blit(const Canvas& src, int dx, int dy, Color key);
+    void blitOpaque(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy);
+    void blitScaled(const Canvas& src, int dx, int dy, int scale);
+    Canvas crop(int x, int y, int w, int h) const;
+    Canvas mirroredX() const;
     // Replaces every pixel of colour `from` by `to` inside the rectangle.
-    void Recolor(int x, int y, int w, int h, Color from, Color to);
+    void recolor(int x, int y, int w, int h, Color from, Color to);
     // Draws a one-pixel outline in `ink` on the key-coloured pixels that touch a figure
     // pixel (4-neighbours) inside the rectangle.
-    void Outline(int x, int y, int w, int h, Color key, Color ink);
+    void outline(int x, int y, int w, int h, Color key, Color ink);
 
-    QImage ToImage() const;  // RGB888: saved as a 24-bit BMP
-    static Canvas FromImage(const QImage& image);
+    QImage toImage() const;  // RGB888: saved as a 24-bit BMP
+    static Canvas fromImage(const QImage& image);
 
 private:
     int w_ = 0, h_ = 0;

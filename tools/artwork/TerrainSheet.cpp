@@ -8,7 +8,7 @@
 
 namespace art {
 
-TileRef EdgeSet::ForMask(int mask) const {
+TileRef EdgeSet::forMask(int mask) const {
     // Where each corner mask sits in the 5 x 3 block.
     static constexpr int kPlace[16][2] = {
         {1, 1},                            // 0: not in the block; the centre stands in
@@ -29,7 +29,7 @@ class SheetPainter {
 public:
     explicit SheetPainter(Canvas& sheet) : sheet_(sheet) {}
     void operator()(TileRef at, const Tile& t) const {
-        sheet_.BlitOpaque(t, 0, 0, T, T, (at.col - 1) * T, (at.row - 1) * T);
+        sheet_.blitOpaque(t, 0, 0, T, T, (at.col - 1) * T, (at.row - 1) * T);
     }
 
 private:
@@ -43,18 +43,18 @@ std::vector<Tile> MeadowTiles() {
         Tile t = Grass();
         Rng rng(seed);
         for (int i = 0; i < count; ++i) {
-            const int x = rng.Range(2, 13), y = rng.Range(3, 14);
-            t.Set(x, y, kSummer.dark), t.Set(x, y - 1, kSummer.mid), t.Set(x + 1, y - 1, kSummer.bright);
-            t.Set(x - 1, y - 2, kSummer.bright);
+            const int x = rng.range(2, 13), y = rng.range(3, 14);
+            t.set(x, y, kSummer.dark), t.set(x, y - 1, kSummer.mid), t.set(x + 1, y - 1, kSummer.bright);
+            t.set(x - 1, y - 2, kSummer.bright);
         }
         return t;
     };
     const auto tuft = [](Tile t, int x, int y) {  // a clump of long blades
         for (int k = -2; k <= 2; ++k) {
-            t.Line(x + k, y, x + k * 2, y - 4 + std::abs(k), k < 0 ? kSummer.mid : kSummer.dark);
-            t.Set(x + k * 2, y - 4 + std::abs(k), kSummer.bright);
+            t.line(x + k, y, x + k * 2, y - 4 + std::abs(k), k < 0 ? kSummer.mid : kSummer.dark);
+            t.set(x + k * 2, y - 4 + std::abs(k), kSummer.bright);
         }
-        t.HLine(x - 2, x + 2, y + 1, Shade(kSummer.mid, 85));
+        t.hLine(x - 2, x + 2, y + 1, Shade(kSummer.mid, 85));
         return t;
     };
     std::vector<Tile> meadow = {
@@ -70,8 +70,8 @@ std::vector<Tile> MeadowTiles() {
         for (int x = 2; x < 14; x += 2) {
             const int h = 5 + int(Hash(x, 0, 17) % 5);
             for (int k = 0; k < h; ++k) {
-                tall.Set(x + (k > h / 2 ? 1 : 0), 14 - k, k == h - 1 ? kSummer.bright : (k < 2 ? kSummer.dark : kSummer.mid));
-                if (x % 4 == 0) tall.Set(x - 1, 9 - k / 2, k == h - 1 ? kSummer.bright : kSummer.mid);
+                tall.set(x + (k > h / 2 ? 1 : 0), 14 - k, k == h - 1 ? kSummer.bright : (k < 2 ? kSummer.dark : kSummer.mid));
+                if (x % 4 == 0) tall.set(x - 1, 9 - k / 2, k == h - 1 ? kSummer.bright : kSummer.mid);
             }
         }
         meadow.push_back(tall);
@@ -89,33 +89,33 @@ std::vector<Tile> MeadowTiles() {
         meadow.push_back(clover);
         Tile mush = Grass();
         for (const auto& [x, y] : {std::pair{4, 5}, {10, 9}, {6, 12}}) {
-            mush.FillRect(x, y + 1, 1, 2, Rgb(240, 230, 210));
-            mush.HLine(x - 1, x + 1, y, Rgb(200, 50, 40));
-            mush.Set(x, y - 1, Rgb(220, 70, 60));
-            mush.Set(x - 1, y, Rgb(250, 240, 230));
+            mush.fillRect(x, y + 1, 1, 2, Rgb(240, 230, 210));
+            mush.hLine(x - 1, x + 1, y, Rgb(200, 50, 40));
+            mush.set(x, y - 1, Rgb(220, 70, 60));
+            mush.set(x - 1, y, Rgb(250, 240, 230));
         }
         meadow.push_back(mush);
         Tile pebbles = Grass();
         for (const auto& [x, y] : {std::pair{3, 4}, {9, 3}, {12, 10}, {5, 11}, {8, 8}})
-            pebbles.Set(x, y, Rgb(200, 196, 186)), pebbles.Set(x + 1, y, Rgb(150, 146, 138)), pebbles.Set(x, y + 1, Rgb(60, 110, 50));
+            pebbles.set(x, y, Rgb(200, 196, 186)), pebbles.set(x + 1, y, Rgb(150, 146, 138)), pebbles.set(x, y + 1, Rgb(60, 110, 50));
         meadow.push_back(pebbles);
         Tile leaves = Grass();
         Rng rng(22);
         for (int i = 0; i < 9; ++i) {
-            const int x = rng.Below(T), y = rng.Below(T);
-            const Color c = rng.Chance(50) ? Rgb(220, 140, 50) : Rgb(190, 90, 40);
+            const int x = rng.below(T), y = rng.below(T);
+            const Color c = rng.chance(50) ? Rgb(220, 140, 50) : Rgb(190, 90, 40);
             SetWrap(leaves, x, y, c), SetWrap(leaves, x + 1, y, c), SetWrap(leaves, x + 1, y + 1, Shade(c, 80));
         }
         meadow.push_back(leaves);
         Tile stone = Grass();
         Tile l = Layer();
         Rock(l, 5, 6, 6, 5, Rgb(160, 158, 150));
-        l.Outline(0, 0, T, T, kKey, Rgb(56, 80, 50));
+        l.outline(0, 0, T, T, kKey, Rgb(56, 80, 50));
         meadow.push_back(Over(stone, l));
         Tile weeds = Grass();
         for (const auto& [x, y] : {std::pair{4, 6}, {11, 11}}) {
-            weeds.Line(x, y, x - 2, y - 3, kSummer.dark), weeds.Line(x, y, x + 2, y - 3, kSummer.dark);
-            weeds.Line(x, y, x, y - 4, kSummer.mid), weeds.Set(x, y - 5, Rgb(250, 250, 240));
+            weeds.line(x, y, x - 2, y - 3, kSummer.dark), weeds.line(x, y, x + 2, y - 3, kSummer.dark);
+            weeds.line(x, y, x, y - 4, kSummer.mid), weeds.set(x, y - 5, Rgb(250, 250, 240));
         }
         meadow.push_back(weeds);
     }
@@ -145,7 +145,7 @@ void PutEdgeSets(const SheetPainter& put) {
         {tiles::kForestOnGrass, {&forestEdgeGround, &Canopy(), Rgb(40, 96, 44), kLeafDeep, true, true, 0.18, 207}},
     };
     for (const auto& e : edges)
-        for (int mask = 1; mask < 16; ++mask) put(e.set.ForMask(mask), EdgeTile(e.style, mask));
+        for (int mask = 1; mask < 16; ++mask) put(e.set.forMask(mask), EdgeTile(e.style, mask));
 }
 
 // Beside the edge sets.
@@ -174,12 +174,12 @@ Tile Cactus() {
     Tile cactus = Sand();
     Tile l = Layer();
     Shadow(cactus, 4, 12, 9, 3);
-    l.FillRect(6, 2, 4, 12, Rgb(70, 150, 80));
-    l.FillRect(2, 5, 3, 5, Rgb(70, 150, 80)), l.FillRect(3, 9, 3, 2, Rgb(70, 150, 80));
-    l.FillRect(11, 3, 3, 6, Rgb(70, 150, 80)), l.FillRect(10, 8, 2, 2, Rgb(70, 150, 80));
-    l.VLine(7, 2, 13, Rgb(110, 190, 110));
-    l.Set(8, 1, Rgb(240, 100, 140));
-    l.Outline(0, 0, T, T, kKey, kTreeInk);
+    l.fillRect(6, 2, 4, 12, Rgb(70, 150, 80));
+    l.fillRect(2, 5, 3, 5, Rgb(70, 150, 80)), l.fillRect(3, 9, 3, 2, Rgb(70, 150, 80));
+    l.fillRect(11, 3, 3, 6, Rgb(70, 150, 80)), l.fillRect(10, 8, 2, 2, Rgb(70, 150, 80));
+    l.vLine(7, 2, 13, Rgb(110, 190, 110));
+    l.set(8, 1, Rgb(240, 100, 140));
+    l.outline(0, 0, T, T, kKey, kTreeInk);
     return Over(cactus, l);
 }
 
@@ -188,12 +188,12 @@ Tile Sunflowers() {
     Tile s = Layer();
     for (int k = 0; k < 3; ++k) {
         const int x = 3 + k * 5, y = 3 + (k % 2) * 2;
-        s.VLine(x, y + 2, 15, Rgb(60, 130, 50));
-        s.Set(x + 1, y + 6, Rgb(80, 160, 60));
-        s.FillCircle(x, y, 2, Rgb(250, 200, 40));
-        s.Set(x, y, Rgb(120, 70, 30));
+        s.vLine(x, y + 2, 15, Rgb(60, 130, 50));
+        s.set(x + 1, y + 6, Rgb(80, 160, 60));
+        s.fillCircle(x, y, 2, Rgb(250, 200, 40));
+        s.set(x, y, Rgb(120, 70, 30));
     }
-    s.Outline(0, 0, T, T, kKey, Rgb(90, 80, 30));
+    s.outline(0, 0, T, T, kKey, Rgb(90, 80, 30));
     return Over(sun, s);
 }
 
@@ -202,9 +202,9 @@ Tile Fern() {
     Tile f = Layer();
     for (int k = 0; k < 5; ++k) {
         const double a = -2.6 + k * 0.55;
-        f.Line(8, 13, 8 + int(std::lround(7 * std::cos(a))), 13 + int(std::lround(7 * std::sin(a))), Rgb(50, 140, 70));
+        f.line(8, 13, 8 + int(std::lround(7 * std::cos(a))), 13 + int(std::lround(7 * std::sin(a))), Rgb(50, 140, 70));
     }
-    f.Outline(0, 0, T, T, kKey, Rgb(30, 90, 46));
+    f.outline(0, 0, T, T, kKey, Rgb(30, 90, 46));
     return Over(fern, f);
 }
 
@@ -272,7 +272,7 @@ void PutTown(const SheetPainter& put) {
 void PutPathRow(const SheetPainter& put) {
     Tile stairs(T, T);
     for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) stairs.Set(x, y, y % 4 == 0 ? kStoneLight : (y % 4 == 3 ? kStoneDark : kStone));
+        for (int x = 0; x < T; ++x) stairs.set(x, y, y % 4 == 0 ? kStoneLight : (y % 4 == 3 ? kStoneDark : kStone));
     const Tile row17[] = {
         stairs,
         BrickFace(Rgb(176, 120, 90), Rgb(206, 156, 120), Rgb(130, 96, 76), 111),
@@ -286,7 +286,7 @@ void PutPathRow(const SheetPainter& put) {
         [] {
             Tile t = Floor(FloorKind::Carpet);
             for (int y = 0; y < T; ++y)
-                for (int x = 0; x < T; ++x) t.Set(x, y, Rgb(B(t.Get(x, y)), G(t.Get(x, y)), R(t.Get(x, y))));
+                for (int x = 0; x < T; ++x) t.set(x, y, Rgb(B(t.get(x, y)), G(t.get(x, y)), R(t.get(x, y))));
             return t;
         }(),
         StoneTexture(Rgb(90, 86, 96), Rgb(120, 116, 126), Rgb(64, 60, 70), Rgb(40, 38, 46), 4, 5, 7, 118),
@@ -295,13 +295,13 @@ void PutPathRow(const SheetPainter& put) {
         [] {
             Tile t = Grass();
             for (int y = 0; y < T; ++y)
-                for (int x = 6; x < 10; ++x) t.Set(x, y, Dirt().Get(x, y));
+                for (int x = 6; x < 10; ++x) t.set(x, y, Dirt().get(x, y));
             return t;
         }(),
         [] {
             Tile t = Grass();
             for (int x = 0; x < T; ++x)
-                for (int y = 6; y < 10; ++y) t.Set(x, y, Dirt().Get(x, y));
+                for (int y = 6; y < 10; ++y) t.set(x, y, Dirt().get(x, y));
             return t;
         }(),
         Season(Tree(TreeKind::Oak), true),
@@ -309,11 +309,11 @@ void PutPathRow(const SheetPainter& put) {
         [] {
             Tile t = Season(Grass(), true);
             Tile l = Layer();
-            l.FillCircle(8, 11, 4, Rgb(250, 252, 255));
-            l.FillCircle(8, 5, 3, Rgb(250, 252, 255));
-            l.Set(7, 4, kInk), l.Set(9, 4, kInk), l.Set(8, 6, Rgb(240, 130, 40));
-            l.Set(8, 10, kInk), l.Set(8, 12, kInk);
-            l.Outline(0, 0, T, T, kKey, Rgb(120, 140, 180));
+            l.fillCircle(8, 11, 4, Rgb(250, 252, 255));
+            l.fillCircle(8, 5, 3, Rgb(250, 252, 255));
+            l.set(7, 4, kInk), l.set(9, 4, kInk), l.set(8, 6, Rgb(240, 130, 40));
+            l.set(8, 10, kInk), l.set(8, 12, kInk);
+            l.outline(0, 0, T, T, kKey, Rgb(120, 140, 180));
             return Over(t, l);
         }(),
     };

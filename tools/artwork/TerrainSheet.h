@@ -21,7 +21,7 @@ enum CornerBit { kNW = 8, kNE = 4, kSW = 2, kSE = 1 };
 struct EdgeSet {
     TileRef origin;  // top-left tile of the block
     // Tile for a corner mask (kNW | kNE | ...). Mask 0 is the outer terrain: the caller's.
-    TileRef ForMask(int mask) const;
+    TileRef forMask(int mask) const;
 };
 
 namespace tiles {

@@ -188,13 +188,13 @@ TmxOutcome ReadExternalTileset(const std::string& path, Tileset& tileset, std::s
 // The tilesets of a map, sorted by first gid, so a gid's tileset is one binary search away.
 class Tilesets {
 public:
-    void Add(Tileset tileset) { sets_.push_back(std::move(tileset)); }
-    void Sort() {
+    void add(Tileset tileset) { sets_.push_back(std::move(tileset)); }
+    void sort() {
         std::stable_sort(sets_.begin(), sets_.end(), [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
     }
     // The tileset a gid belongs to: the one with the greatest first gid not above it (the first
     // one given among equals, as Tiled takes it), if the gid lies within its tiles.
-    const Tileset* Of(std::uint32_t gid) const {
+    const Tileset* of(std::uint32_t gid) const {
         auto after = std::upper_bound(sets_.begin(), sets_.end(), gid,
                                       [](std::uint32_t g, const Tileset& t) { return g < t.firstGid; });
         if (after == sets_.begin()) return nullptr;
@@ -202,7 +202,7 @@ public:
                                              [](const Tileset& s, std::uint32_t f) { return s.firstGid < f; });
         return gid - t.firstGid < t.tileCount ? &t : nullptr;
     }
-    const std::vector<Tileset>& All() const { return sets_; }
+    const std::vector<Tileset>& all() const { return sets_; }
 
 private:
     std::vector<Tileset> sets_;
@@ -317,7 +317,7 @@ TmxOutcome CheckLayer(const NeededLayer& layer, const Tilesets& tilesets) {
             return Refuse(problem, std::move(where));
         };
         if (gid & kFlipFlags) return refuse(TmxProblem::FlippedTile);
-        const Tileset* tileset = tilesets.Of(gid);
+        const Tileset* tileset = tilesets.of(gid);
         if (!tileset) return refuse(TmxProblem::TileOfNoTileset);
         if (tileset->image != image) return refuse(TmxProblem::TileOfOtherTileset, {Quote(tileset->image), layer.image});
         const std::uint32_t local = gid - tileset->firstGid;
@@ -374,7 +374,7 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::
                 }
             }
             if (!read.ok()) return read;
-            tilesets.Add(std::move(tileset));
+            tilesets.add(std::move(tileset));
         } else if (xml.name() == u"layer") {
             const QString name = xml.attributes().value("name").toString();
             NeededLayer* needed = nullptr;
@@ -401,8 +401,8 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::
 
     for (const NeededLayer& layer : layers)
         if (!layer.found) return Refuse(TmxProblem::LayerMissing, {layer.name});
-    tilesets.Sort();
-    for (const Tileset& t : tilesets.All())
+    tilesets.sort();
+    for (const Tileset& t : tilesets.all())
         if (t.image == QString::fromLatin1(kTerrainImage) && (t.columns != kSheetColumns || t.tileWidth != kTile))
             return Refuse(TmxProblem::TerrainTilesetCut);
     // Both layers are checked whole before a single cell changes.
@@ -417,13 +417,13 @@ TmxOutcome ImportTmx(const QByteArray& tmx, const std::string& tmxFolder, game::
         if (const std::uint32_t tile = terrain[std::size_t(i)]; tile == 0) {
             cell.tileSheet = cell.tileCol = cell.tileRow = 0;  // nothing of the sheet, as the game shows it
         } else {
-            const std::uint32_t local = tile - tilesets.Of(tile)->firstGid;
+            const std::uint32_t local = tile - tilesets.of(tile)->firstGid;
             cell.tileSheet = 0;
             cell.tileCol = std::uint8_t(local % kSheetColumns + 1);
             cell.tileRow = std::uint8_t(local / kSheetColumns + 1);
         }
         const std::uint32_t pass = passability[std::size_t(i)];
-        cell.blocked = pass != 0 && pass - tilesets.Of(pass)->firstGid == std::uint32_t(art::kPassabilityBlocked) ? 1 : 0;
+        cell.blocked = pass != 0 && pass - tilesets.of(pass)->firstGid == std::uint32_t(art::kPassabilityBlocked) ? 1 : 0;
     }
     return {};
 }

@@ -11,11 +11,11 @@ Tile GrassTexture(const GrassPalette& p, std::uint32_t seed, int blades) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int n = PeriodicNoise(x, y, 8, T, seed) + (int(Hash(x, y, seed + 1) & 63) - 32);
-            t.Set(x, y, n < 70 ? p.mid : n < 200 ? p.base : p.light);
+            t.set(x, y, n < 70 ? p.mid : n < 200 ? p.base : p.light);
         }
     Rng rng(seed * 31 + 7);
     for (int i = 0; i < blades; ++i) {  // little two-pixel blades with a lit tip
-        const int x = rng.Below(T), y = rng.Below(T);
+        const int x = rng.below(T), y = rng.below(T);
         SetWrap(t, x, y, p.dark);
         SetWrap(t, x, y - 1, p.mid);
         SetWrap(t, x + 1, y - 1, p.bright);
@@ -33,10 +33,10 @@ Tile SandTexture(std::uint32_t seed) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int n = PeriodicNoise(x, y, 8, T, seed) + int(Hash(x, y, seed) & 31) - 16;
-            t.Set(x, y, n < 80 ? kSandDark : n < 210 ? kSandBase : kSandLight);
+            t.set(x, y, n < 80 ? kSandDark : n < 210 ? kSandBase : kSandLight);
         }
     Rng rng(seed);
-    for (int i = 0; i < 5; ++i) SetWrap(t, rng.Below(T), rng.Below(T), Shade(kSandDark, 90));
+    for (int i = 0; i < 5; ++i) SetWrap(t, rng.below(T), rng.below(T), Shade(kSandDark, 90));
     return t;
 }
 
@@ -45,11 +45,11 @@ Tile DirtTexture(std::uint32_t seed, int pebbles) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int n = PeriodicNoise(x, y, 8, T, seed) + int(Hash(x, y, seed) & 63) - 32;
-            t.Set(x, y, n < 45 ? kDirtDark : n < 215 ? kDirtBase : kDirtLight);
+            t.set(x, y, n < 45 ? kDirtDark : n < 215 ? kDirtBase : kDirtLight);
         }
     Rng rng(seed + 5);
     for (int i = 0; i < pebbles; ++i) {
-        const int x = rng.Below(T), y = rng.Below(T);
+        const int x = rng.below(T), y = rng.below(T);
         SetWrap(t, x, y, Rgb(200, 176, 140));
         SetWrap(t, x + 1, y, Rgb(150, 128, 100));
         SetWrap(t, x, y + 1, Shade(kDirtDark, 85));
@@ -62,12 +62,12 @@ Tile WaterTexture(Color base, Color light, Color glint, std::uint32_t seed, int 
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int n = PeriodicNoise(x, y, 8, T, seed);
-            t.Set(x, y, n > 215 ? Mix(base, light, 60) : n < 40 ? Shade(base, 96) : base);
+            t.set(x, y, n > 215 ? Mix(base, light, 60) : n < 40 ? Shade(base, 96) : base);
         }
     // Wave crests in staggered rows: a lit dash with a shadow under it.
     Rng rng(seed + 3);
     for (int i = 0; i < waves; ++i) {
-        const int y = (i * 16 / std::max(1, waves) + rng.Below(2)) % T, x = rng.Below(T), len = rng.Range(3, 5);
+        const int y = (i * 16 / std::max(1, waves) + rng.below(2)) % T, x = rng.below(T), len = rng.range(3, 5);
         for (int k = 0; k < len; ++k) {
             SetWrap(t, x + k, y, k == 0 || k == len - 1 ? light : glint);
             SetWrap(t, x + k, y + 1, Shade(base, 88));
@@ -99,11 +99,11 @@ Tile StoneTexture(Color stone, Color light, Color dark, Color grout, int rowH, i
     Rng rng(seed);
     for (int row = 0; row * rowH < T; ++row) {
         const int y0 = row * rowH;
-        int x = rng.Below(maxW);
+        int x = rng.below(maxW);
         const int start = x;
         while (x < start + T) {
-            const int w = std::min(rng.Range(minW, maxW), start + T - x);
-            const Color face = Mix(stone, rng.Chance(50) ? light : dark, rng.Range(0, 60));
+            const int w = std::min(rng.range(minW, maxW), start + T - x);
+            const Color face = Mix(stone, rng.chance(50) ? light : dark, rng.range(0, 60));
             for (int j = 0; j < rowH - 1; ++j)
                 for (int i = 0; i < w - 1; ++i) {
                     const bool corner = (i == 0 || i == w - 2) && (j == 0 || j == rowH - 2);
@@ -129,7 +129,7 @@ Tile CanopyTexture(std::uint32_t seed) {
     Rng rng(seed);
     // Overlapping leaf clumps, each lit from the top left.
     for (int i = 0; i < 9; ++i) {
-        const int cx = rng.Below(T), cy = rng.Below(T), r = rng.Range(3, 4);
+        const int cx = rng.below(T), cy = rng.below(T), r = rng.range(3, 4);
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
                 const int d = dx * dx + dy * dy;
@@ -182,10 +182,10 @@ Tile EdgeTile(const EdgeStyle& s, int mask) {
             bool border = false;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
                 border = border || InnerAt(mask, x + dx, y + dy, s.seed, s.wobble) != in;
-            Color c = in ? s.inner->Get(x, y) : s.outer->Get(x, y);
+            Color c = in ? s.inner->get(x, y) : s.outer->get(x, y);
             if (border && in && s.rimInner) c = s.innerRim;
             if (border && !in && s.rimOuter) c = s.outerRim;
-            t.Set(x, y, c);
+            t.set(x, y, c);
         }
     return t;
 }
@@ -203,7 +203,7 @@ Tile Floor(FloorKind kind) {
                     if (y % 4 == 3) c = kWoodDark;
                     if (x == seam) c = kWoodDark;
                     if (Hash(x, y, 4) % 23 == 0) c = Shade(c, 88);
-                    t.Set(x, y, c);
+                    t.set(x, y, c);
                 }
             return t;
         }
@@ -215,7 +215,7 @@ Tile Floor(FloorKind kind) {
                     Color c = a ? Rgb(214, 206, 190) : Rgb(170, 150, 126);
                     if (x % 8 == 7 || y % 8 == 7) c = Rgb(130, 118, 104);
                     if (x % 8 == 0 || y % 8 == 0) c = Shade(c, 108);
-                    t.Set(x, y, c);
+                    t.set(x, y, c);
                 }
             return t;
         }
@@ -224,8 +224,8 @@ Tile Floor(FloorKind kind) {
             for (int y = 0; y < T; ++y)
                 for (int x = 0; x < T; ++x) {
                     const int d = std::abs(x - 8) + std::abs(y - 8);
-                    if (d % 6 == 0) t.Set(x, y, Rgb(230, 180, 70));
-                    else if (d % 6 == 3) t.Set(x, y, Rgb(130, 24, 40));
+                    if (d % 6 == 0) t.set(x, y, Rgb(230, 180, 70));
+                    else if (d % 6 == 3) t.set(x, y, Rgb(130, 24, 40));
                 }
             return t;
         }
@@ -241,30 +241,30 @@ Tile Farm(FarmKind kind) {
         for (int x = 0; x < T; ++x) {
             Color c = (y % 4 == 0) ? Rgb(110, 72, 42) : (y % 4 == 1 ? Rgb(156, 108, 66) : Rgb(134, 90, 54));
             if (Hash(x, y, 105) % 11 == 0) c = Shade(c, 90);
-            t.Set(x, y, c);
+            t.set(x, y, c);
         }
     for (int y = 2; y < T; y += 4)
         for (int x = 1; x < T; x += 4) {
-            if (kind == FarmKind::Sprouts) t.Set(x, y, Rgb(110, 190, 80)), t.Set(x + 1, y - 1, Rgb(140, 210, 90)), t.Set(x - 1, y - 1, Rgb(90, 170, 70));
+            if (kind == FarmKind::Sprouts) t.set(x, y, Rgb(110, 190, 80)), t.set(x + 1, y - 1, Rgb(140, 210, 90)), t.set(x - 1, y - 1, Rgb(90, 170, 70));
             if (kind == FarmKind::Cabbages) {
-                t.FillEllipse(x - 1, y - 2, 4, 3, Rgb(90, 170, 80));
-                t.Set(x, y - 2, Rgb(160, 220, 120));
+                t.fillEllipse(x - 1, y - 2, 4, 3, Rgb(90, 170, 80));
+                t.set(x, y - 2, Rgb(160, 220, 120));
             }
         }
     if (kind == FarmKind::Wheat)
         for (int x = 0; x < T; ++x) {
             const int top = 1 + int(Hash(x, 0, 106) % 3);
-            for (int y = top; y < T; ++y) t.Set(x, y, (y - top) < 3 ? Rgb(236, 200, 96) : (x % 2 ? Rgb(210, 170, 70) : Rgb(190, 150, 60)));
-            t.Set(x, top, Rgb(250, 226, 140));
+            for (int y = top; y < T; ++y) t.set(x, y, (y - top) < 3 ? Rgb(236, 200, 96) : (x % 2 ? Rgb(210, 170, 70) : Rgb(190, 150, 60)));
+            t.set(x, top, Rgb(250, 226, 140));
         }
     return t;
 }
 
 Tile Mud() {
     Tile t = Dirt();
-    t.FillEllipse(3, 4, 10, 7, Rgb(110, 80, 56));
-    t.FillEllipse(5, 5, 6, 4, Rgb(96, 120, 150));
-    t.Set(6, 5, Rgb(170, 200, 220));
+    t.fillEllipse(3, 4, 10, 7, Rgb(110, 80, 56));
+    t.fillEllipse(5, 5, 6, 4, Rgb(96, 120, 150));
+    t.set(6, 5, Rgb(170, 200, 220));
     return t;
 }
 
@@ -273,16 +273,16 @@ Tile Gravel() {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const std::uint32_t h = Hash(x, y, 107) % 6;
-            t.Set(x, y, h == 0 ? Rgb(110, 104, 96) : h == 1 ? Rgb(200, 194, 182) : Rgb(160, 154, 144));
+            t.set(x, y, h == 0 ? Rgb(110, 104, 96) : h == 1 ? Rgb(200, 194, 182) : Rgb(160, 154, 144));
         }
     return t;
 }
 
 Tile SandShells() {
     Tile t = Sand();
-    t.Set(4, 5, Rgb(250, 236, 226)), t.Set(5, 5, Rgb(240, 200, 190)), t.Set(4, 6, Rgb(230, 190, 180));
-    t.Set(11, 11, Rgb(250, 246, 240)), t.Set(12, 11, Rgb(220, 214, 206));
-    t.Set(10, 3, Rgb(210, 120, 110));
+    t.set(4, 5, Rgb(250, 236, 226)), t.set(5, 5, Rgb(240, 200, 190)), t.set(4, 6, Rgb(230, 190, 180));
+    t.set(11, 11, Rgb(250, 246, 240)), t.set(12, 11, Rgb(220, 214, 206));
+    t.set(10, 3, Rgb(210, 120, 110));
     return t;
 }
 
@@ -299,12 +299,12 @@ Tile Season(const Tile& src, bool winter) {
     Tile t = src;
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            const Color c = src.Get(x, y);
+            const Color c = src.get(x, y);
             const int r = R(c), g = G(c), b = B(c);
             if (g <= r || g <= b + 8) continue;
             const int light = (r + g + b) / 3;
-            if (winter) t.Set(x, y, Mix(Rgb(150, 170, 206), Rgb(255, 255, 255), std::clamp((light - 40) * 256 / 150, 0, 256)));
-            else t.Set(x, y, Mix(Rgb(120, 60, 24), Rgb(246, 190, 90), std::clamp((light - 40) * 256 / 150, 0, 256)));
+            if (winter) t.set(x, y, Mix(Rgb(150, 170, 206), Rgb(255, 255, 255), std::clamp((light - 40) * 256 / 150, 0, 256)));
+            else t.set(x, y, Mix(Rgb(120, 60, 24), Rgb(246, 190, 90), std::clamp((light - 40) * 256 / 150, 0, 256)));
         }
     return t;
 }

@@ -32,7 +32,7 @@ constexpr Color kWallStone = Rgb(170, 160, 148), kWallLight = Rgb(200, 192, 178)
 
 // Tile coordinates wrap: details that cross an edge come back on the other side, so a
 // texture repeats without seams.
-inline void SetWrap(Tile& t, int x, int y, Color c) { t.Set(((x % T) + T) % T, ((y % T) + T) % T, c); }
+inline void SetWrap(Tile& t, int x, int y, Color c) { t.set(((x % T) + T) % T, ((y % T) + T) % T, c); }
 
 // --- Ground (Ground.cpp): textures, edge sets, floors and fields.
 Tile GrassTexture(const GrassPalette& p, std::uint32_t seed, int blades = 7);

@@ -11,16 +11,16 @@ Tile WallTop(bool eastWest) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int across = eastWest ? y : x, along = eastWest ? x : y;
-            Color c = stones.Get(x, y);
+            Color c = stones.get(x, y);
             if (across <= 1) c = kWallLight;
             if (across >= 14) c = kWallDark;
             // Merlons: raised blocks along the outer side.
             if (across >= 2 && across <= 4) c = (along % 6 < 4) ? (across == 2 ? kWallLight : Rgb(186, 178, 164)) : Rgb(132, 124, 116);
             if (across == 5 && along % 6 < 4) c = kWallDark;
-            t.Set(x, y, c);
+            t.set(x, y, c);
         }
     if (eastWest)  // the wall's face is seen below its top
-        for (int x = 0; x < T; ++x) t.Set(x, 15, Rgb(84, 78, 74));
+        for (int x = 0; x < T; ++x) t.set(x, 15, Rgb(84, 78, 74));
     return t;
 }
 
@@ -28,15 +28,15 @@ Tile Tower() {
     Tile t(T, T, kWallDark);
     const Tile stones = StoneTexture(Rgb(160, 150, 140), kWallLight, kWallDark, Rgb(110, 102, 96), 4, 4, 6, 83);
     for (int y = 1; y < 15; ++y)
-        for (int x = 1; x < 15; ++x) t.Set(x, y, stones.Get(x, y));
+        for (int x = 1; x < 15; ++x) t.set(x, y, stones.get(x, y));
     for (int k = 0; k < 4; ++k) {  // corner merlons
         const int x = (k % 2) ? 11 : 1, y = (k / 2) ? 11 : 1;
-        t.FillRect(x, y, 4, 4, Rgb(190, 182, 168));
-        t.HLine(x, x + 3, y + 3, kWallDark);
-        t.VLine(x + 3, y, y + 3, kWallDark);
+        t.fillRect(x, y, 4, 4, Rgb(190, 182, 168));
+        t.hLine(x, x + 3, y + 3, kWallDark);
+        t.vLine(x + 3, y, y + 3, kWallDark);
     }
-    t.HLine(0, 15, 15, Rgb(70, 64, 60));
-    t.VLine(15, 0, 15, Rgb(70, 64, 60));
+    t.hLine(0, 15, 15, Rgb(70, 64, 60));
+    t.vLine(15, 0, 15, Rgb(70, 64, 60));
     return t;
 }
 
@@ -47,9 +47,9 @@ Tile BrickFace(Color brick, Color light, Color mortar, int seed) {
     for (int row = 0; row < 4; ++row) {
         const int off = (row % 2) * 4;
         for (int x = -off; x < T; x += 8) {
-            const Color c = Mix(brick, light, rng.Range(0, 90));
+            const Color c = Mix(brick, light, rng.range(0, 90));
             for (int j = 0; j < 3; ++j)
-                for (int i = 0; i < 7; ++i) t.Set(x + i, row * 4 + j, j == 0 ? Mix(c, light, 120) : c);
+                for (int i = 0; i < 7; ++i) t.set(x + i, row * 4 + j, j == 0 ? Mix(c, light, 120) : c);
         }
     }
     return t;
@@ -61,11 +61,11 @@ Tile Gate(bool northSouth) {
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int across = northSouth ? x : y;
-            if (across <= 2 || across >= 13) t.Set(x, y, across == 2 || across == 13 ? kWallDark : kWallStone);
+            if (across <= 2 || across >= 13) t.set(x, y, across == 2 || across == 13 ? kWallDark : kWallStone);
         }
     for (int k = 0; k < T; k += 4) {
-        if (northSouth) t.Set(0, k, kWallLight), t.Set(14, k, kWallLight);
-        else t.Set(k, 0, kWallLight), t.Set(k, 14, kWallLight);
+        if (northSouth) t.set(0, k, kWallLight), t.set(14, k, kWallLight);
+        else t.set(k, 0, kWallLight), t.set(k, 14, kWallLight);
     }
     return t;
 }
@@ -74,28 +74,28 @@ Tile HouseWall(HousePart part, bool stone) {
     Tile t = stone ? BrickFace(Rgb(176, 164, 148), Rgb(206, 196, 180), Rgb(124, 116, 106), 91)
                    : Tile(T, T, Rgb(236, 222, 190));
     if (!stone) {  // plaster with timber frame
-        for (int y = 0; y < T; ++y) t.Set(0, y, kWoodDark), t.Set(15, y, kWoodDark);
-        t.HLine(0, 15, 0, kWoodDark), t.HLine(0, 15, 1, kWood), t.HLine(0, 15, 15, kWoodDark);
+        for (int y = 0; y < T; ++y) t.set(0, y, kWoodDark), t.set(15, y, kWoodDark);
+        t.hLine(0, 15, 0, kWoodDark), t.hLine(0, 15, 1, kWood), t.hLine(0, 15, 15, kWoodDark);
         for (int x = 1; x < 15; ++x)
             for (int y = 2; y < 15; ++y)
-                if (Hash(x, y, 93) % 9 == 0) t.Set(x, y, Rgb(222, 206, 172));
+                if (Hash(x, y, 93) % 9 == 0) t.set(x, y, Rgb(222, 206, 172));
     }
-    if (part == HousePart::Wall && !stone) t.Line(1, 14, 14, 2, kWood);
+    if (part == HousePart::Wall && !stone) t.line(1, 14, 14, 2, kWood);
     if (part == HousePart::Window) {
-        t.FillRect(3, 4, 10, 8, kWoodDark);
-        t.FillRect(4, 5, 8, 6, Rgb(110, 170, 214));
-        t.FillRect(4, 5, 3, 2, Rgb(190, 226, 246));
-        t.VLine(8, 5, 10, kWoodDark), t.HLine(4, 11, 8, kWoodDark);
-        t.FillRect(2, 12, 12, 2, stone ? Rgb(150, 140, 128) : Rgb(150, 70, 60));  // sill
-        t.Set(4, 11, Rgb(230, 80, 90)), t.Set(7, 11, Rgb(250, 210, 80)), t.Set(10, 11, Rgb(230, 80, 90));
+        t.fillRect(3, 4, 10, 8, kWoodDark);
+        t.fillRect(4, 5, 8, 6, Rgb(110, 170, 214));
+        t.fillRect(4, 5, 3, 2, Rgb(190, 226, 246));
+        t.vLine(8, 5, 10, kWoodDark), t.hLine(4, 11, 8, kWoodDark);
+        t.fillRect(2, 12, 12, 2, stone ? Rgb(150, 140, 128) : Rgb(150, 70, 60));  // sill
+        t.set(4, 11, Rgb(230, 80, 90)), t.set(7, 11, Rgb(250, 210, 80)), t.set(10, 11, Rgb(230, 80, 90));
     }
     if (part == HousePart::Door) {
-        t.FillRect(3, 2, 10, 14, kWoodDark);
-        t.FillRect(4, 3, 8, 13, Rgb(150, 96, 52));
-        for (int x = 5; x < 12; x += 2) t.VLine(x, 3, 15, Rgb(130, 82, 44));
-        t.FillRect(4, 3, 8, 1, Rgb(176, 120, 70));
-        t.Set(10, 9, Rgb(240, 210, 90));
-        t.HLine(2, 13, 15, Rgb(110, 104, 98));
+        t.fillRect(3, 2, 10, 14, kWoodDark);
+        t.fillRect(4, 3, 8, 13, Rgb(150, 96, 52));
+        for (int x = 5; x < 12; x += 2) t.vLine(x, 3, 15, Rgb(130, 82, 44));
+        t.fillRect(4, 3, 8, 1, Rgb(176, 120, 70));
+        t.set(10, 9, Rgb(240, 210, 90));
+        t.hLine(2, 13, 15, Rgb(110, 104, 98));
     }
     return t;
 }
@@ -105,17 +105,17 @@ Tile Fence(FenceKind kind) {
     Tile l = Layer();
     const Color post = Rgb(186, 140, 86), dark = Rgb(120, 84, 50);
     if (kind == FenceKind::EastWest) {
-        l.HLine(0, 15, 6, post), l.HLine(0, 15, 10, post);
-        l.HLine(0, 15, 7, dark), l.HLine(0, 15, 11, dark);
-        for (int x : {2, 10}) l.FillRect(x, 3, 3, 11, post), l.VLine(x + 2, 3, 13, dark);
+        l.hLine(0, 15, 6, post), l.hLine(0, 15, 10, post);
+        l.hLine(0, 15, 7, dark), l.hLine(0, 15, 11, dark);
+        for (int x : {2, 10}) l.fillRect(x, 3, 3, 11, post), l.vLine(x + 2, 3, 13, dark);
     } else if (kind == FenceKind::NorthSouth) {
-        l.VLine(7, 0, 15, post), l.VLine(8, 0, 15, dark);
-        for (int y : {1, 9}) l.FillRect(6, y, 4, 5, post), l.HLine(6, 9, y + 4, dark);
+        l.vLine(7, 0, 15, post), l.vLine(8, 0, 15, dark);
+        for (int y : {1, 9}) l.fillRect(6, y, 4, 5, post), l.hLine(6, 9, y + 4, dark);
     } else {
-        l.FillRect(6, 4, 4, 10, post), l.VLine(9, 4, 13, dark), l.HLine(6, 9, 4, Rgb(220, 180, 120));
+        l.fillRect(6, 4, 4, 10, post), l.vLine(9, 4, 13, dark), l.hLine(6, 9, 4, Rgb(220, 180, 120));
     }
     Shadow(ground, 2, 12, 12, 3);
-    l.Outline(0, 0, T, T, kKey, Rgb(70, 46, 26));
+    l.outline(0, 0, T, T, kKey, Rgb(70, 46, 26));
     return Over(ground, l);
 }
 
@@ -132,38 +132,38 @@ Tile OutdoorThing(Thing thing, const Tile* onGround) {
         case Thing::Well:
             ground = Grass();
             Shadow(ground, 1, 9, 15, 6);
-            l.FillEllipse(2, 5, 12, 9, Rgb(150, 146, 140));
-            l.FillEllipse(4, 6, 8, 5, Rgb(40, 70, 120));
-            l.FillEllipse(5, 7, 4, 2, Rgb(80, 130, 190));
-            l.VLine(2, 1, 9, kWoodDark), l.VLine(13, 1, 9, kWoodDark);
-            l.FillPolygon({1, 2, 8, -1, 15, 2, 15, 3, 1, 3}, Rgb(170, 60, 50));
-            l.HLine(3, 12, 4, kWood);
-            l.VLine(8, 4, 7, Rgb(200, 190, 170));
+            l.fillEllipse(2, 5, 12, 9, Rgb(150, 146, 140));
+            l.fillEllipse(4, 6, 8, 5, Rgb(40, 70, 120));
+            l.fillEllipse(5, 7, 4, 2, Rgb(80, 130, 190));
+            l.vLine(2, 1, 9, kWoodDark), l.vLine(13, 1, 9, kWoodDark);
+            l.fillPolygon({1, 2, 8, -1, 15, 2, 15, 3, 1, 3}, Rgb(170, 60, 50));
+            l.hLine(3, 12, 4, kWood);
+            l.vLine(8, 4, 7, Rgb(200, 190, 170));
             break;
         case Thing::Signpost:
             ground = Grass();
             Shadow(ground, 5, 12, 7, 3);
-            l.FillRect(7, 6, 2, 8, kWoodDark);
-            l.FillRect(2, 2, 12, 5, kWood);
-            l.FillRect(2, 2, 12, 1, kWoodLight);
-            l.HLine(4, 11, 4, kWoodDark);
-            l.FillPolygon({14, 2, 16, 4, 14, 7}, kWood);
+            l.fillRect(7, 6, 2, 8, kWoodDark);
+            l.fillRect(2, 2, 12, 5, kWood);
+            l.fillRect(2, 2, 12, 1, kWoodLight);
+            l.hLine(4, 11, 4, kWoodDark);
+            l.fillPolygon({14, 2, 16, 4, 14, 7}, kWood);
             break;
         case Thing::LampPost:
             Shadow(ground, 5, 12, 7, 3);
-            l.FillRect(7, 5, 2, 9, Rgb(60, 60, 70));
-            l.FillRect(6, 13, 4, 2, Rgb(60, 60, 70));
-            l.FillRect(5, 1, 6, 5, Rgb(60, 60, 70));
-            l.FillRect(6, 2, 4, 3, Rgb(255, 226, 120));
-            l.Set(6, 2, Rgb(255, 248, 200));
+            l.fillRect(7, 5, 2, 9, Rgb(60, 60, 70));
+            l.fillRect(6, 13, 4, 2, Rgb(60, 60, 70));
+            l.fillRect(5, 1, 6, 5, Rgb(60, 60, 70));
+            l.fillRect(6, 2, 4, 3, Rgb(255, 226, 120));
+            l.set(6, 2, Rgb(255, 248, 200));
             break;
         case Thing::Barrel:
             Shadow(ground, 2, 11, 12, 4);
-            l.FillEllipse(3, 2, 10, 12, Rgb(150, 96, 50));
-            l.FillRect(4, 3, 8, 10, Rgb(170, 112, 60));
-            l.HLine(3, 12, 5, Rgb(90, 90, 96)), l.HLine(3, 12, 10, Rgb(90, 90, 96));
-            l.FillEllipse(4, 2, 8, 3, Rgb(196, 146, 90));
-            l.VLine(5, 4, 12, Rgb(196, 140, 80));
+            l.fillEllipse(3, 2, 10, 12, Rgb(150, 96, 50));
+            l.fillRect(4, 3, 8, 10, Rgb(170, 112, 60));
+            l.hLine(3, 12, 5, Rgb(90, 90, 96)), l.hLine(3, 12, 10, Rgb(90, 90, 96));
+            l.fillEllipse(4, 2, 8, 3, Rgb(196, 146, 90));
+            l.vLine(5, 4, 12, Rgb(196, 140, 80));
             break;
         case Thing::Crate:
         case Thing::Crates: {
@@ -171,96 +171,96 @@ Tile OutdoorThing(Thing thing, const Tile* onGround) {
             Shadow(ground, 2, 11, 13, 4);
             for (int k = 0; k < (two ? 2 : 1); ++k) {
                 const int x = two ? (k ? 7 : 1) : 3, y = two ? (k ? 6 : 2) : 3, s = two ? 8 : 10;
-                l.FillRect(x, y, s, s, Rgb(196, 150, 90));
-                l.FillRect(x, y, s, 1, Rgb(226, 186, 126));
-                l.Line(x, y, x + s - 1, y + s - 1, Rgb(150, 106, 60));
-                l.FillRect(x, y + s - 1, s, 1, Rgb(140, 98, 56));
-                l.FillRect(x + s - 1, y, 1, s, Rgb(140, 98, 56));
+                l.fillRect(x, y, s, s, Rgb(196, 150, 90));
+                l.fillRect(x, y, s, 1, Rgb(226, 186, 126));
+                l.line(x, y, x + s - 1, y + s - 1, Rgb(150, 106, 60));
+                l.fillRect(x, y + s - 1, s, 1, Rgb(140, 98, 56));
+                l.fillRect(x + s - 1, y, 1, s, Rgb(140, 98, 56));
             }
             break;
         }
         case Thing::HayBale:
             ground = Grass();
             Shadow(ground, 1, 10, 15, 5);
-            l.FillEllipse(1, 3, 14, 11, Rgb(214, 180, 90));
-            l.FillEllipse(2, 4, 8, 6, Rgb(236, 208, 120));
-            for (int k = 0; k < 6; ++k) l.Set(3 + 2 * k, 6 + (k % 3), Rgb(180, 146, 64));
-            l.VLine(8, 3, 13, Rgb(170, 120, 60));
+            l.fillEllipse(1, 3, 14, 11, Rgb(214, 180, 90));
+            l.fillEllipse(2, 4, 8, 6, Rgb(236, 208, 120));
+            for (int k = 0; k < 6; ++k) l.set(3 + 2 * k, 6 + (k % 3), Rgb(180, 146, 64));
+            l.vLine(8, 3, 13, Rgb(170, 120, 60));
             ink = Rgb(110, 84, 40);
             break;
         case Thing::FlowerBox:
             ground = Grass();
-            l.FillRect(1, 8, 14, 6, kWood);
-            l.HLine(1, 14, 8, kWoodLight), l.HLine(1, 14, 13, kWoodDark);
+            l.fillRect(1, 8, 14, 6, kWood);
+            l.hLine(1, 14, 8, kWoodLight), l.hLine(1, 14, 13, kWoodDark);
             for (int x = 3; x < 14; x += 3) Flower(l, x, 6, x % 2 ? Rgb(240, 80, 100) : Rgb(250, 200, 70), Rgb(255, 250, 200));
             break;
         case Thing::Bench:
             Shadow(ground, 1, 11, 15, 4);
-            l.FillRect(1, 3, 14, 3, kWood), l.HLine(1, 14, 3, kWoodLight);
-            l.FillRect(1, 7, 14, 4, kWood), l.HLine(1, 14, 7, kWoodLight);
-            l.FillRect(2, 11, 2, 3, kWoodDark), l.FillRect(12, 11, 2, 3, kWoodDark);
+            l.fillRect(1, 3, 14, 3, kWood), l.hLine(1, 14, 3, kWoodLight);
+            l.fillRect(1, 7, 14, 4, kWood), l.hLine(1, 14, 7, kWoodLight);
+            l.fillRect(2, 11, 2, 3, kWoodDark), l.fillRect(12, 11, 2, 3, kWoodDark);
             break;
         case Thing::Statue:
             Shadow(ground, 2, 11, 13, 4);
-            l.FillRect(3, 10, 10, 5, Rgb(150, 146, 140));
-            l.HLine(3, 12, 10, Rgb(190, 186, 180));
-            l.FillCircle(8, 3, 2, Rgb(176, 182, 170));
-            l.FillRect(6, 5, 5, 5, Rgb(176, 182, 170));
-            l.VLine(10, 5, 9, Rgb(130, 136, 126));
-            l.Line(5, 5, 4, 1, Rgb(176, 182, 170));
+            l.fillRect(3, 10, 10, 5, Rgb(150, 146, 140));
+            l.hLine(3, 12, 10, Rgb(190, 186, 180));
+            l.fillCircle(8, 3, 2, Rgb(176, 182, 170));
+            l.fillRect(6, 5, 5, 5, Rgb(176, 182, 170));
+            l.vLine(10, 5, 9, Rgb(130, 136, 126));
+            l.line(5, 5, 4, 1, Rgb(176, 182, 170));
             break;
         case Thing::Fountain:
             Shadow(ground, 0, 10, 16, 6);
-            l.FillEllipse(0, 4, 16, 11, Rgb(160, 156, 150));
-            l.FillEllipse(2, 5, 12, 8, Rgb(80, 150, 210));
-            l.FillEllipse(3, 6, 6, 3, Rgb(150, 200, 236));
-            l.FillRect(7, 2, 2, 7, Rgb(176, 172, 166));
-            l.Set(7, 1, Rgb(220, 240, 252)), l.Set(8, 0, Rgb(220, 240, 252)), l.Set(6, 2, Rgb(220, 240, 252));
+            l.fillEllipse(0, 4, 16, 11, Rgb(160, 156, 150));
+            l.fillEllipse(2, 5, 12, 8, Rgb(80, 150, 210));
+            l.fillEllipse(3, 6, 6, 3, Rgb(150, 200, 236));
+            l.fillRect(7, 2, 2, 7, Rgb(176, 172, 166));
+            l.set(7, 1, Rgb(220, 240, 252)), l.set(8, 0, Rgb(220, 240, 252)), l.set(6, 2, Rgb(220, 240, 252));
             break;
         case Thing::Anvil:
             Shadow(ground, 2, 11, 13, 4);
-            l.FillRect(5, 9, 6, 5, kWoodDark);
-            l.FillRect(2, 5, 12, 3, Rgb(80, 84, 92));
-            l.FillRect(5, 8, 6, 1, Rgb(80, 84, 92));
-            l.HLine(2, 13, 5, Rgb(140, 146, 156));
-            l.Set(1, 5, Rgb(80, 84, 92));
+            l.fillRect(5, 9, 6, 5, kWoodDark);
+            l.fillRect(2, 5, 12, 3, Rgb(80, 84, 92));
+            l.fillRect(5, 8, 6, 1, Rgb(80, 84, 92));
+            l.hLine(2, 13, 5, Rgb(140, 146, 156));
+            l.set(1, 5, Rgb(80, 84, 92));
             break;
         case Thing::Pots:
             Shadow(ground, 1, 11, 15, 4);
-            l.FillEllipse(1, 6, 7, 8, Rgb(186, 96, 60)), l.FillRect(3, 5, 3, 2, Rgb(160, 80, 50));
-            l.FillEllipse(8, 4, 7, 10, Rgb(200, 112, 70)), l.FillRect(10, 3, 3, 2, Rgb(170, 88, 56));
-            l.Set(3, 8, Rgb(236, 160, 120)), l.Set(10, 7, Rgb(236, 160, 120));
+            l.fillEllipse(1, 6, 7, 8, Rgb(186, 96, 60)), l.fillRect(3, 5, 3, 2, Rgb(160, 80, 50));
+            l.fillEllipse(8, 4, 7, 10, Rgb(200, 112, 70)), l.fillRect(10, 3, 3, 2, Rgb(170, 88, 56));
+            l.set(3, 8, Rgb(236, 160, 120)), l.set(10, 7, Rgb(236, 160, 120));
             break;
         case Thing::Chest:
             Shadow(ground, 1, 11, 15, 4);
-            l.FillRect(2, 5, 12, 9, Rgb(150, 90, 40));
-            l.FillRect(2, 5, 12, 3, Rgb(180, 114, 54));
-            l.HLine(2, 13, 8, Rgb(90, 56, 30));
-            l.VLine(4, 5, 13, Rgb(220, 180, 80)), l.VLine(11, 5, 13, Rgb(220, 180, 80));
-            l.FillRect(7, 8, 2, 3, Rgb(250, 220, 110));
+            l.fillRect(2, 5, 12, 9, Rgb(150, 90, 40));
+            l.fillRect(2, 5, 12, 3, Rgb(180, 114, 54));
+            l.hLine(2, 13, 8, Rgb(90, 56, 30));
+            l.vLine(4, 5, 13, Rgb(220, 180, 80)), l.vLine(11, 5, 13, Rgb(220, 180, 80));
+            l.fillRect(7, 8, 2, 3, Rgb(250, 220, 110));
             break;
         case Thing::Grave:
             ground = Grass();
             Shadow(ground, 3, 11, 11, 4);
-            l.FillRect(4, 4, 8, 10, Rgb(150, 150, 156));
-            l.FillEllipse(4, 1, 8, 7, Rgb(150, 150, 156));
-            l.FillRect(5, 3, 3, 8, Rgb(180, 180, 186));
-            l.HLine(6, 9, 7, Rgb(100, 100, 108)), l.VLine(8, 5, 10, Rgb(100, 100, 108));
+            l.fillRect(4, 4, 8, 10, Rgb(150, 150, 156));
+            l.fillEllipse(4, 1, 8, 7, Rgb(150, 150, 156));
+            l.fillRect(5, 3, 3, 8, Rgb(180, 180, 186));
+            l.hLine(6, 9, 7, Rgb(100, 100, 108)), l.vLine(8, 5, 10, Rgb(100, 100, 108));
             break;
         case Thing::StallRed:
         case Thing::StallBlue: {
             const Color a = thing == Thing::StallRed ? Rgb(210, 60, 60) : Rgb(60, 110, 200), b = Rgb(246, 240, 226);
-            l.FillRect(1, 8, 14, 7, kWood);
-            l.HLine(1, 14, 8, kWoodLight);
-            for (int x = 2; x < 14; x += 3) l.FillCircle(x + 1, 7, 1, x % 2 ? Rgb(240, 180, 60) : Rgb(120, 190, 70));
+            l.fillRect(1, 8, 14, 7, kWood);
+            l.hLine(1, 14, 8, kWoodLight);
+            for (int x = 2; x < 14; x += 3) l.fillCircle(x + 1, 7, 1, x % 2 ? Rgb(240, 180, 60) : Rgb(120, 190, 70));
             for (int x = 0; x < T; ++x)
-                for (int y = 0; y < 5; ++y) l.Set(x, y, (x / 3) % 2 ? a : b);
-            for (int x = 0; x < T; x += 3) l.Set(x + 1, 5, (x / 3) % 2 ? a : b);
+                for (int y = 0; y < 5; ++y) l.set(x, y, (x / 3) % 2 ? a : b);
+            for (int x = 0; x < T; x += 3) l.set(x + 1, 5, (x / 3) % 2 ? a : b);
             break;
         }
         default: break;  // furniture: see Furniture
     }
-    l.Outline(0, 0, T, T, kKey, ink);
+    l.outline(0, 0, T, T, kKey, ink);
     if (onGround) ground = *onGround;
     return Over(ground, l);
 }
@@ -272,42 +272,42 @@ Tile Furniture(Thing thing, const Tile* onGround) {
     switch (thing) {
         case Thing::Table: {
             ground = Tile(T, T, Rgb(176, 130, 80));
-            for (int y = 0; y < T; y += 4) ground.HLine(0, 15, y, Rgb(150, 108, 64));
-            l.FillRect(1, 3, 14, 9, Rgb(130, 84, 44));
-            l.FillRect(1, 3, 14, 7, Rgb(170, 116, 64));
-            l.FillRect(6, 5, 4, 3, Rgb(240, 236, 226));
-            l.FillRect(2, 12, 2, 3, Rgb(100, 64, 34)), l.FillRect(12, 12, 2, 3, Rgb(100, 64, 34));
+            for (int y = 0; y < T; y += 4) ground.hLine(0, 15, y, Rgb(150, 108, 64));
+            l.fillRect(1, 3, 14, 9, Rgb(130, 84, 44));
+            l.fillRect(1, 3, 14, 7, Rgb(170, 116, 64));
+            l.fillRect(6, 5, 4, 3, Rgb(240, 236, 226));
+            l.fillRect(2, 12, 2, 3, Rgb(100, 64, 34)), l.fillRect(12, 12, 2, 3, Rgb(100, 64, 34));
             break;
         }
         case Thing::Bed: {
             ground = Tile(T, T, Rgb(176, 130, 80));
-            for (int y = 0; y < T; y += 4) ground.HLine(0, 15, y, Rgb(150, 108, 64));
-            l.FillRect(2, 0, 12, 16, Rgb(120, 78, 40));
-            l.FillRect(3, 1, 10, 14, Rgb(70, 110, 180));
-            l.FillRect(3, 1, 10, 4, Rgb(246, 244, 236));
-            l.HLine(3, 12, 5, Rgb(110, 150, 210));
+            for (int y = 0; y < T; y += 4) ground.hLine(0, 15, y, Rgb(150, 108, 64));
+            l.fillRect(2, 0, 12, 16, Rgb(120, 78, 40));
+            l.fillRect(3, 1, 10, 14, Rgb(70, 110, 180));
+            l.fillRect(3, 1, 10, 4, Rgb(246, 244, 236));
+            l.hLine(3, 12, 5, Rgb(110, 150, 210));
             break;
         }
         case Thing::Bookshelf: {
             ground = Tile(T, T, Rgb(120, 78, 40));
             for (int shelf = 0; shelf < 3; ++shelf) {
                 const int y = 1 + shelf * 5;
-                ground.FillRect(1, y, 14, 4, Rgb(70, 44, 24));
+                ground.fillRect(1, y, 14, 4, Rgb(70, 44, 24));
                 for (int x = 1; x < 15; ++x) {
                     const Color books[] = {Rgb(190, 60, 60), Rgb(60, 120, 190), Rgb(80, 160, 80), Rgb(220, 190, 90), Rgb(140, 80, 160)};
                     const Color c = books[Hash(x, shelf, 97) % 5];
-                    if (Hash(x, shelf, 98) % 7 != 0) ground.VLine(x, y + int(Hash(x, shelf, 99) % 2), y + 3, c);
+                    if (Hash(x, shelf, 98) % 7 != 0) ground.vLine(x, y + int(Hash(x, shelf, 99) % 2), y + 3, c);
                 }
             }
             break;
         }
         case Thing::Hearth: {
             ground = BrickFace(Rgb(160, 90, 70), Rgb(196, 124, 96), Rgb(110, 70, 56), 95);
-            l.FillRect(3, 5, 10, 11, Rgb(40, 30, 30));
-            l.FillEllipse(3, 2, 10, 7, Rgb(40, 30, 30));
-            l.FillPolygon({5, 15, 8, 7, 11, 15}, Rgb(240, 120, 40));
-            l.FillPolygon({7, 15, 8, 10, 10, 15}, Rgb(255, 220, 90));
-            l.HLine(4, 11, 15, Rgb(90, 60, 40));
+            l.fillRect(3, 5, 10, 11, Rgb(40, 30, 30));
+            l.fillEllipse(3, 2, 10, 7, Rgb(40, 30, 30));
+            l.fillPolygon({5, 15, 8, 7, 11, 15}, Rgb(240, 120, 40));
+            l.fillPolygon({7, 15, 8, 10, 10, 15}, Rgb(255, 220, 90));
+            l.hLine(4, 11, 15, Rgb(90, 60, 40));
             break;
         }
         default: break;  // outdoor things: see OutdoorThing
@@ -347,12 +347,12 @@ Tile RoofTile(RoofStyle style, int i, int j) {
             if (gy <= 1) c = gy == 0 ? dark : light;
             if (gy >= 29) c = gy == 31 ? Rgb(60, 40, 36) : dark;
             if ((i == 0 && x <= 1) || (i == 2 && x >= 14)) c = (x == 0 || x == 15) ? Rgb(60, 40, 36) : kWoodLight;
-            t.Set(x, y, c);
+            t.set(x, y, c);
         }
     if (style == RoofStyle::Red && i == 1 && j == 0) {  // a chimney
-        t.FillRect(9, 2, 4, 7, Rgb(150, 140, 130));
-        t.HLine(9, 12, 2, Rgb(190, 180, 170));
-        t.VLine(12, 3, 8, Rgb(100, 94, 88));
+        t.fillRect(9, 2, 4, 7, Rgb(150, 140, 130));
+        t.hLine(9, 12, 2, Rgb(190, 180, 170));
+        t.vLine(12, 3, 8, Rgb(100, 94, 88));
     }
     return t;
 }
