@@ -36,6 +36,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.details->setEditTriggers(QAbstractItemView::NoEditTriggers);
     c_.details->setShowGrid(true);
     c_.details->setSelectionMode(QAbstractItemView::NoSelection);
+    c_.details->setTabKeyNavigation(false);  // Tab leaves the table for OK, as everywhere else
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column) c_.details->setItem(row, column, new QTableWidgetItem);
     QHeaderView* header = c_.details->horizontalHeader();
@@ -66,7 +67,9 @@ void AboutBox::retranslate() {
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    // OK is the box's only answer: Enter gives it wherever the focus is, Escape too.
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         close();
         return;

@@ -26,7 +26,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;  // Escape closes the box
+    void keyPressEvent(QKeyEvent* event) override;  // Enter and Escape close the box
 
 private:
     void retranslate();

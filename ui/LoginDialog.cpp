@@ -206,6 +206,12 @@ void LoginDialog::keyPressEvent(QKeyEvent* event) {
         c_.okButton->click();
         return;
     }
+    // Escape ends the game as the close box does, asking nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

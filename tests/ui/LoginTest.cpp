@@ -226,6 +226,17 @@ TEST(Login, ClosingTheDialogBeforeLoginEndsTheApplication) {
     EXPECT_FALSE(Main().isVisible());
 }
 
+TEST(Login, EscapeEndsTheGameAsTheCloseBoxDoesAskingNothing) {
+    GameForms game;
+    ASSERT_TRUE(game.created);
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    QTest::keyClick(LoginUi().nicknameBox, Qt::Key_Escape);
+    EXPECT_EQ(game.applicationEnds, 1);
+    EXPECT_FALSE(Login().isVisible());
+    EXPECT_TRUE(game.messages.questions.empty());
+}
+
 TEST(Login, DialogHasItsCaptionSizeAndCaptions) {
     GameForms game;
     ASSERT_TRUE(game.created);
@@ -257,6 +268,22 @@ TEST(AboutBox, OpensOnceHoweverOftenItIsAskedForAndClosesByHiding) {
 
     QTest::mouseClick(AboutUi().okButton, Qt::LeftButton);
     EXPECT_FALSE(About().isVisible());
+
+    // The keyboard alone: Tab leaves the table for OK, and Enter closes the box from either.
+    for (const bool tabFirst : {true, false}) {
+        SCOPED_TRACE(tabFirst ? "Tab to OK, then Enter" : "Enter in the table");
+        MainUi().aboutButton->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&About()));
+        About().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&About()));
+        AboutUi().details->setFocus();
+        if (tabFirst) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), AboutUi().okButton);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(About().isVisible());
+    }
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(Loop().frameTimer().isActive());
     EXPECT_EQ(game.applicationEnds, 0);
