@@ -81,6 +81,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.nicknameBox->setGeometry(112, 72, 193, 21);
     c_.nicknameBox->setFrame(false);
     c_.nicknameBox->setFont(labelFont);
+    c_.nicknameLabel->setBuddy(c_.nicknameBox);  // the box is named by its label, as a screen reader says it
 
     c_.kindLabel = new QLabel(this);
     c_.kindLabel->setGeometry(40, 104, 64, 16);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -235,6 +236,18 @@ TEST(Login, EscapeEndsTheGameAsTheCloseBoxDoesAskingNothing) {
     EXPECT_EQ(game.applicationEnds, 1);
     EXPECT_FALSE(Login().isVisible());
     EXPECT_TRUE(game.messages.questions.empty());
+}
+
+// The nickname box is named by its label, in the player's language: the first thing a screen
+// reader says when the dialog opens.
+TEST(Login, TheNicknameBoxIsNamedByItsLabel) {
+    GameForms game;
+    ASSERT_TRUE(game.created);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(LoginUi().nicknameBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_EQ(box->text(QAccessible::Name), LoginUi().nicknameLabel->text());
+    EXPECT_FALSE(box->text(QAccessible::Name).isEmpty());
 }
 
 TEST(Login, DialogHasItsCaptionSizeAndCaptions) {
