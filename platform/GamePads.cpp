@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/RegularFile.h"
+
 namespace platform {
 
 namespace {
@@ -56,15 +58,15 @@ int OpenDevice(SDL_GameController* controller) {
     return named == NamedDescriptors().end() ? -1 : fcntl(named->second, F_DUPFD_CLOEXEC, 0);
 }
 
-bool StandsAs(const std::string& path, mode_t type) {
+bool IsDevice(const std::string& path) {
     struct stat standing {};
-    return stat(path.c_str(), &standing) == 0 && (standing.st_mode & S_IFMT) == type;
+    return stat(path.c_str(), &standing) == 0 && S_ISCHR(standing.st_mode);
 }
 
 // SDL opens the files its own variables name while it starts, blocking: a named pipe there would
 // keep the game from ever showing a window. Only a regular file is its mappings, only a device a pad.
 void IgnoreBlockingPadFiles() {
-    if (const char* file = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); file && *file && !StandsAs(file, S_IFREG)) {
+    if (const char* file = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE"); file && *file && !StampOf(file).present) {
         std::fprintf(stderr, "tinybramble: SDL_GAMECONTROLLERCONFIG_FILE is not a regular file, so it is not read: %s\n", file);
         unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
     }
@@ -73,7 +75,7 @@ void IgnoreBlockingPadFiles() {
         for (std::size_t start = 0; start <= list.size();) {
             const std::size_t end = std::min(list.find(':', start), list.size());
             const std::string device = list.substr(start, end - start);
-            if (StandsAs(device, S_IFCHR))
+            if (IsDevice(device))
                 kept += (kept.empty() ? "" : ":") + device;
             else if (!device.empty())
                 std::fprintf(stderr, "tinybramble: SDL_JOYSTICK_DEVICE names %s, which is not a device: left out\n", device.c_str());

@@ -1,7 +1,5 @@
 #include "platform/Settings.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +19,6 @@ namespace {
 // The lock is held for the few milliseconds of another copy's write; longer means a program
 // that keeps it, and the player's choice is not worth a frozen game.
 constexpr int kLockWaitMs = 300;
-// Qt's own default: a lock left by a crashed writer is taken over after this long.
-constexpr int kStaleLockMs = 30000;
-
 int writes = 0;
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -31,12 +26,6 @@ std::string Native(const QString& path) { return QFile::encodeName(path).toStdSt
 // QSettings would open whatever stands at the path: a named pipe there would block the game for
 // good. Only a regular file (or none yet) is read and written; anything else leaves the defaults.
 bool UsableSettingsFile(const QString& path) { return CheckWritable(Native(path)).ok(); }
-
-// A lock path QLockFile can never take (a folder, a pipe) makes it retry until its deadline: refused at once.
-bool LockPathUsable(const QString& lockPath) {
-    struct stat standing {};
-    return lstat(Native(lockPath).c_str(), &standing) != 0 || S_ISREG(standing.st_mode);
-}
 
 // As the settings file keeps a value: lists as lists, anything else as its text.
 bool SameValue(const QVariant& kept, const QVariant& wanted) {
@@ -87,11 +76,11 @@ QVariant ReadSetting(const QString& key, const QVariant& otherwise) {
 SettingsWrite WriteSettings(const SettingsChanges& changes) {
     const QString path = SettingsFilePath();
     if (!UsableSettingsFile(path) || !QDir().mkpath(QFileInfo(path).absolutePath())) return SettingsWrite::NotWritable;
-    // The lock QSettings takes, so copies of the game (and of its older versions) write in turn.
+    // The lock QSettings takes, so copies of the game (and of its older versions) write in turn. A
+    // lock path QLockFile can never take (a folder, a pipe) would only spend the wait: refused at once.
     const QString lockPath = path + QStringLiteral(".lock");
-    if (!LockPathUsable(lockPath)) return SettingsWrite::Locked;
+    if (!UsableSettingsFile(lockPath)) return SettingsWrite::Locked;
     QLockFile lock(lockPath);
-    lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) return SettingsWrite::Locked;
 
     // Read under the lock, so another copy's last write is kept.
