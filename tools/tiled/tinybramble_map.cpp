@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -409,22 +408,17 @@ bool HandOver(std::string_view bytes) {
         Fail(NotPrivate(folder));
         return false;
     }
+    // A name of its own, made 0600; the bytes then replace it as every file of the tool is written.
     std::string name = (folder.folder / "open-XXXXXX.tmx").string();
-    const int file = mkostemps(name.data(), 4, O_CLOEXEC);  // 0600: the user's alone
-    if (file < 0) {
-        Fail("cannot make a file in " + folder.folder.string() + ": " + words::SystemReason(errno, words::FileAccess::Writing).toStdString());
+    const int made = mkostemps(name.data(), 4, O_CLOEXEC);
+    if (made < 0) {
+        Fail("cannot make a file in " + folder.folder.string() + ": " +
+             words::SystemReason(errno, words::FileAccess::Writing).toStdString());
         return false;
     }
-    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit: told as such, not the end of the tool
-    int error = 0;
-    for (std::size_t done = 0; done < bytes.size() && !error;) {
-        const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
-        if (n > 0) done += std::size_t(n);
-        else if (n < 0 && errno != EINTR) error = errno;
-    }
-    if (::close(file) != 0 && !error) error = errno;
-    if (error) {
-        Fail("cannot write " + name + ": " + words::SystemReason(error, words::FileAccess::Writing).toStdString());
+    ::close(made);
+    if (const platform::FileOutcome written = platform::WriteRegularFile(name, bytes); !written.ok()) {
+        Fail(CannotWrite(written));
         ::unlink(name.c_str());
         return false;
     }
