@@ -1,9 +1,9 @@
 #pragma once
 // Every key and pad action the game knows, one row each: its name (English, translated for the
-// player), its default keys and pad button, and whether the player may rebind it. The windows
-// look a key or a button up through the player's Bindings, which start from these rows, and do
-// what its action says; the settings window lists the rows; the keys of the fixed rows are the
-// keys no other action may take.
+// player), its default keys and pad button, whether the player may rebind it, and the game key it
+// is (the walks and the coin). The windows look a key or a button up through the player's
+// Bindings, which start from these rows, and do what its action says; the settings window lists
+// the rows; the keys of the fixed rows are the keys no other action may take.
 #include <QKeyCombination>
 #include <QtGlobal>
 #include <QString>
@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "game/PlayerKeys.h"
 #include "platform/GamePads.h"
 
 namespace ui {
@@ -30,6 +31,7 @@ struct ActionRow {
     std::array<QKeyCombination, 2> keys;  // the defaults; an empty combination is no key
     std::optional<platform::PadButton> pad;
     bool rebindable;
+    std::optional<game::GameKey> gameKey = std::nullopt;  // the game key it is, for the walks and the coin
 };
 
 namespace action_keys {
@@ -40,25 +42,39 @@ constexpr QKeyCombination Ctrl(Qt::Key key) { return QKeyCombination(Qt::Control
 // The rows, in the order of Action. (Ctrl+= is the key of +, which keyboards reach with Shift.)
 inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
     using namespace action_keys;
+    using game::GameKey;
     using platform::PadButton;
     using enum Action;
     return std::array<ActionRow, kActions>{{
-        {WalkLeft, "walkLeft", QT_TRANSLATE_NOOP("Actions", "Walk left"), {Qt::Key_Left, None}, PadButton::Left, true},
-        {WalkUp, "walkUp", QT_TRANSLATE_NOOP("Actions", "Walk up"), {Qt::Key_Up, None}, PadButton::Up, true},
-        {WalkRight, "walkRight", QT_TRANSLATE_NOOP("Actions", "Walk right"), {Qt::Key_Right, None}, PadButton::Right, true},
-        {WalkDown, "walkDown", QT_TRANSLATE_NOOP("Actions", "Walk down"), {Qt::Key_Down, None}, PadButton::Down, true},
-        {PutCoin, "putCoin", QT_TRANSLATE_NOOP("Actions", "Put a coin (hold, then a direction)"), {Qt::Key_Space, None}, PadButton::South, true},
-        {FullScreen, "fullScreen", QT_TRANSLATE_NOOP("Actions", "Full screen"), {Qt::Key_F11, QKeyCombination(Qt::AltModifier, Qt::Key_Return)},
-         PadButton::Back, true},
-        {Larger, "larger", QT_TRANSLATE_NOOP("Actions", "Larger"), {Ctrl(Qt::Key_Equal), None}, PadButton::RightShoulder, true},
-        {Smaller, "smaller", QT_TRANSLATE_NOOP("Actions", "Smaller"), {Ctrl(Qt::Key_Minus), None}, PadButton::LeftShoulder, true},
-        {ActualSize, "actualSize", QT_TRANSLATE_NOOP("Actions", "Actual size (x1)"), {Ctrl(Qt::Key_0), None}, PadButton::RightStick, true},
-        {LeaveFullScreen, "leaveFullScreen", QT_TRANSLATE_NOOP("Actions", "Leave full screen"), {Qt::Key_Escape, None}, std::nullopt, false},
-        {Undo, "undo", QT_TRANSLATE_NOOP("Actions", "Undo (editor)"), {Ctrl(Qt::Key_Z), None}, std::nullopt, false},
-        {Redo, "redo", QT_TRANSLATE_NOOP("Actions", "Redo (editor)"), {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), Ctrl(Qt::Key_Y)},
+        // The player's: the walks and the coin are the game's own keys too.
+        {WalkLeft, "walkLeft", QT_TRANSLATE_NOOP("Actions", "Walk left"), {Qt::Key_Left, None},
+         PadButton::Left, true, GameKey::Left},
+        {WalkUp, "walkUp", QT_TRANSLATE_NOOP("Actions", "Walk up"), {Qt::Key_Up, None},
+         PadButton::Up, true, GameKey::Up},
+        {WalkRight, "walkRight", QT_TRANSLATE_NOOP("Actions", "Walk right"), {Qt::Key_Right, None},
+         PadButton::Right, true, GameKey::Right},
+        {WalkDown, "walkDown", QT_TRANSLATE_NOOP("Actions", "Walk down"), {Qt::Key_Down, None},
+         PadButton::Down, true, GameKey::Down},
+        {PutCoin, "putCoin", QT_TRANSLATE_NOOP("Actions", "Put a coin (hold, then a direction)"), {Qt::Key_Space, None},
+         PadButton::South, true, GameKey::Space},
+        {FullScreen, "fullScreen", QT_TRANSLATE_NOOP("Actions", "Full screen"),
+         {Qt::Key_F11, QKeyCombination(Qt::AltModifier, Qt::Key_Return)}, PadButton::Back, true},
+        {Larger, "larger", QT_TRANSLATE_NOOP("Actions", "Larger"), {Ctrl(Qt::Key_Equal), None},
+         PadButton::RightShoulder, true},
+        {Smaller, "smaller", QT_TRANSLATE_NOOP("Actions", "Smaller"), {Ctrl(Qt::Key_Minus), None},
+         PadButton::LeftShoulder, true},
+        {ActualSize, "actualSize", QT_TRANSLATE_NOOP("Actions", "Actual size (x1)"), {Ctrl(Qt::Key_0), None},
+         PadButton::RightStick, true},
+        // The game's own.
+        {LeaveFullScreen, "leaveFullScreen", QT_TRANSLATE_NOOP("Actions", "Leave full screen"), {Qt::Key_Escape, None},
          std::nullopt, false},
-        {SaveMap, "saveMap", QT_TRANSLATE_NOOP("Actions", "Save the map (editor)"), {Ctrl(Qt::Key_S), None}, std::nullopt, false},
-        {OpenSettings, "openSettings", QT_TRANSLATE_NOOP("Actions", "Settings"), {Ctrl(Qt::Key_Comma), None}, PadButton::Start, false},
+        {Undo, "undo", QT_TRANSLATE_NOOP("Actions", "Undo (editor)"), {Ctrl(Qt::Key_Z), None}, std::nullopt, false},
+        {Redo, "redo", QT_TRANSLATE_NOOP("Actions", "Redo (editor)"),
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), Ctrl(Qt::Key_Y)}, std::nullopt, false},
+        {SaveMap, "saveMap", QT_TRANSLATE_NOOP("Actions", "Save the map (editor)"), {Ctrl(Qt::Key_S), None},
+         std::nullopt, false},
+        {OpenSettings, "openSettings", QT_TRANSLATE_NOOP("Actions", "Settings"), {Ctrl(Qt::Key_Comma), None},
+         PadButton::Start, false},
     }};
 }();
 

@@ -32,16 +32,7 @@ QString ActionKey(Action action) { return QString::fromLatin1(RowOf(action).sett
 
 QString ActionName(Action action) { return QCoreApplication::translate("Actions", RowOf(action).name); }
 
-std::optional<game::GameKey> GameKeyOfAction(Action action) {
-    switch (action) {
-        case Action::WalkLeft: return game::GameKey::Left;
-        case Action::WalkUp: return game::GameKey::Up;
-        case Action::WalkRight: return game::GameKey::Right;
-        case Action::WalkDown: return game::GameKey::Down;
-        case Action::PutCoin: return game::GameKey::Space;
-        default: return std::nullopt;
-    }
-}
+std::optional<game::GameKey> GameKeyOfAction(Action action) { return RowOf(action).gameKey; }
 
 QKeyCombination BoundKey(QKeyCombination pressed) {
     Qt::Key key = pressed.key();

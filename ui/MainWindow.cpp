@@ -29,6 +29,11 @@ namespace ui {
 
 namespace {
 
+// The game's key a key or pad button is, when its action is a walk or the coin.
+std::optional<game::GameKey> GameKeyOf(std::optional<Action> action) {
+    return action ? GameKeyOfAction(*action) : std::nullopt;
+}
+
 constexpr int kPaletteWidth = 281;
 constexpr int kPaletteHeight = 274;
 const QRect kSelectionFrameStart(775, 8, 41, 33);
@@ -96,8 +101,7 @@ MainWindow::MainWindow(game::Game& game, WindowState& state, const Bindings& bin
         this,
         [this](QKeyEvent& e) { pressed(bindings_.actionOfKey(e.keyCombination()), false); },
         [this](QKeyEvent& e) {
-            const std::optional<Action> action = bindings_.actionOfKey(e.keyCombination());
-            play().keyReleased(action ? GameKeyOfAction(*action).value_or(game::GameKey::Other) : game::GameKey::Other);
+            play().keyReleased(GameKeyOf(bindings_.actionOfKey(e.keyCombination())).value_or(game::GameKey::Other));
         });
 
     // 5. What the document says: the title marks unsaved edits, the editor shows the brush.
@@ -469,7 +473,7 @@ void MainWindow::viewMoved(int x, int y) {
 }
 
 void MainWindow::pressed(std::optional<Action> action, bool repeatedPad) {
-    const std::optional<game::GameKey> gameKey = action ? GameKeyOfAction(*action) : std::nullopt;
+    const std::optional<game::GameKey> gameKey = GameKeyOf(action);
     play().keyPressed(gameKey.value_or(game::GameKey::Other));
     if (action && !gameKey && !repeatedPad) perform(*action);
 }
@@ -519,8 +523,7 @@ void MainWindow::padPressed(platform::PadButton button, bool repeated) {
 }
 
 void MainWindow::padReleased(platform::PadButton button) {
-    const std::optional<Action> action = bindings_.actionOfPadButton(button);
-    if (const auto key = action ? GameKeyOfAction(*action) : std::nullopt) play().keyReleased(*key);
+    if (const auto key = GameKeyOf(bindings_.actionOfPadButton(button))) play().keyReleased(*key);
 }
 
 }  // namespace ui
