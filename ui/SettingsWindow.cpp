@@ -281,6 +281,11 @@ void SettingsWindow::bind(const QString& name, const std::function<BindResult(bo
     showBindings();
 }
 
+void SettingsWindow::leaveCapture() {
+    capture_.reset();
+    showBindings();
+}
+
 void SettingsWindow::finishKeyCapture(QKeyCombination key) {
     const Capture capture = *capture_;
     capture_.reset();
@@ -325,8 +330,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
         if (k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr)
             return true;
         if (k == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            capture_.reset();
-            showBindings();
+            leaveCapture();
         } else {
             finishKeyCapture(key->keyCombination());
         }
@@ -337,8 +341,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
         // keys wait with it, so a stray key binds nothing.
         const int k = key->key();
         if (k != Qt::Key_Escape && k != Qt::Key_Tab && k != Qt::Key_Backtab) return true;
-        capture_.reset();
-        showBindings();
+        leaveCapture();
         return k == Qt::Key_Escape;
     }
     // Enter or Space on a binding changes it (F2 too, as in a table).
@@ -351,10 +354,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsWindow::hideEvent(QHideEvent* event) {
     // A binding still waiting is left as it was: the window opens again without waiting.
-    if (capture_) {
-        capture_.reset();
-        showBindings();
-    }
+    if (capture_) leaveCapture();
     QWidget::hideEvent(event);
 }
 
@@ -385,8 +385,7 @@ void SettingsWindow::padPressed(PadButton button, bool repeated) {
     if (capture_ && capture_->pad) {
         if (repeated) return;
         if (button == PadButton::Start) {  // leaves the binding as it was
-            capture_.reset();
-            showBindings();
+            leaveCapture();
         } else {
             finishPadCapture(button);
         }
@@ -394,8 +393,7 @@ void SettingsWindow::padPressed(PadButton button, bool repeated) {
     }
     if (capture_) {  // waiting for a key: the pad's east or start leaves it as it was
         if (button == PadButton::East || button == PadButton::Start) {
-            capture_.reset();
-            showBindings();
+            leaveCapture();
         }
         return;
     }

@@ -85,6 +85,8 @@ private:
     void showDeadZone();
     void keepDeadZone();
     void startCapture(int row, int column);
+    // The binding waiting for its key or button stays as it was.
+    void leaveCapture();
     void finishKeyCapture(QKeyCombination key);
     void finishPadCapture(platform::PadButton button);
     // Asks the player to swap where needed, and says why a binding is refused.

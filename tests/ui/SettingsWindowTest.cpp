@@ -43,6 +43,13 @@ void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 
 QKeyCombination Combo(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return QKeyCombination(modifiers, key); }
 
+// Ctrl+Comma in the game's window: the settings window, once it has the keyboard; null when not.
+SettingsWindow* OpenSettings(GameForms& game) {
+    Key(&Main(), Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow* settings = game.session.settingsWindow();
+    return settings && QTest::qWaitForWindowActive(settings) ? settings : nullptr;
+}
+
 }  // namespace
 
 TEST(SettingsWindow, KeyboardAloneChangesAKeySwapsOnlyWhenAgreedAndClosesWithEscape) {
@@ -162,9 +169,9 @@ TEST(SettingsWindow, APadButtonWaitNeverTrapsTheKeyboard) {
     GameForms game;
     ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
     const auto openOnWalkUpsButton = [&] {
-        Key(&Main(), Qt::Key_Comma, Qt::ControlModifier);
-        SettingsWindow* settings = game.session.settingsWindow();
-        EXPECT_TRUE(settings && QTest::qWaitForWindowActive(settings));
+        SettingsWindow* settings = OpenSettings(game);
+        EXPECT_TRUE(settings) << "Ctrl+Comma opens the settings";
+        if (!settings) return settings;
         QTableWidget* table = settings->controls().bindings;
         table->setFocus();
         table->setCurrentCell(int(ui::Action::WalkUp), 2);
@@ -187,6 +194,7 @@ TEST(SettingsWindow, APadButtonWaitNeverTrapsTheKeyboard) {
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
     settings = openOnWalkUpsButton();
+    ASSERT_TRUE(settings);
     QTableWidget* table = settings->controls().bindings;
     const Bindings before = game.session.bindings();
     Key(settings, Qt::Key_Return);
@@ -209,6 +217,7 @@ TEST(SettingsWindow, APadButtonWaitNeverTrapsTheKeyboard) {
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
     settings = openOnWalkUpsButton();
+    ASSERT_TRUE(settings);
     EXPECT_FALSE(settings->capturing()) << "opened again, it waits for nothing";
     EXPECT_EQ(game.session.bindings(), before);
 }
@@ -219,9 +228,8 @@ TEST(SettingsWindow, EachChangeWritesTheSettingsOnce) {
     const InEnglish english;
     GameForms game;
     ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
-    Key(&Main(), Qt::Key_Comma, Qt::ControlModifier);
-    SettingsWindow* settings = game.session.settingsWindow();
-    ASSERT_TRUE(settings && QTest::qWaitForWindowActive(settings));
+    SettingsWindow* settings = OpenSettings(game);
+    ASSERT_TRUE(settings);
     QSlider* slider = settings->controls().deadZone;
 
     int writes = platform::SettingsFileWrites();
