@@ -29,4 +29,8 @@ private:
 // windows are nor whether they are minimised. Asked once the application object exists.
 bool OnWayland();
 
+// Whether an X window manager runs (one that follows the freedesktop rules): it then places and
+// sizes a full-screen window itself. False on Wayland and without X.
+bool XWindowManagerRuns();
+
 }  // namespace platform

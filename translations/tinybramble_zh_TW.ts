@@ -206,10 +206,6 @@
         <translation>地圖檔 %1 在遊戲讀取之後已被其他程式修改。要用目前的地圖覆蓋它嗎?</translation>
     </message>
     <message>
-        <source>The game&apos;s window could not change its size now. It stays as it was.</source>
-        <translation>遊戲視窗現在無法改變大小，將維持原狀。</translation>
-    </message>
-    <message>
         <source>%1 is not a regular file (a named pipe, a device or a socket stands there).</source>
         <translation>%1 不是一般檔案（那裡是具名管道、裝置或通訊端）。</translation>
     </message>

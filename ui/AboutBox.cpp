@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cmath>
 
 #include "platform/GameFolders.h"
 #include "ui/FormControls.h"
+#include "ui/FormScale.h"
 
 namespace ui {
 
@@ -83,5 +85,14 @@ void AboutBox::changeEvent(QEvent* event) {
 }
 
 AboutBox::~AboutBox() = default;
+
+void AboutBox::setScale(qreal scale) {
+    ScaleForm(*this, scale);
+    FitWidthToText(*c_.title);
+    FitWidthToText(*c_.subtitle);
+    c_.details->setColumnWidth(0, int(std::lround(150 * scale)));
+    c_.details->setColumnWidth(1, int(std::lround(313 * scale)));
+    c_.details->resizeRowsToContents();
+}
 
 }  // namespace ui

@@ -23,6 +23,8 @@ public:
     ~AboutBox() override;
 
     const AboutBoxControls& controls() const { return c_; }
+    // Shown at the game's scale.
+    void setScale(qreal scale);
 
 protected:
     void changeEvent(QEvent* event) override;

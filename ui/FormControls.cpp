@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Big5.h"
 #include "platform/Bitmap.h"
+#include "ui/FormScale.h"
 
 namespace ui {
 
@@ -39,8 +41,14 @@ QPixmap IconFromStrip(const QPixmap& strip, int index) {
 }
 
 void FitWidthToText(QLabel& label) {
-    const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 2;
-    if (needed > label.width()) label.resize(needed, label.height());
+    // Measured at the scale shown, kept in the design's units: text is not drawn exactly in
+    // proportion at every size.
+    const qreal scale = FormScaleOf(&label);
+    const int needed = int(std::ceil((label.fontMetrics().horizontalAdvance(label.text()) + 2 * scale) / scale));
+    QRect design = DesignGeometry(label);
+    if (needed <= design.width()) return;
+    design.setWidth(needed);
+    SetDesignGeometry(label, design);
 }
 
 int WidthWithFrame(const QWidget& form) { return form.width() + 2 * kFrameWidth; }
@@ -53,13 +61,13 @@ MouseLabel::MouseLabel(QWidget* parent) : QLabel(parent) {}
 void MouseLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::LeftButton) leftDown_ = true;
-    emit mousePressed(event->button(), event->modifiers(), event->position().toPoint());
+    emit mousePressed(event->button(), event->modifiers(), ToDesign(*this, event->position()));
 }
 
 void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint pos = event->position().toPoint();
-    const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(pos);
+    const QPoint pos = ToDesign(*this, event->position());
+    const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) leftDown_ = false;
     emit mouseReleased(event->button(), event->modifiers(), pos);
     if (click) emit clicked();
@@ -67,7 +75,7 @@ void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void MouseLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    emit mouseMoved(event->buttons(), event->modifiers(), event->position().toPoint());
+    emit mouseMoved(event->buttons(), event->modifiers(), ToDesign(*this, event->position()));
 }
 
 void MouseLabel::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -28,14 +28,15 @@ QPixmap LoadFormPicture(const std::string& path, bool transparentKey);
 QPixmap IconFromStrip(const QPixmap& strip, int index);
 
 // Labels size themselves to their text: a label never gets narrower than its place in the form's
-// table, and grows where the face standing in for the form's font is wider than the original.
+// table, and grows where the face standing in for the form's font is wider than the original
+// (or, at a scale, drawn wider than in proportion).
 void FitWidthToText(QLabel& label);
 
 // The window frame the forms' outer widths count: 3 pixels on each side.
 constexpr int kFrameWidth = 3;
 int WidthWithFrame(const QWidget& form);
 
-// A label or picture that takes the mouse itself. A plain QLabel lets presses and releases fall
+// A label or picture that takes the mouse itself, saying where in its design's units. A plain QLabel lets presses and releases fall
 // through to the form, which would then count as a release over the window's background.
 class MouseLabel : public QLabel {
     Q_OBJECT

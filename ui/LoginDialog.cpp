@@ -16,6 +16,7 @@
 #include "platform/GameFolders.h"
 #include "platform/Settings.h"
 #include "ui/FormControls.h"
+#include "ui/FormScale.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
 #include "words/Words.h"
@@ -141,6 +142,12 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(c_.languageChoice, &QComboBox::activated, this, &LoginDialog::chooseLanguage);
 
     retranslate();
+}
+
+void LoginDialog::setScale(qreal scale) {
+    ScaleForm(*this, scale);
+    FitWidthToText(*c_.nicknameLabel);
+    FitWidthToText(*c_.kindLabel);
 }
 
 void LoginDialog::retranslate() {

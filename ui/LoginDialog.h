@@ -39,6 +39,8 @@ public:
     ~LoginDialog() override;
 
     const LoginDialogControls& controls() const { return c_; }
+    // Shown at the game's scale.
+    void setScale(qreal scale);
 
     // A pad: the directions choose the character (left and up the one before, right and down the
     // next), south logs in. The nickname is typed once: the dialog remembers it.

@@ -7,17 +7,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "game/Game.h"
 #include "game/World.h"
 #include "platform/Big5.h"
+#include "platform/DisplayServer.h"
 #include "platform/GameFolders.h"
 #include "ui/FormControls.h"
+#include "ui/FormScale.h"
 #include "ui/GameKeysFirst.h"
 #include "ui/Messages.h"
 #include "ui/Palette.h"
@@ -66,26 +71,28 @@ MouseLabel* StatusLabel(QWidget* parent, const char* name, const QRect& geometry
 
 // --- MainWindow ---
 
-MainWindow::MainWindow(game::Game& game, WindowState& state, const Bindings& bindings, QWidget* stage)
-    : QWidget(stage, stage ? Qt::Widget : Qt::Window), game_(game), state_(state), bindings_(bindings) {
-    // 1. The window and its controls.
-    if (!stage)
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
+    : QWidget(nullptr, Qt::Window), game_(game), bindings_(bindings) {
+    // 1. The window, black around its form, and the form with its controls.
     setWindowIcon(QIcon(LoadFormPicture(platform::ImagePath("window_icon.bmp"), true)));
-    setFont(PixelFont("Tahoma", 11));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kSkyBlue);
-    setPalette(background);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
     setAutoFillBackground(true);
-    setFixedSize(kWideClientWidth, kClientHeight);
-    move(0, 0);
+    setMinimumSize(kNarrowClientWidth, kClientHeight);
     setFocusPolicy(Qt::ClickFocus);
+    c_.form = Named(new QWidget(this), "form");
+    c_.form->setFont(PixelFont("Tahoma", 11));
+    QPalette background = c_.form->palette();
+    background.setColor(QPalette::Window, kSkyBlue);
+    c_.form->setPalette(background);
+    c_.form->setAutoFillBackground(true);
+    c_.form->resize(kNarrowClientWidth, kClientHeight);
     buildPlayArea();
     buildEditor();
 
     // 2. The view panel; its OpenGL context comes with prepareView.
-    c_.viewPanel = Named(new view::ViewPanel(this), "viewPanel");
+    c_.viewPanel = Named(new view::ViewPanel(c_.form), "viewPanel");
     c_.viewPanel->setGeometry(5, 140, 512, 512);
     c_.viewPanel->setRenderCallback(&view::RenderScene);
 
@@ -105,22 +112,18 @@ MainWindow::MainWindow(game::Game& game, WindowState& state, const Bindings& bin
         });
 
     // 5. What the document says: the title marks unsaved edits, the editor shows the brush.
-    // (Full screen, the stage is the window that has the title.)
     connect(&document(), &game::MapDocument::modifiedChanged, this,
-            [this](bool modified) { window()->setWindowModified(modified); });
+            [this](bool modified) { setWindowModified(modified); });
     connect(&document(), &game::MapDocument::brushChanged, this, &MainWindow::showBrush);
     drawPalette();
     retranslate();
-    window()->setWindowModified(document().isModified());
-
-    // 6. What the window showed before it was made anew: the editor (narrow, cut off, at first),
-    // the chat box with the game's chat entry, the tilt and the palette's frame.
-    showEditor(state_.editorShown);
+    setWindowModified(document().isModified());
     c_.chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(play().chatEntry())));
-    if (state_.chatOpen) openChat(Qt::LeftButton);
-    chatButtonPress_ = Qt::NoButton;
-    c_.viewPanel->setTiltAngle(state_.tilt);
-    if (!state_.selectionFrame.isEmpty()) c_.selectionFrame->setGeometry(state_.selectionFrame);
+
+    // 6. At x1 until it is shown as the display says.
+    ScaleForm(*c_.form, 1);
+    resize(c_.form->size());
+    move(0, 0);
 }
 
 game::MapDocument& MainWindow::document() const { return game_.document(); }
@@ -132,26 +135,26 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildPlayArea() {
-    c_.logo = Named(new MouseLabel(this), "logo");
+    c_.logo = Named(new MouseLabel(c_.form), "logo");
     c_.logo->setGeometry(1, 0, 50, 49);
     const QPixmap logo = LoadFormPicture(platform::ImagePath("logo.bmp"), true);
     // Nearest neighbour, like every sprite: smoothing would blur the pixel art and its clear edge.
     if (!logo.isNull()) c_.logo->setPixmap(logo.scaled(50, 49, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     connect(c_.logo, &MouseLabel::clicked, this, &MainWindow::toggleEditor);
 
-    c_.serverTimeLabel = StatusLabel(this, "serverTimeLabel", QRect(57, 8, 65, 13));
-    c_.serverTime = StatusLabel(this, "serverTime", QRect(169, 8, 40, 13));
-    c_.playersOnlineLabel = StatusLabel(this, "playersOnlineLabel", QRect(57, 27, 78, 13));
-    c_.playersOnline = StatusLabel(this, "playersOnline", QRect(169, 27, 40, 13));
+    c_.serverTimeLabel = StatusLabel(c_.form, "serverTimeLabel", QRect(57, 8, 65, 13));
+    c_.serverTime = StatusLabel(c_.form, "serverTime", QRect(169, 8, 40, 13));
+    c_.playersOnlineLabel = StatusLabel(c_.form, "playersOnlineLabel", QRect(57, 27, 78, 13));
+    c_.playersOnline = StatusLabel(c_.form, "playersOnline", QRect(169, 27, 40, 13));
 
-    c_.exitSign = Named(new MouseLabel(this), "exitSign");
+    c_.exitSign = Named(new MouseLabel(c_.form), "exitSign");
     const QPixmap exitPicture = LoadFormPicture(platform::ImagePath("exit.bmp"), true);
     c_.exitSign->setPixmap(exitPicture);
     c_.exitSign->setGeometry(384, 8, exitPicture.isNull() ? 57 : exitPicture.width(),
                              exitPicture.isNull() ? 31 : exitPicture.height());
     connect(c_.exitSign, &MouseLabel::doubleClicked, this, &MainWindow::leaveRequested);
 
-    c_.toolBar = Named(new FormToolBar(this), "toolBar");
+    c_.toolBar = Named(new FormToolBar(c_.form), "toolBar");
     c_.toolBar->setGeometry(1, 55, 496, 42);
     const QPixmap icons = LoadFormPicture(platform::ImagePath("toolbar_icons.bmp"), true);
     auto toolButton = [&](const char* name, int icon, int left) {
@@ -171,11 +174,11 @@ void MainWindow::buildPlayArea() {
     connect(c_.aboutButton, &QToolButton::clicked, this, &MainWindow::aboutRequested);
     connect(c_.settingsButton, &QToolButton::clicked, this, &MainWindow::settingsRequested);
 
-    c_.chatButton = Named(new ChatButton(QString(), this), "chatButton");
+    c_.chatButton = Named(new ChatButton(QString(), c_.form), "chatButton");
     c_.chatButton->setGeometry(34, 102, 337, 25);
     connect(c_.chatButton, &ChatButton::pressedWith, this, &MainWindow::openChat);
 
-    c_.chatBox = Named(new ChatBox(this), "chatBox");
+    c_.chatBox = Named(new ChatBox(c_.form), "chatBox");
     c_.chatBox->setGeometry(50, 103, 305, 24);
     c_.chatBox->setFrame(false);
     c_.chatBox->setFont(PixelFont("新細明體", 16));
@@ -189,7 +192,7 @@ void MainWindow::buildPlayArea() {
 }
 
 void MainWindow::buildEditor() {
-    c_.editorTitle = Named(new MouseLabel(this), "editorTitle");
+    c_.editorTitle = Named(new MouseLabel(c_.form), "editorTitle");
     c_.editorTitle->setGeometry(607, 28, 234, 21);
     c_.editorTitle->setFont(PixelFont("新細明體", 21, true));
     QPalette blue = c_.editorTitle->palette();
@@ -198,10 +201,10 @@ void MainWindow::buildEditor() {
     c_.editorTitle->setPalette(blue);
     c_.editorTitle->setAutoFillBackground(true);
 
-    c_.brushPreview = Named(new MouseLabel(this), "brushPreview");
+    c_.brushPreview = Named(new MouseLabel(c_.form), "brushPreview");
     c_.brushPreview->setGeometry(847, 33, game::kTerrainCellSize, game::kTerrainCellSize);
 
-    c_.palette = Named(new MouseLabel(this), "palette");
+    c_.palette = Named(new MouseLabel(c_.form), "palette");
     c_.palette->setGeometry(605, 55, kPaletteWidth, kPaletteHeight);
     c_.palette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     c_.palette->setMouseTracking(true);
@@ -210,26 +213,23 @@ void MainWindow::buildEditor() {
     connect(c_.palette, &MouseLabel::mousePressed, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) { pickBrush(p); });
 
-    c_.selectionFrame = Named(new SelectionFrame(this), "selectionFrame");
+    c_.selectionFrame = Named(new SelectionFrame(c_.form), "selectionFrame");
     c_.selectionFrame->setGeometry(kSelectionFrameStart);
     c_.selectionFrame->raise();  // drawn over the palette
     connect(c_.selectionFrame, &SelectionFrame::released, this,
             [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
 
-    c_.passableButton = NoFocusButton(this, "passableButton", QRect(654, 361, 83, 33));
-    c_.topLayerButton = NoFocusButton(this, "topLayerButton", QRect(743, 360, 83, 33));
-    c_.saveButton = NoFocusButton(this, "saveButton", QRect(654, 412, 97, 32));
+    c_.passableButton = NoFocusButton(c_.form, "passableButton", QRect(654, 361, 83, 33));
+    c_.topLayerButton = NoFocusButton(c_.form, "topLayerButton", QRect(743, 360, 83, 33));
+    c_.saveButton = NoFocusButton(c_.form, "saveButton", QRect(654, 412, 97, 32));
     connect(c_.passableButton, &QPushButton::clicked, &document(), &game::MapDocument::togglePassable);
     connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
 
-    c_.tiltButton = NoFocusButton(this, "tiltButton", QRect(879, 312, 97, 57));
-    c_.routeButton = NoFocusButton(this, "routeButton", QRect(686, 119, 97, 25), true);
-    c_.walkDownButton = Named(new QPushButton(this), "walkDownButton");
+    c_.tiltButton = NoFocusButton(c_.form, "tiltButton", QRect(879, 312, 97, 57));
+    c_.routeButton = NoFocusButton(c_.form, "routeButton", QRect(686, 119, 97, 25), true);
+    c_.walkDownButton = Named(new QPushButton(c_.form), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
-    connect(c_.tiltButton, &QPushButton::clicked, this, [this] {
-        view::TiltView(*c_.viewPanel);
-        state_.tilt = c_.viewPanel->tiltAngle();
-    });
+    connect(c_.tiltButton, &QPushButton::clicked, this, [this] { view::TiltView(*c_.viewPanel); });
     connect(c_.routeButton, &QPushButton::clicked, &play(), &game::PlaySession::routePlayerToMarker);
     connect(c_.walkDownButton, &QPushButton::clicked, &play(), &game::PlaySession::walkPlayerDown);
     for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.routeButton),
@@ -242,12 +242,12 @@ void MainWindow::drawPalette() {
     platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::kWhite);
     const platform::Bitmap& sheet = game_.world().terrainSheets[0].bitmap;
     palette.copyFrom(0, 0, std::min(kPaletteWidth, sheet.width()), std::min(kPaletteHeight, sheet.height()), sheet, 0, 0);
-    c_.palette->setPixmap(QPixmap::fromImage(palette.image()));
+    SetDesignPixmap(*c_.palette, QPixmap::fromImage(palette.image()));
 }
 
 void MainWindow::retranslate() {
     // [*] is where Qt shows the modified marker while the map has unsaved edits.
-    window()->setWindowTitle(tr("Tiny Bramble RPG[*]"));
+    setWindowTitle(tr("Tiny Bramble RPG[*]"));
     c_.serverTimeLabel->setText(tr("Server time"));
     c_.serverTime->setText(tr("No data"));
     c_.playersOnlineLabel->setText(tr("Players online"));
@@ -318,27 +318,103 @@ void MainWindow::showBrush() {
     QPainter painter(&preview);
     if (!cell.empty()) painter.drawImage(0, 0, cell.image());
     painter.end();
-    c_.brushPreview->setPixmap(QPixmap::fromImage(preview));
+    SetDesignPixmap(*c_.brushPreview, QPixmap::fromImage(preview));
     c_.brushPreview->repaint();
 }
 
 void MainWindow::startGame(const std::string& big5Nickname, int kind) {
     play().login(big5Nickname, kind);
-    resumeGame();
+    prepareView();
+    applyDisplay();
+    activateWindow();  // showing a window brings it to the front and gives it the keys
+    setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::prepareView() { c_.viewPanel->setupGL(); }
 
-void MainWindow::resumeGame() {
-    prepareView();
-    show();
-    window()->show();
-    window()->activateWindow();  // showing a window brings it to the front and gives it the keys
-    // An open chat box (a window made anew keeps it) goes on taking the typing.
-    if (c_.chatBox->isVisible())
-        c_.chatBox->setFocus(Qt::OtherFocusReason);
-    else
-        setFocus(Qt::OtherFocusReason);
+// --- How the window is shown ---
+
+void MainWindow::setDisplay(const DisplayChoice& display) {
+    display_ = display;
+    if (isVisible()) applyDisplay();
+}
+
+QSize MainWindow::designSize() const { return DesignSize(*c_.form); }
+
+qreal MainWindow::shownScale() const { return FormScaleOf(c_.form); }
+
+QSize MainWindow::frameAllowance() const {
+    const QSize frame = frameGeometry().size() - size();
+    return isVisible() && !fullScreenShown_ && frame != QSize(0, 0) ? frame : kFrameAllowance;
+}
+
+std::vector<qreal> MainWindow::windowScales() const {
+    return WindowScales(AvailableScreenSize(), {kNarrowClientWidth, kClientHeight}, frameAllowance());
+}
+
+void MainWindow::applyDisplay() {
+    if (display_.fullScreen) {
+        if (!fullScreenShown_) normalPosition_ = pos();
+        fullScreenShown_ = true;
+        sizeAfterFullScreen_.reset();
+        showFullScreen();
+        // The whole screen, also where the window system does not make it so (an X server without
+        // a window manager, a compositor that leaves it to the program). An X window manager does
+        // it itself, and would take a size set here as leaving full screen.
+        if (!platform::XWindowManagerRuns() && screen()) setGeometry(screen()->geometry());
+    } else {
+        const bool leftFullScreen = fullScreenShown_;
+        if (fullScreenShown_) {
+            fullScreenShown_ = false;
+            showNormal();
+            // Where the game took the whole screen itself, it goes back itself. (A window manager
+            // puts it back, and a move here would race its answer.)
+            if (!platform::XWindowManagerRuns() && !platform::OnWayland()) move(normalPosition_);
+            // Openbox puts the window back by its inside, its title bar above the screen: where it
+            // did, the window goes where it was, once the window manager has answered.
+            if (platform::XWindowManagerRuns())
+                QTimer::singleShot(300, this, [this] {
+                    if (!fullScreenShown_ && screen() && frameGeometry().top() < screen()->availableGeometry().top())
+                        move(normalPosition_);
+                });
+        }
+        // The size the scale asks for, never more than the screen holds; a maximised window
+        // keeps the size it was given.
+        if (!isMaximized()) {
+            qreal fitting = 1;
+            for (const qreal scale : WindowScales(AvailableScreenSize(), designSize(), frameAllowance()))
+                if (scale <= display_.scale) fitting = scale;
+            const QSize wanted = ScaledSize(designSize(), fitting);
+            // A window system may answer the end of full screen later, with the size before it.
+            sizeAfterFullScreen_ = leftFullScreen ? std::optional(wanted) : std::nullopt;
+            if (leftFullScreen) QTimer::singleShot(1000, this, [this] { sizeAfterFullScreen_.reset(); });
+            resize(wanted);
+        }
+        show();
+    }
+    refit();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (sizeAfterFullScreen_ && size() != *sizeAfterFullScreen_ && !fullScreenShown_)
+        resize(*std::exchange(sizeAfterFullScreen_, std::nullopt));
+    refit();
+}
+
+void MainWindow::refit() {
+    // Asked for, not as the window system says: without a window manager it says nothing.
+    const qreal scale = fullScreenShown_ ? FullScreenScale(size(), designSize(), display_.fillScreen)
+                                       : LargestScale(size(), designSize(), QSize(0, 0));
+    if (scale != shownScale()) {
+        ScaleForm(*c_.form, scale);
+        SetWindowScale(*this, scale);
+        c_.viewPanel->setFrameScale(scale);
+        for (MouseLabel* label : {c_.serverTimeLabel, c_.serverTime, c_.playersOnlineLabel, c_.playersOnline})
+            FitWidthToText(*label);
+        emit scaleShown(scale);
+    }
+    c_.form->move(std::max(0, (width() - c_.form->width()) / 2), std::max(0, (height() - c_.form->height()) / 2));
 }
 
 // --- Chat ---
@@ -350,7 +426,6 @@ void MainWindow::openChat(Qt::MouseButton button) {
     c_.chatBox->setFocus(Qt::OtherFocusReason);
     // Getting the focus selects the text; an inactive window gets its focus-in only later.
     c_.chatBox->selectAll();
-    state_.chatOpen = true;
 }
 
 void MainWindow::sendChatLine() {
@@ -362,7 +437,6 @@ void MainWindow::closeChatBox() {
     c_.chatBox->hide();
     c_.chatButton->show();
     setFocus(Qt::OtherFocusReason);
-    state_.chatOpen = false;
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -373,8 +447,8 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!windowFilterInstalled_ && window()->windowHandle()) {
-        window()->windowHandle()->installEventFilter(this);
+    if (!windowFilterInstalled_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
         windowFilterInstalled_ = true;
     }
 }
@@ -383,14 +457,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The chat button hides itself when pressed, and Qt then drops the release. A left press holds
     // the mouse for the button, so its release does nothing; the release of another button goes to
     // whatever lies under the pointer, the window's background included.
-    if (watched == window()->windowHandle() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonRelease &&
         chatButtonPress_ != Qt::NoButton) {
         auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() != chatButtonPress_) return false;
         const Qt::MouseButton pressed = chatButtonPress_;
         chatButtonPress_ = Qt::NoButton;
         if (pressed == Qt::LeftButton) return false;
-        const QPointF local = mapFrom(window(), release->position());  // full screen: the stage is the window
+        const QPointF local = release->position();
         QWidget* under = childAt(local.toPoint());
         QWidget* target = under ? under : this;
         QMouseEvent routed(QEvent::MouseButtonRelease, target->mapFrom(this, local),
@@ -403,7 +477,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // (Full screen, the stage's close box says so instead.)
     // The close box leaves the whole game, as the other exit controls do: the session hides the
     // window once leaving may go on.
     event->ignore();
@@ -417,18 +490,18 @@ void MainWindow::toggleEditor() {
         ShowMessage(tr("Designed by Quillon, Vestry University"));
         return;
     }
-    showEditor(!state_.editorShown);
+    showEditor(!editorShown_);
 }
 
 void MainWindow::showEditor(bool shown) {
-    // Kept apart from the width, which a window manager may cut to the screen.
-    state_.editorShown = shown;
-    setFixedWidth(shown ? kWideClientWidth : kNarrowClientWidth);
+    editorShown_ = shown;
+    SetDesignSize(*c_.form, {shown ? kWideClientWidth : kNarrowClientWidth, kClientHeight});
+    // The window follows the form where it can; full screen or maximised, the scale does.
+    if (isVisible()) applyDisplay();
 }
 
 void MainWindow::moveSelectionFrame(QPoint p) {
-    c_.selectionFrame->setGeometry(SelectionFrameAt(c_.palette->pos(), p.x(), p.y()));
-    state_.selectionFrame = c_.selectionFrame->geometry();
+    SetDesignGeometry(*c_.selectionFrame, SelectionFrameAt(DesignGeometry(*c_.palette).topLeft(), p.x(), p.y()));
 }
 
 void MainWindow::pickBrush(QPoint p) {
@@ -437,7 +510,7 @@ void MainWindow::pickBrush(QPoint p) {
 }
 
 void MainWindow::pickBrushThroughFrame(QPoint p) {
-    pickBrush(p + c_.selectionFrame->pos() - c_.palette->pos());
+    pickBrush(p + DesignGeometry(*c_.selectionFrame).topLeft() - DesignGeometry(*c_.palette).topLeft());
 }
 
 bool MainWindow::saveMap() {
@@ -488,7 +561,7 @@ void MainWindow::perform(Action action) {
         case Action::ActualSize: emit windowCommand(WindowCommand::ScaleReset); break;
         // Escape closes the chat box where it has the keyboard.
         case Action::LeaveFullScreen:
-            if (!isWindow() && !chatHasKeys) emit windowCommand(WindowCommand::LeaveFullScreen);
+            if (display_.fullScreen && !chatHasKeys) emit windowCommand(WindowCommand::LeaveFullScreen);
             break;
         case Action::Undo:
             if (editorActs) document().undo();

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/MapEditing.h"
 
@@ -12,6 +13,7 @@
 #include "ui/ChatControls.h"
 #include "ui/PadControl.h"
 #include "ui/Palette.h"
+#include "ui/WindowScale.h"
 
 class QToolButton;
 
@@ -30,16 +32,6 @@ class FormToolBar;
 class GameKeysFirst;
 class MouseLabel;
 
-// What the game's window shows beyond the game itself. The session keeps it and the window writes
-// it as it changes, so that a window made anew (another scale, full screen) shows the same; the
-// rest (the chat box's text, the brush, the unsaved mark) it reads back from the game.
-struct WindowState {
-    bool editorShown = false;  // wide, with the editor beside the play area
-    bool chatOpen = false;     // the chat box shown in place of its button
-    float tilt = 0;            // of the view's square, in degrees
-    QRect selectionFrame;      // over the palette; empty: where it starts
-};
-
 // The window's controls, for whoever needs to reach one (the tests). The window owns them all.
 struct MainWindowControls {
     // Play area.
@@ -56,6 +48,8 @@ struct MainWindowControls {
     ChatButton* chatButton = nullptr;
     ChatBox* chatBox = nullptr;
     view::ViewPanel* viewPanel = nullptr;
+    // The window's design, holding every control above and below: shown at a scale, centred.
+    QWidget* form = nullptr;
     // Editor.
     MouseLabel* editorTitle = nullptr;
     MouseLabel* brushPreview = nullptr;
@@ -71,6 +65,11 @@ struct MainWindowControls {
     // Started when the game starts.
 };
 
+// The game's one window for the whole run: in a window of its own or full screen, at any size the
+// window system gives, it shows its design (the form) at the largest scale that fits (whole
+// numbers, x1.5 where no whole number above 1 fits, or filling a full screen as the player
+// chose), centred on black. The window is never made anew: a scale, full screen or a size changes
+// only how it is shown.
 class MainWindow : public QWidget, public PadWindow {
     Q_OBJECT
 public:
@@ -78,17 +77,24 @@ public:
     static constexpr int kWideClientWidth = 982;    // outer width 988: the editor is shown
     static constexpr int kClientHeight = 488;
 
-    // Builds the window over a started game, showing `state` (which outlives it): a window of its
-    // own, or the content of a full-screen stage. The window stays hidden until startGame or
-    // resumeGame. (The game's clocks are the session's GameLoop, which the window's view shows.)
-    // The player's keys and pad buttons are `bindings` (which outlive it too).
-    MainWindow(game::Game& game, WindowState& state, const Bindings& bindings, QWidget* stage = nullptr);
+    // Builds the window over a started game, hidden until startGame. (The game's clocks are the
+    // session's GameLoop, which the window's view shows.) The player's keys and pad buttons are
+    // `bindings` (which outlive it).
+    MainWindow(game::Game& game, const Bindings& bindings);
     ~MainWindow() override;
 
     // The player logged in: the game names the player and sets it up as `kind`; the window shows.
     void startGame(const std::string& big5Nickname, int kind);
-    // Shows the window over a game that is already playing.
-    void resumeGame();
+
+    // How the window is shown: a window of its own sized for the scale (never larger than the
+    // screen holds), or full screen. Shown at once when the window is, else at startGame.
+    void setDisplay(const DisplayChoice& display);
+    // The scale the form is shown at now.
+    qreal shownScale() const;
+    // The form's size at x1: narrow, or wide with the editor.
+    QSize designSize() const;
+    // The scales a window of this design may take on this screen now, smallest first.
+    std::vector<qreal> windowScales() const;
     // Gives the view its OpenGL context, which needs no shown window but takes tens of
     // milliseconds on a software rasteriser: the session asks for it once the login dialog is on
     // screen, and the game's start at the latest. Later calls do nothing.
@@ -98,7 +104,7 @@ public:
 
     const MainWindowControls& controls() const { return c_; }
     // Whether the editor is shown beside the play area (the window is wide).
-    bool editorShown() const { return state_.editorShown; }
+    bool editorShown() const { return editorShown_; }
     game::Game& game() { return game_; }
 
     // Whether leaving may go on: without unsaved edits at once; with them after asking whether to
@@ -115,6 +121,8 @@ signals:
     void settingsRequested();  // the tool bar's button, Ctrl+Comma or a pad's start
     // The window's actions (ui/Actions.h): larger, smaller, x1, full screen, leaving it.
     void windowCommand(MainWindow::WindowCommand command);
+    // The form is shown at another scale: what opens over the window follows.
+    void scaleShown(qreal scale);
 
 public slots:
     // Hides the chat box, shows the chat button and gives the window the focus; the text stays.
@@ -139,6 +147,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -150,6 +159,12 @@ private:
     void drawPalette();
     // Wide with the editor, or narrow without it.
     void showEditor(bool shown);
+    // Shows the window as display_ says: full screen, or a window sized for the scale.
+    void applyDisplay();
+    // The form at the largest scale that fits the window as it is now, in its middle.
+    void refit();
+    // The window's frame and title bar, measured once it has them.
+    QSize frameAllowance() const;
     void showBrush();
     // The view's mouse: a left press in edit mode starts a stroke, moves go on painting.
     void viewPressed(Qt::MouseButton button, int x, int y);
@@ -167,8 +182,14 @@ private:
     game::PlaySession& play() const;
 
     game::Game& game_;
-    WindowState& state_;
     const Bindings& bindings_;
+    DisplayChoice display_;
+    QPoint normalPosition_;  // of the window of its own, kept while full screen
+    bool fullScreenShown_ = false;
+    // Asked for on leaving full screen: a window system's late answer with the size before full
+    // screen is answered with it once, for a moment.
+    std::optional<QSize> sizeAfterFullScreen_;
+    bool editorShown_ = false;  // wide, with the editor beside the play area
     MainWindowControls c_;
     GameKeysFirst* gameKeysFirst_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.

@@ -4,9 +4,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <utility>
 #include <vector>
+
+#include "ui/FormScale.h"
 
 namespace ui {
 
@@ -26,31 +27,10 @@ QPointer<QWidget>& Parent() {
     return parent;
 }
 
-int& OpenBoxes() {
-    static int open = 0;
-    return open;
-}
-
-struct WaitingStep {
-    QPointer<QObject> context;
-    std::function<void()> step;
-};
-std::vector<WaitingStep>& Waiting() {
-    static std::vector<WaitingStep> waiting;
-    return waiting;
-}
-
-// Runs a box's own event loop, counted as open. What waited for the last box goes on from the
-// application's loop, once the code that asked has had its answer.
+// Runs a box's own event loop, at the scale of the window it opens over.
 void RunBox(QMessageBox& box) {
-    ++OpenBoxes();
+    ScaleForm(box, FormScaleOf(Parent()));
     box.exec();
-    if (--OpenBoxes() > 0) return;
-    for (WaitingStep& waiting : std::exchange(Waiting(), {}))
-        if (waiting.context)
-            QTimer::singleShot(0, waiting.context, [context = waiting.context, step = std::move(waiting.step)] {
-                WhenNoMessageOpen(context, step);
-            });
 }
 
 // A box laid out at its final size and placed with its centre on the parent's (the window system
@@ -81,15 +61,6 @@ void SetMessageParent(QWidget* window) { Parent() = window; }
 MessagesOver::MessagesOver(QWidget* window) : before_(Parent()) { Parent() = window; }
 MessagesOver::~MessagesOver() { Parent() = before_; }
 void SetQuestionSink(QuestionSink sink) { Questions() = std::move(sink); }
-
-bool MessageOpen() { return OpenBoxes() > 0; }
-
-void WhenNoMessageOpen(QObject* context, std::function<void()> step) {
-    if (MessageOpen())
-        Waiting().push_back({context, std::move(step)});
-    else
-        step();
-}
 
 int AskQuestion(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer) {
     if (Questions()) {

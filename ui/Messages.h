@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class QObject;
 class QWidget;
 
 namespace ui {
@@ -22,8 +21,8 @@ void ShowError(const QString& text);
 // `escapeAnswer` when the box is closed without one. Enter chooses `defaultAnswer`.
 int AskQuestion(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer);
 
-// The window messages and questions open centred over (the game's window while it is shown); none
-// centres them on the screen.
+// The window messages and questions open centred over, at its scale (the game's window while it
+// is shown); none centres them on the screen.
 void SetMessageParent(QWidget* window);
 // While it lives, messages and questions open over `window` (a window of its own, as the settings
 // window); the one before is back afterwards.
@@ -37,13 +36,6 @@ public:
 private:
     QWidget* before_;
 };
-
-// Whether a message box or question is open. Each runs an event loop of its own until answered, so
-// whatever would destroy the window it belongs to must wait: WhenNoMessageOpen runs `step` at
-// once when none is open, else once the last one is answered (and none opened meanwhile), unless
-// `context` is gone by then.
-bool MessageOpen();
-void WhenNoMessageOpen(QObject* context, std::function<void()> step);
 
 // Tests record messages and answer questions instead of blocking on a modal box; an empty sink
 // restores the box. Texts reach the sinks as UTF-8.

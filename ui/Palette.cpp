@@ -6,6 +6,7 @@
 
 #include "game/Geometry.h"
 #include "ui/FormControls.h"
+#include "ui/FormScale.h"
 
 namespace ui {
 
@@ -23,18 +24,21 @@ SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {}
 
 void SelectionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Drawn in the design's units: the outline grows with the form's scale.
+    const qreal scale = FormScaleOf(this);
+    painter.scale(scale, scale);
     QPen pen(kSkyBlue, 3, Qt::DashLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     // A 3-pixel pen centred on a rectangle 1.5 pixels inside keeps the whole outline visible.
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.drawRect(QRectF(QPointF(), QSizeF(size()) / scale).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
 void SelectionFrame::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void SelectionFrame::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    emit released(event->button(), event->position().toPoint());
+    emit released(event->button(), ToDesign(*this, event->position()));
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 // One run of the game: the login dialog, the main window and the about box, and how they meet.
 #include <QObject>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "ui/GameLoop.h"
 #include "ui/MainWindow.h"
 #include "ui/PadControl.h"
+#include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 
 namespace game {
@@ -21,7 +21,6 @@ namespace ui {
 
 class AboutBox;
 class SettingsWindow;
-class FullScreenStage;
 class LoginDialog;
 
 class Session : public QObject {
@@ -33,8 +32,9 @@ public:
     // Creates the game and the login dialog, hidden (the game's pictures are read meanwhile), and
     // wires them: a login starts the game, and closing the login dialog ends the application.
     // A sprite sheet that cannot be loaded is shown in an error box, the login dialog is destroyed
-    // and the result is false. The windows are made at the display's scale; full screen starts with
-    // the game. The map file at mapPath is read, and the main window made, by finishStart.
+    // and the result is false. The login dialog is shown at the display's scale; full screen
+    // starts with the game. The map file at mapPath is read, and the main window made, by
+    // finishStart.
     bool create(const std::string& mapPath, DisplayChoice display = {});
     // Shows the login dialog. Once it is painted, finishStart follows.
     void start();
@@ -51,23 +51,21 @@ public:
     // None before the session has started.
     AboutBox* aboutBox();
     // The settings window, made when first asked for (none before the session has started), and
-    // shown; a rebuild of the windows shows it again.
+    // shown.
     SettingsWindow* settingsWindow();
     void showSettings();
-    FullScreenStage* fullScreenStage() const { return stage_.get(); }
 
     // The game's window at a scale the screen holds, or full screen, filled or at the largest
-    // whole-number scale that fits. The windows are made anew for it while the game goes on,
-    // showing what they showed; the choice is kept for the next start. A change the display cannot
-    // take is reported and not kept.
+    // whole-number scale that fits: the same windows, shown so; the choice is kept for the next
+    // start. The windows that open over the game come at the scale it is shown at.
     const DisplayChoice& display() const { return display_; }
     void setScale(qreal scale);
     void setFullScreen(bool fullScreen);
     void setFillScreen(bool fill);
     // The scales a window may take on this screen now, smallest first.
     std::vector<qreal> windowScales() const;
-    // How often the windows were made anew: a settled display makes them no more.
-    int rebuilds() const { return rebuilds_; }
+    // The scale the windows over the game are shown at: the game's own, once it shows.
+    qreal shownScale() const;
     // Where the game reads the time (tests drive their own clock).
     void setClock(platform::Clock clock);
     // The game's clocks and its loop; none before Create.
@@ -89,29 +87,19 @@ private:
     void startPlaying(const std::string& big5Nickname, int kind);
     // The login dialog, wired to the session: a login starts the game, closing it ends the application.
     void createLoginDialog();
-    // The main window, in a full-screen stage or a window of its own, wired to the session.
-    void createMainWindow(bool fullScreen);
+    // The main window, wired to the session.
+    void createMainWindow();
     void destroyWindows();
-    // The windows made anew at the scale the display needs now, the game's window as it was.
-    void rebuildWindows();
-    // A window key's command, once no question is open.
     void windowCommand(MainWindow::WindowCommand command);
-    void applyWindowCommand(MainWindow::WindowCommand command);
-    // Full screen, the scale that fits the game's window as it is now (the editor open or not) in
-    // the screen, or in the less the window system gave.
-    qreal fullScreenScale() const;
-    // Full screen, the windows made anew soon when the scale that fits is no longer the one shown
-    // (and not one the display refused).
-    void refitFullScreen();
-    // The stage was given a size: one the game's window does not fit makes the windows anew at a
-    // scale that fits it.
-    void fullScreenSizeGiven(QSize size);
+    // The game's window, and the settings window's choices, as display_ says.
+    void showDisplay();
+    SettingsShown settingsShown() const;
+    // The game is shown at another scale: the windows over it, and its tool tips, follow.
+    void followScale(qreal scale);
 
-    WindowState windowState_;  // what the game's window shows, kept over its rebuilds: outlives the window
     std::unique_ptr<LoginDialog> loginDialog_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<GameLoop> loop_;  // the game's clocks, from the login on: outlives the windows
-    std::unique_ptr<FullScreenStage> stage_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
@@ -122,14 +110,6 @@ private:
     DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done
-    int rebuilds_ = 0;
-    // A rebuild once the events at hand are handled: several reasons at once make one rebuild.
-    QTimer rebuildSoon_;
-    qreal refusedScale_ = 0;  // the last scale the display could not take: not tried again by itself
-    // Full screen, the screen pixels the window system gave when that was less than the game's
-    // window needed; invalid for the whole screen. Only ever shrinks while full screen lasts, so a
-    // window system that gives less and then more cannot make the windows anew again and again.
-    QSize fullScreenGiven_;
 };
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Settings.h"
+#include "ui/FormScale.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
 
@@ -111,7 +112,6 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
     for (Language language : {Language::TraditionalChinese, Language::English})
         c_.language->addItem(LanguageName(language), LanguageCode(language));
     c_.scale = new QComboBox(this);
-    for (qreal scale : shown_.scales) c_.scale->addItem(QStringLiteral("x%1").arg(scale), scale);
     c_.fullScreen = new QCheckBox(this);
     c_.languageLabel = new QLabel(this);
     c_.languageLabel->setBuddy(c_.language);
@@ -185,18 +185,34 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
 
 SettingsWindow::~SettingsWindow() = default;
 
+void SettingsWindow::showDisplay(const SettingsShown& shown) {
+    shown_ = shown;
+    const QSignalBlocker quiet(c_.scale);
+    std::vector<qreal> listed;
+    for (int i = 0; i < c_.scale->count(); ++i) listed.push_back(c_.scale->itemData(i).toReal());
+    if (listed != shown_.scales) {
+        c_.scale->clear();
+        for (qreal scale : shown_.scales) c_.scale->addItem(QStringLiteral("x%1").arg(scale), scale);
+    }
+    c_.scale->setCurrentIndex(c_.scale->findData(shown_.scale));
+    c_.scale->setEnabled(!shown_.fullScreen);
+    const QSignalBlocker quietToo(c_.fullScreen);
+    c_.fullScreen->setChecked(shown_.fullScreen);
+}
+
+void SettingsWindow::setScale(qreal scale) {
+    ScaleForm(*this, scale);
+    FitToContents(c_.bindings);
+    adjustSize();
+}
+
 void SettingsWindow::retranslate() {
     setWindowTitle(tr("Settings"));
     c_.languageLabel->setText(tr("Language"));
     c_.scaleLabel->setText(tr("Window scale"));
     c_.language->setCurrentIndex(c_.language->findData(LanguageCode(CurrentLanguage())));
-    c_.scale->setCurrentIndex(c_.scale->findData(shown_.scale));
-    c_.scale->setEnabled(!shown_.fullScreen);
     c_.fullScreen->setText(tr("Full screen"));
-    {
-        const QSignalBlocker quiet(c_.fullScreen);
-        c_.fullScreen->setChecked(shown_.fullScreen);
-    }
+    showDisplay(shown_);
     findChild<QGroupBox*>(QStringLiteral("padGroup"))->setTitle(tr("Game controller"));
     c_.bindings->setHorizontalHeaderLabels({tr("Key"), tr("Second key"), tr("Pad button")});
     QStringList actions;

@@ -60,6 +60,11 @@ public:
     void padPressed(platform::PadButton button, bool repeated) override;
     void padReleased(platform::PadButton) override {}
 
+    // The display as it is now (a key may change it while the window is open).
+    void showDisplay(const SettingsShown& shown);
+    // Shown at the game's scale.
+    void setScale(qreal scale);
+
     // The dead zone kept in the settings file (0.35 when none is).
     static double keptDeadZone();
 

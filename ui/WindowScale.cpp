@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/DisplayScale.h"
 #include "platform/Settings.h"
 #include "ui/MainWindow.h"
 
@@ -74,26 +73,25 @@ std::optional<qreal> WindowScaleNamed(const QString& text) {
     return std::nullopt;
 }
 
-QSize AvailableScreenPixels() {
+QSize AvailableScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? platform::AvailableScreenPixelGeometry(*screen).size() : QSize(1024, 768);
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
 }
 
-QSize ScreenPixels() {
+QSize ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? platform::ScreenPixelGeometry(*screen).size() : QSize(1024, 768);
+    return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
 DisplayChoice StartDisplay(std::optional<qreal> commandLineScale) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    // The desktop's own scale, apart from the game's.
-    const qreal desktopScale = screen ? screen->devicePixelRatio() / platform::DisplayScale() : 1.0;
+    const qreal desktopScale = screen ? screen->devicePixelRatio() : 1.0;
     const qreal scale = commandLineScale ? *commandLineScale
                                          : WindowScaleNamed(platform::ReadSetting(kScaleKey).toString())
-                                               .value_or(FirstStartScale(AvailableScreenPixels(), desktopScale));
+                                               .value_or(FirstStartScale(AvailableScreenSize(), desktopScale));
     // Never more than the screen holds; x1.5 stays where it fits, even beside a larger choice.
     qreal fitting = 1;
-    for (const qreal fits : FittingScales(AvailableScreenPixels(), kPlayWindow, kFrameAllowance))
+    for (const qreal fits : FittingScales(AvailableScreenSize(), kPlayWindow, kFrameAllowance))
         if (fits <= scale) fitting = fits;
     return {fitting, platform::ReadSetting(kFullScreenKey, false).toBool(),
             platform::ReadSetting(kFillScreenKey, true).toBool()};

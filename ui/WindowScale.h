@@ -2,7 +2,7 @@
 // How large the game's windows are shown: a scale of their design in a window (x1, x2, x3, x4, and
 // x1.5 where no whole number above 1 fits), or full screen, either at the largest whole-number
 // scale (every pixel a square block) or filling the screen; as chosen by the player and kept for
-// the next start.
+// the next start. The same rules say what a window of any size shows.
 #include <QSize>
 #include <optional>
 #include <vector>
@@ -46,8 +46,9 @@ DisplayChoice StartDisplay(std::optional<qreal> commandLineScale);
 // Keeps the choice for the next start.
 void RememberDisplay(const DisplayChoice& choice);
 
-// The screen's available area and its whole size, in its own pixels (whatever scale is in force).
-QSize AvailableScreenPixels();
-QSize ScreenPixels();
+// The primary screen's available area and its whole size, in the desktop's units (the game's
+// scale multiplies these; a desktop that scales itself has fewer units than pixels).
+QSize AvailableScreenSize();
+QSize ScreenSize();
 
 }  // namespace ui

@@ -15,7 +15,7 @@ PickResult PickPoint(ViewPanel& panel, int x, int y) {
     // The mouse keeps sending points while a drag leaves the panel: the depth buffer has no
     // pixel for them, and before the first frame it holds nothing worth reading.
     if (!panel.isGLReady() || !panel.hasRenderedFrame()) return result;
-    if (x < 0 || y < 0 || x >= panel.width() || y >= panel.height()) return result;
+    if (x < 0 || y < 0 || x >= panel.frameSize().width() || y >= panel.frameSize().height()) return result;
 
     if (!panel.makeCurrent()) return result;
     GLdouble modelView[16], projection[16];
@@ -24,8 +24,7 @@ PickResult PickPoint(ViewPanel& panel, int x, int y) {
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
 
-    // Panel points are framebuffer pixels one to one: the framebuffer object has the panel's
-    // size at any device pixel ratio.
+    // Frame pixels are framebuffer pixels one to one.
     const int wyPixel = viewport[3] - 1 - y;
     if (x < viewport[0] || x >= viewport[0] + viewport[2] || wyPixel < viewport[1] ||
         wyPixel >= viewport[1] + viewport[3])

@@ -207,10 +207,10 @@ void ViewPanel::createSceneTexture() {
 }
 
 void ViewPanel::setupProjection() {
-    // Panel pixels are framebuffer pixels: the framebuffer object has the panel's 512 x 512
-    // whatever the screen's device pixel ratio.
-    const int w = width();
-    const int h = height() == 0 ? 1 : height();
+    // Frame pixels are framebuffer pixels, whatever size the panel is shown at.
+    const QSize frame = frameSize();
+    const int w = frame.width();
+    const int h = frame.height() == 0 ? 1 : frame.height();
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -282,7 +282,7 @@ QRect ViewPanel::framebufferAreaOf(const QRect& texels) const {
 
 void ViewPanel::presentFrame() {
     if (!glReady_ || !makeCurrent()) return;
-    const ViewState view{tiltAngle_, size()};
+    const ViewState view{tiltAngle_, frameSize()};
     const bool whole = renderedView_ != view;
     if (!whole && unrenderedTexels_.empty()) return;  // the frame would be the last one again
     // The panel areas to render: the whole frame, or those the changed texels reach, joined where
@@ -353,7 +353,20 @@ void ViewPanel::readBack(const QRect& area) {
             std::swap_ranges(a, a + width, b);
         }
     }
-    update(QRect(area.x(), top, width, rows));
+    update(panelAreaOf(QRect(area.x(), top, width, rows)));
+}
+
+QSize ViewPanel::frameSize() const { return (QSizeF(size()) / frameScale_).toSize(); }
+
+void ViewPanel::setFrameScale(qreal scale) {
+    frameScale_ = scale;
+    update();
+}
+
+QRect ViewPanel::panelAreaOf(const QRect& framePixels) const {
+    return QRect(QPoint(int(std::floor(framePixels.left() * frameScale_)), int(std::floor(framePixels.top() * frameScale_))),
+                 QPoint(int(std::ceil((framePixels.right() + 1) * frameScale_)) - 1,
+                        int(std::ceil((framePixels.bottom() + 1) * frameScale_)) - 1));
 }
 
 void ViewPanel::paintEvent(QPaintEvent*) {
@@ -363,10 +376,12 @@ void ViewPanel::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    // One frame pixel per panel pixel.
-    painter.drawImage(QPoint(0, 0), shownFrame_);
-    if (width() > kSceneSize) painter.fillRect(QRect(kSceneSize, 0, width() - kSceneSize, height()), Qt::black);
-    if (height() > kSceneSize) painter.fillRect(QRect(0, kSceneSize, width(), height() - kSceneSize), Qt::black);
+    // One frame pixel a block of frameScale x frameScale panel pixels, nearest-neighbour.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect shown = panelAreaOf(QRect(0, 0, kSceneSize, kSceneSize));
+    painter.drawImage(shown, shownFrame_);
+    if (width() > shown.width()) painter.fillRect(QRect(shown.width(), 0, width() - shown.width(), height()), Qt::black);
+    if (height() > shown.height()) painter.fillRect(QRect(0, shown.height(), width(), height() - shown.height()), Qt::black);
 }
 
 void ViewPanel::showEvent(QShowEvent*) {
@@ -375,10 +390,10 @@ void ViewPanel::showEvent(QShowEvent*) {
 }
 
 QPoint ViewPanel::framePixelAt(QPointF point) const {
-    // A screen pixel shows the frame pixel under its centre, at any scale: the pointer's point
-    // (the pixel's corner, in the design's units) moves half a screen pixel in.
+    // A screen pixel shows the frame pixel under its centre, at any size: the pointer's point
+    // (the pixel's corner) moves half a screen pixel in.
     const qreal half = 0.5 / devicePixelRatio();
-    return {int(std::floor(point.x() + half)), int(std::floor(point.y() + half))};
+    return {int(std::floor((point.x() + half) / frameScale_)), int(std::floor((point.y() + half) / frameScale_))};
 }
 
 void ViewPanel::mousePressEvent(QMouseEvent* event) {

@@ -29,7 +29,9 @@ struct TextureBuffer {
 // The view panel: owns the 512 x 512 scene bitmap that the composer draws into, turns it into a
 // texture and draws that on one square in a perspective view, tilted about x.
 //
-// Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on. setupGL gives it
+// Life cycle on Qt. The panel is a plain widget, 512 x 512 from construction on; shown larger
+// (setFrameScale), it shows each frame pixel as a block, and its mouse signals still speak of
+// frame pixels. setupGL gives it
 // its own OpenGL context on an offscreen surface and a 512 x 512 framebuffer object (8 bits a
 // colour, whose alpha is never shown; 24 depth bits; no multisampling); it needs no shown window.
 // It then builds the scene texture from the scene bitmap as it is at that moment, the fixed state
@@ -94,12 +96,18 @@ public:
         renderedView_.reset();
     }
 
+    // Panel pixels per frame pixel (1 until the window is shown larger): the panel's size over
+    // this is its frame's size, which the projection and picking speak of.
+    void setFrameScale(qreal scale);
+    qreal frameScale() const { return frameScale_; }
+    QSize frameSize() const;
+
     float tiltAngle() const { return tiltAngle_; }  // degrees about the x axis
     void setTiltAngle(float degrees) { tiltAngle_ = degrees; }
 
 signals:
-    // Mouse events at the frame pixel under the pointer (widget coordinates, one frame pixel a
-    // unit); moves carry Qt::NoButton.
+    // Mouse events at the frame pixel under the pointer (one frame pixel a unit, at any size the
+    // panel is shown); moves carry Qt::NoButton.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseMoved(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -120,6 +128,8 @@ private:
     // reach through the last whole frame's transformation; the whole panel when unsure.
     QRect framebufferAreaOf(const QRect& texels) const;
     void readBack(const QRect& area);
+    // The panel pixels that show a rectangle of frame pixels.
+    QRect panelAreaOf(const QRect& framePixels) const;
 
     // What a frame was rendered with; a change renders the whole frame.
     struct ViewState {
@@ -138,6 +148,7 @@ private:
     std::unique_ptr<platform::Bitmap> sceneBitmap_;  // 512 x 512, white at start
     RenderCallback renderCallback_;
     float tiltAngle_ = 0.0f;
+    qreal frameScale_ = 1;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOffscreenSurface> surface_;
     unsigned framebuffer_ = 0;

@@ -100,8 +100,6 @@ QString SaveReport(const platform::FileOutcome& saved) {
 }
 QString MapNotSaved() { return Words::tr("The map could not be saved."); }
 
-QString DisplayNotChanged() { return Words::tr("The game's window could not change its size now. It stays as it was."); }
-
 QString LeaveWithEditsQuestion() { return Words::tr("The map has changes that are not saved. Save them before you leave?"); }
 QString SaveAnswer() { return Words::tr("Save"); }
 QString DiscardAnswer() { return Words::tr("Don't save"); }

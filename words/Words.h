@@ -37,9 +37,6 @@ QString ReplaceOutsideChangeQuestion(const std::string& mapPath);
 QString SaveReport(const platform::FileOutcome& saved);
 QString MapNotSaved();
 
-// The display could not take the size asked for: the windows stay as they were.
-QString DisplayNotChanged();
-
 // The question when leaving with unsaved edits, and its answers.
 QString LeaveWithEditsQuestion();
 QString SaveAnswer();

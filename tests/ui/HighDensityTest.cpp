@@ -25,9 +25,10 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     game.frame();
 
     // The window keeps its size in its own units; every pixel of it is two by two on the screen.
-    EXPECT_EQ(Main().size(), QSize(ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight));
-    const QImage window = Main().grab().toImage();
-    EXPECT_EQ(window.size(), 2 * Main().size());
+    EXPECT_EQ(MainUi().form->size(), QSize(ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight));
+    EXPECT_EQ(Main().shownScale(), 1) << "the game's own scale apart from the desktop's";
+    const QImage window = MainUi().form->grab().toImage();
+    EXPECT_EQ(window.size(), 2 * MainUi().form->size());
 
     // The view: each frame pixel becomes a block of four equal screen pixels, nothing blended.
     const QImage& frame = MainUi().viewPanel->shownFrame();

@@ -108,7 +108,7 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
         EXPECT_EQ(c.control->isHidden(), c.hidden) << name;
     }
     EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("MyBrambleProject - [單機版][*]"));  // [*]: the modified marker
-    EXPECT_EQ(Main().palette().color(QPalette::Window), QColor(166, 202, 240));
+    EXPECT_EQ(MainUi().form->palette().color(QPalette::Window), QColor(166, 202, 240)) << "the form sky blue, on black";
     EXPECT_EQ(MainUi().chatButton->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(MainUi().leaveButton->text(), QString::fromUtf8("離開遊戲"));
     EXPECT_EQ(MainUi().aboutButton->text(), QString::fromUtf8("關於作者"));

@@ -15,9 +15,8 @@
 #include "game/MapEditing.h"
 #include "game/World.h"
 #include "platform/Big5.h"
-#include "platform/DisplayScale.h"
 #include "ui/FormControls.h"
-#include "ui/FullScreenStage.h"
+#include "ui/FormScale.h"
 #include "ui/Language.h"
 #include "ui/WindowScale.h"
 #include "view/ViewPanel.h"
@@ -41,11 +40,8 @@ void Keys(const QStringList& keys, GameForms& game, int settle = 300) {
     game.run(settle);
 }
 
-// A point of a widget on the screen, in the screen's own pixels.
-QPoint ScreenPoint(QWidget& widget, QPointF pos) {
-    const QPointF global = widget.mapToGlobal(pos);
-    return QPoint(int(global.x() * platform::DisplayScale()), int(global.y() * platform::DisplayScale()));
-}
+// A point of a control on the screen; `pos` in the control's design units, at any scale.
+QPoint ScreenPoint(QWidget& widget, QPointF pos) { return widget.mapToGlobal(pos * ui::FormScaleOf(&widget)).toPoint(); }
 
 void ClickOnScreen(QWidget& widget, QPointF pos, GameForms& game) {
     const QPoint p = ScreenPoint(widget, pos);
@@ -63,12 +59,9 @@ void LogInByHand(GameForms& game) {
     ClickOnScreen(*LoginUi().nicknameBox, QPointF(20, 8), game);
     Keys({"M", "i", "l", "a", "Return"}, game, 0);
     ASSERT_TRUE(game.runUntil([] { return Main().isVisible() && MainUi().viewPanel->isGLReady(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
     game.run(200);
 }
-
-// The game's window on the screen, in the screen's pixels.
-QSize ShownSize() { return (QSizeF(Main().window()->size()) * Main().devicePixelRatio()).toSize(); }
 
 void UnlockEditor(GameForms& game) {
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
@@ -81,7 +74,60 @@ void OpenEditor(GameForms& game) {
     ASSERT_TRUE(Main().editorShown());
 }
 
-// What the window shows that a rebuild must keep.
+// The view on the screen against its frame: each screen pixel shows the frame pixel under its
+// centre, and blocks of neighbouring frame pixels differ by one screen pixel at most.
+void ExpectSharpOnScreen(GameForms& game) {
+    Loop().frameTimer().stop();
+    Loop().wanderTimer().stop();
+    game.frame();
+    game.frame();
+    game.run(200);
+    const QImage& frame = MainUi().viewPanel->shownFrame();
+    ASSERT_FALSE(frame.isNull());
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPointF origin = MainUi().viewPanel->mapToGlobal(QPointF(0, 0));
+    const qreal across = MainUi().viewPanel->frameScale(), down = across;
+    const QRect panelOnScreen = QRect(MainUi().viewPanel->mapToGlobal(QPoint(0, 0)), MainUi().viewPanel->size()) &
+                                QRect(MainUi().form->mapToGlobal(QPoint(0, 0)), MainUi().form->size()) & shot.rect();
+    int differing = 0, compared = 0;
+    std::vector<int> blockWidths(512, 0);
+    for (int y = panelOnScreen.top() + 2; y < panelOnScreen.bottom() - 2; y += 7) {
+        for (int x = panelOnScreen.left() + 2; x < panelOnScreen.right() - 2; ++x) {
+            const int fx = int(std::floor((x + 0.5 - origin.x()) / across));
+            const int fy = int(std::floor((y + 0.5 - origin.y()) / down));
+            if (fx < 0 || fy < 0 || fx >= 512 || fy >= 512) continue;
+            ++compared;
+            // Where a block ends, the scaler's rounding may show the next frame pixel a screen
+            // pixel early or late; a blurred pixel is none of them.
+            const QRgb shown = shot.pixel(x, y) & 0xFFFFFF;
+            bool some = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    some = some || shown == (frame.pixel(std::clamp(fx + dx, 0, 511), std::clamp(fy + dy, 0, 511)) & 0xFFFFFF);
+            differing += !some;
+            if (y == panelOnScreen.top() + 2) ++blockWidths[std::size_t(fx)];
+        }
+    }
+    ASSERT_GT(compared, 10000);
+    EXPECT_EQ(differing, 0) << "no blur: each screen pixel one frame pixel's colour";
+    for (std::size_t k = 11; k + 11 < 512 && blockWidths[k + 1] > 0; ++k)
+        EXPECT_LE(std::abs(blockWidths[k] - blockWidths[k + 1]), 1) << "block " << k;
+}
+
+// Real clicks on the view paint the cells under the pointer.
+void ExpectClicksPaintUnderThePointer(GameForms& game) {
+    UnlockEditor(game);
+    for (int palette : {3, 7}) {
+        game.game().document().setBrushTile(palette, 2);
+        const QPoint cell(palette + 1, palette);
+        ClickOnScreen(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()), game);
+        const game::World& world = game.world();
+        EXPECT_EQ(world.grid.at(world.viewX + cell.x(), world.viewY + cell.y()).tileCol, palette)
+            << cell.x() << "," << cell.y();
+    }
+}
+
+// What the window shows, which no change of scale or full screen may change.
 struct Shown {
     bool modified = false, wide = false, chatOpen = false;
     QString chatText;
@@ -91,9 +137,9 @@ struct Shown {
     int undoSteps = 0;
 };
 Shown WhatIsShown(GameForms& game) {
-    return {Main().window()->isWindowModified(), Main().width() == ui::MainWindow::kWideClientWidth,
-            MainUi().chatBox->isVisible(),       MainUi().chatBox->text(),
-            game.game().document().brush(),                 MainUi().selectionFrame->geometry(),
+    return {Main().isWindowModified(),       Main().editorShown(),
+            MainUi().chatBox->isVisible(),   MainUi().chatBox->text(),
+            game.game().document().brush(),  ui::DesignGeometry(*MainUi().selectionFrame),
             MainUi().viewPanel->tiltAngle(),     game.game().document().undoStack().count()};
 }
 void ExpectShownAsBefore(const Shown& before, GameForms& game) {
@@ -167,14 +213,14 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
              ClickOnScreen(*MainUi().aboutButton, QPointF(20, 20), game);
              ASSERT_TRUE(game.runUntil([] { return About().isVisible(); }, 3000));
              Keys({"Escape"}, game);
-             EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
          }},
         {"a message answered",
          [](GameForms& game) {
              RealBoxes boxes(game.messages);
              RealBoxes::answerWith("Return");
              ClickOnScreen(*MainUi().logo, QPointF(25, 25), game);  // locked: the designer's message
-             EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
          }},
         {"a question answered", [](GameForms& game) {
              OpenEditor(game);
@@ -184,7 +230,7 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
              RealBoxes::answerWith("Escape");  // stay
              ClickOnScreen(*MainUi().leaveButton, QPointF(20, 20), game);
              EXPECT_TRUE(Main().isVisible()) << "the player stayed";
-             EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
          }},
         {"the editor open with a brush picked", [](GameForms& game) {
              OpenEditor(game);
@@ -211,60 +257,66 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
         const bool stroke = game.game().document().isPainting();
         const std::vector<qreal> offered = game.session.windowScales();
         ASSERT_GE(offered.size(), 2u) << "the screen holds no scale above x1";
-        const QSize design = Main().size();
+        const QSize design = Main().designSize();
+        const Identities same = IdentitiesNow();
 
+        // With the editor open the window is wider: it takes the largest scale up to the one
+        // chosen at which it fits the screen, frame and all.
+        const QSize frame = Main().frameGeometry().size() - Main().size();
+        qreal fits = 1;
+        for (const qreal scale : ui::WindowScales(ui::AvailableScreenSize(), design, frame))
+            if (scale <= offered[1]) fits = scale;
         Keys({"ctrl+plus"}, game);
-        if (stroke) Xdo({"mouseup", "1"});
-        game.runUntil([&] { return platform::DisplayScale() == offered[1] && Main().isVisible(); }, 5000);
+        game.runUntil([&] { return Main().shownScale() == fits; }, 5000);
         game.run(100);
         EXPECT_EQ(game.session.display().scale, offered[1]);
-        EXPECT_EQ(platform::DisplayScale(), offered[1]) << "the windows made at the new scale";
-        EXPECT_LE(std::abs(ShownSize().width() - design.width() * offered[1]), 1);
-        EXPECT_LE(std::abs(ShownSize().height() - design.height() * offered[1]), 1);
-        EXPECT_FALSE(game.game().document().isPainting()) << "a stroke in progress ended with the view that held it";
+        EXPECT_EQ(Main().shownScale(), fits);
+        EXPECT_EQ(Main().size(), ui::ScaledSize(design, fits)) << "the window sized for the scale";
+        EXPECT_EQ(game.game().document().isPainting(), stroke) << "a stroke in progress goes on";
+        if (stroke) {
+            Xdo({"mouseup", "1"});
+            game.run(100);
+            EXPECT_TRUE(game.game().document().isModified()) << "the stroke was kept";
+        }
         const Shown before = WhatIsShown(game);
         EXPECT_EQ(before.modified, game.game().document().isModified());
-        if (stroke) {
-            EXPECT_TRUE(before.modified) << "the stroke was kept";
-        }
 
         Keys({"ctrl+minus"}, game);
-        game.runUntil([] { return platform::DisplayScale() == 1 && Main().isVisible(); }, 5000);
-        EXPECT_EQ(platform::DisplayScale(), 1);
-        EXPECT_EQ(ShownSize(), design);
+        game.runUntil([] { return Main().shownScale() == 1; }, 5000);
+        EXPECT_EQ(Main().shownScale(), 1);
+        EXPECT_EQ(Main().size(), design);
         ExpectShownAsBefore(before, game);
 
         if (MainUi().chatBox->isVisible()) Keys({"Escape"}, game);  // Escape closes the box before it leaves
         const Shown beforeFullScreen = WhatIsShown(game);
         Keys({"F11"}, game, 600);
         ASSERT_TRUE(game.session.display().fullScreen);
-        ASSERT_NE(game.session.fullScreenStage(), nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(game.session.fullScreenStage(), 5000));
-        const int made = game.session.rebuilds();
-        game.run(500);
-        EXPECT_EQ(game.session.rebuilds(), made) << "full screen settles: its window is not made anew again";
-        EXPECT_EQ(platform::DisplayScale(), ui::FullScreenScale(ui::ScreenPixels(), Main().size(), true));
+        EXPECT_TRUE(game.runUntil([] { return Main().isFullScreen() && Main().size() == ui::ScreenSize(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main(), 5000));
+        game.run(300);
+        EXPECT_EQ(Main().shownScale(), ui::FullScreenScale(ui::ScreenSize(), Main().designSize(), true));
         ExpectShownAsBefore(beforeFullScreen, game);
 
         Keys({"Escape"}, game, 600);
-        game.runUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window(), 5000));
+        game.runUntil([&] { return !Main().isFullScreen() && Main().size() == design; }, 5000);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main(), 5000));
         EXPECT_FALSE(game.session.display().fullScreen) << "Escape leaves full screen";
-        EXPECT_EQ(game.session.fullScreenStage(), nullptr);
-        EXPECT_EQ(platform::DisplayScale(), 1);
+        EXPECT_TRUE(game.runUntil([] { return Main().frameGeometry().top() >= 0; }, 3000)) << "its title bar on the screen";
+        EXPECT_EQ(Main().shownScale(), 1);
         ExpectShownAsBefore(beforeFullScreen, game);
         Keys({"F11"}, game, 600);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Main().window(), 5000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main(), 5000));
         Keys({"F11"}, game, 600);
         game.runUntil([&] { return !game.session.display().fullScreen; }, 5000);
         EXPECT_FALSE(game.session.display().fullScreen) << "F11 leaves it too";
+        EXPECT_TRUE(IdentitiesNow() == same) << "the same windows all along";
         EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
     }
 }
 
 // A window key that arrives in one batch with a key that opens a question or a message (the game
-// busy for a moment) waits for the answer: the question's window is not made anew from under it.
-TEST(Screens, AWindowCommandWaitsUntilTheOpenQuestionIsAnswered) {
+// busy for a moment): both happen, the question stays open until answered, the scale is taken.
+TEST(Screens, AWindowKeyBesideAQuestionChangesTheScaleAndTheQuestionStays) {
     REQUIRE_OWN_SCREEN();
     const struct {
         const char* name;
@@ -291,10 +343,12 @@ TEST(Screens, AWindowCommandWaitsUntilTheOpenQuestionIsAnswered) {
             Keys(c.keys, game, 1500);
         }
         EXPECT_TRUE(Main().isVisible()) << "the game goes on";
-        EXPECT_EQ(platform::DisplayScale(), larger) << "the window command followed the answer";
+        EXPECT_EQ(game.session.display().scale, larger) << "the window key took effect";
+        EXPECT_TRUE(QRect(QPoint(0, 0), ui::AvailableScreenSize()).contains(Main().frameGeometry()))
+            << "the editor's wide window at the largest scale that fits the screen";
         EXPECT_EQ(game.game().document().isModified(), !c.savedAfter) << "the painting is kept, saved or not";
-        EXPECT_EQ(Main().window()->isWindowModified(), !c.savedAfter);
-        EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
+        EXPECT_EQ(Main().isWindowModified(), !c.savedAfter);
+        EXPECT_TRUE(Main().editorShown());
         EXPECT_EQ(game.applicationEnds, 0);
     }
 }
@@ -308,7 +362,7 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
     LogInByHand(game);
     if (HasFatalFailure()) return;
     UnlockEditor(game);
-    const QSize screen = ui::ScreenPixels();
+    const QSize screen = ui::ScreenSize();
     Keys({"F11"}, game, 800);
     ASSERT_TRUE(game.session.display().fullScreen);
     ASSERT_TRUE(game.session.display().fillScreen) << "filling is the first choice";
@@ -318,63 +372,22 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
             ClickOnScreen(*MainUi().logo, QPointF(25, 25), game);
             game.run(800);
         }
-        const qreal scale = platform::DisplayScale();
-        EXPECT_EQ(scale, ui::FullScreenScale(screen, Main().size(), true));
+        const qreal scale = Main().shownScale();
+        EXPECT_EQ(Main().size(), screen);
+        EXPECT_EQ(scale, ui::FullScreenScale(screen, Main().designSize(), true));
         EXPECT_NE(scale, std::floor(scale)) << "these screens take no whole-number fill";
-        const QSizeF picture = QSizeF(Main().size()) * scale;
+        const QSizeF picture = QSizeF(MainUi().form->size());
         EXPECT_LE(picture.width(), screen.width());
         EXPECT_LE(picture.height(), screen.height());
         EXPECT_TRUE(picture.width() > screen.width() - 6 || picture.height() > screen.height() - 6) << "fills the screen";
 
-        // The shown view against the frame: each screen pixel shows the frame pixel under its centre.
-        Loop().frameTimer().stop();
-        Loop().wanderTimer().stop();
-        game.frame();
-        game.frame();
-        game.run(200);
-        const QImage& frame = MainUi().viewPanel->shownFrame();
-        ASSERT_FALSE(frame.isNull());
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        const QPointF origin = MainUi().viewPanel->mapToGlobal(QPointF(0, 0));  // design units
-        const QRect panelOnScreen = QRectF(origin * scale, QSizeF(512, 488 - 140) * scale).toAlignedRect() & shot.rect();
-        int differing = 0, compared = 0;
-        std::vector<int> blockWidths(512, 0);
-        for (int y = panelOnScreen.top() + 2; y < panelOnScreen.bottom() - 2; y += 7) {
-            for (int x = panelOnScreen.left() + 2; x < panelOnScreen.right() - 2; ++x) {
-                const int fx = int(std::floor((x + 0.5) / scale - origin.x()));
-                const int fy = int(std::floor((y + 0.5) / scale - origin.y()));
-                if (fx < 0 || fy < 0 || fx >= 512 || fy >= 512) continue;
-                ++compared;
-                // Where a block ends, the scaler's rounding may show the next frame pixel a screen
-                // pixel early or late; a blurred pixel is none of them.
-                const QRgb shown = shot.pixel(x, y) & 0xFFFFFF;
-                bool some = false;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        some = some || shown == (frame.pixel(std::clamp(fx + dx, 0, 511), std::clamp(fy + dy, 0, 511)) & 0xFFFFFF);
-                differing += !some;
-                if (y == panelOnScreen.top() + 2) ++blockWidths[std::size_t(fx)];
-            }
-        }
-        ASSERT_GT(compared, 10000);
-        EXPECT_EQ(differing, 0) << "no blur: each screen pixel one frame pixel's colour";
-        for (std::size_t k = 11; k + 11 < 512 && blockWidths[k + 1] > 0; ++k)
-            EXPECT_LE(std::abs(blockWidths[k] - blockWidths[k + 1]), 1) << "block " << k;
-
-        // A real click paints the cell under the pointer.
-        for (int palette : {3, 7}) {
-            game.game().document().setBrushTile(palette, 2);
-            const QPoint cell(palette + 1, palette);
-            ClickOnScreen(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()), game);
-            const game::World& world = game.world();
-            EXPECT_EQ(world.grid.at(world.viewX + cell.x(), world.viewY + cell.y()).tileCol, palette)
-                << cell.x() << "," << cell.y();
-        }
+        ExpectSharpOnScreen(game);
+        ExpectClicksPaintUnderThePointer(game);
     }
     // Smaller goes back to whole-number scales, and the choice is kept.
     Keys({"ctrl+minus"}, game, 800);
     EXPECT_FALSE(game.session.display().fillScreen);
-    EXPECT_EQ(platform::DisplayScale(), ui::FullScreenScale(screen, Main().size(), false));
+    EXPECT_EQ(Main().shownScale(), ui::FullScreenScale(screen, Main().designSize(), false));
     EXPECT_FALSE(ui::StartDisplay(std::nullopt).fillScreen);
     Keys({"ctrl+plus"}, game, 800);
     EXPECT_TRUE(ui::StartDisplay(std::nullopt).fillScreen);
@@ -385,43 +398,99 @@ TEST(Screens, FullScreenFillsTheScreenSharpAndPaintsUnderThePointer) {
 // Where no whole number above 1 fits, x1.5 is offered: Ctrl+Plus takes it, and it is kept.
 TEST(Screens, AWindowTakesOneAndAHalfWhereTwoDoesNotFit) {
     REQUIRE_OWN_SCREEN();
-    if (ui::LargestScale(ui::AvailableScreenPixels(), kPlay) >= 2) GTEST_SKIP() << "this screen holds x2";
+    if (ui::LargestScale(ui::AvailableScreenSize(), kPlay) >= 2) GTEST_SKIP() << "this screen holds x2";
     GameForms game;
     LogInByHand(game);
     if (HasFatalFailure()) return;
     Keys({"ctrl+plus"}, game);
     EXPECT_EQ(game.session.display().scale, 1.5);
-    EXPECT_EQ(platform::DisplayScale(), 1.5);
+    EXPECT_EQ(Main().shownScale(), 1.5);
     EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1.5);
-    const QRect frame = Main().window()->frameGeometry();
-    EXPECT_TRUE(QRect(QPoint(0, 0), ui::AvailableScreenPixels() / 1.5).contains(frame)) << "on the screen, frame and all";
+    const QRect frame = Main().frameGeometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), ui::AvailableScreenSize()).contains(frame)) << "on the screen, frame and all";
     Keys({"ctrl+plus"}, game);
     EXPECT_EQ(game.session.display().scale, 1.5) << "no more than the screen holds";
     Keys({"ctrl+0"}, game);
     EXPECT_EQ(game.session.display().scale, 1);
 }
 
-// The editor open at a scale where the wide window is wider than the screen (the window manager
-// cuts it to the screen): full screen and back keep the editor.
-TEST(Screens, TheEditorStaysOpenThroughAWindowWiderThanTheScreen) {
+// The editor opened at a scale where the wide window would be wider than the screen: the window
+// takes the largest scale at which it fits, frame and all, and goes back to the chosen one when the
+// editor closes; full screen and back keep the editor.
+TEST(Screens, TheEditorOpensInAWindowThatFitsTheScreen) {
     REQUIRE_OWN_SCREEN();
     GameForms game;
     LogInByHand(game);
     if (HasFatalFailure()) return;
     Keys({"ctrl+plus"}, game);
-    game.runUntil([] { return platform::DisplayScale() > 1 && Main().isVisible(); }, 5000);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    game.runUntil([] { return Main().shownScale() > 1; }, 5000);
+    const qreal chosen = Main().shownScale();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    ASSERT_GT(ui::MainWindow::kWideClientWidth * chosen, ui::AvailableScreenSize().width())
+        << "the wide window fits this screen";
     OpenEditor(game);
     if (HasFatalFailure()) return;
-    ASSERT_GT(ui::MainWindow::kWideClientWidth * platform::DisplayScale(), ui::ScreenPixels().width())
-        << "the wide window fits this screen";
+    game.run(300);
     EXPECT_TRUE(Main().editorShown());
+    EXPECT_LT(Main().shownScale(), chosen);
+    EXPECT_TRUE(QRect(QPoint(0, 0), ui::AvailableScreenSize()).contains(Main().frameGeometry()))
+        << "on the screen, title bar and all";
     Keys({"F11"}, game, 800);
     ASSERT_TRUE(game.session.display().fullScreen);
     EXPECT_TRUE(Main().editorShown());
-    EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
-    EXPECT_EQ(platform::DisplayScale(), ui::FullScreenScale(ui::ScreenPixels(), Main().size(), true));
+    EXPECT_EQ(Main().shownScale(), ui::FullScreenScale(ui::ScreenSize(), Main().designSize(), true));
     Keys({"Escape"}, game, 800);
-    game.runUntil([&] { return !game.session.display().fullScreen && Main().isVisible(); }, 5000);
+    game.runUntil([&] { return !Main().isFullScreen(); }, 5000);
     EXPECT_TRUE(Main().editorShown());
+    ClickOnScreen(*MainUi().logo, QPointF(25, 25), game);
+    game.run(300);
+    EXPECT_FALSE(Main().editorShown());
+    EXPECT_EQ(Main().shownScale(), chosen) << "the chosen scale again";
+}
+
+// The window sized by the window manager to sizes between and beyond the scales, and once by the
+// player's own drag (Alt and the right button, openbox's resize): the game shows at the largest
+// scale that fits, centred on black, sharp, and a click paints the cell under the pointer. The
+// windows are the same all along.
+TEST(Screens, AWindowOfAnySizeShowsTheGameSharpAndPaintsUnderThePointer) {
+    REQUIRE_OWN_SCREEN();
+    GameForms game;
+    LogInByHand(game);
+    if (HasFatalFailure()) return;
+    const Identities same = IdentitiesNow();
+    const QSize room = ui::AvailableScreenSize() - QSize(40, 60);
+    const QSize sizes[] = {kPlay + QSize(100, 60), kPlay * 1.5 + QSize(7, 3), kPlay * 2 - QSize(1, 1), kPlay * 2 + QSize(31, 17),
+                           room};
+    for (const QSize size : sizes) {
+        if (size.width() > room.width() || size.height() > room.height()) continue;
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Xdo({"windowsize", QString::number(Main().winId()), QString::number(size.width()), QString::number(size.height())});
+        ASSERT_TRUE(game.runUntil([&] { return Main().size() == size; }, 5000)) << "the window manager gave another size";
+        game.run(200);
+        const qreal expected = ui::LargestScale(size, kPlay, QSize(0, 0));
+        EXPECT_EQ(Main().shownScale(), expected);
+        EXPECT_LE(std::abs((MainUi().form->geometry().center() - Main().rect().center()).x()), 1) << "centred";
+        const QImage shown = Main().grab().toImage();
+        if (MainUi().form->x() > 1) EXPECT_EQ(shown.pixel(0, size.height() / 2) & 0xFFFFFF, 0u) << "on black";
+        ExpectSharpOnScreen(game);
+        ExpectClicksPaintUnderThePointer(game);
+    }
+
+    // The player's own drag, from the window's bottom-right corner outwards.
+    Xdo({"windowsize", QString::number(Main().winId()), QString::number(kPlay.width() + 20), QString::number(kPlay.height() + 20)});
+    ASSERT_TRUE(game.runUntil([&] { return Main().width() == kPlay.width() + 20; }, 5000));
+    const QPoint corner = Main().mapToGlobal(QPoint(Main().width() - 6, Main().height() - 6));
+    const QPoint to = corner + QPoint(kPlay.width(), kPlay.height());
+    if (QRect(QPoint(0, 0), ui::AvailableScreenSize()).contains(to + QPoint(10, 10))) {
+        Xdo({"mousemove", QString::number(corner.x()), QString::number(corner.y()), "keydown", "alt", "mousedown", "3"});
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = corner + (to - corner) * step / 4;
+            Xdo({"mousemove", QString::number(at.x()), QString::number(at.y())});
+            game.run(50);
+        }
+        Xdo({"mouseup", "3", "keyup", "alt"});
+        EXPECT_TRUE(game.runUntil([] { return Main().shownScale() == 2; }, 5000)) << "dragged to twice the size";
+        ExpectSharpOnScreen(game);
+    }
+    EXPECT_TRUE(IdentitiesNow() == same) << "the same windows all along";
 }

@@ -10,7 +10,6 @@
 #include "game/Game.h"
 #include "game/World.h"
 #include "platform/Big5.h"
-#include "platform/DisplayScale.h"
 #include "ui/Startup.h"
 #include "view/ViewPanel.h"
 
@@ -111,8 +110,7 @@ void GameForms::create() {
     created = session.create("map/mapdata.map");
     if (!created) return;
     session.finishStart();  // as once the login dialog is on screen
-    EXPECT_EQ(platform::DisplayScale(), 1) << "a window left over from another test keeps the last scale";
-    session.setClock([this] { return clock.now + std::uint32_t(realTime_.elapsed()); });  // for every window made anew too
+    session.setClock([this] { return clock.now + std::uint32_t(realTime_.elapsed()); });
     QObject::connect(session.loginDialog(), &ui::LoginDialog::loggedIn,
                      [this](const std::string&, int kind) { loggedInKind = kind; });
 }
@@ -148,6 +146,10 @@ void GameForms::frame(std::uint32_t advance) {
 QPoint PanelPointOfViewCell(int c, int r) {
     const double sx = 24 * c + 12, sy = 24 * r + 12;
     return QPoint(int(3 + sx * 509.0 / 464.0), int(31 + sy * 481.0 / 439.0));
+}
+
+Identities IdentitiesNow() {
+    return {&Main(), Main().winId(), &Login(), MainUi().viewPanel, MainUi().chatBox};
 }
 
 void OpenChatBox(ui::MainWindow& window) { ClickAt(*window.controls().chatButton, QPoint(300, 12)); }

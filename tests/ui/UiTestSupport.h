@@ -138,6 +138,18 @@ const ui::MainWindowControls& MainUi();
 const ui::LoginDialogControls& LoginUi();
 const ui::AboutBoxControls& AboutUi();
 
+// The game's windows as the window system knows them. None is ever made anew while the game runs:
+// a scale, full screen or a size changes only how they are shown.
+struct Identities {
+    const QWidget* main = nullptr;
+    WId mainWindow = 0;
+    const QWidget* login = nullptr;
+    const QWidget* view = nullptr;
+    const QWidget* chatBox = nullptr;
+    bool operator==(const Identities&) const = default;
+};
+Identities IdentitiesNow();
+
 // Opens the chat box as a left press on the chat button does, through the window.
 void OpenChatBox(ui::MainWindow& window);
 // Types text into the focused chat box: Latin text as key clicks, anything else as an input

@@ -1,8 +1,12 @@
-// The game's window at x1, x2 and x3 and full screen: every frame pixel a square block, the pointer
-// still painting the cell under it, the keys a player would try, and the choice kept for the next
-// start. The game goes on while its windows are made anew at another scale.
+// The game's window at x1, x1.5, x2 and x3, full screen and at any size: every frame pixel a block,
+// the pointer still painting the cell under it, the keys a player would try, the windows over the
+// game at its scale, and the choice kept for the next start. The windows are the same throughout:
+// a scale changes only how they are shown.
+#include <QComboBox>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <QTest>
 #include <cmath>
@@ -15,10 +19,11 @@
 #include "game/MapEditing.h"
 #include "game/World.h"
 #include "platform/Big5.h"
-#include "platform/DisplayScale.h"
+#include "platform/DisplayServer.h"
 #include "platform/Settings.h"
 #include "ui/FormControls.h"
-#include "ui/FullScreenStage.h"
+#include "ui/FormScale.h"
+#include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 #include "view/ViewPanel.h"
 
@@ -27,33 +32,46 @@ using ui::DisplayChoice;
 
 namespace {
 
-// The view shows every frame pixel as a block of scale x scale equal screen pixels.
-int BlurredFramePixels(int scale) {
+// Frame pixels the view shows other than as blocks of its own colour: each view pixel shows the
+// frame pixel under its centre (where a block ends, at a scale that is no whole number, the
+// scaler's rounding may show the next one a pixel early or late; a blurred pixel is none of them).
+int BlurredFramePixels() {
     const QImage& frame = MainUi().viewPanel->shownFrame();
     const QImage view = MainUi().viewPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (frame.isNull() || view.size() != QSize(512, 512) * scale) return -1;
+    const qreal scale = MainUi().viewPanel->frameScale();
+    if (frame.isNull() || view.size() != MainUi().viewPanel->size()) return -1;
+    const int slack = scale == std::floor(scale) ? 0 : 1;
     int blurred = 0;
-    for (int y = 0; y < 512; y += 5)
-        for (int x = 0; x < 512; x += 5)
-            for (int j = 0; j < scale; ++j)
-                for (int i = 0; i < scale; ++i) blurred += view.pixel(scale * x + i, scale * y + j) != frame.pixel(x, y);
+    for (int y = 0; y < view.height(); y += 5)
+        for (int x = 0; x < view.width(); ++x) {
+            const int fx = int((x + 0.5) / scale), fy = int((y + 0.5) / scale);
+            bool some = false;
+            for (int dy = -slack; dy <= slack; ++dy)
+                for (int dx = -slack; dx <= slack; ++dx)
+                    some = some || view.pixel(x, y) == frame.pixel(std::clamp(fx + dx, 0, 511), std::clamp(fy + dy, 0, 511));
+            blurred += !some;
+        }
     return blurred;
 }
 
-// Waits until the windows made anew at `scale` are on screen and their view can draw: a new
-// window is shown when the window system says so, which under load takes longer than any fixed
-// wait. Then two frames, so the view holds one drawn at that scale.
+// Waits until the window shows the game at `scale`, exposed, and its view can draw (under load the
+// window system takes longer than any fixed wait). Then two frames, so the view holds one.
 void SettleAt(qreal scale, GameForms& game) {
     EXPECT_TRUE(game.runUntil(
         [scale] {
-            return Main().devicePixelRatio() == scale && Main().window()->windowHandle() &&
-                   Main().window()->windowHandle()->isExposed() &&
+            return Main().shownScale() == scale && Main().windowHandle() && Main().windowHandle()->isExposed() &&
                    MainUi().viewPanel->isGLReady() && MainUi().viewPanel->isSeen();
         },
         10000))
-        << "the windows at x" << scale << " never came on screen";
+        << "the game never showed at x" << scale;
     game.frame();
     game.frame();
+}
+
+// The view's point that shows the middle of view cell (c, r), at the size the view is shown.
+QPoint ViewPointOfCell(int c, int r) {
+    const qreal scale = MainUi().viewPanel->frameScale();
+    return ((QPointF(PanelPointOfViewCell(c, r)) + QPointF(0.5, 0.5)) * scale).toPoint();
 }
 
 // Presses at three places of the view paint the cells under the pointer.
@@ -68,7 +86,7 @@ void ExpectPaintingUnderThePointer(GameForms& game) {
     for (int palette : {3, 7, 5}) {
         game.game().document().setBrushTile(palette, 2);
         const QPoint cell(palette + 1, palette);
-        uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()));
+        uitest::ClickAt(*MainUi().viewPanel, ViewPointOfCell(cell.x(), cell.y()));
         const game::MapCell& painted = world.grid.at(world.viewX + cell.x(), world.viewY + cell.y());
         EXPECT_EQ(painted.tileCol, palette) << cell.x() << "," << cell.y();
     }
@@ -77,7 +95,13 @@ void ExpectPaintingUnderThePointer(GameForms& game) {
 
 void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, GameForms& game) {
     QTest::keyClick(Main().focusWidget() ? Main().focusWidget() : &Main(), key, modifiers);
-    game.run(50);  // the windows are made anew after the key
+    game.run(50);
+}
+
+// The window of its own at `size`, as a window manager may give it.
+void GiveSize(QSize size, GameForms& game) {
+    Main().resize(size);
+    game.run(50);
 }
 
 }  // namespace
@@ -153,8 +177,8 @@ TEST(WindowScale, ScalesAreNamedAsTheCommandLineAndTheSettingsFileSayThem) {
 
 TEST(WindowScale, TheCommandLineWinsThenTheKeptChoiceThenTheFirstStartsDefault) {
     const testsupport::TempConfigDir config;
-    const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
-    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, std::min(largest, ui::FirstStartScale(ui::AvailableScreenPixels(), 1.0)));
+    const qreal largest = ui::LargestScale(ui::AvailableScreenSize(), kPlay);
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, std::min(largest, ui::FirstStartScale(ui::AvailableScreenSize(), 1.0)));
     EXPECT_FALSE(ui::StartDisplay(std::nullopt).fullScreen);
     EXPECT_TRUE(ui::StartDisplay(std::nullopt).fillScreen) << "full screen fills it unless the player chose otherwise";
     ui::RememberDisplay({1, true, false});
@@ -167,40 +191,49 @@ TEST(WindowScale, TheCommandLineWinsThenTheKeptChoiceThenTheFirstStartsDefault) 
     for (const char* edited : {"9", "2.5", "-1", "x2"}) {  // a settings file edited by hand
         platform::WriteSetting(QStringLiteral("scale"), QString::fromLatin1(edited));
         EXPECT_EQ(ui::StartDisplay(std::nullopt).scale,
-                  std::min(largest, ui::FirstStartScale(ui::AvailableScreenPixels(), 1.0))) << edited;
+                  std::min(largest, ui::FirstStartScale(ui::AvailableScreenSize(), 1.0))) << edited;
     }
 }
 
 // --- In the window ---
 
-// At x1, x2 and x3: the window is its design times the scale on the screen, every view pixel a
-// block, the pointer paints the cell under it, and the game went on through each change.
+// At x1, x1.5, x2 and x3: the window is its design times the scale, every view pixel a block, the
+// pointer paints the cell under it, and the game went on through each change in the same windows.
 TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
     game.logIn();
     if (HasFatalFailure()) return;
-    const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    const qreal largest = ui::LargestScale(ui::AvailableScreenSize(), kPlay);
     OpenChatBox(Main());
     TypeText(*MainUi().chatBox, QStringLiteral("kept"));
+    const Identities same = IdentitiesNow();
     const game::Character& player = game.world().characters[game::kPlayer];
     const QPoint playerAt(player.cellX, player.cellY);
-    for (int scale : {1, 2, 3}) {
+    for (const qreal scale : {1.0, 2.0, 1.5, 3.0}) {
         SCOPED_TRACE(scale);
+        if (!MainUi().chatBox->isVisible()) OpenChatBox(Main());  // painting closed it
         if (scale > largest) GTEST_SKIP() << "the display holds x" << largest << " at most (./test.sh uses 2560 x 1600)";
-        game.session.setScale(scale);
+        if (scale == 1.5) {
+            GiveSize(ui::ScaledSize(kPlay, 1.5) + QSize(9, 5), game);  // x1.5 is offered where x2 does not fit
+        } else {
+            game.session.setScale(scale);
+        }
         SettleAt(scale, game);
-        EXPECT_EQ(platform::DisplayScale(), scale);
-        EXPECT_EQ(Main().devicePixelRatio(), scale);
-        EXPECT_EQ(Main().size(), kPlay) << "in its own units, the design's";
-        EXPECT_EQ(Main().grab().size(), kPlay * scale);
-        EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the window made anew keeps the chat box";
-        EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the world is the one played, not made anew";
+        EXPECT_EQ(MainUi().form->size(), ui::ScaledSize(kPlay, scale));
+        EXPECT_EQ(Main().designSize(), kPlay) << "the design stays";
+        if (scale != 1.5) EXPECT_EQ(Main().size(), ui::ScaledSize(kPlay, scale)) << "the window sized for the scale";
+        EXPECT_EQ(MainUi().chatBox->font().pixelSize(), std::lround(16 * scale)) << "text at the scale";
+        EXPECT_EQ(MainUi().palette->pixmap().size(), ui::ScaledSize(QSize(281, 274), scale)) << "pictures at the scale";
+        EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the chat box keeps its text";
+        EXPECT_TRUE(MainUi().chatBox->hasFocus()) << "and the keyboard";
+        EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the world is the one played";
         const std::uint32_t passBefore = game.game().play().actors().lastActorTick;
         game.frame();
-        EXPECT_GT(game.game().play().actors().lastActorTick, passBefore) << "the game went on in the new window";
-        EXPECT_EQ(BlurredFramePixels(scale), 0);
+        EXPECT_GT(game.game().play().actors().lastActorTick, passBefore) << "the game went on";
+        EXPECT_EQ(BlurredFramePixels(), 0);
         ExpectPaintingUnderThePointer(game);
+        EXPECT_TRUE(IdentitiesNow() == same) << "the same windows";
     }
 }
 
@@ -209,11 +242,11 @@ TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
     GameForms game;
     game.logIn();
     if (HasFatalFailure()) return;
-    const qreal largest = ui::LargestScale(ui::AvailableScreenPixels(), kPlay);
+    const qreal largest = ui::LargestScale(ui::AvailableScreenSize(), kPlay);
     if (largest < 2) GTEST_SKIP() << "the display holds x1 only";
     SendKey(Qt::Key_Plus, Qt::ControlModifier, game);
     EXPECT_EQ(game.session.display().scale, 2);
-    EXPECT_EQ(Main().devicePixelRatio(), 2);
+    EXPECT_EQ(Main().shownScale(), 2);
     EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 2) << "kept for the next start";
     for (int press = 0; press < 6; ++press) SendKey(Qt::Key_Equal, Qt::ControlModifier, game);  // the + key, unshifted
     EXPECT_EQ(game.session.display().scale, largest) << "no more than the screen holds";
@@ -221,62 +254,95 @@ TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
     EXPECT_EQ(game.session.display().scale, largest - 1);
     SendKey(Qt::Key_0, Qt::ControlModifier, game);
     EXPECT_EQ(game.session.display().scale, 1);
-    EXPECT_EQ(Main().devicePixelRatio(), 1);
+    EXPECT_EQ(Main().shownScale(), 1);
     SendKey(Qt::Key_Minus, Qt::ControlModifier, game);
     EXPECT_EQ(game.session.display().scale, 1) << "never below x1";
     EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1);
+
+    // Larger and smaller go from the scale shown, after the player sized the window.
+    GiveSize(ui::ScaledSize(kPlay, 2) + QSize(20, 20), game);
+    EXPECT_EQ(Main().shownScale(), 2);
+    SendKey(Qt::Key_Minus, Qt::ControlModifier, game);
+    EXPECT_EQ(Main().shownScale(), 1);
+    EXPECT_EQ(Main().size(), kPlay);
+}
+
+// A window of any size shows the game at the largest scale that fits it, centred on black: the
+// player dragging its edge, maximising it, a tiling window manager.
+TEST(WindowScale, AWindowOfAnySizeShowsTheLargestScaleThatFitsCentredOnBlack) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    const struct {
+        QSize size;
+        qreal shown;
+    } cases[] = {
+        {kPlay, 1},
+        {kPlay + QSize(100, 300), 1},
+        {ui::ScaledSize(kPlay, 1.5), 1.5},
+        {ui::ScaledSize(kPlay, 2) - QSize(1, 0), 1.5},
+        {ui::ScaledSize(kPlay, 2), 2},
+        {ui::ScaledSize(kPlay, 2) + QSize(400, 9), 2},
+        {QSize(kPlay.width() * 3, kPlay.height() * 2 + 100), 2},
+        {ui::ScaledSize(kPlay, 3), 3},
+    };
+    const QSize screen = ui::ScreenSize();
+    for (const auto& c : cases) {
+        if (c.size.width() > screen.width() || c.size.height() > screen.height()) continue;
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+        GiveSize(c.size, game);
+        ASSERT_EQ(Main().size(), c.size);
+        EXPECT_EQ(Main().shownScale(), c.shown);
+        EXPECT_EQ(MainUi().form->size(), ui::ScaledSize(kPlay, c.shown));
+        EXPECT_LE(std::abs(MainUi().form->geometry().center().x() - Main().rect().center().x()), 1) << "centred";
+        EXPECT_LE(std::abs(MainUi().form->geometry().center().y() - Main().rect().center().y()), 1);
+        if (MainUi().form->x() > 0) EXPECT_EQ(Main().grab().toImage().pixel(0, c.size.height() / 2) & 0xFFFFFF, 0u) << "black";
+    }
+    GiveSize(ui::ScaledSize(kPlay, 2) + QSize(33, 21), game);
+    SettleAt(2, game);
+    EXPECT_EQ(BlurredFramePixels(), 0);
+    ExpectPaintingUnderThePointer(game);
 }
 
 // --- Full screen ---
-
-// The screen in its own pixels at any scale: Qt's scaled units are rounded, and multiplied back
-// they missed a pixel, so two fill scales each found the other the one that fits (a full screen
-// made anew without end, black, on a 1600 x 1200 screen).
-TEST(WindowScale, TheScreenIsMeasuredInItsOwnPixelsAtEveryScale) {
-    UI_REQUIRE_DISPLAY();
-    const QSize screen = ui::ScreenPixels();
-    const QSize available = ui::AvailableScreenPixels();
-    for (const qreal scale : {2.453125, 2.457031, 1.5, 3.0}) {
-        SCOPED_TRACE(scale);
-        ASSERT_TRUE(platform::SetDisplayScale(scale));
-        EXPECT_EQ(ui::ScreenPixels(), screen);
-        EXPECT_EQ(ui::AvailableScreenPixels(), available);
-    }
-    ASSERT_TRUE(platform::SetDisplayScale(1));
-}
 
 TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
     game.logIn();
     if (HasFatalFailure()) return;
-    const QSize screen = ui::ScreenPixels();
+    const Identities same = IdentitiesNow();
+    const QSize screen = ui::ScreenSize();
     game.session.setFillScreen(false);  // whole-number scales, as the player may choose
     SendKey(Qt::Key_F11, Qt::NoModifier, game);
     ASSERT_TRUE(game.session.display().fullScreen);
-    ui::FullScreenStage* stage = game.session.fullScreenStage();
-    ASSERT_NE(stage, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(stage));
-    game.run(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    game.runUntil([&] { return Main().size() == screen; }, 5000);
+    EXPECT_EQ(Main().geometry(), QRect(QPoint(0, 0), screen)) << "the game's own window over the whole screen";
     const int scale = int(ui::FullScreenScale(screen, kPlay, false));
-    EXPECT_EQ(Main().devicePixelRatio(), scale);
-    const QSize covered = stage->size() * scale;  // the screen's size need not divide by the scale
-    EXPECT_LE(screen.width() - covered.width(), scale - 1) << "the whole screen";
-    EXPECT_LE(screen.height() - covered.height(), scale - 1);
-    EXPECT_LE((Main().geometry().center() - stage->rect().center()).manhattanLength(), 2) << "the game in its middle";
-    const QImage shown = stage->grab().toImage();
+    EXPECT_EQ(Main().shownScale(), scale);
+    EXPECT_LE((MainUi().form->geometry().center() - Main().rect().center()).manhattanLength(), 2) << "the game in its middle";
+    const QImage shown = Main().grab().toImage();
     EXPECT_EQ(shown.pixel(2, 2) & 0xFFFFFF, 0u) << "on black";
     SettleAt(scale, game);
-    EXPECT_EQ(BlurredFramePixels(scale), 0);
+    EXPECT_EQ(BlurredFramePixels(), 0);
     ExpectPaintingUnderThePointer(game);
     EXPECT_TRUE(ui::StartDisplay(std::nullopt).fullScreen) << "kept for the next start";
 
-    // The editor makes the window wider: the scale follows what fits.
+    // The editor makes the game wider: the scale follows what fits.
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     game.run(100);
-    EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth);
-    EXPECT_EQ(Main().devicePixelRatio(), ui::FullScreenScale(screen, kWide, false));
+    EXPECT_EQ(Main().designSize(), kWide);
+    EXPECT_EQ(Main().shownScale(), ui::FullScreenScale(screen, kWide, false));
+
+    // Filled: the largest size in 256ths; every pixel still one frame pixel's colour.
+    game.session.setFillScreen(true);
+    const qreal fill = ui::FullScreenScale(screen, kWide, true);
+    SettleAt(fill, game);
+    EXPECT_EQ(BlurredFramePixels(), 0);
+    ExpectPaintingUnderThePointer(game);
 
     // Escape closes an open chat box first, then leaves full screen; Alt+Enter toggles it too.
     OpenChatBox(Main());
@@ -285,23 +351,21 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     EXPECT_FALSE(MainUi().chatBox->isVisible());
     SendKey(Qt::Key_Escape, Qt::NoModifier, game);
     EXPECT_FALSE(game.session.display().fullScreen);
-    EXPECT_EQ(game.session.fullScreenStage(), nullptr);
-    EXPECT_TRUE(Main().isWindow());
-    EXPECT_EQ(Main().devicePixelRatio(), game.session.display().scale);
-    EXPECT_EQ(Main().width(), ui::MainWindow::kWideClientWidth) << "the editor stays open";
+    EXPECT_TRUE(game.runUntil([&] { return Main().size() == ui::ScaledSize(kWide, game.session.display().scale); }, 5000))
+        << "a window of its own again, sized for the scale";
+    EXPECT_EQ(Main().shownScale(), game.session.display().scale);
+    EXPECT_TRUE(Main().editorShown()) << "the editor stays open";
     SendKey(Qt::Key_Return, Qt::AltModifier, game);
     EXPECT_TRUE(game.session.display().fullScreen);
     SendKey(Qt::Key_Return, Qt::AltModifier, game);
     EXPECT_FALSE(game.session.display().fullScreen);
     EXPECT_FALSE(ui::StartDisplay(std::nullopt).fullScreen);
+    EXPECT_TRUE(IdentitiesNow() == same) << "the same window went full screen and back";
 }
 
-// A scale the display cannot take now (here a stray window of the program's is alive, so Qt's
-// factor cannot change) is reported in words, not kept, and not tried again by itself; full screen
-// settles and Escape leaves it.
 // A compositor may give full screen less than the screen, whatever the program asks (a panel kept,
-// a tiling compositor's tile). The game then takes the scale that fits what it was given, settles
-// there, and asks for the whole screen again the next time.
+// a tiling compositor's tile). The game then shows at the scale that fits what it was given, and
+// takes the whole screen again the next time.
 TEST(WindowScale, FullScreenGivenLessThanTheScreenTakesTheScaleThatFitsIt) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
@@ -309,71 +373,148 @@ TEST(WindowScale, FullScreenGivenLessThanTheScreenTakesTheScaleThatFitsIt) {
     if (HasFatalFailure()) return;
     game.session.setFillScreen(false);
     SendKey(Qt::Key_F11, Qt::NoModifier, game);
-    ASSERT_NE(game.session.fullScreenStage(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(game.session.fullScreenStage()));
-    game.run(100);
-    const int whole = int(ui::FullScreenScale(ui::ScreenPixels(), kPlay, false));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    EXPECT_TRUE(game.runUntil([] { return Main().size() == ui::ScreenSize(); }, 5000)) << "the whole screen";
+    const int whole = int(ui::FullScreenScale(ui::ScreenSize(), kPlay, false));
     if (whole < 2) GTEST_SKIP() << "the screen holds x1 only";
-    ASSERT_EQ(platform::DisplayScale(), whole);
+    ASSERT_EQ(Main().shownScale(), whole);
 
-    // Room for one scale less and a little more, as the window system's resize says it.
+    // Here the test gives the size, as an X window manager would; a Wayland compositor sizes a full
+    // screen window itself, and gives it back whatever the program sets.
+    if (platform::OnWayland()) GTEST_SKIP() << "a Wayland compositor sizes full screen itself";
     const QSize room = kPlay * (whole - 1) + QSize(10, 10);
-    auto give = [&game](QSize screenPixels) {
-        ui::FullScreenStage* stage = game.session.fullScreenStage();
-        const QSize size = (QSizeF(screenPixels) / stage->devicePixelRatio()).toSize();
-        QResizeEvent given(size, stage->size());
-        QApplication::sendEvent(stage, &given);
-        game.run(100);
-    };
-    const int made = game.session.rebuilds();
-    give(room);
-    EXPECT_EQ(game.session.rebuilds(), made + 1);
-    EXPECT_EQ(platform::DisplayScale(), whole - 1);
+    Main().setGeometry(QRect(QPoint(0, 0), room));
+    game.run(100);
+    EXPECT_EQ(Main().shownScale(), whole - 1);
     EXPECT_TRUE(game.session.display().fullScreen);
-    ASSERT_NE(game.session.fullScreenStage(), nullptr);
-    EXPECT_TRUE(Main().isVisible());
-    EXPECT_LE((Main().geometry().center() - game.session.fullScreenStage()->rect().center()).manhattanLength(), 2)
-        << "the game in the middle";
-
-    give(room);
-    give(ui::ScreenPixels());
-    EXPECT_EQ(game.session.rebuilds(), made + 1) << "settled: the game fits what it was given";
-    EXPECT_EQ(platform::DisplayScale(), whole - 1);
+    EXPECT_LE((MainUi().form->geometry().center() - Main().rect().center()).manhattanLength(), 2) << "in the middle";
     EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
 
     SendKey(Qt::Key_Escape, Qt::NoModifier, game);
     SendKey(Qt::Key_F11, Qt::NoModifier, game);
-    game.run(100);
-    EXPECT_EQ(platform::DisplayScale(), whole) << "the whole screen asked for again";
+    game.runUntil([] { return Main().size() == ui::ScreenSize(); }, 5000);
+    EXPECT_EQ(Main().shownScale(), whole) << "the whole screen asked for again";
 }
 
-TEST(WindowScale, AScaleTheDisplayRefusesIsReportedNotKeptAndNotRetried) {
+// --- What is open stays open, at the game's scale ---
+
+// Across every change (scales, full screen and back, fill, the editor, a size), the windows are
+// the same ones, the settings window, the about box and the chat box stay open, a stroke goes on,
+// and the windows over the game come at its scale.
+TEST(WindowScale, WhatIsOpenStaysOpenInTheSameWindowsAtTheGamesScale) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
     game.logIn();
     if (HasFatalFailure()) return;
-    if (ui::LargestScale(ui::AvailableScreenPixels(), kPlay) < 2) GTEST_SKIP() << "the display holds x1 only";
-    auto stray = std::make_unique<QWidget>();
-    stray->winId();  // a window of its own
-    SendKey(Qt::Key_Plus, Qt::ControlModifier, game);
-    EXPECT_EQ(platform::DisplayScale(), 1);
-    EXPECT_EQ(game.session.display().scale, 1) << "not remembered as if it had happened";
-    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1) << "nor kept for the next start";
-    ASSERT_EQ(game.messages.texts.size(), 1u);
-    EXPECT_EQ(game.messages.texts[0], "遊戲視窗現在無法改變大小，將維持原狀。");
-    EXPECT_TRUE(Main().isVisible()) << "the game goes on in its window";
+    if (ui::LargestScale(ui::AvailableScreenSize(), kPlay) < 2) GTEST_SKIP() << "the display holds x1 only";
+    const Identities same = IdentitiesNow();
+    game.session.showSettings();
+    ui::SettingsWindow* settings = game.session.settingsWindow();
+    ASSERT_NE(settings, nullptr);
+    const QWidget* settingsWindow = settings;
+    const QSize settingsAtOne = settings->size();
+    OpenChatBox(Main());
+    TypeText(*MainUi().chatBox, QStringLiteral("still here"));
+    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
+    ASSERT_TRUE(Main().editorShown());
+    game.game().document().beginStroke(game::GridPoint{2, 2});
 
-    SendKey(Qt::Key_F11, Qt::NoModifier, game);
-    ASSERT_TRUE(game.session.display().fullScreen);
-    const int made = game.session.rebuilds();
-    game.run(500);
-    EXPECT_EQ(game.session.rebuilds(), made) << "not made anew again and again";
-    EXPECT_EQ(game.messages.texts.size(), 2u) << "said once";
-    SendKey(Qt::Key_Escape, Qt::NoModifier, game);
-    EXPECT_FALSE(game.session.display().fullScreen);
-    EXPECT_TRUE(Main().isWindow());
+    const std::function<void()> changes[] = {
+        [&] { game.session.setScale(2); },
+        [&] { game.session.setFullScreen(true); },
+        [&] { game.session.setFillScreen(false); },
+        [&] { game.session.setFillScreen(true); },
+        [&] { game.session.setFullScreen(false); },
+        [&] { GiveSize(Main().size() + QSize(50, 70), game); },
+        [&] { game.session.setScale(1); },
+    };
+    for (const auto& change : changes) {
+        change();
+        game.run(50);
+        EXPECT_TRUE(IdentitiesNow() == same);
+        EXPECT_EQ(game.session.settingsWindow(), settingsWindow);
+        EXPECT_TRUE(settings->isVisible()) << "the settings window stays open";
+        EXPECT_TRUE(MainUi().chatBox->isVisible()) << "the chat box stays open";
+        EXPECT_TRUE(game.game().document().isPainting()) << "the stroke goes on";
+        EXPECT_EQ(ui::FormScaleOf(settings), Main().shownScale()) << "the settings window at the game's scale";
+        EXPECT_TRUE(Main().editorShown());
+    }
+    game.game().document().endStroke();
+    EXPECT_EQ(settings->size(), settingsAtOne) << "back at x1, its size at x1";
 
-    stray.reset();
-    SendKey(Qt::Key_Plus, Qt::ControlModifier, game);
-    EXPECT_EQ(platform::DisplayScale(), 2) << "once the stray window is gone";
+    // The about box and the tool tips come at the game's scale.
+    game.session.setScale(2);
+    game.run(50);
+    ASSERT_EQ(Main().shownScale(), 2);
+    const QFont tipAtTwo = QToolTip::font();
+    uitest::ClickAt(*MainUi().aboutButton, QPoint(20, 20));
+    ASSERT_TRUE(game.runUntil([] { return About().isVisible(); }, 3000));
+    EXPECT_EQ(ui::FormScaleOf(&About()), 2);
+    EXPECT_EQ(AboutUi().okButton->size(), QSize(242, 82));
+    game.session.setScale(1);
+    game.run(50);
+    EXPECT_EQ(AboutUi().okButton->size(), QSize(121, 41)) << "follows while open";
+    EXPECT_NE(QToolTip::font(), tipAtTwo);
+}
+
+// At x2, a Chinese commit from an input method lands in the chat box, the input method is told
+// where the cursor is at that size, and the line is sent.
+TEST(WindowScale, AnInputMethodCommitsIntoTheChatBoxAtTwice) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    if (ui::LargestScale(ui::AvailableScreenSize(), kPlay) < 2) GTEST_SKIP() << "the display holds x1 only";
+    game.session.setScale(2);
+    SettleAt(2, game);
+    OpenChatBox(Main());
+    ASSERT_TRUE(MainUi().chatBox->hasFocus());
+    QInputMethodEvent preedit(QStringLiteral("ㄋㄧˇ"), {});
+    QApplication::sendEvent(MainUi().chatBox, &preedit);
+    const QRect cursor = MainUi().chatBox->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_TRUE(MainUi().chatBox->rect().contains(cursor)) << "the candidate window opens at the box";
+    EXPECT_GE(cursor.height(), 24) << "a cursor of the scaled text's height";
+    TypeText(*MainUi().chatBox, QStringLiteral("你好"));
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("你好"));
+    EXPECT_EQ(game.game().play().chatEntry(), Big5("你好")) << "the game holds the line";
+    QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
+    EXPECT_FALSE(MainUi().chatBox->isVisible()) << "sent";
+}
+
+// At x2, a combo box's list and a real question open at the game's scale; choosing and answering
+// leave the game at x2.
+TEST(WindowScale, AComboBoxListAndAQuestionOpenAndAnswerAtTwice) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    if (ui::LargestScale(ui::AvailableScreenSize(), kPlay) < 2) GTEST_SKIP() << "the display holds x1 only";
+    game.session.setScale(2);
+    SettleAt(2, game);
+    game.session.showSettings();
+    QComboBox* language = game.session.settingsWindow()->controls().language;
+    language->showPopup();
+    ASSERT_TRUE(game.runUntil([&] { return language->view()->isVisible(); }, 3000));
+    const int rowHeight = language->view()->visualRect(language->model()->index(0, 0)).height();
+    EXPECT_GE(rowHeight, 2 * QFontMetrics(QApplication::font()).height() - 2) << "the list at the game's scale";
+    QTest::keyClick(language->view(), Qt::Key_Escape);
+    game.run(50);
+    EXPECT_FALSE(language->view()->isVisible());
+
+    game.messages.texts.clear();
+    ui::SetQuestionSink({});
+    int boxPointSize = 0;  // in hundredths
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxPointSize = int(std::lround(box->font().pointSizeF() * 100));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const int answer = ui::AskQuestion(QStringLiteral("Stay?"), {QStringLiteral("Yes"), QStringLiteral("No")}, 0, 1);
+    game.messages.install();
+    EXPECT_EQ(answer, 1) << "closed: the escape answer";
+    EXPECT_NEAR(boxPointSize, 200 * QApplication::font().pointSizeF(), 2) << "the question at the game's scale";
+    EXPECT_EQ(Main().shownScale(), 2) << "the game stays at x2";
+    EXPECT_EQ(game.session.display().scale, 2);
 }
