@@ -6,7 +6,6 @@ set -euo pipefail
 packages=(
   qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev zlib1g-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's tools: the translations are built with the game
-  qt6-base-private-dev          # Qt's own scale factor, set while the game's windows are rebuilt
   libxcb1-dev pkg-config        # X11's word on whether the game's window is wholly covered
   libfontconfig-dev             # the font configuration read while the display is connected
   libsdl2-dev                   # game controllers
@@ -24,6 +23,7 @@ if [[ "${1:-}" == --tests ]]; then
     openbox xdotool                          # a window manager and real X input: scale and full screen as players meet them
     tiled                                    # Tiled reads and writes our maps in the Tiled bridge's tests
     weston qt6-wayland                       # a real Wayland compositor, headless, and Qt's Wayland platform
+    qt6-base-private-dev                     # Qt's window system interface: a stand-in seat for a seatless Weston
   )
 fi
 

@@ -34,10 +34,9 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libglu1-mesa libsdl2-2.0-0 
                qt6-qpa-plugins libgl1-mesa-dri fonts-arphic-uming; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package"
 done
-# The private Qt API ties the game to the Qt it was built with: dpkg-shlibdeps names that Qt from
-# Qt's own symbols file, as Debian's rule for private Qt API asks.
-qt_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
-[[ -n "$qt_abi" && ", $depends," == *", $qt_abi,"* ]] || fail "Depends lacks $qt_abi"
+# The game keeps to Qt's public API, so any Qt 6 of the same series runs it: nothing pins the
+# exact Qt it was built with.
+[[ "$depends" != *qt6-base-abi* ]] || fail "Depends pins the exact Qt (qt6-base-abi): the game uses Qt's private API"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the section is not games"
 [[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland (Wayland desktops run the game natively)"
 
