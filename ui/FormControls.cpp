@@ -58,6 +58,16 @@ int WidthWithFrame(const QWidget& form) { return form.width() + 2 * kFrameWidth;
 
 MouseLabel::MouseLabel(QWidget* parent) : QLabel(parent) {}
 
+void MouseLabel::paintEvent(QPaintEvent* event) {
+    const QPixmap shown = pixmap();
+    const qreal scale = FormScaleOf(this);
+    if (shown.isNull() || scale == 1) return QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect place = QStyle::alignedRect(layoutDirection(), alignment(), ScaledSize(shown.size(), scale), contentsRect());
+    painter.drawPixmap(place, shown);
+}
+
 void MouseLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::LeftButton) leftDown_ = true;

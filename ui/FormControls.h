@@ -56,6 +56,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Its picture at its form's scale, every pixel a block, drawn so rather than kept enlarged.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool leftDown_ = false;

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "ui/FormControls.h"
+
 namespace ui {
 
 namespace {
@@ -73,7 +75,7 @@ void Show(QWidget& control, qreal scale) {
         control.setGeometry(ScaledRect(geometry.toRect(), scale));
     if (const QVariant font = control.property(kFont); font.isValid())
         control.setFont(ScaledFont(font.value<QFont>(), scale));
-    if (const QVariant pixmap = control.property(kPixmap); pixmap.isValid())
+    if (const QVariant pixmap = control.property(kPixmap); pixmap.isValid() && !qobject_cast<MouseLabel*>(&control))
         static_cast<QLabel&>(control).setPixmap(ScaledPixmap(pixmap.value<QPixmap>(), scale));
     if (const QVariant icon = control.property(kIcon); icon.isValid()) {
         auto& button = static_cast<QAbstractButton&>(control);
@@ -176,7 +178,8 @@ void SetDesignGeometry(QWidget& control, const QRect& geometry) {
 
 void SetDesignPixmap(QLabel& label, const QPixmap& pixmap) {
     label.setProperty(kPixmap, pixmap);
-    label.setPixmap(ScaledPixmap(pixmap, FormScaleOf(&label)));
+    // A MouseLabel draws its picture at the scale itself: no enlarged copy to keep.
+    label.setPixmap(qobject_cast<MouseLabel*>(&label) ? pixmap : ScaledPixmap(pixmap, FormScaleOf(&label)));
 }
 
 QPoint ToDesign(const QWidget& control, QPointF point) {

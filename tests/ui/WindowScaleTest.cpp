@@ -224,7 +224,15 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
         EXPECT_EQ(Main().designSize(), kPlay) << "the design stays";
         if (scale != 1.5) EXPECT_EQ(Main().size(), ui::ScaledSize(kPlay, scale)) << "the window sized for the scale";
         EXPECT_EQ(MainUi().chatBox->font().pixelSize(), std::lround(16 * scale)) << "text at the scale";
-        EXPECT_EQ(MainUi().palette->pixmap().size(), ui::ScaledSize(QSize(281, 274), scale)) << "pictures at the scale";
+        {
+            // The palette's picture at the scale, every pixel a block: its top-left cell is 16 x 16
+            // design pixels of one colour, the design picture's own.
+            const QImage shown = MainUi().palette->grab().toImage();
+            const int cell = int(16 * scale);
+            EXPECT_EQ(shown.size(), ui::ScaledRect(QRect(605, 55, 281, 274), scale).size());
+            EXPECT_EQ(shown.pixel(cell - 2, cell - 2), shown.pixel(1, 1)) << "pictures at the scale";
+            EXPECT_EQ(shown.pixel(1, 1), MainUi().palette->pixmap().toImage().pixel(0, 0));
+        }
         EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the chat box keeps its text";
         EXPECT_TRUE(MainUi().chatBox->hasFocus()) << "and the keyboard";
         EXPECT_EQ(QPoint(player.cellX, player.cellY), playerAt) << "the world is the one played";
