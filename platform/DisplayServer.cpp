@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>
+#include <cstdio>
 #include <cstdlib>
 
 #include <xcb/xcb.h>
@@ -36,6 +37,12 @@ DisplayProbe::DisplayProbe() {
 DisplayProbe::~DisplayProbe() = default;
 
 bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+void EndProgram(int status) {
+    if (!qGuiApp || !OnWayland()) std::exit(status);
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 bool XWindowManagerRuns() {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

@@ -29,6 +29,12 @@ private:
 // windows are nor whether they are minimised. Asked once the application object exists.
 bool OnWayland();
 
+// Ends the process with `status` at once. On Wayland, Qt 6.4's client can deadlock while the
+// application object closes its connection (its event thread waits in wl_display_read_events, the
+// closing thread waits for that thread), so a program whose own work is all done ends there
+// without that teardown; elsewhere it ends as exit() does.
+[[noreturn]] void EndProgram(int status);
+
 // Whether an X window manager runs (one that follows the freedesktop rules): it then places and
 // sizes a full-screen window itself. False on Wayland and without X.
 bool XWindowManagerRuns();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -16,6 +17,7 @@ using TestApplication = QGuiApplication;  // the game layer links no widgets
 
 #include <QTemporaryDir>
 
+#include "platform/DisplayServer.h"
 #include "platform/Fonts.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/StandInSeat.h"
@@ -92,5 +94,16 @@ int main(int argc, char** argv) {
     }
 #endif
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef BRAMBLE_TESTS_WANT_DISPLAY
+    if (platform::OnWayland()) {
+        // Everything of the tests' own ends here; then the program, without Qt's Wayland teardown
+        // (the compositor ends with it).
+        seat.reset();
+        privateDisplay.removeRuntimeFolder();
+        std::filesystem::remove_all(config.path().toStdString());
+        platform::EndProgram(result);
+    }
+#endif
+    return result;
 }

@@ -20,7 +20,6 @@ class Game;
 namespace ui {
 
 class AboutBox;
-class SettingsWindow;
 class LoginDialog;
 
 class Session : public QObject {

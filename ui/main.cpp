@@ -50,5 +50,8 @@ int main(int argc, char** argv) {
         platform::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     platform::SetGameFolders(folders.folders);
     if (!folders.playerFolder.ok()) ui::ShowError(words::PlayerFolderProblem(folders.playerFolder));
-    return ui::RunApplication(app, platform::MapFilePath(), ui::StartDisplay(line.scale));
+    const int status = ui::RunApplication(app, platform::MapFilePath(), ui::StartDisplay(line.scale));
+    // The game's windows and files are done with; only Qt's own teardown is left.
+    if (platform::OnWayland()) platform::EndProgram(status);
+    return status;
 }

@@ -114,9 +114,14 @@ PrivateDisplay::~PrivateDisplay() {
         while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
+    removeRuntimeFolder();
+}
+
+void PrivateDisplay::removeRuntimeFolder() {
     if (!runtimeFolder_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(runtimeFolder_, ignored);
+        runtimeFolder_.clear();
     }
 }
 

@@ -14,6 +14,8 @@ public:
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
     ~PrivateDisplay();  // ends the server
+    // For a program that ends without its destructors: the server ends with the process anyway.
+    void removeRuntimeFolder();
 
     // Starts Xvfb on the first free display number with one screen of width x height and points
     // DISPLAY at it. False, with the reason on stderr, when it cannot.
