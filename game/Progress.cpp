@@ -1,0 +1,177 @@
+#include "game/Progress.h"
+
+#include <charconv>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "game/Character.h"
+#include "game/ObjectKind.h"
+#include "game/World.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kStamp = "TinyBrambleProgress";
+
+// The kept text, line by line, each line's words as whole numbers.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+    bool atEnd() const { return text_.empty(); }
+    // The next line, without its end.
+    std::optional<std::string_view> next() {
+        if (text_.empty()) return std::nullopt;
+        const std::size_t end = text_.find('\n');
+        const std::string_view line = text_.substr(0, end);
+        text_ = end == std::string_view::npos ? std::string_view() : text_.substr(end + 1);
+        return line;
+    }
+
+private:
+    std::string_view text_;
+};
+
+// "name n1 n2 ...": the numbers after `name` (none: the line is numbers alone), one space before
+// each but a line's first, exactly `count` of them, each within [low, high].
+std::optional<std::vector<long long>> Numbers(std::string_view line, std::string_view name, int count, long long low,
+                                              long long high) {
+    if (line.substr(0, name.size()) != name) return std::nullopt;
+    line.remove_prefix(name.size());
+    std::vector<long long> numbers;
+    while (!line.empty()) {
+        if (!name.empty() || !numbers.empty()) {
+            if (line.front() != ' ') return std::nullopt;
+            line.remove_prefix(1);
+        }
+        long long value = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        if (error != std::errc() || value < low || value > high) return std::nullopt;
+        numbers.push_back(value);
+        line.remove_prefix(std::size_t(end - line.data()));
+    }
+    if (int(numbers.size()) != count) return std::nullopt;
+    return numbers;
+}
+
+}  // namespace
+
+std::string ProgressText(const Progress& p) {
+    std::string text;
+    text.reserve(96 + p.objects.size() * 14);
+    const auto line = [&text](std::string_view name, std::initializer_list<long long> numbers) {
+        text += name;
+        bool first = name.empty();
+        for (const long long n : numbers) {
+            if (!std::exchange(first, false)) text += ' ';
+            text += std::to_string(n);
+        }
+        text += '\n';
+    };
+    line(kStamp, {kProgressVersion});
+    line("kind", {p.kind});
+    line("cell", {p.cellX, p.cellY});
+    line("facing", {p.facing});
+    line("collected", {p.collected});
+    line("objects", {(long long)p.objects.size()});
+    for (const PlacedObject& o : p.objects) line("", {o.x, o.y, o.objectId});
+    return text;
+}
+
+ProgressRead ParseProgress(std::string_view text) {
+    if (text.size() > kMaxProgressBytes) return {ProgressProblem::TooLarge, {}};
+    Lines lines(text);
+    const std::optional<std::string_view> first = lines.next();
+    if (!first || first->substr(0, kStamp.size()) != kStamp) return {ProgressProblem::NotProgress, {}};
+    const auto version = Numbers(*first, kStamp, 1, 0, std::numeric_limits<int>::max());
+    if (!version) return {ProgressProblem::Malformed, {}};
+    if ((*version)[0] > kProgressVersion) return {ProgressProblem::NewerVersion, {}};
+    if ((*version)[0] != kProgressVersion) return {ProgressProblem::OtherVersion, {}};
+
+    ProgressRead read;
+    Progress& p = read.progress;
+    const struct {
+        std::string_view name;
+        int count;
+        long long low, high;
+    } fields[] = {{"kind", 1, 0, 3},
+                  {"cell", 2, 0, kMapWidth - 1},
+                  {"facing", 1, 0, 3},
+                  {"collected", 1, 0, std::numeric_limits<std::int32_t>::max()},
+                  {"objects", 1, 0, kMapWidth * kMapHeight}};
+    std::vector<long long> values[std::size(fields)];
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line) return {ProgressProblem::CutShort, {}};
+        const auto numbers = Numbers(*line, fields[i].name, fields[i].count, fields[i].low, fields[i].high);
+        if (!numbers) return {ProgressProblem::Malformed, {}};
+        values[i] = *numbers;
+    }
+    if (values[1][1] >= kMapHeight) return {ProgressProblem::Malformed, {}};
+    p.kind = int(values[0][0]);
+    p.cellX = int(values[1][0]);
+    p.cellY = int(values[1][1]);
+    p.facing = int(values[2][0]);
+    p.collected = std::int32_t(values[3][0]);
+    const std::size_t objects = std::size_t(values[4][0]);
+    p.objects.reserve(objects);
+    for (std::size_t i = 0; i < objects; ++i) {
+        const std::optional<std::string_view> line = lines.next();
+        if (!line) return {ProgressProblem::CutShort, {}};
+        const auto o = Numbers(*line, "", 3, 0, std::max(kMapWidth, kObjectKinds) - 1);
+        if (!o || (*o)[1] >= kMapHeight || (*o)[2] >= kObjectKinds) return {ProgressProblem::Malformed, {}};
+        p.objects.push_back({int((*o)[0]), int((*o)[1]), int((*o)[2])});
+    }
+    if (!lines.atEnd()) return {ProgressProblem::Malformed, {}};
+    return read;
+}
+
+Progress ProgressOf(const World& world) {
+    const Character& player = world.characters[kPlayer];
+    Progress p{0, player.cellX, player.cellY, player.facing, player.collected, {}};
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y)
+            if (const int id = world.grid.at(x, y).objectId; id >= 0) p.objects.push_back({x, y, id});
+    return p;
+}
+
+namespace {
+
+// The cell nearest `from` (in steps through the map) that is not blocked; `from` when none is.
+GridPoint NearestOpenCell(const MapGrid& grid, GridPoint from) {
+    if (!IsBlocked(grid.at(from.x, from.y))) return from;
+    std::vector<bool> seen(std::size_t(kMapWidth) * kMapHeight, false);
+    std::deque<GridPoint> queue{from};
+    seen[std::size_t(from.y) * kMapWidth + std::size_t(from.x)] = true;
+    while (!queue.empty()) {
+        const GridPoint at = queue.front();
+        queue.pop_front();
+        if (!IsBlocked(grid.at(at.x, at.y))) return at;
+        for (const GridPoint step : {GridPoint{1, 0}, GridPoint{-1, 0}, GridPoint{0, 1}, GridPoint{0, -1}}) {
+            const GridPoint next{at.x + step.x, at.y + step.y};
+            if (!IsOnMap(next.x, next.y)) continue;
+            if (auto&& was = seen[std::size_t(next.y) * kMapWidth + std::size_t(next.x)]; !was) {
+                was = true;
+                queue.push_back(next);
+            }
+        }
+    }
+    return from;
+}
+
+}  // namespace
+
+void ApplyProgress(World& world, const Progress& p) {
+    Character& player = world.characters[kPlayer];
+    const GridPoint stand = NearestOpenCell(world.grid, {p.cellX, p.cellY});
+    player.cellX = stand.x;
+    player.cellY = stand.y;
+    player.facing = p.facing;
+    player.collected = p.collected;
+    world.grid.editEvery([](MapCell& cell) { cell.objectId = -1; });
+    for (const PlacedObject& o : p.objects) world.grid.edit(o.x, o.y).objectId = std::int16_t(o.objectId);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// A player's progress on a world, kept between runs beside the map: where the player stands and
+// faces, the character, the coins picked up, and the objects on the map as the player left them.
+// A small text file of its own, stamped with its version; the map file is never touched for it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct World;
+
+inline constexpr int kProgressVersion = 1;
+// No progress is larger: every cell of the map holding an object takes about 12 bytes.
+inline constexpr std::size_t kMaxProgressBytes = 4u << 20;
+
+struct PlacedObject {
+    int x = 0, y = 0, objectId = 0;
+    friend bool operator==(const PlacedObject&, const PlacedObject&) = default;
+};
+
+struct Progress {
+    int kind = 0;  // the character, 0..3
+    int cellX = 0, cellY = 0;
+    int facing = 0;  // 0..3
+    std::int32_t collected = 0;
+    std::vector<PlacedObject> objects;  // every cell of the map that holds one
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+// Why kept bytes are no progress the game can take.
+enum class ProgressProblem {
+    None,
+    NotProgress,   // not a progress file at all (no stamp: garbage, another file)
+    CutShort,      // stamped, but its lines end early
+    Malformed,     // a line that does not say what it must, or a number out of its range
+    NewerVersion,  // written by a newer game: kept as it is, never written over
+    OtherVersion,  // an older version this game does not read
+    TooLarge,      // more than kMaxProgressBytes
+};
+
+struct ProgressRead {
+    ProgressProblem problem = ProgressProblem::None;
+    Progress progress;  // when the problem is None
+};
+
+// The kept text of `progress`.
+std::string ProgressText(const Progress& progress);
+// Reads kept text, checking every line and number.
+ProgressRead ParseProgress(std::string_view text);
+
+// The player's progress on `world` now.
+Progress ProgressOf(const World& world);
+// Puts the player where `progress` says (or, where the world has changed since and that cell is
+// blocked, on the nearest cell the player can stand on), facing as it says, with its coins, and
+// the objects where it says, in place of those on the map. The character's kind is the login's.
+void ApplyProgress(World& world, const Progress& progress);
+
+}  // namespace game
