@@ -89,6 +89,7 @@ ProgressRead ParseProgress(std::string_view text) {
     if (!version) return {ProgressProblem::Malformed, {}};
     if ((*version)[0] > kProgressVersion) return {ProgressProblem::NewerVersion, {}};
     if ((*version)[0] != kProgressVersion) return {ProgressProblem::OtherVersion, {}};
+    if (text.back() != '\n') return {ProgressProblem::CutShort, {}};  // every line is written whole
 
     ProgressRead read;
     Progress& p = read.progress;

@@ -1,12 +1,20 @@
 // A player's progress: kept as text and read back whole, every broken form refused with its own
 // reason, and put back on a world that may have changed since.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ActorWorld.h"
 #include "game/Progress.h"
+#include "game/ProgressFile.h"
 #include "game/World.h"
+#include "tests/support/TestSupport.h"
 
 using namespace actortest;
 
@@ -43,6 +51,7 @@ TEST(Progress, BrokenTextIsRefusedWithItsReason) {
         {"a map file", "0,1,1,0,0,0\n", ProgressProblem::NotProgress},
         {"cut before the objects", whole.substr(0, whole.find("objects")), ProgressProblem::CutShort},
         {"cut within the objects", whole.substr(0, whole.rfind("0 0 63")), ProgressProblem::CutShort},
+        {"cut within a line", whole.substr(0, whole.size() - 2), ProgressProblem::CutShort},
         {"a newer version", with("Progress 1", "Progress 2"), ProgressProblem::NewerVersion},
         {"an older version", with("Progress 1", "Progress 0"), ProgressProblem::OtherVersion},
         {"a version that is no number", with("Progress 1", "Progress one"), ProgressProblem::Malformed},
@@ -109,4 +118,125 @@ TEST(Progress, APlayerOnACellBlockedSinceStandsOnTheNearestOpenOne) {
         EXPECT_EQ((GridPoint{player.cellX, player.cellY}), c.expected) << c.name;
         EXPECT_FALSE(IsBlocked(world->grid.at(player.cellX, player.cellY))) << c.name;
     }
+}
+
+// --- The file ---
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kMap = "map/mapdata.map";
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(ProgressFile, EachNicknameHasAPlainFileOfItsOwnBesideTheMap) {
+    EXPECT_EQ(ProgressPathFor("map/mapdata.map", "Tester"), "map/progress/546573746572.progress");
+    EXPECT_EQ(ProgressPathFor("/home/a/.local/share/tinybramble/map/mapdata.map", "\xa4\x70"),
+              "/home/a/.local/share/tinybramble/map/progress/a470.progress");
+    EXPECT_EQ(ProgressPathFor(kMap, "../../etc"), "map/progress/2e2e2f2e2e2f657463.progress") << "no path in a name";
+    EXPECT_NE(ProgressPathFor(kMap, "Ann"), ProgressPathFor(kMap, "ann"));
+}
+
+TEST(ProgressFile, IsSavedAndContinuedAndANewNicknameStartsAfresh) {
+    testsupport::TempWorkDir dir;
+    const std::string path = ProgressPathFor(kMap, "Tester");
+    EXPECT_EQ(LoadProgress(path).kind, ProgressLoad::Kind::New);
+    ASSERT_TRUE(SaveProgress(path, Sample()).ok()) << "its folder made";
+    const ProgressLoad load = LoadProgress(path);
+    EXPECT_EQ(load.kind, ProgressLoad::Kind::Continue);
+    EXPECT_EQ(load.progress, Sample());
+    EXPECT_EQ(LoadProgress(ProgressPathFor(kMap, "Other")).kind, ProgressLoad::Kind::New);
+}
+
+// A broken save never stops the game: it is set aside under a name of its own (never deleted or
+// written over), the reason is given, and the game starts afresh. A newer game's save stays where
+// it is, to be written over by nobody.
+TEST(ProgressFile, ABrokenSaveIsSetAsideWithItsReason) {
+    const std::string whole = ProgressText(Sample());
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        ProgressLoad::Kind kind;
+        platform::FileStatus read;
+        ProgressProblem problem;
+    } cases[] = {
+        {"garbage", [](const std::string& p) { testsupport::WriteFileBytes(p, "\x01\x02garbage"); },
+         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::NotProgress},
+        {"cut short", [&](const std::string& p) { testsupport::WriteFileBytes(p, whole.substr(0, 40)); },
+         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::CutShort},
+        {"another version", [](const std::string& p) { testsupport::WriteFileBytes(p, "TinyBrambleProgress 0\n"); },
+         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::OtherVersion},
+        {"2 GB, sparse",
+         [](const std::string& p) {
+             testsupport::WriteFileBytes(p, "TinyBrambleProgress 1\n");
+             fs::resize_file(p, std::uintmax_t(2) << 30);
+         },
+         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::TooLarge},
+        {"a named pipe", [](const std::string& p) { testsupport::MakeFifo(p); }, ProgressLoad::Kind::Broken,
+         platform::FileStatus::NotAFile, ProgressProblem::None},
+        {"a folder", [](const std::string& p) { fs::create_directories(p); }, ProgressLoad::Kind::Broken,
+         platform::FileStatus::Directory, ProgressProblem::None},
+        {"a newer version", [](const std::string& p) { testsupport::WriteFileBytes(p, "TinyBrambleProgress 9\nnew\n"); },
+         ProgressLoad::Kind::Newer, platform::FileStatus::Done, ProgressProblem::NewerVersion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempWorkDir dir;
+        const std::string path = ProgressPathFor(kMap, "Tester");
+        fs::create_directories(fs::path(path).parent_path());
+        // A set-aside file of an earlier run is never written over.
+        testsupport::WriteFileBytes(path + ".broken-1", "earlier");
+        c.make(path);
+        const ProgressLoad load = LoadProgress(path);
+        EXPECT_EQ(load.kind, c.kind);
+        EXPECT_EQ(load.read.code, c.read);
+        EXPECT_EQ(load.problem, c.problem);
+        EXPECT_EQ(testsupport::ReadFileBytes(path + ".broken-1"), "earlier");
+        if (c.kind == ProgressLoad::Kind::Newer) {
+            EXPECT_TRUE(load.keptAside.empty());
+            EXPECT_TRUE(fs::exists(path)) << "left where it is";
+            continue;
+        }
+        EXPECT_EQ(load.keptAside, path + ".broken-2");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "the way is free for a new save";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(load.keptAside)));
+        EXPECT_TRUE(SaveProgress(path, Sample()).ok());
+        EXPECT_EQ(LoadProgress(path).kind, ProgressLoad::Kind::Continue);
+    }
+}
+
+// A save killed at any moment of its write leaves the last whole save: the reader finds the old
+// progress or the new one, never a part.
+TEST(ProgressFile, AKillDuringTheWriteLeavesTheLastWholeSave) {
+    testsupport::TempWorkDir dir;
+    const std::string path = ProgressPathFor(kMap, "Tester");
+    Progress small = Sample();
+    Progress large = Sample();
+    for (int i = 0; i < 150000; ++i) large.objects.push_back({i % 400, i / 400, 1});
+    ASSERT_TRUE(SaveProgress(path, small).ok());
+    for (const int delayUs : {200, 900, 2500, 6000, 15000}) {
+        SCOPED_TRACE(delayUs);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (;;) (void)SaveProgress(path, large), (void)SaveProgress(path, small);
+        }
+        usleep(useconds_t(delayUs));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const ProgressLoad load = LoadProgress(path);
+        ASSERT_EQ(load.kind, ProgressLoad::Kind::Continue) << int(load.problem);
+        EXPECT_TRUE(load.progress == small || load.progress == large);
+    }
+    // What a killed write left beside the file goes with the next write.
+    ASSERT_TRUE(SaveProgress(path, small).ok());
+    EXPECT_EQ(FilesIn(fs::path(path).parent_path()), std::vector<std::string>{"546573746572.progress"});
 }

@@ -1,0 +1,66 @@
+#include "game/ProgressFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace game {
+
+namespace {
+
+// Moves what stands at `path` to `path.broken-N`, the first N free, never over anything.
+std::string SetAside(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + ".broken-" + std::to_string(n);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ProgressPathFor(const std::string& mapPath, std::string_view big5Nickname) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string name;
+    for (const unsigned char byte : big5Nickname) {
+        name += kDigits[byte >> 4];
+        name += kDigits[byte & 15];
+    }
+    const std::filesystem::path folder = std::filesystem::path(mapPath).parent_path() / "progress";
+    return (folder / (name + ".progress")).string();
+}
+
+ProgressLoad LoadProgress(const std::string& path) {
+    ProgressLoad load;
+    platform::FileContents contents = platform::ReadRegularFile(path, kMaxProgressBytes + 1);
+    load.read = contents.outcome;
+    if (contents.outcome.code == platform::FileStatus::Missing) return load;
+    if (contents.outcome.ok()) {
+        const ProgressRead read = ParseProgress(contents.bytes);
+        load.problem = read.problem;
+        if (read.problem == ProgressProblem::None) {
+            load.kind = ProgressLoad::Kind::Continue;
+            load.progress = read.progress;
+            return load;
+        }
+        if (read.problem == ProgressProblem::NewerVersion) {
+            load.kind = ProgressLoad::Kind::Newer;
+            return load;
+        }
+    }
+    load.kind = ProgressLoad::Kind::Broken;
+    load.keptAside = SetAside(path);
+    return load;
+}
+
+platform::FileOutcome SaveProgress(const std::string& path, const Progress& progress) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return platform::WriteRegularFile(path, ProgressText(progress));
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Where a player's progress on a world is kept and how it is read and written: beside the map
+// file, in a folder of its own, one file per nickname. Written whole or not at all; a file that
+// cannot be taken is set aside under a name of its own, never deleted or written over.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/Progress.h"
+#include "platform/RegularFile.h"
+
+namespace game {
+
+// The progress file of `big5Nickname` on the world kept at `mapPath`: progress/ beside the map,
+// the nickname's bytes spelt in hexadecimal (any nickname makes a plain file name of its own).
+std::string ProgressPathFor(const std::string& mapPath, std::string_view big5Nickname);
+
+struct ProgressLoad {
+    enum class Kind {
+        New,       // nothing kept: a new game
+        Continue,  // `progress` is the player's
+        Broken,    // kept, but not progress this game can take: set aside as `keptAside`, a new game
+        Newer,     // kept by a newer game: left as it is, and not written this run
+    };
+    Kind kind = Kind::New;
+    Progress progress;
+    platform::FileOutcome read;        // how the file read went (Done when it was read)
+    ProgressProblem problem = ProgressProblem::None;
+    std::string keptAside;             // where a broken file went; empty when it could not be moved
+};
+
+// Reads the progress kept at `path`, bounded as every file of the game is: at most
+// kMaxProgressBytes are read, a named pipe or a folder is never opened as a file.
+ProgressLoad LoadProgress(const std::string& path);
+
+// Writes `progress` at `path` (its folder made if need be), replacing the old file whole.
+platform::FileOutcome SaveProgress(const std::string& path, const Progress& progress);
+
+}  // namespace game
