@@ -217,6 +217,54 @@
         <source>%1: %2.</source>
         <translation>%1：%2。</translation>
     </message>
+    <message>
+        <source>Your progress %1 was kept by a newer version of the game. It is left as it is; this game starts afresh and does not keep your progress.</source>
+        <translation>你的進度 %1 是較新版本的遊戲保存的。它將維持原狀；這個遊戲會重新開始，並且不保存你的進度。</translation>
+    </message>
+    <message>
+        <source>a named pipe, a device or a socket stands there</source>
+        <translation>那裡是具名管道、裝置或通訊端</translation>
+    </message>
+    <message>
+        <source>a folder stands there</source>
+        <translation>那裡是一個資料夾</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>它不完整</translation>
+    </message>
+    <message>
+        <source>it is of an older version</source>
+        <translation>它是較舊的版本</translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>它太大了</translation>
+    </message>
+    <message>
+        <source>it is not progress this game wrote</source>
+        <translation>它不是這個遊戲寫的進度</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside.</source>
+        <translation>無法把它移到一旁。</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>它已保留為 %1。</translation>
+    </message>
+    <message>
+        <source>Your progress %1 cannot be read (%2). %3 You start afresh.</source>
+        <translation>無法讀取你的進度 %1（%2）。%3你將重新開始。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game keeps your progress %1 now. This one plays without keeping it.</source>
+        <translation>另一個遊戲正在保存你的進度 %1。這個遊戲不會保存進度。</translation>
+    </message>
+    <message>
+        <source>Your progress could not be kept: %1: %2.</source>
+        <translation>無法保存你的進度：%1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>

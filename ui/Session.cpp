@@ -36,7 +36,10 @@ void KeepOver(QWidget& window, QWidget& game) {
 
 Session::Session() { pads_.setDeadZone(SettingsWindow::keptDeadZone()); }
 
-Session::~Session() { destroyWindows(); }
+Session::~Session() {
+    if (progress_) progress_->keep();  // the game's end, however it came
+    destroyWindows();
+}
 
 void Session::destroyWindows() {
     SetMessageParent(nullptr);
@@ -52,11 +55,13 @@ bool Session::create(const std::string& mapPath, DisplayChoice display) {
     game_ = std::make_unique<game::Game>(mapPath);
     loop_ = std::make_unique<GameLoop>(game_->play());
     loop_->setClock(clock_);
+    progress_ = std::make_unique<ProgressKeeper>(*game_);
     game_->beginReadingSheets();
     createLoginDialog();
     if (const platform::FileOutcome started = game_->startWithoutMap(); !started.ok()) {
         ShowError(words::SheetFailure(started));
         destroyWindows();
+        progress_.reset();
         game_.reset();
         return false;
     }
@@ -78,8 +83,11 @@ void Session::finishStart() {
 
 void Session::startPlaying(const std::string& big5Nickname, int kind) {
     finishStart();  // the map is read before the game starts
+    // A nickname played before on this world continues where it was left.
+    const int playedKind = progress_->logIn(big5Nickname, kind);
     mainWindow_->setDisplay(display_);
-    mainWindow_->startGame(big5Nickname, kind);
+    mainWindow_->startGame(big5Nickname, playedKind);
+    progress_->play();
     loop_->showIn(mainWindow_->controls().viewPanel);
     loop_->start();
     SetMessageParent(mainWindow_.get());
@@ -199,6 +207,7 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
 void Session::leave() {
     if (!mainWindow_->confirmLeave()) return;
     leaving_ = true;
+    progress_->keep();
     mainWindow_->hide();
     if (!loginDialog_->close()) leaving_ = false;
 }

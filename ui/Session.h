@@ -10,6 +10,7 @@
 #include "ui/GameLoop.h"
 #include "ui/MainWindow.h"
 #include "ui/PadControl.h"
+#include "ui/ProgressKeeper.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 
@@ -69,6 +70,8 @@ public:
     void setClock(platform::Clock clock);
     // The game's clocks and its loop; none before Create.
     GameLoop* loop() const { return loop_.get(); }
+    // The player's progress; none before Create.
+    ProgressKeeper* progress() const { return progress_.get(); }
     // The game controllers; tests read them by hand (poll) after moving a virtual pad.
     platform::GamePads& pads() { return pads_; }
     const Bindings& bindings() const { return bindings_; }
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<LoginDialog> loginDialog_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<GameLoop> loop_;  // the game's clocks, from the login on: outlives the windows
+    std::unique_ptr<ProgressKeeper> progress_;  // the player's progress, from the login on
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SettingsWindow> settingsWindow_;

@@ -104,4 +104,40 @@ QString LeaveWithEditsQuestion() { return Words::tr("The map has changes that ar
 QString SaveAnswer() { return Words::tr("Save"); }
 QString DiscardAnswer() { return Words::tr("Don't save"); }
 
+QString ProgressLoadProblem(const game::ProgressLoad& load, const std::string& path) {
+    using Kind = game::ProgressLoad::Kind;
+    if (load.kind == Kind::Newer)
+        return Words::tr("Your progress %1 was kept by a newer version of the game. It is left as it is; this game "
+                         "starts afresh and does not keep your progress.")
+            .arg(Quoted(path));
+    if (load.kind != Kind::Broken) return {};
+    const QString why = [&] {
+        switch (load.read.code) {
+            case platform::FileStatus::NotAFile: return Words::tr("a named pipe, a device or a socket stands there");
+            case platform::FileStatus::Directory: return Words::tr("a folder stands there");
+            case platform::FileStatus::Unreadable: return SystemReason(load.read.systemError, FileAccess::Reading);
+            default: break;
+        }
+        switch (load.problem) {
+            case game::ProgressProblem::CutShort: return Words::tr("it is cut short");
+            case game::ProgressProblem::OtherVersion: return Words::tr("it is of an older version");
+            case game::ProgressProblem::TooLarge: return Words::tr("it is far too large");
+            default: return Words::tr("it is not progress this game wrote");
+        }
+    }();
+    const QString kept = load.keptAside.empty() ? Words::tr("It could not be moved aside.")
+                                                : Words::tr("It is kept as %1.").arg(Quoted(load.keptAside));
+    return Words::tr("Your progress %1 cannot be read (%2). %3 You start afresh.").arg(Quoted(path), why, kept);
+}
+
+QString ProgressHeldElsewhere(const std::string& path) {
+    return Words::tr("Another copy of the game keeps your progress %1 now. This one plays without keeping it.")
+        .arg(Quoted(path));
+}
+
+QString ProgressNotSaved(const platform::FileOutcome& saved) {
+    return Words::tr("Your progress could not be kept: %1: %2.")
+        .arg(Quoted(saved.file), SystemReason(saved.systemError, FileAccess::Writing));
+}
+
 }  // namespace words

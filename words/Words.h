@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/Nickname.h"
+#include "game/ProgressFile.h"
 #include "platform/RegularFile.h"
 
 namespace words {
@@ -41,5 +42,13 @@ QString MapNotSaved();
 QString LeaveWithEditsQuestion();
 QString SaveAnswer();
 QString DiscardAnswer();
+
+// A kept progress the game cannot take (set aside, or left for a newer game), why, and that the
+// player starts afresh; none when it was taken or there was none.
+QString ProgressLoadProblem(const game::ProgressLoad& load, const std::string& path);
+// Another copy of the game keeps this player's progress on this world: this one does not.
+QString ProgressHeldElsewhere(const std::string& path);
+// A progress write that failed, once.
+QString ProgressNotSaved(const platform::FileOutcome& saved);
 
 }  // namespace words

@@ -1,0 +1,121 @@
+// Continuing where one left off, through the real windows: a nickname played before on the same
+// world comes back at its cell with its coins and the objects as left, a new one starts at the
+// design's start, a broken save is told and set aside while the game plays, and two copies of the
+// game on one save do not tear it.
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "UiTestSupport.h"
+#include "game/Game.h"
+#include "game/ProgressFile.h"
+#include "game/World.h"
+#include "ui/ProgressKeeper.h"
+
+using namespace uitest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kMap[] = "map/mapdata.map";
+
+// Plays as `nickname`, leaves the player at (x, y) with `coins`, a coin picked from (8, 8) and one
+// put at (20, 21), and returns what the game kept of it when it ended.
+std::string PlayAndLeave(const QString& nickname, int x, int y, int coins) {
+    GameForms game;
+    game.logIn(nickname);
+    if (::testing::Test::HasFatalFailure()) return {};
+    game::World& world = game.world();
+    world.characters[game::kPlayer].cellX = x;
+    world.characters[game::kPlayer].cellY = y;
+    world.characters[game::kPlayer].collected = coins;
+    world.grid.edit(8, 8).objectId = -1;
+    world.grid.edit(20, 21).objectId = game::kCollectible;
+    game.session.progress()->keep();  // as the timer does, and every orderly end
+    const std::string path = game::ProgressPathFor(kMap, Big5(nickname.toUtf8().constData()));
+    EXPECT_TRUE(fs::exists(path));
+    return testsupport::ReadFileBytes(path);
+}
+
+}  // namespace
+
+TEST(ContinueWhereYouLeftOff, AKnownNicknameContinuesAndANewOneStartsAfresh) {
+    UI_REQUIRE_DISPLAY();
+    const std::string kept = PlayAndLeave(QStringLiteral("Tester"), 30, 31, 4);
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(kept.empty());
+
+    GameForms game;
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    fs::create_directories(fs::path(path).parent_path());
+    testsupport::WriteFileBytes(path, kept);
+    game.logIn(QStringLiteral("Tester"), 3);  // another character chosen: the kept one plays
+    if (HasFatalFailure()) return;
+    const game::World& world = game.world();
+    const game::Character& player = world.characters[game::kPlayer];
+    EXPECT_EQ(player.cellX, 30);
+    EXPECT_EQ(player.cellY, 31);
+    EXPECT_EQ(player.collected, 4);
+    EXPECT_EQ(world.grid.at(8, 8).objectId, -1) << "a coin picked up stays gone";
+    EXPECT_EQ(world.grid.at(20, 21).objectId, game::kCollectible) << "a coin put down stays";
+    EXPECT_EQ(game.loggedInKind, 2);
+    EXPECT_TRUE(game.session.progress()->continued());
+    EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
+}
+
+TEST(ContinueWhereYouLeftOff, ANewNicknameStartsAtTheDesignsStart) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn(QStringLiteral("Newcomer"));
+    if (HasFatalFailure()) return;
+    // The design's login puts the player on a cell of the map's top-left corner, at random.
+    const game::Character& player = game.world().characters[game::kPlayer];
+    EXPECT_TRUE(player.cellX >= 0 && player.cellX < 12 && player.cellY >= 1 && player.cellY <= 12)
+        << player.cellX << "," << player.cellY;
+    EXPECT_EQ(player.collected, 0);
+    EXPECT_EQ(game.world().grid.at(8, 8).objectId, game::kCollectible) << "the design's start objects";
+    EXPECT_FALSE(game.session.progress()->continued());
+}
+
+// A broken save is told once, in words naming it and where it was kept, and the game plays
+// from the start; the next save is whole.
+TEST(ContinueWhereYouLeftOff, ABrokenSaveIsToldSetAsideAndTheGamePlays) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    fs::create_directories(fs::path(path).parent_path());
+    testsupport::WriteFileBytes(path, "TinyBrambleProgress 1\nkind 9\n");
+    game.logIn(QStringLiteral("Tester"));
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(game.messages.texts.size(), 1u);
+    EXPECT_EQ(game.messages.texts[0], "無法讀取你的進度 \"" + path + "\"（它不是這個遊戲寫的進度）。它已保留為 \"" + path +
+                                          ".broken-1\"。你將重新開始。");
+    EXPECT_EQ(testsupport::ReadFileBytes(path + ".broken-1"), "TinyBrambleProgress 1\nkind 9\n");
+    EXPECT_LT(game.world().characters[game::kPlayer].cellX, 12) << "the game plays from the start";
+    EXPECT_EQ(game.world().grid.at(8, 8).objectId, game::kCollectible);
+    game.session.progress()->keep();
+    EXPECT_EQ(game::LoadProgress(path).kind, game::ProgressLoad::Kind::Continue);
+}
+
+// Two copies of the game on one world and nickname: the second says it cannot keep the progress
+// while the first plays, and writes nothing; the first's saves stay whole.
+TEST(ContinueWhereYouLeftOff, TwoGamesOnOneSaveDoNotTearIt) {
+    UI_REQUIRE_DISPLAY();
+    GameForms first;
+    first.logIn(QStringLiteral("Tester"));
+    if (HasFatalFailure()) return;
+    game::Game second(kMap);
+    ui::ProgressKeeper keeper(second);
+    EXPECT_EQ(keeper.logIn("Tester", 1), 1);
+    keeper.play();
+    ASSERT_EQ(first.messages.texts.size(), 1u);
+    EXPECT_NE(first.messages.texts[0].find("另一個遊戲"), std::string::npos) << first.messages.texts[0];
+    second.world().characters[game::kPlayer].cellX = 99;
+    keeper.keep();
+    first.world().characters[game::kPlayer].cellX = 12;
+    first.session.progress()->keep();
+    const game::ProgressLoad load = game::LoadProgress(keeper.path());
+    ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
+    EXPECT_EQ(load.progress.cellX, 12) << "the first game's save, whole";
+}

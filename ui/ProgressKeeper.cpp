@@ -1,0 +1,59 @@
+#include "ui/ProgressKeeper.h"
+
+#include <QString>
+#include <filesystem>
+
+#include "game/Game.h"
+#include "ui/Messages.h"
+#include "words/Words.h"
+
+namespace ui {
+
+ProgressKeeper::ProgressKeeper(game::Game& game, QObject* parent) : QObject(parent), game_(game) {
+    timer_.setInterval(kKeepIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, &ProgressKeeper::keep);
+}
+
+ProgressKeeper::~ProgressKeeper() = default;
+
+int ProgressKeeper::logIn(const std::string& big5Nickname, int kind) {
+    path_ = game::ProgressPathFor(game_.document().mapPath(), big5Nickname);
+    kind_ = kind;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    // The lock first: a second copy must not read a save the first is about to replace.
+    lock_ = std::make_unique<QLockFile>(QString::fromStdString(path_ + ".lock"));
+    lock_->setStaleLockTime(0);  // a lock is stale only when its process is gone
+    if (!lock_->tryLock(0)) {
+        lock_.reset();
+        ShowMessage(words::ProgressHeldElsewhere(path_));
+        return kind;
+    }
+    const game::ProgressLoad load = game::LoadProgress(path_);
+    if (const QString problem = words::ProgressLoadProblem(load, path_); !problem.isEmpty()) ShowError(problem);
+    keeping_ = load.kind != game::ProgressLoad::Kind::Newer;
+    if (load.kind != game::ProgressLoad::Kind::Continue) return kind;
+    continued_ = true;
+    toPut_ = kept_ = load.progress;
+    kind_ = load.progress.kind;
+    return kind_;
+}
+
+void ProgressKeeper::play() {
+    if (toPut_) game::ApplyProgress(game_.world(), *std::exchange(toPut_, std::nullopt));
+    if (keeping_) timer_.start();
+}
+
+void ProgressKeeper::keep() {
+    if (!keeping_) return;
+    game::Progress now = game::ProgressOf(game_.world());
+    now.kind = kind_;
+    if (kept_ == now) return;
+    if (const platform::FileOutcome saved = game::SaveProgress(path_, now); !saved.ok()) {
+        if (!std::exchange(failureTold_, true)) ShowError(words::ProgressNotSaved(saved));
+        return;
+    }
+    kept_ = std::move(now);
+}
+
+}  // namespace ui
