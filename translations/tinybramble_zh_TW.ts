@@ -265,6 +265,14 @@
         <source>Your progress could not be kept: %1: %2.</source>
         <translation>無法保存你的進度：%1：%2。</translation>
     </message>
+    <message>
+        <source>Start this nickname&apos;s game afresh? Where you were, your coins and the objects as you left them will be lost.</source>
+        <translation>要讓這個暱稱重新開始嗎？你所在的位置、你的金幣和你留下的物品都會消失。</translation>
+    </message>
+    <message>
+        <source>Start afresh</source>
+        <translation>重新開始</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -326,6 +334,18 @@
     <message>
         <source>Language</source>
         <translation>語言</translation>
+    </message>
+    <message>
+        <source>Start afresh</source>
+        <translation>重新開始</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續遊戲</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新遊戲</translation>
     </message>
 </context>
 <context>

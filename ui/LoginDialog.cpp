@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -103,6 +104,16 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
         connect(static_cast<MouseLabel*>(c_.portraits[kind]), &MouseLabel::mousePressed, this,
                 [this, kind] { c_.kindChoices[kind]->setChecked(true); });
 
+    // Whether the nickname is played before on this world, and the choice to start it anew.
+    c_.progressState = new QLabel(this);
+    c_.progressState->setObjectName(QStringLiteral("progressState"));
+    c_.progressState->setGeometry(312, 66, 108, 16);
+    c_.startAfresh = new QCheckBox(this);
+    c_.startAfresh->setObjectName(QStringLiteral("startAfresh"));
+    c_.startAfresh->setGeometry(312, 84, 108, 17);
+    c_.startAfresh->hide();
+    connect(c_.nicknameBox, &QLineEdit::textChanged, this, &LoginDialog::showProgressState);
+
     // The last login, filled in again.
     c_.nicknameBox->setText(platform::ReadSetting(kLastNicknameKey).toString());
     const int lastKind = platform::ReadSetting(kLastCharacterKey, 0).toInt();
@@ -128,7 +139,8 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Tab order: OK, Close, nickname, the four choices; the progress bar takes no focus.
     setTabOrder(c_.okButton, c_.closeButton);
     setTabOrder(c_.closeButton, c_.nicknameBox);
-    setTabOrder(c_.nicknameBox, c_.kindChoices[0]);
+    setTabOrder(c_.nicknameBox, c_.startAfresh);
+    setTabOrder(c_.startAfresh, c_.kindChoices[0]);
     for (int i = 0; i + 1 < 4; ++i) setTabOrder(c_.kindChoices[i], c_.kindChoices[i + 1]);
     c_.progressBar->setFocusPolicy(Qt::NoFocus);
 
@@ -159,6 +171,8 @@ void LoginDialog::retranslate() {
     c_.okButton->setText(tr("OK"));
     c_.closeButton->setText(tr("&Close"));
     c_.languageChoice->setToolTip(tr("Language"));
+    c_.startAfresh->setText(tr("Start afresh"));
+    showProgressState();
     c_.languageChoice->setCurrentIndex(c_.languageChoice->findData(LanguageCode(CurrentLanguage())));
 }
 
@@ -185,11 +199,30 @@ void LoginDialog::confirm() {
     }
     const int kind = KindFromChoices(c_.kindChoices[0]->isChecked(), c_.kindChoices[1]->isChecked(),
                                      c_.kindChoices[2]->isChecked());
+    startsAfresh_ = c_.startAfresh->isVisible() && c_.startAfresh->isChecked();
+    // Each answer but the one that agrees keeps the old game.
+    enum { kStartAfresh, kKeep };
+    if (startsAfresh_ && AskQuestion(words::StartAfreshQuestion(), {words::StartAfreshAnswer(), words::CancelAnswer()},
+                                     kKeep, kKeep) != kStartAfresh)
+        return;
     c_.progressBar->setValue(33);
     platform::WriteSettings({{kLastNicknameKey, c_.nicknameBox->text()}, {kLastCharacterKey, kind}});
     emit loggedIn(nickname, kind);
     c_.progressBar->setValue(100);
     hide();
+}
+
+void LoginDialog::setProgressKept(std::function<bool(const std::string&)> kept) {
+    progressKept_ = std::move(kept);
+    showProgressState();
+}
+
+void LoginDialog::showProgressState() {
+    const std::string nickname = platform::ToBig5(c_.nicknameBox->text());
+    const bool kept = progressKept_ && game::CheckNickname(nickname).ok() && progressKept_(nickname);
+    c_.progressState->setText(kept ? tr("Continue") : tr("New game"));
+    c_.startAfresh->setVisible(kept);
+    if (!kept) c_.startAfresh->setChecked(false);
 }
 
 void LoginDialog::showEvent(QShowEvent* event) {

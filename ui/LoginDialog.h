@@ -1,10 +1,12 @@
 #pragma once
 // The login dialog: nickname and character choice. It decides who plays; the session starts the game.
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "ui/PadControl.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,8 @@ struct LoginDialogControls {
     QPushButton* okButton = nullptr;
     QPushButton* closeButton = nullptr;
     QComboBox* languageChoice = nullptr;  // the windows' language, each named in itself
+    QLabel* progressState = nullptr;      // "Continue" for a nickname played before, else "New game"
+    QCheckBox* startAfresh = nullptr;     // a kept nickname's game started anew (asked first)
 };
 
 // The application's main window while the game runs: closing it, from anywhere and even while it
@@ -41,6 +45,11 @@ public:
     const LoginDialogControls& controls() const { return c_; }
     // Shown at the game's scale.
     void setScale(qreal scale);
+    // Whether a nickname (Big5 bytes) has progress kept on this world: the dialog says "Continue"
+    // or "New game" as it is typed.
+    void setProgressKept(std::function<bool(const std::string&)> kept);
+    // The login is to start the kept nickname's game anew (the player agreed to lose it).
+    bool startsAfresh() const { return startsAfresh_; }
 
     // A pad: the directions choose the character (left and up the one before, right and down the
     // next), south logs in. The nickname is typed once: the dialog remembers it.
@@ -67,9 +76,13 @@ private:
     void retranslate();
     // The player picked a language: it is in force at once and kept for the next start.
     void chooseLanguage(int index);
+    // "Continue" or "New game" for the nickname in the box.
+    void showProgressState();
 
     LoginDialogControls c_;
+    std::function<bool(const std::string&)> progressKept_;
     bool shownOnce_ = false;
+    bool startsAfresh_ = false;
 };
 
 }  // namespace ui

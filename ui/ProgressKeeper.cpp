@@ -16,7 +16,12 @@ ProgressKeeper::ProgressKeeper(game::Game& game, QObject* parent) : QObject(pare
 
 ProgressKeeper::~ProgressKeeper() = default;
 
-int ProgressKeeper::logIn(const std::string& big5Nickname, int kind) {
+bool ProgressKeeper::isKept(const std::string& big5Nickname) const {
+    std::error_code ignored;
+    return std::filesystem::exists(game::ProgressPathFor(game_.document().mapPath(), big5Nickname), ignored);
+}
+
+int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh) {
     path_ = game::ProgressPathFor(game_.document().mapPath(), big5Nickname);
     kind_ = kind;
     std::error_code ignored;
@@ -27,6 +32,10 @@ int ProgressKeeper::logIn(const std::string& big5Nickname, int kind) {
     if (!lock_->tryLock(0)) {
         lock_.reset();
         ShowMessage(words::ProgressHeldElsewhere(path_));
+        return kind;
+    }
+    if (afresh) {
+        keeping_ = afresh_ = true;
         return kind;
     }
     const game::ProgressLoad load = game::LoadProgress(path_);
@@ -41,7 +50,9 @@ int ProgressKeeper::logIn(const std::string& big5Nickname, int kind) {
 
 void ProgressKeeper::play() {
     if (toPut_) game::ApplyProgress(game_.world(), *std::exchange(toPut_, std::nullopt));
-    if (keeping_) timer_.start();
+    if (!keeping_) return;
+    if (std::exchange(afresh_, false)) keep();  // the old game is gone at once, not at the next keep
+    timer_.start();
 }
 
 void ProgressKeeper::keep() {

@@ -28,8 +28,10 @@ public:
 
     // The login of `big5Nickname`: reads what is kept of it on the game's world and says in words
     // what could not be taken. Returns the character to log in as: the kept one when continuing,
-    // else `kind`.
-    int logIn(const std::string& big5Nickname, int kind);
+    // else `kind`. `afresh`: the player chose to start a kept game anew; what was kept is replaced.
+    int logIn(const std::string& big5Nickname, int kind, bool afresh = false);
+    // Whether `big5Nickname` has progress kept on the game's world.
+    bool isKept(const std::string& big5Nickname) const;
     // Once the player is set up: puts the kept progress on the world, and keeps it from now on.
     void play();
     // Writes the progress now when it changed since it was last kept (and may be kept at all);
@@ -49,6 +51,7 @@ private:
     int kind_ = 0;
     bool keeping_ = false;
     bool continued_ = false;
+    bool afresh_ = false;
     bool failureTold_ = false;
 };
 

@@ -84,7 +84,7 @@ void Session::finishStart() {
 void Session::startPlaying(const std::string& big5Nickname, int kind) {
     finishStart();  // the map is read before the game starts
     // A nickname played before on this world continues where it was left.
-    const int playedKind = progress_->logIn(big5Nickname, kind);
+    const int playedKind = progress_->logIn(big5Nickname, kind, loginDialog_->startsAfresh());
     mainWindow_->setDisplay(display_);
     mainWindow_->startGame(big5Nickname, playedKind);
     progress_->play();
@@ -96,6 +96,7 @@ void Session::startPlaying(const std::string& big5Nickname, int kind) {
 void Session::createLoginDialog() {
     loginDialog_ = std::make_unique<LoginDialog>();
     loginDialog_->setScale(display_.scale);
+    loginDialog_->setProgressKept([this](const std::string& nickname) { return progress_->isKept(nickname); });
     connect(loginDialog_.get(), &LoginDialog::loggedIn, this, &Session::startPlaying);
     // The login dialog stays the application's main window while hidden: closing it ends the game.
     connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });

@@ -135,6 +135,12 @@ QString ProgressHeldElsewhere(const std::string& path) {
         .arg(Quoted(path));
 }
 
+QString StartAfreshQuestion() {
+    return Words::tr("Start this nickname's game afresh? Where you were, your coins and the objects as you left them "
+                     "will be lost.");
+}
+QString StartAfreshAnswer() { return Words::tr("Start afresh"); }
+
 QString ProgressNotSaved(const platform::FileOutcome& saved) {
     return Words::tr("Your progress could not be kept: %1: %2.")
         .arg(Quoted(saved.file), SystemReason(saved.systemError, FileAccess::Writing));

@@ -48,6 +48,9 @@ QString DiscardAnswer();
 QString ProgressLoadProblem(const game::ProgressLoad& load, const std::string& path);
 // Another copy of the game keeps this player's progress on this world: this one does not.
 QString ProgressHeldElsewhere(const std::string& path);
+// The question before a kept nickname's game is started anew, and its answer.
+QString StartAfreshQuestion();
+QString StartAfreshAnswer();
 // A progress write that failed, once.
 QString ProgressNotSaved(const platform::FileOutcome& saved);
 

@@ -2,6 +2,8 @@
 // world comes back at its cell with its coins and the objects as left, a new one starts at the
 // design's start, a broken save is told and set aside while the game plays, and two copies of the
 // game on one save do not tear it.
+#include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -118,4 +120,44 @@ TEST(ContinueWhereYouLeftOff, TwoGamesOnOneSaveDoNotTearIt) {
     const game::ProgressLoad load = game::LoadProgress(keeper.path());
     ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
     EXPECT_EQ(load.progress.cellX, 12) << "the first game's save, whole";
+}
+
+// The login dialog says which it will be as the nickname is typed, in the player's language;
+// starting a kept nickname afresh asks first, and Cancel keeps the old game.
+TEST(ContinueWhereYouLeftOff, TheLoginDialogSaysContinueOrNewGameAndAsksBeforeStartingAfresh) {
+    UI_REQUIRE_DISPLAY();
+    const std::string kept = PlayAndLeave(QStringLiteral("Tester"), 30, 31, 4);
+    if (HasFatalFailure()) return;
+    GameForms game;
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    fs::create_directories(fs::path(path).parent_path());
+    testsupport::WriteFileBytes(path, kept);
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    LoginUi().nicknameBox->setText(QStringLiteral("Tester"));
+    EXPECT_EQ(LoginUi().progressState->text(), QString::fromUtf8("繼續遊戲"));
+    EXPECT_TRUE(LoginUi().startAfresh->isVisible());
+    LoginUi().nicknameBox->setText(QStringLiteral("Somebody"));
+    EXPECT_EQ(LoginUi().progressState->text(), QString::fromUtf8("新遊戲"));
+    EXPECT_FALSE(LoginUi().startAfresh->isVisible()) << "nothing to start afresh";
+
+    // Start afresh, cancelled: the dialog stays, nothing is lost.
+    LoginUi().nicknameBox->setText(QStringLiteral("Tester"));
+    LoginUi().startAfresh->setChecked(true);
+    game.messages.answers = {1};  // Cancel
+    LoginUi().okButton->click();
+    ASSERT_EQ(game.messages.questions.size(), 1u);
+    EXPECT_EQ(game.messages.defaultAnswers[0], 1) << "Enter keeps the old game";
+    EXPECT_TRUE(Login().isVisible());
+    EXPECT_EQ(testsupport::ReadFileBytes(path), kept);
+
+    // Agreed: the game starts as the design starts it, and the old progress is gone at once.
+    game.messages.answers = {0};
+    LoginUi().okButton->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    EXPECT_FALSE(game.session.progress()->continued());
+    EXPECT_EQ(game.world().characters[game::kPlayer].collected, 0);
+    const game::ProgressLoad load = game::LoadProgress(path);
+    ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
+    EXPECT_EQ(load.progress.collected, 0) << "the new game's progress in its place";
 }
