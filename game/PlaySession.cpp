@@ -20,9 +20,15 @@ void PlaySession::login(std::string_view big5Nickname, int kind) {
 }
 
 const ActorPass& PlaySession::advanceActors(std::uint32_t now) {
+    const std::int32_t before = world_.characters[kPlayer].collected;
     RunActorPass(world_, actors_, now);
+    if (const std::int32_t after = world_.characters[kPlayer].collected; after != before) emit collectedChanged(after);
     return actors_;
 }
+
+std::int32_t PlaySession::coins() const { return world_.characters[kPlayer].collected; }
+
+void PlaySession::coinsRestored() { emit collectedChanged(coins()); }
 
 void PlaySession::wanderTick(std::time_t now) { WanderTick(world_, wanderState_, now); }
 

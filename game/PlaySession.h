@@ -59,8 +59,15 @@ public:
     void setChatLinePattern(std::string big5Pattern);
     bool editorUnlocked() const;
 
+    // The coins the player holds: what was picked up, as the player's `collected` says.
+    std::int32_t coins() const;
+    // The count was set from outside a pass (a kept game put back): says so as a pick-up does.
+    void coinsRestored();
+
 signals:
     void editorUnlockedChanged(bool unlocked);
+    // A pass picked up a coin (or a kept game was put back): the player holds `coins` now.
+    void collectedChanged(std::int32_t coins);
 
 private:
     World& world_;

@@ -430,6 +430,14 @@
         <source>Settings (Ctrl+,)</source>
         <translation>設定 (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Coins: %1</source>
+        <translation>金幣：%1</translation>
+    </message>
+    <message>
+        <source>Coins picked up: %1</source>
+        <translation>撿到的金幣：%1</translation>
+    </message>
 </context>
 <context>
     <name>ui::SettingsWindow</name>

@@ -154,6 +154,9 @@ void MainWindow::buildPlayArea() {
                              exitPicture.isNull() ? 31 : exitPicture.height());
     connect(c_.exitSign, &MouseLabel::doubleClicked, this, &MainWindow::leaveRequested);
 
+    c_.coins = Named(new MouseLabel(c_.form), "coins");
+    connect(&play(), &game::PlaySession::collectedChanged, this, &MainWindow::showCoins);
+
     c_.toolBar = Named(new FormToolBar(c_.form), "toolBar");
     c_.toolBar->setGeometry(1, 55, 496, 42);
     const QPixmap icons = LoadFormPicture(platform::ImagePath("toolbar_icons.bmp"), true);
@@ -322,8 +325,33 @@ void MainWindow::showBrush() {
     c_.brushPreview->repaint();
 }
 
+void MainWindow::showCoins(std::int32_t coins) {
+    const game::SpriteSheet& sheet = game_.world().numberSheets[0];
+    const int w = sheet.cellWidth > 0 ? sheet.cellWidth : 39, h = sheet.cellHeight > 0 ? sheet.cellHeight : 40;
+    const std::string figures = std::to_string(std::max(0, coins));
+    QImage picture(w * int(figures.size()), h, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    // The sheet's bottom-left colour is its background, as in every form picture.
+    const std::optional<QRgb> key =
+        sheet.bitmap.empty() ? std::nullopt : std::optional(sheet.bitmap.image().pixel(0, sheet.bitmap.height() - 1));
+    platform::Bitmap cell;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        game::CutSheetCell(sheet, figures[i] - '0' + 1, 1, cell);
+        QImage digit = cell.image().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < digit.height(); ++y)
+            for (int x = 0; x < digit.width(); ++x)
+                if (key && digit.pixel(x, y) == *key) digit.setPixel(x, y, qRgba(0, 0, 0, 0));
+        QPainter(&picture).drawImage(w * int(i), 0, digit);
+    }
+    SetDesignGeometry(*c_.coins, QRect(378 - picture.width(), 5, picture.width(), h));
+    SetDesignPixmap(*c_.coins, QPixmap::fromImage(picture));
+    c_.coins->setAccessibleName(tr("Coins: %1").arg(coins));
+    c_.coins->setToolTip(tr("Coins picked up: %1").arg(coins));
+}
+
 void MainWindow::startGame(const std::string& big5Nickname, int kind) {
     play().login(big5Nickname, kind);
+    showCoins(play().coins());
     prepareView();
     applyDisplay();
     activateWindow();  // showing a window brings it to the front and gives it the keys

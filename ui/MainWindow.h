@@ -41,6 +41,7 @@ struct MainWindowControls {
     MouseLabel* playersOnlineLabel = nullptr;
     MouseLabel* playersOnline = nullptr;
     MouseLabel* exitSign = nullptr;
+    MouseLabel* coins = nullptr;  // the coins picked up, in the digit sheet's figures
     FormToolBar* toolBar = nullptr;
     QToolButton* leaveButton = nullptr;
     QToolButton* aboutButton = nullptr;
@@ -166,6 +167,8 @@ private:
     // The window's frame and title bar, measured once it has them.
     QSize frameAllowance() const;
     void showBrush();
+    // The coins the player holds, right-aligned before the exit sign.
+    void showCoins(std::int32_t coins);
     // The view's mouse: a left press in edit mode starts a stroke, moves go on painting.
     void viewPressed(Qt::MouseButton button, int x, int y);
     void viewMoved(int x, int y);

@@ -49,7 +49,10 @@ int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh
 }
 
 void ProgressKeeper::play() {
-    if (toPut_) game::ApplyProgress(game_.world(), *std::exchange(toPut_, std::nullopt));
+    if (toPut_) {
+        game::ApplyProgress(game_.world(), *std::exchange(toPut_, std::nullopt));
+        game_.play().coinsRestored();
+    }
     if (!keeping_) return;
     if (std::exchange(afresh_, false)) keep();  // the old game is gone at once, not at the next keep
     timer_.start();

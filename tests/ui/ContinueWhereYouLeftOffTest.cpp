@@ -12,6 +12,8 @@
 #include "game/Game.h"
 #include "game/ProgressFile.h"
 #include "game/World.h"
+#include "ui/FormControls.h"
+#include "ui/FormScale.h"
 #include "ui/ProgressKeeper.h"
 
 using namespace uitest;
@@ -160,4 +162,40 @@ TEST(ContinueWhereYouLeftOff, TheLoginDialogSaysContinueOrNewGameAndAsksBeforeSt
     const game::ProgressLoad load = game::LoadProgress(path);
     ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
     EXPECT_EQ(load.progress.collected, 0) << "the new game's progress in its place";
+}
+
+// --- The coins counted ---
+
+// The count shows in the digit sheet's figures, changes at the pick-up itself, and is told to a
+// screen reader; a continued game shows its kept count at once.
+TEST(CoinsCounted, TheCountShowsAndChangesAtEachPickUp) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game(GameForms::ProjectArtwork{});
+    game.logIn();
+    if (HasFatalFailure()) return;
+    Loop().wanderTimer().stop();
+    Loop().frameTimer().stop();
+    game::World& world = game.world();
+    game::Character& player = world.characters[game::kPlayer];
+    EXPECT_EQ(MainUi().coins->accessibleName(), QString::fromUtf8("金幣：0"));
+    EXPECT_EQ(MainUi().coins->width(), world.numberSheets[0].cellWidth) << "one figure";
+    const QImage zero = MainUi().coins->grab().toImage();
+
+    // A coin on the cell to the right, and a step onto it.
+    for (int dx = 1; dx <= 2; ++dx) world.grid.edit(player.cellX + dx, player.cellY).blocked = 0;
+    world.grid.edit(player.cellX + 1, player.cellY).objectId = game::kCollectible;
+    const int before = player.collected;
+    game.game().play().keyPressed(game::GameKey::Right);
+    game.game().play().keyReleased(game::GameKey::Right);
+    EXPECT_TRUE(game.runUntil([&] {
+        game.frame(100);
+        return player.collected == before + 1;
+    }, 5000)) << "no pick-up";
+    EXPECT_EQ(MainUi().coins->accessibleName(), QString::fromUtf8("金幣：1"));
+    EXPECT_NE(MainUi().coins->grab().toImage(), zero) << "another figure shown";
+
+    player.collected = 12;
+    game.game().play().coinsRestored();
+    EXPECT_EQ(MainUi().coins->width(), 2 * world.numberSheets[0].cellWidth) << "two figures";
+    EXPECT_EQ(ui::DesignGeometry(*MainUi().coins).right(), 377) << "right-aligned before the exit sign";
 }
