@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/MapFile.h"
+#include "game/ProgressFile.h"
 #include "game/World.h"
 #include "SummaryReporter.h"
 
@@ -125,12 +126,40 @@ void BM_WriteMapFileWithSync(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(WriteMapFile(f.grid, f.path));
 }
 
+// A player's progress with 10,000 objects changed on the map, kept as the game keeps it (whole,
+// synced, renamed into place) and read back, beside the map file's own save above.
+Progress ManyObjects() {
+    Progress p{1, 200, 200, 2, 1234, {}};
+    for (int i = 0; i < 10000; ++i) p.objects.push_back({i % kMapWidth, i / kMapWidth * 3, i % 2});
+    return p;
+}
+
+void BM_SaveProgress(benchmark::State& state) {
+    Fixture& f = Shared();
+    const Progress progress = ManyObjects();
+    const std::string path = (f.dir / "progress" / "4265.progress").string();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveProgress(path, progress));
+}
+
+void BM_LoadProgress(benchmark::State& state) {
+    Fixture& f = Shared();
+    const std::string path = (f.dir / "progress" / "4265.progress").string();
+    if (!SaveProgress(path, ManyObjects()).ok()) std::abort();
+    for (auto _ : state) {
+        const ProgressLoad load = LoadProgress(path);
+        if (load.kind != ProgressLoad::Kind::Continue) std::abort();
+        benchmark::DoNotOptimize(load.progress.objects.data());
+    }
+}
+
 BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadNaiveGetlineStoi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteMapText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFprintf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteMapFileWithSync)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProgress)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -144,6 +173,10 @@ void PrintSummary(const SummaryReporter& r) {
     std::printf("WriteMapFile (format + write): %.2f ms, CPU %.2f ms (target <= 5); fprintf/ours = %.1fx "
                 "(target >= 3); with sync and rename: %.2f ms\n",
                 write, r.cpuTime("BM_WriteMapText"), r.time("BM_WriteFprintf") / write, r.time("BM_WriteMapFileWithSync"));
+    const double save = r.time("BM_SaveProgress"), mapSave = r.time("BM_WriteMapFileWithSync");
+    std::printf("SaveProgress, 10,000 objects, synced and renamed: %.3f ms (target <= 1), %.3f of the map's own "
+                "save (target <= 0.05); LoadProgress: %.3f ms (target <= 1)\n",
+                save, save / mapSave, r.time("BM_LoadProgress"));
 }
 
 int main(int argc, char** argv) {
