@@ -174,7 +174,7 @@ void PrintSummary(const SummaryReporter& r) {
                 "(target >= 3); with sync and rename: %.2f ms\n",
                 write, r.cpuTime("BM_WriteMapText"), r.time("BM_WriteFprintf") / write, r.time("BM_WriteMapFileWithSync"));
     const double save = r.time("BM_SaveProgress"), mapSave = r.time("BM_WriteMapFileWithSync");
-    std::printf("SaveProgress, 10,000 objects, synced and renamed: %.3f ms (target <= 1), %.3f of the map's own "
+    std::printf("SaveProgress, 10,000 objects, replaced whole: %.3f ms (target <= 1), %.3f of the map's own "
                 "save (target <= 0.05); LoadProgress: %.3f ms (target <= 1)\n",
                 save, save / mapSave, r.time("BM_LoadProgress"));
 }

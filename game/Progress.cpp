@@ -1,5 +1,7 @@
 #include "game/Progress.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <deque>
 #include <limits>
@@ -35,40 +37,44 @@ private:
 };
 
 // "name n1 n2 ...": the numbers after `name` (none: the line is numbers alone), one space before
-// each but a line's first, exactly `count` of them, each within [low, high].
-std::optional<std::vector<long long>> Numbers(std::string_view line, std::string_view name, int count, long long low,
-                                              long long high) {
+// each but a line's first, exactly `count` (at most three) of them, each within [low, high].
+using Numbers3 = std::array<long long, 3>;
+std::optional<Numbers3> Numbers(std::string_view line, std::string_view name, int count, long long low, long long high) {
     if (line.substr(0, name.size()) != name) return std::nullopt;
     line.remove_prefix(name.size());
-    std::vector<long long> numbers;
+    Numbers3 numbers{};
+    int found = 0;
     while (!line.empty()) {
-        if (!name.empty() || !numbers.empty()) {
+        if (found == count) return std::nullopt;
+        if (!name.empty() || found > 0) {
             if (line.front() != ' ') return std::nullopt;
             line.remove_prefix(1);
         }
         long long value = 0;
         const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
         if (error != std::errc() || value < low || value > high) return std::nullopt;
-        numbers.push_back(value);
+        numbers[std::size_t(found++)] = value;
         line.remove_prefix(std::size_t(end - line.data()));
     }
-    if (int(numbers.size()) != count) return std::nullopt;
+    if (found != count) return std::nullopt;
     return numbers;
 }
 
 }  // namespace
 
 std::string ProgressText(const Progress& p) {
-    std::string text;
-    text.reserve(96 + p.objects.size() * 14);
-    const auto line = [&text](std::string_view name, std::initializer_list<long long> numbers) {
-        text += name;
+    // Spelt straight into room made once: a save of many objects costs no allocation a number.
+    std::string text(128 + p.objects.size() * 3 * 21, '\0');
+    char* out = text.data();
+    char* const end = out + text.size();
+    const auto line = [&](std::string_view name, std::initializer_list<long long> numbers) {
+        out = std::copy(name.begin(), name.end(), out);
         bool first = name.empty();
         for (const long long n : numbers) {
-            if (!std::exchange(first, false)) text += ' ';
-            text += std::to_string(n);
+            if (!std::exchange(first, false)) *out++ = ' ';
+            out = std::to_chars(out, end, n).ptr;
         }
-        text += '\n';
+        *out++ = '\n';
     };
     line(kStamp, {kProgressVersion});
     line("kind", {p.kind});
@@ -77,6 +83,7 @@ std::string ProgressText(const Progress& p) {
     line("collected", {p.collected});
     line("objects", {(long long)p.objects.size()});
     for (const PlacedObject& o : p.objects) line("", {o.x, o.y, o.objectId});
+    text.resize(std::size_t(out - text.data()));
     return text;
 }
 
@@ -102,7 +109,7 @@ ProgressRead ParseProgress(std::string_view text) {
                   {"facing", 1, 0, 3},
                   {"collected", 1, 0, std::numeric_limits<std::int32_t>::max()},
                   {"objects", 1, 0, kMapWidth * kMapHeight}};
-    std::vector<long long> values[std::size(fields)];
+    Numbers3 values[std::size(fields)];
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const std::optional<std::string_view> line = lines.next();
         if (!line) return {ProgressProblem::CutShort, {}};

@@ -59,8 +59,11 @@ ProgressLoad LoadProgress(const std::string& path) {
 
 platform::FileOutcome SaveProgress(const std::string& path, const Progress& progress) {
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    return platform::WriteRegularFile(path, ProgressText(progress));
+    if (const auto folder = std::filesystem::path(path).parent_path(); !std::filesystem::is_directory(folder, ignored))
+        std::filesystem::create_directories(folder, ignored);
+    // Kept every half minute while playing: replaced whole, not waited for on the disk.
+    const std::string text = ProgressText(progress);
+    return platform::WriteRegularFiles({{path, text, nullptr, {}, false}});
 }
 
 }  // namespace game

@@ -33,7 +33,9 @@ struct ProgressLoad {
 // kMaxProgressBytes are read, a named pipe or a folder is never opened as a file.
 ProgressLoad LoadProgress(const std::string& path);
 
-// Writes `progress` at `path` (its folder made if need be), replacing the old file whole.
+// Writes `progress` at `path` (its folder made if need be), replacing the old file whole; a
+// process killed meanwhile leaves the old file or the new one. Not waited for on the disk: it is
+// kept every half minute while playing.
 platform::FileOutcome SaveProgress(const std::string& path, const Progress& progress);
 
 }  // namespace game

@@ -295,7 +295,7 @@ StagedFile Stage(const FileToWrite& f) {
     } else if (!WriteAll(file.fd, f.bytes)) {
         return abandon(errno);
     }
-    if (::fsync(file.fd) != 0) return abandon(errno);
+    if (f.synced && ::fsync(file.fd) != 0) return abandon(errno);
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) return abandon(errno);
     const int descriptor = file.fd;

@@ -86,6 +86,10 @@ struct FileToWrite {
     std::string_view bytes;
     FileStamp* written = nullptr;  // when given, the size and time of the file written (no hash)
     std::string copyOf = {};       // when given, the bytes are this regular file's, whole
+    // False: the new file is not waited for on the disk. It still replaces the old one whole, so
+    // a killed process leaves one or the other; a power cut may lose the newest. For files kept
+    // often and cheaply (a player's progress), where the wait would cost more than the file.
+    bool synced = true;
 };
 FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files);
 
