@@ -29,6 +29,7 @@ cd "$(dirname "$0")/.."
 # Inside a display: the runs of one platform, each run's figures appended to <folder>/<name>.txt.
 if [[ "${1:-}" == --runs-into ]]; then
   folder=$2
+  cd "$PLAY_DIR"
   run() {  # run NAME PROGRAM ARGUMENTS...
     local name=$1; shift
     # A pause first: a process that just ended still takes the machine for a moment (the system
@@ -91,8 +92,12 @@ trap cleanup EXIT
 mkdir -p "$out/config" "$out/x11" "$out/wayland" "$out/runtime"
 chmod 700 "$out/runtime"
 
-# The game plays the repository's images/ and map/ (it reads them and saves nothing), with settings
-# of its own: a first start.
+# The game plays a copy of the repository's images/ and map/ (a login keeps the player's progress
+# beside the map), with settings of its own: a first start.
+mkdir "$out/play"
+cp -r images map "$out/play/"
+rm -rf "$out/play/map/progress"
+export PLAY_DIR="$out/play"
 export XDG_CONFIG_HOME="$out/config"
 if [[ " $platforms " == *" x11 "* ]]; then
   # One X server for all runs.

@@ -5,8 +5,8 @@
 // start of the rebuild) to the first paint of the game's view at the new size. Prints one
 // "key value" line per figure, and the ratio.
 //
-// Needs a display; run it from the source tree, whose images/ and map/ it reads (the map is
-// never written). The settings go to a temporary folder.
+// Needs a display; run it from the source tree: it plays a copy of its images/ and map/ in a
+// temporary folder (a login keeps the player's progress beside the map), with settings of its own.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -71,8 +72,13 @@ int PanelWidthAt(qreal scale) { return int(std::lround((5 + 512) * scale)) - int
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir config;
+    QTemporaryDir config, play;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    for (const char* folder : {"images", "map"})
+        std::filesystem::copy(folder, std::filesystem::path(play.path().toStdString()) / folder,
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(std::filesystem::path(play.path().toStdString()) / "map" / "progress");
+    std::filesystem::current_path(play.path().toStdString());
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
