@@ -102,6 +102,16 @@ user_map=$home/.local/share/tinybramble/map/mapdata.map
 cmp -s "$user_map" "$installed_map" || fail "the player's first map is not the installed default"
 stop_game
 
+echo "-- docks group the game's window with its launcher: the desktop entry names its class"
+run_until_window "$work/elsewhere" "$home" '登入遊戲'
+entry=$prefix/share/applications/org.tinybramble.TinyBramble.desktop
+wm_class=$(grep '^StartupWMClass=' "$entry" | cut -d= -f2-)
+[[ -n "$wm_class" ]] || fail "the desktop entry names no StartupWMClass"
+window=$(xwininfo -root -tree | grep -F '"登入遊戲": (' | awk '{print $1}' | head -1)
+xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
+  fail "the window's class ($(xprop -id "$window" WM_CLASS)) is not the entry's StartupWMClass ($wm_class)"
+stop_game
+
 echo "-- the player's map is theirs: never overwritten afterwards"
 printf '0,2,2,0\n' > "$user_map"
 run_until_window "$work/elsewhere" "$home" '登入遊戲'
