@@ -20,9 +20,9 @@ enum class Action {
     // The player's to rebind.
     WalkLeft, WalkUp, WalkRight, WalkDown, PutCoin, FullScreen, Larger, Smaller, ActualSize,
     // The game's own.
-    LeaveFullScreen, Undo, Redo, SaveMap, OpenSettings,
+    LeaveFullScreen, Undo, Redo, SaveMap, OpenSettings, OpenChat,
 };
-inline constexpr int kActions = 14;
+inline constexpr int kActions = 15;
 
 struct ActionRow {
     Action action;
@@ -75,6 +75,8 @@ inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
          std::nullopt, false},
         {OpenSettings, "openSettings", QT_TRANSLATE_NOOP("Actions", "Settings"), {Ctrl(Qt::Key_Comma), None},
          PadButton::Start, false},
+        // Enter opens the chat box where it does not have the keys (there it sends the line).
+        {OpenChat, "openChat", QT_TRANSLATE_NOOP("Actions", "Chat"), {Qt::Key_Return, None}, std::nullopt, false},
     }};
 }();
 

@@ -53,7 +53,6 @@ QKeyCombination BoundKey(QKeyCombination pressed) {
 
 bool IsReservedKey(QKeyCombination pressed) {
     const QKeyCombination key = BoundKey(pressed);
-    if (key == QKeyCombination(Qt::Key_Return)) return true;
     return std::ranges::any_of(kActionTable, [&](const ActionRow& row) {
         return !row.rebindable && std::ranges::find(row.keys, key) != row.keys.end();
     });

@@ -26,7 +26,7 @@ bool GameKeysFirst::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget != window_ && !window_->isAncestorOf(widget)) return false;  // also full screen, inside its stage
+    if (widget != window_ && !window_->isAncestorOf(widget)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
 
     // An ignored key climbs from the control to its parents as the same event object.

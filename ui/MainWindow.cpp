@@ -449,6 +449,10 @@ void MainWindow::refit() {
 
 void MainWindow::openChat(Qt::MouseButton button) {
     chatButtonPress_ = button;
+    openChatBox();
+}
+
+void MainWindow::openChatBox() {
     c_.chatBox->show();
     c_.chatButton->hide();
     c_.chatBox->setFocus(Qt::OtherFocusReason);
@@ -601,6 +605,9 @@ void MainWindow::perform(Action action) {
             if (editorActs && !document().isPainting()) saveMap();  // a stroke is saved whole or not at all
             break;
         case Action::OpenSettings: emit settingsRequested(); break;
+        case Action::OpenChat:
+            if (!chatHasKeys) openChatBox();
+            break;
         case Action::WalkLeft:
         case Action::WalkUp:
         case Action::WalkRight:

@@ -130,6 +130,7 @@ public slots:
     void closeChatBox();
 
 private slots:
+    // A press on the chat button opens the box; its release must not close it again.
     void openChat(Qt::MouseButton button);
     void sendChatLine();
     void toggleEditor();
@@ -158,6 +159,8 @@ private:
     // Every text of the window in the language in force.
     void retranslate();
     void drawPalette();
+    // Shows the chat box in place of its button, with the keyboard and its text selected.
+    void openChatBox();
     // Wide with the editor, or narrow without it.
     void showEditor(bool shown);
     // Shows the window as display_ says: full screen, or a window sized for the scale.

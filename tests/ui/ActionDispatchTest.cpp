@@ -89,3 +89,36 @@ TEST(ActionDispatch, ABoundKeyAndButtonReachTheirActionInTheWindowAndInFullScree
     SettingsWindow* settings = game.session.settingsWindow();
     EXPECT_TRUE(settings && settings->isVisible()) << "a fixed action's pad button";
 }
+
+// Enter, the chat row's key, opens the chat box from the keyboard alone; there Enter sends the
+// line and closes the box, and Escape closes it keeping the text.
+TEST(ActionDispatch, EnterOpensTheChatBoxWhereEnterSendsAndEscapeCloses) {
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    const auto& ui = uitest::MainUi();
+    EXPECT_EQ(RowOf(Action::OpenChat).keys[0], QKeyCombination(Qt::Key_Return));
+    EXPECT_FALSE(RowOf(Action::OpenChat).rebindable);
+    Bindings bindings = game.session.bindings();
+    EXPECT_EQ(bindings.bindKey(Action::Larger, 0, QKeyCombination(Qt::Key_Return)).outcome, BindOutcome::Reserved)
+        << "no other action takes Enter";
+
+    Press(Qt::Key_Return, Qt::NoModifier, game);
+    ASSERT_TRUE(ui.chatBox->isVisible());
+    EXPECT_TRUE(ui.chatBox->hasFocus());
+    QTest::keyClicks(ui.chatBox, QStringLiteral("hi"));
+    const std::size_t lines = game.world().chatLog.size();
+    Press(Qt::Key_Return, Qt::NoModifier, game);
+    EXPECT_FALSE(ui.chatBox->isVisible()) << "sent, and closed";
+    EXPECT_EQ(game.world().chatLog.size(), lines + 1);
+
+    Press(Qt::Key_Return, Qt::NoModifier, game);
+    ASSERT_TRUE(ui.chatBox->isVisible()) << "opened again";
+    QTest::keyClicks(ui.chatBox, QStringLiteral("later"));
+    Press(Qt::Key_Escape, Qt::NoModifier, game);
+    EXPECT_FALSE(ui.chatBox->isVisible());
+    EXPECT_EQ(ui.chatBox->text(), QStringLiteral("later")) << "the text kept";
+    EXPECT_EQ(game.world().chatLog.size(), lines + 1) << "nothing sent";
+}

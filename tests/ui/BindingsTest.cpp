@@ -57,7 +57,7 @@ TEST(Bindings, TheDefaultsAreTheKeysTheGameAlwaysHad) {
         {Key(Qt::Key_Comma, Qt::ControlModifier), Action::OpenSettings},
         {Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier), std::nullopt},
         {Key(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier), std::nullopt},
-        {Key(Qt::Key_Return), std::nullopt},
+        {Key(Qt::Key_Return), Action::OpenChat},
         {Key(Qt::Key_A), std::nullopt},
         {Key(Qt::Key_Left, Qt::ControlModifier), std::nullopt},
         {Key(Qt::Key_0), std::nullopt},
