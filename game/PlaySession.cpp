@@ -40,6 +40,8 @@ void PlaySession::routePlayerToMarker() { RoutePlayerToMarker(world_, *routePlan
 
 void PlaySession::walkPlayerDown() { WalkPlayerDown(world_); }
 
+void PlaySession::putCoinAhead() { PutCoinAhead(world_); }
+
 void PlaySession::setChatEntry(std::string big5Text) {
     const bool wasUnlocked = editorUnlocked();
     chatEntry_ = std::move(big5Text);

@@ -45,6 +45,7 @@ public:
     const PlayerKeyState& playerKeys() const { return playerKeys_; }
     void routePlayerToMarker();
     void walkPlayerDown();
+    void putCoinAhead();
 
     // --- Chat ---
     // What the chat box holds (Big5 bytes): it is the line a send sends, and it unlocks the editor

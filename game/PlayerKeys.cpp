@@ -17,12 +17,21 @@ void PlayerKeyDown(World& world, PlayerKeyState& state, GameKey key) {
         case GameKey::Down: RequestWalk(player, kDown); break;
         case GameKey::Other: break;
     }
-    if (!state.spaceHeld) return;
     // The walk just queued has not turned the player yet: this is the facing from before.
+    if (state.spaceHeld) PutCoinOnFacedCell(world);
+}
+
+void PutCoinOnFacedCell(World& world) {
+    const Character& player = world.characters[kPlayer];
     const int d = player.facing;
     if (d < kUp || d > kLeft) return;
     const int x = player.cellX + kWalkOffsets[d].dx, y = player.cellY + kWalkOffsets[d].dy;
     if (IsOnMap(x, y)) world.grid.edit(x, y).objectId = kCollectible;
+}
+
+void PutCoinAhead(World& world) {
+    // As the chord: not while a walk is under way, whose cell ahead is about to change.
+    if (ActionCount(world.characters[kPlayer]) == 0) PutCoinOnFacedCell(world);
 }
 
 void PlayerKeyUp(PlayerKeyState& state, GameKey key) {

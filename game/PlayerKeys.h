@@ -23,6 +23,12 @@ void PlayerKeyDown(World& world, PlayerKeyState& state, GameKey key);
 // A key-up anywhere in the main window: a space key-up clears spaceHeld, whatever the queue holds.
 void PlayerKeyUp(PlayerKeyState& state, GameKey key);
 
+// A coin on the cell the player faces (on the map), where the space chord puts one.
+void PutCoinOnFacedCell(World& world);
+// "Put a coin" in one press, for a player who cannot hold two keys: the chord's coin, when no walk
+// is under way.
+void PutCoinAhead(World& world);
+
 // The walk-down button: queues a walk down for the player, whatever is already queued.
 void WalkPlayerDown(World& world);
 

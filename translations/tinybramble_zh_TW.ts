@@ -63,6 +63,10 @@
         <source>Chat</source>
         <translation>聊天</translation>
     </message>
+    <message>
+        <source>Put a coin (one press)</source>
+        <translation>放金幣（按一下）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>

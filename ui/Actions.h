@@ -18,11 +18,11 @@ namespace ui {
 
 enum class Action {
     // The player's to rebind.
-    WalkLeft, WalkUp, WalkRight, WalkDown, PutCoin, FullScreen, Larger, Smaller, ActualSize,
+    WalkLeft, WalkUp, WalkRight, WalkDown, PutCoin, PutCoinAhead, FullScreen, Larger, Smaller, ActualSize,
     // The game's own.
     LeaveFullScreen, Undo, Redo, SaveMap, OpenSettings, OpenChat,
 };
-inline constexpr int kActions = 15;
+inline constexpr int kActions = 16;
 
 struct ActionRow {
     Action action;
@@ -57,6 +57,9 @@ inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
          PadButton::Down, true, GameKey::Down},
         {PutCoin, "putCoin", QT_TRANSLATE_NOOP("Actions", "Put a coin (hold, then a direction)"), {Qt::Key_Space, None},
          PadButton::South, true, GameKey::Space},
+        // The same coin in one press, for a player who cannot hold two keys or buttons at once.
+        {PutCoinAhead, "putCoinAhead", QT_TRANSLATE_NOOP("Actions", "Put a coin (one press)"), {Qt::Key_C, None},
+         PadButton::West, true},
         {FullScreen, "fullScreen", QT_TRANSLATE_NOOP("Actions", "Full screen"),
          {Qt::Key_F11, QKeyCombination(Qt::AltModifier, Qt::Key_Return)}, PadButton::Back, true},
         {Larger, "larger", QT_TRANSLATE_NOOP("Actions", "Larger"), {Ctrl(Qt::Key_Equal), None},

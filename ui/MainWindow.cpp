@@ -605,6 +605,9 @@ void MainWindow::perform(Action action) {
             if (editorActs && !document().isPainting()) saveMap();  // a stroke is saved whole or not at all
             break;
         case Action::OpenSettings: emit settingsRequested(); break;
+        case Action::PutCoinAhead:
+            if (!chatHasKeys) play().putCoinAhead();  // letters typed into the chat box stay text
+            break;
         case Action::OpenChat:
             if (!chatHasKeys) openChatBox();
             break;

@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "game/Actions.h"
+#include "game/World.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/support/VirtualPad.h"
 #include "ui/Session.h"
@@ -121,4 +123,45 @@ TEST(ActionDispatch, EnterOpensTheChatBoxWhereEnterSendsAndEscapeCloses) {
     EXPECT_FALSE(ui.chatBox->isVisible());
     EXPECT_EQ(ui.chatBox->text(), QStringLiteral("later")) << "the text kept";
     EXPECT_EQ(game.world().chatLog.size(), lines + 1) << "nothing sent";
+}
+
+// "Put a coin" in one press, beside the design's chord: C, or the pad's west button, puts a coin on
+// the cell the player faces; a C typed into the chat box stays text. The row is the player's to
+// rebind, and the chord still works.
+TEST(ActionDispatch, ACoinInOnePressBesideTheChord) {
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().window()));
+    uitest::Loop().wanderTimer().stop();
+    EXPECT_TRUE(RowOf(Action::PutCoinAhead).rebindable);
+    EXPECT_EQ(RowOf(Action::PutCoinAhead).pad, platform::PadButton::West);
+    game::World& world = game.world();
+    game::Character& player = world.characters[game::kPlayer];
+    const auto ahead = [&] {
+        const int d = player.facing;
+        return &world.grid.at(player.cellX + game::kWalkOffsets[d].dx, player.cellY + game::kWalkOffsets[d].dy);
+    };
+    player.facing = game::kRight;
+    world.grid.edit(player.cellX + 1, player.cellY).objectId = -1;
+    Press(Qt::Key_C, Qt::NoModifier, game);
+    EXPECT_EQ(ahead()->objectId, game::kCollectible) << "one press";
+
+    world.grid.edit(player.cellX + 1, player.cellY).objectId = -1;
+    uitest::OpenChatBox(Main());
+    QTest::keyClick(uitest::MainUi().chatBox, Qt::Key_C);
+    EXPECT_EQ(uitest::MainUi().chatBox->text().right(1), QStringLiteral("c")) << "text in the chat box";
+    EXPECT_EQ(ahead()->objectId, -1) << "and no coin";
+
+    if (!game.session.pads().available()) return;
+    Press(Qt::Key_Escape, Qt::NoModifier, game);
+    VirtualPad pad;
+    game.session.pads().poll();
+    pad.button(SDL_CONTROLLER_BUTTON_X, true);
+    game.session.pads().poll();
+    pad.button(SDL_CONTROLLER_BUTTON_X, false);
+    game.session.pads().poll();
+    game.run(100);
+    EXPECT_EQ(ahead()->objectId, game::kCollectible) << "the pad's west button";
 }

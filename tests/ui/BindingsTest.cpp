@@ -172,10 +172,10 @@ TEST(Bindings, RebindingSwapsOnlyWhenAskedAndNeverLeavesAnActionWithoutAKey) {
 
 TEST(Bindings, PadButtonsSwapWhenAskedAndLeaveStartToTheSettings) {
     Bindings b = Bindings::defaults();
-    EXPECT_EQ(b.bindPadButton(Action::PutCoin, PadButton::West).outcome, BindOutcome::Bound);
+    EXPECT_EQ(b.bindPadButton(Action::PutCoin, PadButton::LeftStick).outcome, BindOutcome::Bound);
     EXPECT_EQ(b.actionOfPadButton(PadButton::South), std::nullopt) << "south is free now: it still answers dialogs";
-    EXPECT_EQ(b.bindPadButton(Action::WalkLeft, PadButton::West).outcome, BindOutcome::AskToSwap);
-    EXPECT_EQ(b.bindPadButton(Action::WalkLeft, PadButton::West, true).outcome, BindOutcome::Bound);
+    EXPECT_EQ(b.bindPadButton(Action::WalkLeft, PadButton::LeftStick).outcome, BindOutcome::AskToSwap);
+    EXPECT_EQ(b.bindPadButton(Action::WalkLeft, PadButton::LeftStick, true).outcome, BindOutcome::Bound);
     EXPECT_EQ(b.padButton(Action::PutCoin), PadButton::Left) << "the coin took walking left's old button";
     EXPECT_EQ(b.bindPadButton(Action::Larger, PadButton::Start, true).outcome, BindOutcome::Reserved);
     EXPECT_EQ(b.bindPadButton(Action::Larger, PadButton::Guide, true).outcome, BindOutcome::Reserved);
