@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <utility>
 
 #include "game/Game.h"
 #include "ui/Messages.h"
