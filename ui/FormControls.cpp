@@ -27,11 +27,12 @@ QFont PixelFont(const char* family, int pixelHeight, bool bold) {
 QPixmap LoadFormPicture(const std::string& path, bool transparentKey) {
     QImage image;
     if (!platform::LoadPicture(path, image).ok()) return {};
+    return transparentKey ? WithoutKeyColour(image, image.pixel(0, image.height() - 1)) : QPixmap::fromImage(image);
+}
+
+QPixmap WithoutKeyColour(const QImage& image, QRgb key) {
     QPixmap pixmap = QPixmap::fromImage(image);
-    if (transparentKey) {
-        const QRgb key = image.pixel(0, image.height() - 1);
-        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
-    }
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
     return pixmap;
 }
 

@@ -23,6 +23,8 @@ QFont PixelFont(const char* family, int pixelHeight, bool bold = false);
 // empty picture, never an error: only the sprite sheets are required to start. With
 // transparentKey, every pixel of the bottom-left pixel's colour becomes transparent.
 QPixmap LoadFormPicture(const std::string& path, bool transparentKey);
+// `image` with every pixel of the colour `key` transparent: a form picture's background.
+QPixmap WithoutKeyColour(const QImage& image, QRgb key);
 
 // Icon `index` of a strip of 16 x 16 icons laid side by side (icon i at x = 16 * i).
 QPixmap IconFromStrip(const QPixmap& strip, int index);

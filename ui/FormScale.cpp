@@ -37,14 +37,6 @@ bool PlacesItsChildren(const QWidget& widget) {
            !std::strcmp(name, "QGroupBox") || !std::strcmp(name, "ui::FormToolBar");
 }
 
-QFont ScaledFont(QFont font, qreal scale) {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
-
 QIcon ScaledIcon(const QIcon& icon, QSize size, qreal scale) {
     QIcon scaled;
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
@@ -115,6 +107,14 @@ void ScaleControls(QWidget& container, qreal scale) {
 }
 
 }  // namespace
+
+QFont ScaledFont(QFont font, qreal scale) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
 
 QRect ScaledRect(const QRect& design, qreal scale) {
     const auto at = [scale](int design) { return int(std::lround(design * scale)); };

@@ -7,6 +7,7 @@
 //
 // The design is kept on each control, taken the first time its form is scaled; code that changes
 // the design later (a control moved, a picture replaced) says so through the functions below.
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
@@ -41,6 +42,8 @@ QPoint ToDesign(const QWidget& control, QPointF point);
 QRect ScaledRect(const QRect& design, qreal scale);
 // A design size at `scale`, rounded up: never less room than the scale asks for.
 QSize ScaledSize(QSize design, qreal scale);
+// A font at `scale`: its pixel or point size multiplied.
+QFont ScaledFont(QFont font, qreal scale);
 // A picture at `scale`, every pixel a block.
 QPixmap ScaledPixmap(const QPixmap& design, qreal scale);
 

@@ -329,22 +329,18 @@ void MainWindow::showCoins(std::int32_t coins) {
     const game::SpriteSheet& sheet = game_.world().numberSheets[0];
     const int w = sheet.cellWidth > 0 ? sheet.cellWidth : 39, h = sheet.cellHeight > 0 ? sheet.cellHeight : 40;
     const std::string figures = std::to_string(std::max(0, coins));
-    QImage picture(w * int(figures.size()), h, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    // The sheet's bottom-left colour is its background, as in every form picture.
-    const std::optional<QRgb> key =
-        sheet.bitmap.empty() ? std::nullopt : std::optional(sheet.bitmap.image().pixel(0, sheet.bitmap.height() - 1));
+    QImage picture(w * int(figures.size()), h, QImage::Format_RGB32);
     platform::Bitmap cell;
     for (std::size_t i = 0; i < figures.size(); ++i) {
         game::CutSheetCell(sheet, figures[i] - '0' + 1, 1, cell);
-        QImage digit = cell.image().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < digit.height(); ++y)
-            for (int x = 0; x < digit.width(); ++x)
-                if (key && digit.pixel(x, y) == *key) digit.setPixel(x, y, qRgba(0, 0, 0, 0));
-        QPainter(&picture).drawImage(w * int(i), 0, digit);
+        QPainter(&picture).drawImage(w * int(i), 0, cell.image());
     }
+    // The sheet's bottom-left colour is its background, as in every form picture.
+    const QPixmap shown = sheet.bitmap.empty()
+                              ? QPixmap::fromImage(picture)
+                              : WithoutKeyColour(picture, sheet.bitmap.image().pixel(0, sheet.bitmap.height() - 1));
     SetDesignGeometry(*c_.coins, QRect(378 - picture.width(), 5, picture.width(), h));
-    SetDesignPixmap(*c_.coins, QPixmap::fromImage(picture));
+    SetDesignPixmap(*c_.coins, shown);
     c_.coins->setAccessibleName(tr("Coins: %1").arg(coins));
     c_.coins->setToolTip(tr("Coins picked up: %1").arg(coins));
 }
@@ -409,10 +405,8 @@ void MainWindow::applyDisplay() {
         // The size the scale asks for, never more than the screen holds; a maximised window
         // keeps the size it was given.
         if (!isMaximized()) {
-            qreal fitting = 1;
-            for (const qreal scale : WindowScales(AvailableScreenSize(), designSize(), frameAllowance()))
-                if (scale <= display_.scale) fitting = scale;
-            const QSize wanted = ScaledSize(designSize(), fitting);
+            const QSize wanted =
+                ScaledSize(designSize(), ScaleUpTo(display_.scale, AvailableScreenSize(), designSize(), frameAllowance()));
             // A window system may answer the end of full screen later, with the size before it.
             sizeAfterFullScreen_ = leftFullScreen ? std::optional(wanted) : std::nullopt;
             if (leftFullScreen) QTimer::singleShot(1000, this, [this] { sizeAfterFullScreen_.reset(); });

@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "platform/DisplayServer.h"
 #include "ui/AboutBox.h"
+#include "ui/FormScale.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
@@ -124,12 +125,7 @@ qreal Session::shownScale() const {
 void Session::followScale(qreal scale) {
     // Tool tips are the application's: they take the scale of the one window that has them.
     static const QFont designTipFont = QToolTip::font();
-    QFont tipFont = designTipFont;
-    if (tipFont.pixelSize() > 0)
-        tipFont.setPixelSize(int(std::lround(tipFont.pixelSize() * scale)));
-    else
-        tipFont.setPointSizeF(tipFont.pointSizeF() * scale);
-    QToolTip::setFont(tipFont);
+    QToolTip::setFont(ScaledFont(designTipFont, scale));
     if (aboutBox_) aboutBox_->setScale(scale);
     if (settingsWindow_) settingsWindow_->setScale(scale);
 }

@@ -40,6 +40,13 @@ std::vector<qreal> WindowScales(QSize available, QSize design, QSize frame) {
 
 qreal LargestScale(QSize available, QSize design, QSize frame) { return WindowScales(available, design, frame).back(); }
 
+qreal ScaleUpTo(qreal chosen, QSize available, QSize design, QSize frame) {
+    qreal fitting = 1;
+    for (const qreal fits : FittingScales(available, design, frame))
+        if (fits <= chosen) fitting = fits;
+    return fitting;
+}
+
 qreal NextScale(qreal current, int step, const std::vector<qreal>& offered) {
     if (step > 0) {
         for (const qreal scale : offered)
@@ -89,11 +96,8 @@ DisplayChoice StartDisplay(std::optional<qreal> commandLineScale) {
     const qreal scale = commandLineScale ? *commandLineScale
                                          : WindowScaleNamed(platform::ReadSetting(kScaleKey).toString())
                                                .value_or(FirstStartScale(AvailableScreenSize(), desktopScale));
-    // Never more than the screen holds; x1.5 stays where it fits, even beside a larger choice.
-    qreal fitting = 1;
-    for (const qreal fits : FittingScales(AvailableScreenSize(), kPlayWindow, kFrameAllowance))
-        if (fits <= scale) fitting = fits;
-    return {fitting, platform::ReadSetting(kFullScreenKey, false).toBool(),
+    // Never more than the screen holds.
+    return {ScaleUpTo(scale, AvailableScreenSize(), kPlayWindow), platform::ReadSetting(kFullScreenKey, false).toBool(),
             platform::ReadSetting(kFillScreenKey, true).toBool()};
 }
 

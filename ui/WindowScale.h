@@ -25,6 +25,9 @@ struct DisplayChoice {
 // fits an area of `available` screen pixels; x1.5 only where x2 does not fit.
 std::vector<qreal> WindowScales(QSize available, QSize design, QSize frame = kFrameAllowance);
 qreal LargestScale(QSize available, QSize design, QSize frame = kFrameAllowance);
+// The largest scale up to `chosen` at which such a window fits, x1.5 included where it fits (a
+// choice kept from a smaller screen stays): what a window is sized for.
+qreal ScaleUpTo(qreal chosen, QSize available, QSize design, QSize frame = kFrameAllowance);
 // The next scale up (step > 0) or down among `offered` from `current`; `current` at either end.
 qreal NextScale(qreal current, int step, const std::vector<qreal>& offered);
 

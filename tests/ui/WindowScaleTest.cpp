@@ -267,6 +267,13 @@ TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
     EXPECT_EQ(game.session.display().scale, 1) << "never below x1";
     EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 1);
 
+    // x1.5 kept from a smaller screen stays x1.5 where it fits, beside larger scales.
+    game.session.setScale(1.5);
+    game.run(50);
+    EXPECT_EQ(Main().size(), ui::ScaledSize(kPlay, 1.5));
+    EXPECT_EQ(Main().shownScale(), 1.5);
+    SendKey(Qt::Key_0, Qt::ControlModifier, game);
+
     // Larger and smaller go from the scale shown, after the player sized the window.
     GiveSize(ui::ScaledSize(kPlay, 2) + QSize(20, 20), game);
     EXPECT_EQ(Main().shownScale(), 2);
