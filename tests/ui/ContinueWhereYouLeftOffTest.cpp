@@ -1,10 +1,16 @@
 // Continuing where one left off, through the real windows: a nickname played before on the same
 // world comes back at its cell with its coins and the objects as left, a new one starts at the
 // design's start, a broken save is told and set aside while the game plays, and two copies of the
-// game on one save do not tear it.
+// game on one save do not tear it. A game killed while it keeps its progress leaves its last whole save.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -122,6 +128,91 @@ TEST(ContinueWhereYouLeftOff, TwoGamesOnOneSaveDoNotTearIt) {
     const game::ProgressLoad load = game::LoadProgress(keeper.path());
     ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
     EXPECT_EQ(load.progress.cellX, 12) << "the first game's save, whole";
+}
+
+// Run by the test below as a program of its own: plays and keeps its progress over and over, a
+// coin more each time, telling each whole keep, until it is killed (or a minute has passed).
+TEST(ContinueWhereYouLeftOff, DISABLED_KeepsItsProgressUntilKilled) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn(QStringLiteral("Tester"));
+    if (HasFatalFailure()) return;
+    std::printf("save %s\n", fs::absolute(game.session.progress()->path()).c_str());
+    QElapsedTimer playing;
+    playing.start();
+    for (int coins = 1; playing.elapsed() < 60000; ++coins) {
+        game.world().characters[game::kPlayer].collected = coins;
+        game.session.progress()->keep();
+        std::printf("kept %d\n", coins);
+        std::fflush(stdout);
+    }
+}
+
+// Runs the game above in a program of its own and kills it after some forty keeps, at whatever
+// point of a keep it is. Returns its save's path and the last keep it told.
+namespace {
+struct Killed {
+    std::string save;
+    int lastKept = 0;
+};
+Killed KillWhileKeeping(const QString& scratch) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ContinueWhereYouLeftOff.DISABLED_KeepsItsProgressUntilKilled"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    Killed killed;
+    auto readLines = [&] {
+        while (child.canReadLine()) {
+            const std::string line = child.readLine().trimmed().toStdString();
+            if (line.starts_with("save ")) killed.save = line.substr(5);
+            if (line.starts_with("kept ")) killed.lastKept = std::stoi(line.substr(5));
+        }
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (killed.lastKept < 40 && waited.elapsed() < 60000 && child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(100);
+        readLines();
+    }
+    child.kill();
+    child.waitForFinished(10000);
+    readLines();
+    EXPECT_GE(killed.lastKept, 40) << "the game did not keep its progress: "
+                                   << child.readAllStandardError().toStdString();
+    return killed;
+}
+}  // namespace
+
+// A game killed at any moment while it keeps its progress: the save holds the last keep it told
+// (or the one it was writing) whole, and the next game continues from it, the dead game's lock
+// no bar. Three kills, each at a moment of its own.
+TEST(ContinueWhereYouLeftOff, AGameKilledWhileKeepingContinuesFromItsLastWholeSave) {
+    UI_REQUIRE_DISPLAY();
+    QTemporaryDir scratch;  // everything of the killed games': they cannot clean up after themselves
+    game::ProgressLoad load;
+    Killed killed;
+    for (int round = 0; round < 3; ++round) {
+        killed = KillWhileKeeping(scratch.path());
+        if (HasFailure()) return;
+        load = game::LoadProgress(killed.save);
+        ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue) << "round " << round << ": " << killed.save;
+        EXPECT_TRUE(load.progress.collected == killed.lastKept || load.progress.collected == killed.lastKept + 1)
+            << load.progress.collected << " kept, " << killed.lastKept << " told";
+    }
+
+    GameForms game;
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    fs::create_directories(fs::path(path).parent_path());
+    fs::copy_file(killed.save, path);
+    fs::copy_file(killed.save + ".lock", path + ".lock");  // left by the dead game
+    game.logIn(QStringLiteral("Tester"));
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(game.session.progress()->continued());
+    EXPECT_EQ(game.world().characters[game::kPlayer].collected, load.progress.collected);
+    EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
 }
 
 // The login dialog says which it will be as the nickname is typed, in the player's language;
