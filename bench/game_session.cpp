@@ -1,8 +1,9 @@
 // A measured session of the real game, for bench/measure_game.sh: the game's own start-up (as
 // main() does it: translations, language, folders, then ui::RunApplication with the game's
-// application object), the first paint of the login dialog, a login and a warm-up; then CPU time
-// counted while the main window idles shown, minimised and wholly covered by another window; then
-// where the resident memory lies, and the end through the login dialog's close. Prints one
+// application object), the first paint of the login dialog, a login (timed to the game's view first
+// painted: the player's progress read, when kept) and a warm-up; then CPU time counted while the
+// main window idles shown, minimised and wholly covered by another window; then where the
+// resident memory lies, and the end through the login dialog's close. Prints one
 // "key value" line per figure.
 //
 // On Wayland a program can neither place a window over another nor bring a minimised window back:
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,7 @@
 #include "tests/support/VirtualPad.h"
 #include "ui/FormControls.h"
 #include "ui/Language.h"
+#include "view/ViewPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Startup.h"
@@ -255,8 +258,12 @@ int main(int argc, char** argv) {
     ui::MainWindow* game = nullptr;
     schedule.add(300, [&] {
         login->controls().nicknameBox->setText(QStringLiteral("Bench"));
-        login->controls().okButton->click();
+        QElapsedTimer loggingIn;
+        loggingIn.start();
+        login->controls().okButton->click();  // reads the player's progress, when kept
         game = FindTopLevel<ui::MainWindow>();
+        new FirstPaint(game->controls().viewPanel,
+                       [loggingIn] { Report("login_to_game_ms", loggingIn.nsecsElapsed() / 1e6); });
     });
     schedule.add(3000, [&] { meter.start(); });  // after a warm-up: first frames, fonts, the first walks
     schedule.add(idleMs, [&] {

@@ -37,6 +37,9 @@ if [[ "${1:-}" == --runs-into ]]; then
     sleep 0.5
     BENCH_LAUNCH_NS=$(date +%s%N) "$@" >>"$folder/$name.txt" 2>>"$folder/$name.log"
   }
+  # A player who played before: the start-ups below find the nickname remembered and its progress
+  # kept, and every session logs in to a save to read.
+  run warmup "$SESSION" --idle-seconds 1
   for _ in $(seq "$STARTUPS"); do
     run bare "$SESSION" --bare
     run text "$SESSION" --bare --with-text
@@ -93,7 +96,7 @@ mkdir -p "$out/config" "$out/x11" "$out/wayland" "$out/runtime"
 chmod 700 "$out/runtime"
 
 # The game plays a copy of the repository's images/ and map/ (a login keeps the player's progress
-# beside the map), with settings of its own: a first start.
+# beside the map), with settings of its own.
 mkdir "$out/play"
 cp -r images map "$out/play/"
 rm -rf "$out/play/map/progress"
@@ -126,9 +129,10 @@ echo "Tiny Bramble RPG, medians: $STARTUPS start-ups and $RUNS sessions of each,
 if [[ " $platforms " == *" x11 "* ]]; then
   columns=(after)
   [[ -z "$before" ]] || columns=(before after)
-  declare -A startup cpu minimised covered memory files rasteriser anonymous
+  declare -A startup login cpu minimised covered memory files rasteriser anonymous
   for c in "${columns[@]}"; do
     startup[$c]=$(figure startup_to_login_ms "x11/$c")
+    login[$c]=$(figure login_to_game_ms "x11/$c")
     cpu[$c]=$(figure idle_cpu_percent "x11/$c")
     minimised[$c]=$(figure idle_cpu_minimised_percent "x11/$c")
     covered[$c]=$(figure idle_cpu_covered_percent "x11/$c")
@@ -157,11 +161,17 @@ if [[ " $platforms " == *" x11 "* ]]; then
   ratio=$(awk -v s="${startup[after]}" -v b="$bare_startup" 'BEGIN { printf "%.2f", s / b }')
   limit=$(awk -v b="$bare_startup" 'BEGIN { printf "%.1f", 1.6 * b }')
   line "start-up to the painted login dialog (ms)" startup "$bare_startup" "<= 1.6 x peer" "$limit"
+  login_target=$(awk -v b="${login[before]:-${login[after]}}" 'BEGIN { printf "%.1f", 1.05 * b }')
+  line "login, a save read, to the game painted (ms)" login "-" "<= 1.05 x before" "$login_target"
   line "idle CPU, main window shown (% of a core)" cpu "-" "<= 2.5" 2.5
   line "idle CPU, minimised (%)" minimised "-" "<= 0.5" 0.5
   line "idle CPU, wholly covered (%)" covered "-" "<= 0.5" 0.5
   memory_target=${memory[before]:-128}
   line "peak memory while playing (MB)" memory "$bare_memory" "<= $memory_target" "$memory_target"
+  if [[ -n "$before" ]]; then
+    awk -v a="${startup[after]}" -v b="${startup[before]}" -v la="${login[after]}" -v lb="${login[before]}" 'BEGIN {
+      printf "beside the build before, the nickname remembered and its progress kept: start-up %.2f x, login %.2f x (targets <= 1.05): %s\n", a / b, la / lb, (a <= 1.05 * b && la <= 1.05 * lb ? "met" : "MISSED") }'
+  fi
   echo "start-up: the game takes ${ratio} x the bare window's time; a bare window with a line in each of the login dialog's fonts takes ${text_startup} ms"
   for c in "${columns[@]}"; do
     awk -v c="$c" -v r="${rasteriser[$c]}" -v f="${files[$c]}" -v a="${anonymous[$c]}" 'BEGIN {
