@@ -16,6 +16,9 @@ constexpr std::size_t kChatMaxBytes = 40;
 // name stays as typed.
 std::string FormatChatLine(std::string_view big5Pattern, const char* big5Name, std::string_view big5Text);
 
+// The chat log's lines drawn over the scene: its first ones.
+inline constexpr int kChatLinesShown = 8;
+
 // Appends the player's line for the chat box's text to the chat log, unless the text is the
 // editor's access code: that one is a secret and never shows over the scene. Returns whether a
 // line was appended.

@@ -316,6 +316,14 @@
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Tiny Bramble RPG</source>
+        <translation>Tiny Bramble RPG</translation>
+    </message>
+    <message>
+        <source>About the game</source>
+        <translation>關於遊戲</translation>
+    </message>
 </context>
 <context>
     <name>ui::LoginDialog</name>
@@ -354,6 +362,14 @@
     <message>
         <source>New game</source>
         <translation>新遊戲</translation>
+    </message>
+    <message>
+        <source>Logging in</source>
+        <translation>登入中</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>玩家</translation>
     </message>
 </context>
 <context>
@@ -445,6 +461,38 @@
     <message>
         <source>Coins picked up: %1</source>
         <translation>撿到的金幣：%1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>製作群</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>聊天訊息</translation>
+    </message>
+    <message>
+        <source>Game view</source>
+        <translation>遊戲畫面</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具列</translation>
+    </message>
+    <message>
+        <source>Tile palette</source>
+        <translation>圖塊盤</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>筆刷</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>指標下的圖塊</translation>
+    </message>
+    <message>
+        <source>Exit: leave the game</source>
+        <translation>出口：離開遊戲</translation>
     </message>
 </context>
 <context>
@@ -600,6 +648,10 @@
     <message>
         <source>The game&apos;s own: it cannot be changed.</source>
         <translation>遊戲本身的動作，無法變更。</translation>
+    </message>
+    <message>
+        <source>Keys and pad buttons</source>
+        <translation>按鍵與手把按鈕</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/GameFolders.h"
+#include "ui/Accessibility.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 
@@ -53,11 +54,14 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(c_.okButton, &QPushButton::clicked, this, &QWidget::close);
 
     setTabOrder(c_.details, c_.okButton);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     retranslate();
 }
 
 void AboutBox::retranslate() {
     setWindowTitle(tr("About"));
+    c_.icon->setAccessibleName(tr("Tiny Bramble RPG"));
+    c_.details->setAccessibleName(tr("About the game"));
     c_.subtitle->setText(tr("Kelmor Netcraft 2006 Final Project  Single player"));
     FitWidthToText(*c_.subtitle);
     c_.details->setHorizontalHeaderLabels({tr("Key"), tr("Value")});

@@ -32,7 +32,7 @@ void ChatBox::focusInEvent(QFocusEvent* event) {
 }
 
 ChatButton::ChatButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it was; Tab reaches it
 }
 
 void ChatButton::mousePressEvent(QMouseEvent* event) {

@@ -21,7 +21,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// The chat button: never takes the focus, and any mouse button pressed on it opens the chat box.
+// The chat button: any mouse button pressed on it opens the chat box, and so do Space and Enter
+// once Tab has given it the focus.
 class ChatButton : public QPushButton {
     Q_OBJECT
 public:

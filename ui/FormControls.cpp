@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,14 +60,38 @@ int WidthWithFrame(const QWidget& form) { return form.width() + 2 * kFrameWidth;
 
 MouseLabel::MouseLabel(QWidget* parent) : QLabel(parent) {}
 
+void MouseLabel::makePressable() { setFocusPolicy(Qt::TabFocus); }
+
 void MouseLabel::paintEvent(QPaintEvent* event) {
     const QPixmap shown = pixmap();
     const qreal scale = FormScaleOf(this);
-    if (shown.isNull() || scale == 1) return QLabel::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect place = QStyle::alignedRect(layoutDirection(), alignment(), ScaledSize(shown.size(), scale), contentsRect());
-    painter.drawPixmap(place, shown);
+    if (shown.isNull() || scale == 1) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRect place =
+            QStyle::alignedRect(layoutDirection(), alignment(), ScaledSize(shown.size(), scale), contentsRect());
+        painter.drawPixmap(place, shown);
+    }
+    if (hasFocus()) {  // where the keyboard is, as a button shows it
+        QPainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void MouseLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (focusPolicy() & Qt::TabFocus && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)) {
+        event->accept();
+        emit activated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void MouseLabel::mousePressEvent(QMouseEvent* event) {

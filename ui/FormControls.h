@@ -44,6 +44,9 @@ class MouseLabel : public QLabel {
     Q_OBJECT
 public:
     explicit MouseLabel(QWidget* parent = nullptr);
+    // Takes the keyboard focus in the Tab order, showing it, and acts on Space and Enter.
+    void makePressable();
+    void activate() { emit activated(); }
 
 signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -52,12 +55,16 @@ signals:
     // A left press and release on the label.
     void clicked();
     void doubleClicked();
+    // Pressed by other means than the mouse: Space or Enter while it has the focus (once made
+    // pressable), or a screen reader's press action.
+    void activated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Its picture at its form's scale, every pixel a block, drawn so rather than kept enlarged.
     void paintEvent(QPaintEvent* event) override;
 

@@ -16,6 +16,7 @@
 #include "platform/Big5.h"
 #include "platform/GameFolders.h"
 #include "platform/Settings.h"
+#include "ui/Accessibility.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "ui/Language.h"
@@ -53,9 +54,14 @@ QLabel* Portrait(QWidget* parent, const std::string& path, int left, int top, in
     return label;
 }
 
-QRadioButton* Choice(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* radio = new QRadioButton(QString::fromLatin1(name), parent);  // the characters' names
-    radio->setGeometry(left, top, width, 17);
+// The characters' names, each a choice and its portrait's name.
+constexpr const char* kCharacterNames[4] = {"Pippa", "Rook", "Tansy", "Moss"};
+
+// A choice in the group whose place in the form starts at kGroupLeft, kGroupTop.
+constexpr int kGroupLeft = 40, kGroupTop = 245;
+QRadioButton* Choice(QWidget* group, int kind, int left, int width) {
+    auto* radio = new QRadioButton(QString::fromLatin1(kCharacterNames[kind]), group);
+    radio->setGeometry(left - kGroupLeft, 0, width, 17);
     radio->setFont(PixelFont("新細明體", 15));
     return radio;
 }
@@ -94,11 +100,17 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.portraits[2] = Portrait(this, platform::ImagePath("portrait_3.bmp"), 252, 169, 37, 56);
     c_.portraits[3] = Portrait(this, platform::ImagePath("portrait_4.bmp"), 327, 181, 34, 44);
 
-    c_.kindChoices[0] = Choice(this, "Pippa", 40, 245, 61);
-    c_.kindChoices[1] = Choice(this, "Rook", 144, 245, 58);
-    c_.kindChoices[2] = Choice(this, "Tansy", 232, 245, 89);
-    c_.kindChoices[3] = Choice(this, "Moss", 327, 245, 65);
+    // The choices in a group of their own, as a reader presents them; the group draws nothing.
+    c_.kindGroup = new QWidget(this);
+    c_.kindGroup->setObjectName(QStringLiteral("kindGroup"));
+    c_.kindGroup->setGeometry(kGroupLeft, kGroupTop, 327 + 65 - kGroupLeft, 17);
+    SetAccessibleRole(*c_.kindGroup, QAccessible::Grouping);
+    c_.kindChoices[0] = Choice(c_.kindGroup, 0, 40, 61);
+    c_.kindChoices[1] = Choice(c_.kindGroup, 1, 144, 58);
+    c_.kindChoices[2] = Choice(c_.kindGroup, 2, 232, 89);
+    c_.kindChoices[3] = Choice(c_.kindGroup, 3, 327, 65);
     c_.kindChoices[0]->setChecked(true);
+    for (int kind = 0; kind < 4; ++kind) c_.portraits[kind]->setAccessibleName(QString::fromLatin1(kCharacterNames[kind]));
     // A click on a portrait chooses its character.
     for (int kind = 0; kind < 4; ++kind)
         connect(static_cast<MouseLabel*>(c_.portraits[kind]), &MouseLabel::mousePressed, this,
@@ -114,8 +126,10 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.startAfresh->hide();
     connect(c_.nicknameBox, &QLineEdit::textChanged, this, &LoginDialog::showProgressState);
 
-    // The last login, filled in again.
+    // The last login, filled in again; at a first start a nickname is offered in its place (shown
+    // in the empty box), so that OK, or a pad's button alone, logs in at once.
     c_.nicknameBox->setText(platform::ReadSetting(kLastNicknameKey).toString());
+    offersDefaultNickname_ = c_.nicknameBox->text().isEmpty();
     const int lastKind = platform::ReadSetting(kLastCharacterKey, 0).toInt();
     c_.kindChoices[lastKind >= 0 && lastKind < 4 ? lastKind : 0]->setChecked(true);
 
@@ -136,22 +150,30 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.closeButton->setAutoDefault(true);
     connect(c_.closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    // Tab order: OK, Close, nickname, the four choices; the progress bar takes no focus.
+    // The language, in the empty corner above the form's controls.
+    c_.languageChoice = new QComboBox(this);
+    c_.languageChoice->setObjectName(QStringLiteral("languageChoice"));
+    c_.languageChoice->setGeometry(306, 12, 112, 22);
+    for (Language language : {Language::TraditionalChinese, Language::English})
+        c_.languageChoice->addItem(LanguageName(language), LanguageCode(language));
+    connect(c_.languageChoice, &QComboBox::activated, this, &LoginDialog::chooseLanguage);
+    // Its label, right-aligned before it: a reader says it with the choice.
+    c_.languageLabel = new QLabel(this);
+    c_.languageLabel->setObjectName(QStringLiteral("languageLabel"));
+    c_.languageLabel->setGeometry(200, 15, 100, 16);
+    c_.languageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c_.languageLabel->setBuddy(c_.languageChoice);
+
+    // Tab order: OK, Close, nickname, starting afresh, the character (its arrow keys move between
+    // the four), the language; the progress bar takes no focus.
     setTabOrder(c_.okButton, c_.closeButton);
     setTabOrder(c_.closeButton, c_.nicknameBox);
     setTabOrder(c_.nicknameBox, c_.startAfresh);
     setTabOrder(c_.startAfresh, c_.kindChoices[0]);
     for (int i = 0; i + 1 < 4; ++i) setTabOrder(c_.kindChoices[i], c_.kindChoices[i + 1]);
+    setTabOrder(c_.kindChoices[3], c_.languageChoice);
     c_.progressBar->setFocusPolicy(Qt::NoFocus);
-
-    // The language, in the empty corner above the form's controls; it takes no part in the tab order.
-    c_.languageChoice = new QComboBox(this);
-    c_.languageChoice->setObjectName(QStringLiteral("languageChoice"));
-    c_.languageChoice->setGeometry(306, 12, 112, 22);
-    c_.languageChoice->setFocusPolicy(Qt::ClickFocus);
-    for (Language language : {Language::TraditionalChinese, Language::English})
-        c_.languageChoice->addItem(LanguageName(language), LanguageCode(language));
-    connect(c_.languageChoice, &QComboBox::activated, this, &LoginDialog::chooseLanguage);
+    SetAccessibleRole(*this, QAccessible::Dialog);
 
     retranslate();
 }
@@ -171,6 +193,10 @@ void LoginDialog::retranslate() {
     c_.okButton->setText(tr("OK"));
     c_.closeButton->setText(tr("&Close"));
     c_.languageChoice->setToolTip(tr("Language"));
+    c_.languageLabel->setText(tr("Language"));
+    c_.kindGroup->setAccessibleName(tr("Character"));
+    c_.progressBar->setAccessibleName(tr("Logging in"));
+    if (offersDefaultNickname_) c_.nicknameBox->setPlaceholderText(tr("Player"));
     c_.startAfresh->setText(tr("Start afresh"));
     showProgressState();
     c_.languageChoice->setCurrentIndex(c_.languageChoice->findData(LanguageCode(CurrentLanguage())));
@@ -191,8 +217,13 @@ void LoginDialog::changeEvent(QEvent* event) {
 
 LoginDialog::~LoginDialog() = default;
 
+QString LoginDialog::nickname() const {
+    const QString typed = c_.nicknameBox->text();
+    return typed.isEmpty() && offersDefaultNickname_ ? c_.nicknameBox->placeholderText() : typed;
+}
+
 void LoginDialog::confirm() {
-    const std::string nickname = platform::ToBig5(c_.nicknameBox->text());
+    const std::string nickname = platform::ToBig5(this->nickname());
     if (const auto check = game::CheckNickname(nickname); !check.ok()) {
         ShowMessage(words::NicknameRefusal(check));
         return;
@@ -206,7 +237,7 @@ void LoginDialog::confirm() {
                                      kKeep, kKeep) != kStartAfresh)
         return;
     c_.progressBar->setValue(33);
-    platform::WriteSettings({{kLastNicknameKey, c_.nicknameBox->text()}, {kLastCharacterKey, kind}});
+    platform::WriteSettings({{kLastNicknameKey, this->nickname()}, {kLastCharacterKey, kind}});
     emit loggedIn(nickname, kind);
     c_.progressBar->setValue(100);
     hide();
@@ -218,7 +249,7 @@ void LoginDialog::setProgressKept(std::function<bool(const std::string&)> kept) 
 }
 
 void LoginDialog::showProgressState() {
-    const std::string nickname = platform::ToBig5(c_.nicknameBox->text());
+    const std::string nickname = platform::ToBig5(this->nickname());
     const bool kept = progressKept_ && game::CheckNickname(nickname).ok() && progressKept_(nickname);
     c_.progressState->setText(kept ? tr("Continue") : tr("New game"));
     c_.startAfresh->setVisible(kept);

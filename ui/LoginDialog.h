@@ -25,10 +25,12 @@ struct LoginDialogControls {
     QLineEdit* nicknameBox = nullptr;
     QLabel* kindLabel = nullptr;
     QLabel* portraits[4] = {};
+    QWidget* kindGroup = nullptr;  // the four choices, a group named by the kind label
     QRadioButton* kindChoices[4] = {};
     QProgressBar* progressBar = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* closeButton = nullptr;
+    QLabel* languageLabel = nullptr;
     QComboBox* languageChoice = nullptr;  // the windows' language, each named in itself
     QLabel* progressState = nullptr;      // "Continue" for a nickname played before, else "New game"
     QCheckBox* startAfresh = nullptr;     // a kept nickname's game started anew (asked first)
@@ -78,9 +80,13 @@ private:
     void chooseLanguage(int index);
     // "Continue" or "New game" for the nickname in the box.
     void showProgressState();
+    // The nickname to log in as: the box's, or where it is empty at a first start, the one offered.
+    QString nickname() const;
 
     LoginDialogControls c_;
     std::function<bool(const std::string&)> progressKept_;
+    // A first start: the empty box offers a nickname, in the player's language.
+    bool offersDefaultNickname_ = false;
     bool shownOnce_ = false;
     bool startsAfresh_ = false;
 };

@@ -16,11 +16,13 @@
 #include <ctime>
 #include <utility>
 
+#include "game/Chat.h"
 #include "game/Game.h"
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "platform/DisplayServer.h"
 #include "platform/GameFolders.h"
+#include "ui/Accessibility.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "ui/GameKeysFirst.h"
@@ -49,10 +51,12 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-QPushButton* NoFocusButton(QWidget* parent, const char* name, const QRect& geometry, bool flat = false) {
+// A button the keyboard reaches by Tab alone: a click leaves the focus where it was (with the
+// game's keys), as the form's buttons always did.
+QPushButton* EditorButton(QWidget* parent, const char* name, const QRect& geometry, bool flat = false) {
     auto* button = Named(new QPushButton(parent), name);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);  // the editor's buttons never take the focus
+    button->setFocusPolicy(Qt::TabFocus);
     button->setFlat(flat);
     return button;
 }
@@ -81,6 +85,7 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
     setAutoFillBackground(true);
     setMinimumSize(kNarrowClientWidth, kClientHeight);
     setFocusPolicy(Qt::ClickFocus);
+    SetAccessibleRole(*this, QAccessible::Window);  // the game's frame, for a screen reader
     c_.form = Named(new QWidget(this), "form");
     c_.form->setFont(PixelFont("Tahoma", 11));
     QPalette background = c_.form->palette();
@@ -95,6 +100,8 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
     c_.viewPanel = Named(new view::ViewPanel(c_.form), "viewPanel");
     c_.viewPanel->setGeometry(5, 140, 512, 512);
     c_.viewPanel->setRenderCallback(&view::RenderScene);
+    SetAccessibleRole(*c_.viewPanel, QAccessible::Canvas);
+    setTabOrder();
 
     // 3. The panel's mouse goes to the editor.
     connect(c_.viewPanel, &view::ViewPanel::mousePressed, this,
@@ -141,6 +148,11 @@ void MainWindow::buildPlayArea() {
     // Nearest neighbour, like every sprite: smoothing would blur the pixel art and its clear edge.
     if (!logo.isNull()) c_.logo->setPixmap(logo.scaled(50, 49, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     connect(c_.logo, &MouseLabel::clicked, this, &MainWindow::toggleEditor);
+    c_.logo->makePressable();
+    SetAccessibleRole(*c_.logo, QAccessible::Button);
+    connect(c_.logo, &MouseLabel::activated, this, &MainWindow::toggleEditor);
+    connect(&play(), &game::PlaySession::editorUnlockedChanged, this,
+            [this](bool unlocked) { c_.logo->setAccessibleName(unlocked ? tr("Map editor") : tr("Credits")); });
 
     c_.serverTimeLabel = StatusLabel(c_.form, "serverTimeLabel", QRect(57, 8, 65, 13));
     c_.serverTime = StatusLabel(c_.form, "serverTime", QRect(169, 8, 40, 13));
@@ -153,12 +165,16 @@ void MainWindow::buildPlayArea() {
     c_.exitSign->setGeometry(384, 8, exitPicture.isNull() ? 57 : exitPicture.width(),
                              exitPicture.isNull() ? 31 : exitPicture.height());
     connect(c_.exitSign, &MouseLabel::doubleClicked, this, &MainWindow::leaveRequested);
+    c_.exitSign->makePressable();
+    SetAccessibleRole(*c_.exitSign, QAccessible::Button);
+    connect(c_.exitSign, &MouseLabel::activated, this, &MainWindow::leaveRequested);
 
     c_.coins = Named(new MouseLabel(c_.form), "coins");
     connect(&play(), &game::PlaySession::collectedChanged, this, &MainWindow::showCoins);
 
     c_.toolBar = Named(new FormToolBar(c_.form), "toolBar");
     c_.toolBar->setGeometry(1, 55, 496, 42);
+    SetAccessibleRole(*c_.toolBar, QAccessible::ToolBar);
     const QPixmap icons = LoadFormPicture(platform::ImagePath("toolbar_icons.bmp"), true);
     auto toolButton = [&](const char* name, int icon, int left) {
         auto* button = Named(new QToolButton(c_.toolBar), name);
@@ -166,7 +182,7 @@ void MainWindow::buildPlayArea() {
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(left, 0, 55, 36);
         return button;
     };
@@ -180,6 +196,7 @@ void MainWindow::buildPlayArea() {
     c_.chatButton = Named(new ChatButton(QString(), c_.form), "chatButton");
     c_.chatButton->setGeometry(34, 102, 337, 25);
     connect(c_.chatButton, &ChatButton::pressedWith, this, &MainWindow::openChat);
+    connect(c_.chatButton, &ChatButton::clicked, this, &MainWindow::openChatBox);  // Space, or a reader's press
 
     c_.chatBox = Named(new ChatBox(c_.form), "chatBox");
     c_.chatBox->setGeometry(50, 103, 305, 24);
@@ -222,14 +239,14 @@ void MainWindow::buildEditor() {
     connect(c_.selectionFrame, &SelectionFrame::released, this,
             [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
 
-    c_.passableButton = NoFocusButton(c_.form, "passableButton", QRect(654, 361, 83, 33));
-    c_.topLayerButton = NoFocusButton(c_.form, "topLayerButton", QRect(743, 360, 83, 33));
-    c_.saveButton = NoFocusButton(c_.form, "saveButton", QRect(654, 412, 97, 32));
+    c_.passableButton = EditorButton(c_.form, "passableButton", QRect(654, 361, 83, 33));
+    c_.topLayerButton = EditorButton(c_.form, "topLayerButton", QRect(743, 360, 83, 33));
+    c_.saveButton = EditorButton(c_.form, "saveButton", QRect(654, 412, 97, 32));
     connect(c_.passableButton, &QPushButton::clicked, &document(), &game::MapDocument::togglePassable);
     connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
 
-    c_.tiltButton = NoFocusButton(c_.form, "tiltButton", QRect(879, 312, 97, 57));
-    c_.routeButton = NoFocusButton(c_.form, "routeButton", QRect(686, 119, 97, 25), true);
+    c_.tiltButton = EditorButton(c_.form, "tiltButton", QRect(879, 312, 97, 57));
+    c_.routeButton = EditorButton(c_.form, "routeButton", QRect(686, 119, 97, 25), true);
     c_.walkDownButton = Named(new QPushButton(c_.form), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
     connect(c_.tiltButton, &QPushButton::clicked, this, [this] { view::TiltView(*c_.viewPanel); });
@@ -238,6 +255,34 @@ void MainWindow::buildEditor() {
     for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.routeButton),
                             static_cast<QWidget*>(c_.walkDownButton)})
         hidden->hide();
+    showEditorControls(false);
+}
+
+QList<QWidget*> MainWindow::editorControls() const {
+    return {c_.editorTitle, c_.brushPreview, c_.palette, c_.selectionFrame,
+            c_.passableButton, c_.topLayerButton, c_.saveButton};
+}
+
+void MainWindow::showEditorControls(bool shown) {
+    // Out of the narrow window's reach they are hidden: not in the Tab order, nor shown to a reader.
+    for (QWidget* control : editorControls()) control->setVisible(shown);
+}
+
+void MainWindow::setTabOrder() {
+    // As they stand: the top row left to right, the chat, the editor's buttons.
+    const QList<QWidget*> order = {c_.logo,       c_.exitSign,  c_.leaveButton,    c_.aboutButton,
+                                   c_.settingsButton, c_.chatButton, c_.chatBox, c_.passableButton,
+                                   c_.topLayerButton, c_.saveButton};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void MainWindow::showChatLog() {
+    // The lines drawn over the scene, as they stand there.
+    QStringList lines;
+    const std::vector<std::string>& log = game_.world().chatLog;
+    for (std::size_t i = 0; i < log.size() && i < std::size_t(game::kChatLinesShown); ++i)
+        lines << QString::fromStdString(platform::Big5ToUtf8(log[i]));
+    SetAccessibleText(*c_.viewPanel, lines.join(QLatin1Char('\n')));
 }
 
 void MainWindow::drawPalette() {
@@ -258,6 +303,15 @@ void MainWindow::retranslate() {
     for (MouseLabel* label : {c_.serverTimeLabel, c_.serverTime, c_.playersOnlineLabel, c_.playersOnline})
         FitWidthToText(*label);
     c_.exitSign->setToolTip(tr("Double-click to leave the game"));
+    c_.exitSign->setAccessibleName(tr("Exit: leave the game"));
+    c_.logo->setAccessibleName(document().unlocked() ? tr("Map editor") : tr("Credits"));
+    c_.chatBox->setAccessibleName(tr("Chat message"));
+    c_.viewPanel->setAccessibleName(tr("Game view"));
+    c_.toolBar->setAccessibleName(tr("Tools"));
+    c_.palette->setAccessibleName(tr("Tile palette"));
+    c_.brushPreview->setAccessibleName(tr("Brush"));
+    c_.selectionFrame->setAccessibleName(tr("Tile under the pointer"));
+    c_.coins->setAccessibleName(tr("Coins: %1").arg(play().world().characters[game::kPlayer].collected));
     c_.leaveButton->setText(tr("Quit"));
     c_.aboutButton->setText(tr("About"));
     c_.settingsButton->setText(tr("Settings"));
@@ -456,7 +510,7 @@ void MainWindow::openChatBox() {
 
 void MainWindow::sendChatLine() {
     closeChatBox();
-    play().sendChatLine();
+    if (play().sendChatLine()) showChatLog();
 }
 
 void MainWindow::closeChatBox() {
@@ -521,6 +575,7 @@ void MainWindow::toggleEditor() {
 
 void MainWindow::showEditor(bool shown) {
     editorShown_ = shown;
+    showEditorControls(shown);
     SetDesignSize(*c_.form, {shown ? kWideClientWidth : kNarrowClientWidth, kClientHeight});
     // The window follows the form where it can; full screen or maximised, the scale does.
     if (isVisible()) applyDisplay();
@@ -603,7 +658,14 @@ void MainWindow::perform(Action action) {
             if (!chatHasKeys) play().putCoinAhead();  // letters typed into the chat box stay text
             break;
         case Action::OpenChat:
-            if (!chatHasKeys) openChatBox();
+            if (chatHasKeys) break;
+            // Enter on a focused button presses it; a pressable picture takes its Enter itself.
+            if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                button && button->window() == this) {
+                button->click();
+            } else if (!qobject_cast<MouseLabel*>(QApplication::focusWidget())) {
+                openChatBox();
+            }
             break;
         case Action::WalkLeft:
         case Action::WalkUp:

@@ -163,6 +163,12 @@ private:
     void openChatBox();
     // Wide with the editor, or narrow without it.
     void showEditor(bool shown);
+    QList<QWidget*> editorControls() const;
+    void showEditorControls(bool shown);
+    // Tab and Shift+Tab go through the controls as they stand in the form.
+    void setTabOrder();
+    // The chat lines drawn over the scene, told to a screen reader as the view's text.
+    void showChatLog();
     // Shows the window as display_ says: full screen, or a window sized for the scale.
     void applyDisplay();
     // The form at the largest scale that fits the window as it is now, in its middle.

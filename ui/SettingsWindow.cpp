@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Settings.h"
+#include "ui/Accessibility.h"
 #include "ui/FormScale.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
@@ -105,6 +106,7 @@ double SettingsWindow::keptDeadZone() {
 SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, const SettingsShown& shown, QWidget* parent)
     : QWidget(parent, Qt::Window), bindings_(bindings), pads_(pads), shown_(shown) {
     setObjectName(QStringLiteral("settingsWindow"));
+    SetAccessibleRole(*this, QAccessible::Dialog);
     auto* layout = new QVBoxLayout(this);
 
     auto* form = new QFormLayout;
@@ -215,6 +217,7 @@ void SettingsWindow::retranslate() {
     showDisplay(shown_);
     findChild<QGroupBox*>(QStringLiteral("padGroup"))->setTitle(tr("Game controller"));
     c_.bindings->setHorizontalHeaderLabels({tr("Key"), tr("Second key"), tr("Pad button")});
+    c_.bindings->setAccessibleName(tr("Keys and pad buttons"));
     QStringList actions;
     for (Action action : kAllActions) actions << ActionName(action);
     c_.bindings->setVerticalHeaderLabels(actions);

@@ -1,6 +1,7 @@
 #include "view/SceneComposer.h"
 
 #include "game/ActorPass.h"
+#include "game/Chat.h"
 #include "game/World.h"
 
 namespace view {
@@ -9,7 +10,6 @@ using game::World;
 
 namespace {
 
-constexpr int kChatLinesShown = 8;
 constexpr int kChatLeft = 230;
 constexpr int kChatTop = 10;
 constexpr int kChatFontSize = 11;
@@ -118,7 +118,7 @@ void DrawCharacters(const Drawing& d) {
 void DrawChatLines(const Drawing& d) {
     platform::Bitmap& scene = d.scene;
     scene.canvas.fontSize = kChatFontSize;
-    for (int i = 0; i < kChatLinesShown && i < int(d.world.chatLog.size()); ++i) {
+    for (int i = 0; i < game::kChatLinesShown && i < int(d.world.chatLog.size()); ++i) {
         const std::string& line = d.world.chatLog[std::size_t(i)];
         const QRect bounds = scene.drawText(kChatLeft, kChatTop + i * scene.lineHeight(), line);
         NoteOverlay(d.drawn, {bounds}, line, scene.canvas);

@@ -197,7 +197,13 @@ TEST(Language, AnEnglishPlayMeetsNoChineseCharacter) {
 
     Login().show();
     look();
-    LoginUi().okButton->click();  // no nickname
+    {
+        // No nickname: a later start's box emptied (a first start offers one).
+        platform::WriteSettings({{QStringLiteral("lastNickname"), QStringLiteral("Ann")}});
+        ui::LoginDialog later;
+        later.controls().nicknameBox->clear();
+        later.controls().okButton->click();
+    }
     LoginUi().nicknameBox->setText(QString(30, 'n'));
     LoginUi().okButton->click();  // too long
     ASSERT_EQ(game.messages.texts.size(), 2u);

@@ -174,6 +174,7 @@ TEST(Login, TheLastLoginIsFilledInAtTheNextStart) {
     {
         ui::LoginDialog first;
         EXPECT_TRUE(first.controls().nicknameBox->text().isEmpty()) << "nothing remembered at a first start";
+        EXPECT_EQ(first.controls().nicknameBox->placeholderText(), QString::fromUtf8("玩家")) << "but one offered";
         EXPECT_TRUE(first.controls().kindChoices[0]->isChecked());
     }
     game.logIn(QString::fromUtf8("小明"), 4);

@@ -92,12 +92,13 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
     } controls[] = {
         {MainUi().logo, {1, 0, 50, 49}, false},          {MainUi().toolBar, {1, 55, 496, 42}, false},
         {MainUi().chatButton, {34, 102, 337, 25}, false}, {MainUi().chatBox, {50, 103, 305, 24}, true},
-        {MainUi().viewPanel, {5, 140, 512, 512}, false},       {MainUi().palette, {605, 55, 281, 274}, false},
-        {MainUi().selectionFrame, {775, 8, 41, 33}, false},         {MainUi().saveButton, {654, 412, 97, 32}, false},
+        {MainUi().viewPanel, {5, 140, 512, 512}, false},       {MainUi().palette, {605, 55, 281, 274}, true},
+        {MainUi().selectionFrame, {775, 8, 41, 33}, true},         {MainUi().saveButton, {654, 412, 97, 32}, true},
         {MainUi().tiltButton, {879, 312, 97, 57}, true},  {MainUi().routeButton, {686, 119, 97, 25}, true},
         {MainUi().walkDownButton, {911, 150, 33, 41}, true},
     };
     // Where the design puts them matters less than that each lies in the window, clear of the view.
+    // The editor's controls are hidden while the narrow window leaves them out.
     for (const auto& c : controls) {
         const char* name = c.control->metaObject()->className();
         EXPECT_EQ(c.control->size(), c.geometry.size()) << name;
@@ -109,7 +110,7 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
     }
     EXPECT_EQ(Main().windowTitle(), QString::fromUtf8("MyBrambleProject - [單機版][*]"));  // [*]: the modified marker
     EXPECT_EQ(MainUi().form->palette().color(QPalette::Window), QColor(166, 202, 240)) << "the form sky blue, on black";
-    EXPECT_EQ(MainUi().chatButton->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(MainUi().chatButton->focusPolicy(), Qt::TabFocus) << "Tab reaches it; a click leaves the focus";
     EXPECT_EQ(MainUi().leaveButton->text(), QString::fromUtf8("離開遊戲"));
     EXPECT_EQ(MainUi().aboutButton->text(), QString::fromUtf8("關於作者"));
 }

@@ -127,14 +127,34 @@ TEST(PadPlay, SouthIsTheSpaceKey) {
     EXPECT_FALSE(game.game().play().playerKeys().spaceHeld);
 }
 
+// West puts a coin on the faced cell in one press: no button held with another.
+TEST(PadPlay, WestPutsACoinInOnePress) {
+    GameForms game;
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
+    if (!game.session.pads().available()) GTEST_SKIP() << "SDL's game controllers cannot be started here";
+    game::World& world = game.world();
+    game::Character& player = world.characters[game::kPlayer];
+    player.facing = game::kRight;
+    game::MapCell& ahead = world.grid.edit(player.cellX + 1, player.cellY);
+    ahead.objectId = -1;
+    VirtualPad pad;
+    pad.button(SDL_CONTROLLER_BUTTON_X, true);
+    game.session.pads().poll();
+    pad.button(SDL_CONTROLLER_BUTTON_X, false);
+    game.session.pads().poll();
+    EXPECT_EQ(world.grid.at(player.cellX + 1, player.cellY).objectId, game::kCollectible);
+    EXPECT_FALSE(game.game().play().playerKeys().spaceHeld);
+}
+
+// A first start with the pad alone: no nickname typed, the one offered taken.
 TEST(PadPlay, TheLoginDialogChoosesTheCharacterAndLogsIn) {
     GameForms game;
     if (!game.session.pads().available()) GTEST_SKIP() << "SDL's game controllers cannot be started here";
     Login().show();
     Login().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Login()));
-    LoginUi().nicknameBox->setText("Padder");  // typed once; remembered for the next start
-    LoginUi().kindChoices[0]->setChecked(true);
+    EXPECT_TRUE(LoginUi().nicknameBox->text().isEmpty());
+    EXPECT_EQ(LoginUi().nicknameBox->placeholderText(), QString::fromUtf8("玩家")) << "a nickname offered";
     VirtualPad pad;
     const struct {
         SDL_GameControllerButton button;
@@ -152,6 +172,7 @@ TEST(PadPlay, TheLoginDialogChoosesTheCharacterAndLogsIn) {
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
     game.session.pads().poll();
     EXPECT_EQ(game.loggedInKind, 3);
+    EXPECT_EQ(std::string(game.world().characters[game::kPlayer].name), uitest::Big5("玩家"));
 }
 
 // Any other dialog: south gives the default answer, east cancels as Escape does.
