@@ -21,6 +21,7 @@ if [[ "${1:-}" == --tests ]]; then
     lintian man-db devscripts                # the package's checkers (hardening-check), and the manual pages read as man reads them
     x11-utils                                # xwininfo, xprop: the installed game's windows
     openbox xdotool                          # a window manager and real X input: scale and full screen as players meet them
+    at-spi2-core python3-pyatspi dbus-daemon # a screen reader's interface to the game, on a D-Bus session of its own
     tiled                                    # Tiled reads and writes our maps in the Tiled bridge's tests
     weston qt6-wayland                       # a real Wayland compositor, headless, and Qt's Wayland platform
     qt6-base-private-dev                     # Qt's window system interface: a stand-in seat for a seatless Weston
