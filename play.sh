@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the game: installs what is missing, builds incrementally into build/, and runs the game
+# Starts the game: installs what is missing, builds incrementally into build/ (the game and the map
+# tool, build/tools/tinybramble-map, which the README's map-making steps use), and runs the game
 # from the repository root so that images/ and map/ are found.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,5 +12,5 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target tinybramble -j "$(nproc)"
+cmake --build build --target tinybramble tinybramble-map -j "$(nproc)"
 exec build/tinybramble
