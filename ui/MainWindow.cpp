@@ -270,8 +270,8 @@ void MainWindow::showEditorControls(bool shown) {
 
 void MainWindow::setTabOrder() {
     // As they stand: the top row left to right, the chat, the editor's buttons.
-    const QList<QWidget*> order = {c_.logo,       c_.exitSign,  c_.leaveButton,    c_.aboutButton,
-                                   c_.settingsButton, c_.chatButton, c_.chatBox, c_.passableButton,
+    const QList<QWidget*> order = {c_.logo,           c_.exitSign,   c_.leaveButton, c_.aboutButton,
+                                   c_.settingsButton, c_.chatButton, c_.chatBox,     c_.passableButton,
                                    c_.topLayerButton, c_.saveButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
