@@ -110,7 +110,8 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     c_.kindChoices[2] = Choice(c_.kindGroup, 2, 232, 89);
     c_.kindChoices[3] = Choice(c_.kindGroup, 3, 327, 65);
     c_.kindChoices[0]->setChecked(true);
-    for (int kind = 0; kind < 4; ++kind) c_.portraits[kind]->setAccessibleName(QString::fromLatin1(kCharacterNames[kind]));
+    for (int kind = 0; kind < 4; ++kind)
+        c_.portraits[kind]->setAccessibleName(QString::fromLatin1(kCharacterNames[kind]));
     // A click on a portrait chooses its character.
     for (int kind = 0; kind < 4; ++kind)
         connect(static_cast<MouseLabel*>(c_.portraits[kind]), &MouseLabel::mousePressed, this,
