@@ -131,6 +131,11 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     // in the empty box), so that OK, or a pad's button alone, logs in at once.
     c_.nicknameBox->setText(platform::ReadSetting(kLastNicknameKey).toString());
     offersDefaultNickname_ = c_.nicknameBox->text().isEmpty();
+    // Once the player edits the box, it holds what they typed: empty is no nickname.
+    connect(c_.nicknameBox, &QLineEdit::textEdited, this, [this] {
+        offersDefaultNickname_ = false;
+        c_.nicknameBox->setPlaceholderText({});
+    });
     const int lastKind = platform::ReadSetting(kLastCharacterKey, 0).toInt();
     c_.kindChoices[lastKind >= 0 && lastKind < 4 ? lastKind : 0]->setChecked(true);
 

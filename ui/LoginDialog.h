@@ -80,12 +80,12 @@ private:
     void chooseLanguage(int index);
     // "Continue" or "New game" for the nickname in the box.
     void showProgressState();
-    // The nickname to log in as: the box's, or where it is empty at a first start, the one offered.
+    // The nickname to log in as: the box's, or while it offers one, the one offered.
     QString nickname() const;
 
     LoginDialogControls c_;
     std::function<bool(const std::string&)> progressKept_;
-    // A first start: the empty box offers a nickname, in the player's language.
+    // A first start, the box not yet edited: its emptiness offers a nickname, in the player's language.
     bool offersDefaultNickname_ = false;
     bool shownOnce_ = false;
     bool startsAfresh_ = false;

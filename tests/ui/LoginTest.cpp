@@ -58,6 +58,10 @@ TEST_P(LoginRefusal, ShowsItsMessageAndLeavesTheDialogAsItWas) {
     ASSERT_TRUE(game.created);
     Login().show();
     std::strcpy(Main().game().world().characters[kPlayer].name, "before");
+    // Typed into and erased: the nickname a first start offers is withdrawn, an empty box is none.
+    QTest::keyClicks(LoginUi().nicknameBox, "x");
+    QTest::keyClick(LoginUi().nicknameBox, Qt::Key_Backspace);
+    EXPECT_TRUE(LoginUi().nicknameBox->placeholderText().isEmpty());
     LoginUi().nicknameBox->setText(GetParam().nickname);
     for (int press = 1; press <= 2; ++press) {  // the message comes each time OK is pressed
         LoginUi().okButton->click();
