@@ -151,8 +151,7 @@ void MainWindow::buildPlayArea() {
     c_.logo->makePressable();
     SetAccessibleRole(*c_.logo, QAccessible::Button);
     connect(c_.logo, &MouseLabel::activated, this, &MainWindow::toggleEditor);
-    connect(&play(), &game::PlaySession::editorUnlockedChanged, this,
-            [this](bool unlocked) { c_.logo->setAccessibleName(unlocked ? tr("Map editor") : tr("Credits")); });
+    connect(&play(), &game::PlaySession::editorUnlockedChanged, this, &MainWindow::nameLogo);
 
     c_.serverTimeLabel = StatusLabel(c_.form, "serverTimeLabel", QRect(57, 8, 65, 13));
     c_.serverTime = StatusLabel(c_.form, "serverTime", QRect(169, 8, 40, 13));
@@ -304,14 +303,14 @@ void MainWindow::retranslate() {
         FitWidthToText(*label);
     c_.exitSign->setToolTip(tr("Double-click to leave the game"));
     c_.exitSign->setAccessibleName(tr("Exit: leave the game"));
-    c_.logo->setAccessibleName(document().unlocked() ? tr("Map editor") : tr("Credits"));
+    nameLogo(document().unlocked());
     c_.chatBox->setAccessibleName(tr("Chat message"));
     c_.viewPanel->setAccessibleName(tr("Game view"));
     c_.toolBar->setAccessibleName(tr("Tools"));
     c_.palette->setAccessibleName(tr("Tile palette"));
     c_.brushPreview->setAccessibleName(tr("Brush"));
     c_.selectionFrame->setAccessibleName(tr("Tile under the pointer"));
-    c_.coins->setAccessibleName(tr("Coins: %1").arg(play().world().characters[game::kPlayer].collected));
+    showCoins(play().coins());  // its name and tool tip in the language in force
     c_.leaveButton->setText(tr("Quit"));
     c_.aboutButton->setText(tr("About"));
     c_.settingsButton->setText(tr("Settings"));
@@ -377,6 +376,11 @@ void MainWindow::showBrush() {
     painter.end();
     SetDesignPixmap(*c_.brushPreview, QPixmap::fromImage(preview));
     c_.brushPreview->repaint();
+}
+
+void MainWindow::nameLogo(bool unlocked) {
+    // What a click on it does: the credit while the editor is locked, the editor once unlocked.
+    c_.logo->setAccessibleName(unlocked ? tr("Map editor") : tr("Credits"));
 }
 
 void MainWindow::showCoins(std::int32_t coins) {

@@ -176,6 +176,7 @@ private:
     // The window's frame and title bar, measured once it has them.
     QSize frameAllowance() const;
     void showBrush();
+    void nameLogo(bool unlocked);
     // The coins the player holds, right-aligned before the exit sign.
     void showCoins(std::int32_t coins);
     // The view's mouse: a left press in edit mode starts a stroke, moves go on painting.
