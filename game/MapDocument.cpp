@@ -31,6 +31,7 @@ void MapDocument::read() {
     readDone_ = true;
     // The stamp is the very bytes' that were read: a change made a moment later is news.
     mapRead_ = ReadMapFile(grid_, mapPath_, &onDisk_);
+    keepSaved();
     // A file that is there but cannot be read would otherwise be replaced unseen by a save.
     mapUnread_ = mapRead_.code == platform::FileStatus::Unreadable || mapRead_.code == platform::FileStatus::Directory;
 }
@@ -53,20 +54,57 @@ void MapDocument::togglePassable() {
     emit brushChanged();
 }
 
+void MapDocument::pick(std::optional<GridPoint> cell) {
+    if (!unlocked_ || painting_ || !cell || !IsOnMap(cell->x, cell->y)) return;
+    const MapCell& picked = grid_.at(cell->x, cell->y);
+    brush_ = {picked.tileSheet, picked.tileCol, picked.tileRow, !IsBlocked(picked)};
+    emit brushChanged();
+}
+
+void MapDocument::setTool(Tool tool) {
+    if (tool == tool_) return;
+    endStroke();
+    tool_ = tool;
+    emit toolChanged(tool);
+}
+
+std::optional<std::pair<GridPoint, GridPoint>> MapDocument::draggedRectangle() const {
+    if (!painting_ || strokeTool_ != Tool::Rectangle || !rectangleStart_) return std::nullopt;
+    return std::pair{*rectangleStart_, strokeEnd_.value_or(*rectangleStart_)};
+}
+
 void MapDocument::beginStroke(std::optional<GridPoint> cell) {
     if (!unlocked_) return;
     if (painting_) finishStroke();  // a second button's press inside a stroke
     painting_ = true;
+    strokeTool_ = tool_;
     strokeEnd_.reset();
+    rectangleStart_.reset();
+    if (strokeTool_ == Tool::Fill) {
+        if (cell) stroke_.paintDistinct(grid_, CellsToFill(grid_, *cell), brush_);
+        return;
+    }
     continueStroke(cell);
 }
 
 void MapDocument::continueStroke(std::optional<GridPoint> cell) {
     if (!painting_ || !unlocked_) return;
-    if (cell) {
-        for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell)) stroke_.paint(grid_, p.x, p.y, brush_);
+    switch (strokeTool_) {
+        case Tool::Brush:
+            if (cell) {
+                for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell))
+                    stroke_.paint(grid_, p.x, p.y, brush_);
+            }
+            strokeEnd_ = cell;
+            break;
+        case Tool::Rectangle:
+            // The last cell the pointer was over: a release off the map's square ends there.
+            if (!cell) break;
+            if (!rectangleStart_) rectangleStart_ = cell;
+            strokeEnd_ = cell;
+            break;
+        case Tool::Fill: break;  // filled at the press
     }
-    strokeEnd_ = cell;
 }
 
 void MapDocument::endStroke() {
@@ -74,7 +112,10 @@ void MapDocument::endStroke() {
 }
 
 void MapDocument::finishStroke() {
+    if (const auto corners = draggedRectangle(); corners && unlocked_)
+        stroke_.paintDistinct(grid_, CellsInRectangle(corners->first, corners->second), brush_);
     painting_ = false;
+    rectangleStart_.reset();
     if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(stroke_)));
     stroke_ = {};
 }
@@ -89,6 +130,19 @@ void MapDocument::redo() {
 
 // --- Saving ---
 
+void MapDocument::keepSaved() {
+    // The whole block at once: a copy cell by cell would count every cell as written.
+    std::ranges::copy(grid_.columns(), grid_.columns() + kMapWidth, saved_.editColumns().begin());
+}
+
+void MapDocument::restorePainting(const std::vector<CellChange>& cells) {
+    endStroke();
+    Stroke restored;
+    for (const CellChange& c : cells)
+        if (IsOnMap(c.x, c.y)) restored.put(grid_, c.x, c.y, c.after);
+    if (restored.finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(restored)));
+}
+
 std::vector<SaveQuestion> MapDocument::saveQuestions() {
     std::vector<SaveQuestion> questions;
     if (mapUnread_) questions.push_back(SaveQuestion::ReplaceUnreadMap);
@@ -100,6 +154,7 @@ platform::FileOutcome MapDocument::save() {
     platform::FileStamp written;
     platform::FileOutcome saved = WriteMapFile(grid_, mapPath_, &written);
     if (saved.ok()) {
+        keepSaved();
         undoStack_.setClean();
         mapUnread_ = false;
         onDisk_ = written;
@@ -150,8 +205,9 @@ platform::FileOutcome MapDocument::reload() {
             cell.objectId = grid_.at(x, y).objectId;  // objects are the game's, not the file's
             if (!(cell == grid_.at(x, y))) grid_.edit(x, y) = cell;
         }
-    undoStack_.clear();  // clean again: says modifiedChanged(false) when it was modified
     onDisk_ = stamp;
+    keepSaved();
+    undoStack_.clear();  // clean again: says modifiedChanged(false) when it was modified
     keptOver_ = {};
     mapRead_ = read;
     mapUnread_ = false;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QUndoStack>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,24 @@ public:
     const Brush& brush() const { return brush_; }
     void setBrushTile(int col, int row);  // 1-based sheet cell; any value, painting keeps its low bits
     void togglePassable();
-    // A stroke: a press, moves and a release on the view, painting with the brush the cell under
-    // the pointer and every cell on the straight line from the point before, so a quick drag
-    // leaves no gap (cells off the map are skipped). No cell (the pointer off the map's square)
-    // paints nothing and starts the line afresh. Begin and continue paint only while unlocked; a
-    // begin inside a stroke ends that one first. A stroke that changed cells becomes one step of
-    // the undo history when it ends.
+    // Takes the tile and the passability of `cell` into the brush; paints nothing. Acts while
+    // unlocked and no stroke is being painted; a cell off the map, or none, changes nothing.
+    void pick(std::optional<GridPoint> cell);
+    Tool tool() const { return tool_; }
+    // Another tool; a stroke being painted ends first, with the tool it began with.
+    void setTool(Tool tool);
+    // The rectangle being dragged (the rectangle tool between its press and release): the cell
+    // pressed and the cell under the pointer now, either perhaps off the map.
+    std::optional<std::pair<GridPoint, GridPoint>> draggedRectangle() const;
+    // A stroke: a press, moves and a release on the view, painting with the brush as the tool
+    // says. The brush paints the cell under the pointer and every cell on the straight line from
+    // the point before, so a quick drag leaves no gap (cells off the map are skipped); no cell
+    // (the pointer off the map's square) paints nothing and starts the line afresh. Fill paints the
+    // pressed cell's area at the press (CellsToFill). The rectangle paints at the release, from the
+    // cell pressed to the last cell the pointer was over (CellsInRectangle); a press off the map's
+    // square takes the first cell the pointer reaches. Begin and continue paint only while
+    // unlocked; a begin inside a stroke ends that one first. A stroke that changed cells becomes
+    // one step of the undo history when it ends, whatever its size.
     void beginStroke(std::optional<GridPoint> cell);
     void continueStroke(std::optional<GridPoint> cell);
     void endStroke();
@@ -79,6 +92,13 @@ public:
     // The map holds painting that is not saved (counted from the last save or from start-up;
     // undoing back to the saved map counts as saved).
     bool isModified() const { return !undoStack_.isClean(); }
+    // The map as the file on disk holds it (last read, saved or read again), and that file's stamp
+    // (not present when there was none): what unsaved painting is counted from.
+    const MapGrid& savedGrid() const { return saved_; }
+    const platform::FileStamp& savedStamp() const { return onDisk_; }
+    // Puts painting kept from an earlier run on the map as one step of the undo history, unsaved:
+    // each cell's terrain and passability; the objects stay. Cells off the map are skipped.
+    void restorePainting(const std::vector<CellChange>& cells);
     // What a save must be agreed to first, in the order to ask; none: it may go on.
     std::vector<SaveQuestion> saveQuestions();
     // Writes the grid to the map file (see WriteMapFile); a save that succeeds makes the map
@@ -100,6 +120,7 @@ public:
 signals:
     void modifiedChanged(bool modified);
     void brushChanged();
+    void toolChanged(game::Tool tool);
 
 private:
     // The file now holds other bytes than the game last read or saved.
@@ -107,6 +128,7 @@ private:
     // The change on disk is the one the player kept their edits over.
     bool changeKept();
     void finishStroke();
+    void keepSaved();  // the grid as it is now is what the file holds
 
     MapGrid& grid_;
     std::string mapPath_;
@@ -117,6 +139,10 @@ private:
     platform::FileStamp keptOver_;    // a change on disk the player kept their edits over
     bool unlocked_ = false;
     Brush brush_;
+    Tool tool_ = Tool::Brush;
+    Tool strokeTool_ = Tool::Brush;  // the tool of the stroke being painted
+    std::optional<GridPoint> rectangleStart_;  // the rectangle's pressed corner
+    MapGrid saved_;
     Stroke stroke_;  // the stroke being painted
     std::optional<GridPoint> strokeEnd_;  // where its line goes on from
     bool painting_ = false;

@@ -26,6 +26,44 @@ std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b) {
     }
 }
 
+std::vector<GridPoint> CellsToFill(const MapGrid& grid, GridPoint start) {
+    std::vector<GridPoint> area;
+    if (!IsOnMap(start.x, start.y)) return area;
+    const MapCell& first = grid.at(start.x, start.y);
+    const auto looksAlike = [&](const MapCell& c) {
+        return c.tileSheet == first.tileSheet && c.tileCol == first.tileCol && c.tileRow == first.tileRow &&
+               IsBlocked(c) == IsBlocked(first);
+    };
+    // The area itself is the queue: cells are taken in the order they were reached.
+    std::vector<std::uint8_t> reached(std::size_t(kMapWidth) * kMapHeight, 0);
+    const auto reach = [&](int x, int y) {
+        std::uint8_t& seen = reached[std::size_t(x) * kMapHeight + std::size_t(y)];
+        if (seen || !looksAlike(grid.columns()[x][std::size_t(y)])) return;
+        seen = 1;
+        area.push_back({x, y});
+    };
+    reach(start.x, start.y);
+    for (std::size_t next = 0; next < area.size(); ++next) {
+        const auto [x, y] = area[next];
+        if (x > 0) reach(x - 1, y);
+        if (x + 1 < kMapWidth) reach(x + 1, y);
+        if (y > 0) reach(x, y - 1);
+        if (y + 1 < kMapHeight) reach(x, y + 1);
+    }
+    return area;
+}
+
+std::vector<GridPoint> CellsInRectangle(GridPoint a, GridPoint b) {
+    const int left = std::max(0, std::min(a.x, b.x)), right = std::min(kMapWidth - 1, std::max(a.x, b.x));
+    const int top = std::max(0, std::min(a.y, b.y)), bottom = std::min(kMapHeight - 1, std::max(a.y, b.y));
+    std::vector<GridPoint> cells;
+    if (left > right || top > bottom) return cells;
+    cells.reserve(std::size_t(right - left + 1) * std::size_t(bottom - top + 1));
+    for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y) cells.push_back({x, y});
+    return cells;
+}
+
 bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush) {
     if (!IsOnMap(column, row)) return false;
     MapCell& cell = grid.edit(column, row);
@@ -37,6 +75,19 @@ bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush) {
 }
 
 namespace {
+// A cell's object is not the stroke's: it stays as it is now.
+void PutPaint(MapGrid& grid, int x, int y, const MapCell& paint) {
+    MapCell& cell = grid.edit(x, y);
+    const std::int16_t object = cell.objectId;
+    cell = paint;
+    cell.objectId = object;
+}
+
+// The terrain and the passability the brush writes (the object is the cell's own).
+MapCell PaintOf(const Brush& brush) {
+    return {std::uint8_t(brush.sheet), std::uint8_t(brush.col), std::uint8_t(brush.row), -1, brush.passable ? 0 : 1};
+}
+
 // What painting writes: the tile and the passability, not the object.
 bool SamePaint(const MapCell& a, const MapCell& b) {
     return a.tileSheet == b.tileSheet && a.tileCol == b.tileCol && a.tileRow == b.tileRow && a.blocked == b.blocked;
@@ -44,14 +95,31 @@ bool SamePaint(const MapCell& a, const MapCell& b) {
 }  // namespace
 
 bool Stroke::paint(MapGrid& grid, int column, int row, const Brush& brush) {
+    return put(grid, column, row, PaintOf(brush));
+}
+
+bool Stroke::put(MapGrid& grid, int column, int row, const MapCell& paint) {
     if (!IsOnMap(column, row)) return false;
     const MapCell before = grid.at(column, row);
-    PaintCell(grid, column, row, brush);
+    PutPaint(grid, column, row, paint);
     const std::int32_t key = column * kMapHeight + row;
     const auto [at, added] = indexOfCell_.try_emplace(key, changes_.size());
     if (added) changes_.push_back({column, row, before, {}});
     changes_[at->second].after = grid.at(column, row);
     return true;
+}
+
+void Stroke::paintDistinct(MapGrid& grid, std::span<const GridPoint> cells, const Brush& brush) {
+    const MapCell paint = PaintOf(brush);
+    changes_.reserve(changes_.size() + cells.size());
+    for (const GridPoint& p : cells) {
+        const MapCell before = grid.at(p.x, p.y);
+        MapCell painted = paint;
+        painted.objectId = before.objectId;
+        if (painted == before) continue;  // a write that changes nothing is no change to show or undo
+        grid.edit(p.x, p.y) = painted;
+        changes_.push_back({p.x, p.y, before, painted});
+    }
 }
 
 bool Stroke::finish() {
@@ -61,15 +129,6 @@ bool Stroke::finish() {
     return !changes_.empty();
 }
 
-namespace {
-// A cell's object is not the stroke's: it stays as it is now.
-void PutPaint(MapGrid& grid, int x, int y, const MapCell& paint) {
-    MapCell& cell = grid.edit(x, y);
-    const std::int16_t object = cell.objectId;
-    cell = paint;
-    cell.objectId = object;
-}
-}  // namespace
 
 void Stroke::undo(MapGrid& grid) const {
     for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(grid, it->x, it->y, it->before);

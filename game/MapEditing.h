@@ -1,6 +1,7 @@
 #pragma once
 // The map editor's rules for painting cells (the access code that unlocks it: EditCode.h).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,9 +19,23 @@ struct Brush {
     bool passable = true;
 };
 
+// What a press on the view does in the editor: the brush paints every cell the pointer passes,
+// fill paints the connected area the pressed cell belongs to, the rectangle paints every cell
+// between the press and the release.
+enum class Tool { Brush, Fill, Rectangle };
+
 // The cells of the straight line from a to b, both ends included, in order (Bresenham's line): what
 // a drag from a to b paints, however far apart the pointer's reports of it were.
 std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b);
+
+// The area a fill paints: `start` and every cell reached from it through the four neighbours
+// (never diagonally) that looks and walks like it (the same tile, the same passability). Each cell
+// once, `start` first; none when `start` lies off the map.
+std::vector<GridPoint> CellsToFill(const MapGrid& grid, GridPoint start);
+
+// The cells of the rectangle with corners a and b (in any order, either one perhaps off the map),
+// as far as it lies on the map, column by column.
+std::vector<GridPoint> CellsInRectangle(GridPoint a, GridPoint b);
 
 // One cell a stroke changed: what it held before the stroke and what the stroke left there.
 struct CellChange {
@@ -35,6 +50,12 @@ class Stroke {
 public:
     // Paints cell (column, row) with the brush (see PaintCell) and notes the change.
     bool paint(MapGrid& grid, int column, int row, const Brush& brush);
+    // Puts the terrain and the passability of `paint` on cell (column, row), its object staying,
+    // and notes the change as paint does: how painting kept elsewhere comes back.
+    bool put(MapGrid& grid, int column, int row, const MapCell& paint);
+    // Paints `cells`, each on the map, none twice and none this stroke painted before (a fill's or
+    // a rectangle's), noting only real changes: no bookkeeping per cell beyond that.
+    void paintDistinct(MapGrid& grid, std::span<const GridPoint> cells, const Brush& brush);
     // Ends the stroke: drops the cells that hold what they held before. Returns whether any
     // cell changed.
     bool finish();
