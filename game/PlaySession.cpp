@@ -42,6 +42,17 @@ void PlaySession::walkPlayerDown() { WalkPlayerDown(world_); }
 
 void PlaySession::putCoinAhead() { PutCoinAhead(world_); }
 
+bool PlaySession::putPlayerAt(GridPoint cell) {
+    if (!IsOnMap(cell.x, cell.y)) return false;
+    Character& player = world_.characters[kPlayer];
+    while (!player.actions.empty()) player.actions.pop();
+    player.cellX = cell.x;
+    player.cellY = cell.y;
+    player.offsetX = player.offsetY = 0;
+    player.anims[player.animIndex & 7].playing = 0;
+    return true;
+}
+
 void PlaySession::setChatEntry(std::string big5Text) {
     const bool wasUnlocked = editorUnlocked();
     chatEntry_ = std::move(big5Text);

@@ -46,6 +46,9 @@ public:
     void routePlayerToMarker();
     void walkPlayerDown();
     void putCoinAhead();
+    // Puts the player on `cell` at once, its walks dropped, where the view follows it (the
+    // editor's way to any cell). A cell off the map changes nothing; returns whether it moved.
+    bool putPlayerAt(GridPoint cell);
 
     // --- Chat ---
     // What the chat box holds (Big5 bytes): it is the line a send sends, and it unlocks the editor

@@ -9,20 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// Moves what stands at `path` to `path.broken-N`, the first N free, never over anything.
-std::string SetAside(const std::string& path) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".broken-" + std::to_string(n);
-        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-        if (errno != EEXIST) return {};
-    }
-    return {};
-}
-
-}  // namespace
-
 std::string ProgressPathFor(const std::string& mapPath, std::string_view big5Nickname) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string name;
@@ -53,7 +39,7 @@ ProgressLoad LoadProgress(const std::string& path) {
         }
     }
     load.kind = ProgressLoad::Kind::Broken;
-    load.keptAside = SetAside(path);
+    load.keptAside = platform::SetAside(path);
     return load;
 }
 

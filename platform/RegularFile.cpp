@@ -1,6 +1,7 @@
 #include "platform/RegularFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -387,5 +388,14 @@ FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
 }
 
 void SetRenameForTests(std::function<int(const char*, const char*)> rename) { RenameHook() = std::move(rename); }
+
+std::string SetAside(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + ".broken-" + std::to_string(n);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
 
 }  // namespace platform

@@ -93,6 +93,11 @@ struct FileToWrite {
 };
 FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files);
 
+// Moves what stands at `path` to `path.broken-N`, the first N free, never over anything: a file
+// the game cannot take is kept for its owner, not deleted or written over. Returns where it went;
+// empty when it could not be moved.
+std::string SetAside(const std::string& path);
+
 // For tests: renames go through `rename` (::rename when none), so a test can make one fail.
 void SetRenameForTests(std::function<int(const char*, const char*)> rename);
 

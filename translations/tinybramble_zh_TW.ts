@@ -67,6 +67,26 @@
         <source>Put a coin (one press)</source>
         <translation>放金幣（按一下）</translation>
     </message>
+    <message>
+        <source>Brush tool (editor)</source>
+        <translation>筆刷工具（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Fill tool (editor)</source>
+        <translation>填滿工具（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Rectangle tool (editor)</source>
+        <translation>矩形工具（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Show or hide blocked cells (editor)</source>
+        <translation>顯示或隱藏無法通過的格子（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Go to a cell (editor)</source>
+        <translation>前往格子（地圖編輯）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -281,6 +301,46 @@
         <source>Start afresh</source>
         <translation>重新開始</translation>
     </message>
+    <message>
+        <source>one cell</source>
+        <translation>1 格</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 格</translation>
+    </message>
+    <message>
+        <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
+        <translation>上次遊戲結束時，地圖上有尚未儲存的繪製（%1，保存在 %2）。要找回來嗎？找回後會像當時一樣顯示為尚未儲存。</translation>
+    </message>
+    <message>
+        <source>The map file has changed since (another program wrote it): bringing the painting back paints these cells over the changed map.</source>
+        <translation>地圖檔案之後已經改變（另一個程式寫入了它）：找回的繪製會畫在改變後的地圖上。</translation>
+    </message>
+    <message>
+        <source>Bring it back</source>
+        <translation>找回</translation>
+    </message>
+    <message>
+        <source>Throw it away</source>
+        <translation>丟棄</translation>
+    </message>
+    <message>
+        <source>Throw the unsaved painting away for good? It cannot be brought back afterwards.</source>
+        <translation>要永久丟棄尚未儲存的繪製嗎？之後就無法再找回。</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting. %2 Nothing was brought back.</source>
+        <translation>保存在 %1 的未儲存繪製無法讀取：它不是完整的保存檔。%2 沒有找回任何東西。</translation>
+    </message>
+    <message>
+        <source>Unsaved painting cannot be kept in case the game ends: %1: %2. Save the map to keep it.</source>
+        <translation>無法保存尚未儲存的繪製以防遊戲意外結束：%1：%2。請儲存地圖以保留它。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -323,6 +383,29 @@
     <message>
         <source>About the game</source>
         <translation>關於遊戲</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GoToCellDialog</name>
+    <message>
+        <source>Go to cell</source>
+        <translation>前往格子</translation>
+    </message>
+    <message>
+        <source>&amp;Column (0 to %1):</source>
+        <translation>欄(&amp;C)（0 到 %1）：</translation>
+    </message>
+    <message>
+        <source>&amp;Row (0 to %1):</source>
+        <translation>列(&amp;R)（0 到 %1）：</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -493,6 +576,62 @@
     <message>
         <source>Exit: leave the game</source>
         <translation>出口：離開遊戲</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>筆刷工具</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>填滿工具</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>矩形工具</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>標記無法通過的格子</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>前往…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>前往格子</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>世界全圖</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>點一下某處即可前往</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>全圖</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>顯示世界全圖</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,9 @@ enum class Action {
     WalkLeft, WalkUp, WalkRight, WalkDown, PutCoin, PutCoinAhead, FullScreen, Larger, Smaller, ActualSize,
     // The game's own.
     LeaveFullScreen, Undo, Redo, SaveMap, OpenSettings, OpenChat,
+    BrushTool, FillTool, RectangleTool, ToggleBlockedMarks, GoToCell,
 };
-inline constexpr int kActions = 16;
+inline constexpr int kActions = 21;
 
 struct ActionRow {
     Action action;
@@ -80,6 +81,15 @@ inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
          PadButton::Start, false},
         // Enter opens the chat box where it does not have the keys (there it sends the line).
         {OpenChat, "openChat", QT_TRANSLATE_NOOP("Actions", "Chat"), {Qt::Key_Return, None}, std::nullopt, false},
+        // The editor's tools, on Tiled's keys, so map makers bring their habits.
+        {BrushTool, "brushTool", QT_TRANSLATE_NOOP("Actions", "Brush tool (editor)"), {Qt::Key_B, None}, std::nullopt, false},
+        {FillTool, "fillTool", QT_TRANSLATE_NOOP("Actions", "Fill tool (editor)"), {Qt::Key_F, None}, std::nullopt, false},
+        {RectangleTool, "rectangleTool", QT_TRANSLATE_NOOP("Actions", "Rectangle tool (editor)"), {Qt::Key_P, None},
+         std::nullopt, false},
+        {ToggleBlockedMarks, "toggleBlockedMarks", QT_TRANSLATE_NOOP("Actions", "Show or hide blocked cells (editor)"),
+         {Qt::Key_M, None}, std::nullopt, false},
+        {GoToCell, "goToCell", QT_TRANSLATE_NOOP("Actions", "Go to a cell (editor)"),
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_G), None}, std::nullopt, false},
     }};
 }();
 

@@ -46,6 +46,8 @@ public:
     void frame();
     void wander();
 
+    // Where the frames read the editor's marks from.
+    void setMarks(std::function<view::SceneMarks()> marks) { frame_.marks = std::move(marks); }
     // Where the loop reads the time (tests drive their own).
     void setClock(platform::Clock clock);
     // The two clocks; a test stops one to hold part of the world still.

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -26,10 +27,13 @@
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "ui/GameKeysFirst.h"
+#include "ui/GoToCellDialog.h"
 #include "ui/Messages.h"
+#include "ui/OverviewPanel.h"
 #include "ui/Palette.h"
 #include "words/Words.h"
 #include "view/Picking.h"
+#include "view/SceneComposer.h"
 #include "view/ViewPanel.h"
 
 namespace ui {
@@ -244,6 +248,51 @@ void MainWindow::buildEditor() {
     connect(c_.passableButton, &QPushButton::clicked, &document(), &game::MapDocument::togglePassable);
     connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
 
+    // The tools in a row under the palette; the marks, going to a cell and the overview right of
+    // the save button.
+    c_.toolButtons = new QButtonGroup(this);
+    const auto toolButton = [&](const char* name, const QRect& geometry, game::Tool tool) {
+        QPushButton* button = EditorButton(c_.form, name, geometry);
+        button->setCheckable(true);
+        c_.toolButtons->addButton(button, int(tool));
+        return button;
+    };
+    c_.brushToolButton = toolButton("brushToolButton", QRect(605, 331, 90, 26), game::Tool::Brush);
+    c_.fillToolButton = toolButton("fillToolButton", QRect(698, 331, 90, 26), game::Tool::Fill);
+    c_.rectangleToolButton = toolButton("rectangleToolButton", QRect(791, 331, 95, 26), game::Tool::Rectangle);
+    connect(c_.toolButtons, &QButtonGroup::idClicked, this, [this](int id) { document().setTool(game::Tool(id)); });
+    connect(&document(), &game::MapDocument::toolChanged, this, &MainWindow::showTool);
+    showTool(document().tool());
+    c_.marksButton = EditorButton(c_.form, "marksButton", QRect(760, 412, 60, 32));
+    c_.marksButton->setCheckable(true);
+    c_.marksButton->setChecked(blockedMarksShown_);
+    connect(c_.marksButton, &QPushButton::toggled, this, [this](bool shown) { blockedMarksShown_ = shown; });
+    c_.goToButton = EditorButton(c_.form, "goToButton", QRect(823, 412, 63, 32));
+    connect(c_.goToButton, &QPushButton::clicked, this, &MainWindow::goToCell);
+    c_.overviewButton = EditorButton(c_.form, "overviewButton", QRect(760, 450, 126, 28));
+    c_.overviewButton->setCheckable(true);
+    connect(c_.overviewButton, &QPushButton::toggled, this, [this](bool shown) {
+        overviewShown_ = shown;
+        fitFormToEditor();
+    });
+
+    // The overview right of the palette, a pixel a cell at x1: shown when asked for, as it
+    // widens the window.
+    c_.overviewTitle = Named(new MouseLabel(c_.form), "overviewTitle");
+    c_.overviewTitle->setGeometry(890, 28, game::kMapWidth, 21);
+    c_.overviewTitle->setFont(c_.editorTitle->font());
+    c_.overviewTitle->setPalette(blue);
+    c_.overviewTitle->setAutoFillBackground(true);
+    c_.overview = Named(new OverviewPanel(
+                            game_.world(), [this] { return game::GridPoint{play().actors().viewX, play().actors().viewY}; },
+                            c_.form),
+                        "overview");
+    c_.overview->setGeometry(890, 55, game::kMapWidth, game::kMapHeight);
+    SetAccessibleRole(*c_.overview, QAccessible::Graphic);
+    connect(c_.overview, &OverviewPanel::cellChosen, this, [this](game::GridPoint cell) {
+        if (document().unlocked()) play().putPlayerAt(cell);
+    });
+
     c_.tiltButton = EditorButton(c_.form, "tiltButton", QRect(879, 312, 97, 57));
     c_.routeButton = EditorButton(c_.form, "routeButton", QRect(686, 119, 97, 25), true);
     c_.walkDownButton = Named(new QPushButton(c_.form), "walkDownButton");
@@ -258,20 +307,32 @@ void MainWindow::buildEditor() {
 }
 
 QList<QWidget*> MainWindow::editorControls() const {
-    return {c_.editorTitle, c_.brushPreview, c_.palette, c_.selectionFrame,
-            c_.passableButton, c_.topLayerButton, c_.saveButton};
+    return {c_.editorTitle,     c_.brushPreview,   c_.palette,         c_.selectionFrame,      c_.passableButton,
+            c_.topLayerButton,  c_.saveButton,     c_.brushToolButton, c_.fillToolButton,      c_.rectangleToolButton,
+            c_.marksButton,     c_.goToButton,     c_.overviewButton};
 }
 
 void MainWindow::showEditorControls(bool shown) {
     // Out of the narrow window's reach they are hidden: not in the Tab order, nor shown to a reader.
     for (QWidget* control : editorControls()) control->setVisible(shown);
+    for (QWidget* control : {static_cast<QWidget*>(c_.overviewTitle), static_cast<QWidget*>(c_.overview)})
+        control->setVisible(shown && overviewShown_);
+}
+
+void MainWindow::fitFormToEditor() {
+    showEditorControls(editorShown_);
+    const int width = !editorShown_ ? kNarrowClientWidth : overviewShown_ ? kOverviewClientWidth : kWideClientWidth;
+    SetDesignSize(*c_.form, {width, kClientHeight});
+    // The window follows the form where it can; full screen or maximised, the scale does.
+    if (isVisible()) applyDisplay();
 }
 
 void MainWindow::setTabOrder() {
     // As they stand: the top row left to right, the chat, the editor's buttons.
-    const QList<QWidget*> order = {c_.logo,           c_.exitSign,   c_.leaveButton, c_.aboutButton,
-                                   c_.settingsButton, c_.chatButton, c_.chatBox,     c_.passableButton,
-                                   c_.topLayerButton, c_.saveButton};
+    const QList<QWidget*> order = {c_.logo,           c_.exitSign,       c_.leaveButton,     c_.aboutButton,
+                                   c_.settingsButton, c_.chatButton,     c_.chatBox,         c_.brushToolButton,
+                                   c_.fillToolButton, c_.rectangleToolButton, c_.passableButton, c_.topLayerButton,
+                                   c_.saveButton,     c_.marksButton,    c_.goToButton,      c_.overviewButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
@@ -319,6 +380,30 @@ void MainWindow::retranslate() {
     c_.editorTitle->setText(tr("Map editor"));
     c_.topLayerButton->setText(tr("Paint on top"));
     c_.saveButton->setText(tr("Save map"));
+    const struct {
+        QPushButton* button;
+        QString text, name;
+        Action action;
+    } keyed[] = {
+        {c_.brushToolButton, tr("Brush"), tr("Brush tool"), Action::BrushTool},
+        {c_.fillToolButton, tr("Fill"), tr("Fill tool"), Action::FillTool},
+        {c_.rectangleToolButton, tr("Rectangle"), tr("Rectangle tool"), Action::RectangleTool},
+        {c_.marksButton, tr("Marks"), tr("Mark blocked cells"), Action::ToggleBlockedMarks},
+        {c_.goToButton, tr("Go to…"), tr("Go to a cell"), Action::GoToCell},
+    };
+    for (const auto& k : keyed) {
+        // The key beside the name, where a pointer's tool tip and a screen reader tell it.
+        const std::vector<QKeyCombination>& keys = bindings_.keys(k.action);
+        const QString key = keys.empty() ? QString() : QKeySequence(keys.front()).toString(QKeySequence::NativeText);
+        k.button->setText(k.text);
+        k.button->setAccessibleName(k.name);
+        k.button->setToolTip(key.isEmpty() ? k.name : tr("%1 (%2)").arg(k.name, key));
+    }
+    c_.overviewButton->setText(tr("Overview"));
+    c_.overviewButton->setAccessibleName(tr("Show the world overview"));
+    c_.overviewTitle->setText(tr("World overview"));
+    c_.overview->setAccessibleName(tr("World overview"));
+    c_.overview->setToolTip(tr("Click a place to go there"));
     c_.tiltButton->setText(tr("Tilt view"));
     c_.routeButton->setText(tr("Previous Page"));
     c_.walkDownButton->setText(tr("Button2"));
@@ -368,7 +453,8 @@ void MainWindow::showBrush() {
     const game::Brush& brush = document().brush();
     c_.passableButton->setText(brush.passable ? tr("Passable") : tr("Blocked"));
     platform::Bitmap cell;
-    game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
+    if (brush.sheet >= 0 && brush.sheet < int(std::size(game_.world().terrainSheets)))
+        game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
     QImage preview(game::kTerrainCellSize, game::kTerrainCellSize, QImage::Format_RGB32);
     preview.fill(Qt::white);
     QPainter painter(&preview);
@@ -376,6 +462,32 @@ void MainWindow::showBrush() {
     painter.end();
     SetDesignPixmap(*c_.brushPreview, QPixmap::fromImage(preview));
     c_.brushPreview->repaint();
+    // A tile picked from the map is framed on the palette where the palette shows it.
+    const QRect palette = DesignGeometry(*c_.palette);
+    const QPoint at((brush.col - 1) * game::kTerrainCellSize, (brush.row - 1) * game::kTerrainCellSize);
+    if (brush.sheet == 0 && brush.col >= 1 && brush.row >= 1 && at.x() < palette.width() && at.y() < palette.height())
+        moveSelectionFrame(at);
+}
+
+void MainWindow::showTool(game::Tool tool) {
+    if (QAbstractButton* button = c_.toolButtons->button(int(tool))) button->setChecked(true);
+}
+
+view::SceneMarks MainWindow::sceneMarks() const {
+    view::SceneMarks marks;
+    if (!editorShown_ || !document().unlocked()) return marks;
+    marks.blockedCells = blockedMarksShown_;
+    if (const auto corners = document().draggedRectangle()) {
+        const auto [a, b] = *corners;
+        marks.rectangle = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    }
+    return marks;
+}
+
+void MainWindow::goToCell() {
+    if (!document().unlocked()) return;
+    const game::Character& player = game_.world().characters[game::kPlayer];
+    if (const auto cell = AskForCell({player.cellX, player.cellY}, shownScale(), this)) play().putPlayerAt(*cell);
 }
 
 void MainWindow::nameLogo(bool unlocked) {
@@ -579,10 +691,7 @@ void MainWindow::toggleEditor() {
 
 void MainWindow::showEditor(bool shown) {
     editorShown_ = shown;
-    showEditorControls(shown);
-    SetDesignSize(*c_.form, {shown ? kWideClientWidth : kNarrowClientWidth, kClientHeight});
-    // The window follows the form where it can; full screen or maximised, the scale does.
-    if (isVisible()) applyDisplay();
+    fitFormToEditor();
 }
 
 void MainWindow::moveSelectionFrame(QPoint p) {
@@ -622,6 +731,7 @@ std::optional<game::GridPoint> MainWindow::cellAt(int x, int y) {
 void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
     if (!document().unlocked()) return;
     if (button == Qt::LeftButton) document().beginStroke(cellAt(x, y));
+    if (button == Qt::RightButton && !document().isPainting()) document().pick(cellAt(x, y));
     if (c_.chatBox->isVisible()) closeChatBox();
 }
 
@@ -670,6 +780,21 @@ void MainWindow::perform(Action action) {
             } else if (!qobject_cast<MouseLabel*>(QApplication::focusWidget())) {
                 openChatBox();
             }
+            break;
+        // The tools and the marks act on the editor that is open; letters typed into the chat box stay text.
+        case Action::BrushTool:
+        case Action::FillTool:
+        case Action::RectangleTool:
+            if (editorActs && editorShown_)
+                document().setTool(action == Action::BrushTool  ? game::Tool::Brush
+                                   : action == Action::FillTool ? game::Tool::Fill
+                                                                : game::Tool::Rectangle);
+            break;
+        case Action::ToggleBlockedMarks:
+            if (editorActs && editorShown_) c_.marksButton->toggle();
+            break;
+        case Action::GoToCell:
+            if (editorActs && !document().isPainting()) goToCell();
             break;
         case Action::WalkLeft:
         case Action::WalkUp:

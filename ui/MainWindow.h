@@ -15,6 +15,7 @@
 #include "ui/Palette.h"
 #include "ui/WindowScale.h"
 
+class QButtonGroup;
 class QToolButton;
 
 namespace game {
@@ -24,6 +25,7 @@ class PlaySession;
 }
 namespace view {
 class ViewPanel;
+struct SceneMarks;
 }
 
 namespace ui {
@@ -31,6 +33,7 @@ namespace ui {
 class FormToolBar;
 class GameKeysFirst;
 class MouseLabel;
+class OverviewPanel;
 
 // The window's controls, for whoever needs to reach one (the tests). The window owns them all.
 struct MainWindowControls {
@@ -59,6 +62,16 @@ struct MainWindowControls {
     QPushButton* passableButton = nullptr;
     QPushButton* topLayerButton = nullptr;  // does nothing: the map has one layer
     QPushButton* saveButton = nullptr;
+    // The tools (checkable, one at a time), the blocked cells' marks and going to a cell.
+    QPushButton* brushToolButton = nullptr;
+    QPushButton* fillToolButton = nullptr;
+    QPushButton* rectangleToolButton = nullptr;
+    QButtonGroup* toolButtons = nullptr;  // by game::Tool
+    QPushButton* marksButton = nullptr;   // checked: blocked cells are marked on the view
+    QPushButton* goToButton = nullptr;
+    QPushButton* overviewButton = nullptr;  // checked: the overview is shown beside the editor
+    MouseLabel* overviewTitle = nullptr;
+    OverviewPanel* overview = nullptr;
     // Hidden for the whole run, with their handlers.
     QPushButton* tiltButton = nullptr;
     QPushButton* routeButton = nullptr;  // sends the player to the marker cell
@@ -76,6 +89,7 @@ class MainWindow : public QWidget, public PadWindow {
 public:
     static constexpr int kNarrowClientWidth = 575;  // outer width 581: the editor is cut off
     static constexpr int kWideClientWidth = 982;    // outer width 988: the editor is shown
+    static constexpr int kOverviewClientWidth = 1295;  // the editor and the world's overview: a 1366 screen holds it
     static constexpr int kClientHeight = 488;
 
     // Builds the window over a started game, hidden until startGame. (The game's clocks are the
@@ -111,6 +125,9 @@ public:
     // Whether leaving may go on: without unsaved edits at once; with them after asking whether to
     // save them, discard them or stay. A save that fails shows its message and stays.
     bool confirmLeave();
+    // What the view shows of the editor now: the blocked cells' marks while the editor is open
+    // in edit mode (unless hidden), and the rectangle being dragged.
+    view::SceneMarks sceneMarks() const;
     // Asks the document whether another program changed the map file, and tells or asks the player
     // what it says. Runs whenever the window becomes active.
     void checkOutsideChange();
@@ -139,6 +156,9 @@ private slots:
     void pickBrushThroughFrame(QPoint framePoint);
     // Saves the map and shows the outcome; returns whether it was saved.
     bool saveMap();
+    // Asks for a column and a row and puts the player there.
+    void goToCell();
+    void showTool(game::Tool tool);
 
     // A pad plays as the keyboard, each button as the action it is bound to.
     void padPressed(platform::PadButton button, bool repeated) override;
@@ -164,6 +184,8 @@ private:
     // Wide with the editor, or narrow without it.
     void showEditor(bool shown);
     QList<QWidget*> editorControls() const;
+    // The form's width for what is shown: the play area, the editor, the overview.
+    void fitFormToEditor();
     void showEditorControls(bool shown);
     // Tab and Shift+Tab go through the controls as they stand in the form.
     void setTabOrder();
@@ -179,7 +201,8 @@ private:
     void nameLogo(bool unlocked);
     // The coins the player holds, right-aligned before the exit sign.
     void showCoins(std::int32_t coins);
-    // The view's mouse: a left press in edit mode starts a stroke, moves go on painting.
+    // The view's mouse: a left press in edit mode starts a stroke, moves go on painting; a right
+    // press takes the cell's tile and passability into the brush.
     void viewPressed(Qt::MouseButton button, int x, int y);
     void viewMoved(int x, int y);
     // The cell under a point of the view panel; none off the map's square.
@@ -203,6 +226,8 @@ private:
     // screen is answered with it once, for a moment.
     std::optional<QSize> sizeAfterFullScreen_;
     bool editorShown_ = false;  // wide, with the editor beside the play area
+    bool overviewShown_ = false;  // wider still, with the overview beside the editor
+    bool blockedMarksShown_ = true;
     MainWindowControls c_;
     GameKeysFirst* gameKeysFirst_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.

@@ -2,7 +2,10 @@
 
 #include <QEvent>
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -16,6 +19,7 @@
 #include "ui/FormScale.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/RecoveryKeeper.h"
 #include "ui/Messages.h"
 #include "ui/SettingsWindow.h"
 #include "ui/Startup.h"
@@ -39,6 +43,7 @@ Session::Session() { pads_.setDeadZone(SettingsWindow::keptDeadZone()); }
 
 Session::~Session() {
     if (progress_) progress_->keep();  // the game's end, however it came
+    if (recovery_) recovery_->keepNow();
     destroyWindows();
 }
 
@@ -78,6 +83,8 @@ void Session::finishStart() {
     game_->readMap();
     if (const QString problem = words::MapReadProblem(game_->document().mapRead()); !problem.isEmpty())
         ShowError(problem);
+    recovery_ = std::make_unique<RecoveryKeeper>(game_->document());
+    recovery_->start();
     if (!mainWindow_) createMainWindow();
     mainWindow_->prepareView();
 }
@@ -90,6 +97,9 @@ void Session::startPlaying(const std::string& big5Nickname, int kind) {
     mainWindow_->startGame(big5Nickname, playedKind);
     progress_->play();
     loop_->showIn(mainWindow_->controls().viewPanel);
+    loop_->setMarks([window = QPointer<MainWindow>(mainWindow_.get())] {
+        return window ? window->sceneMarks() : view::SceneMarks{};
+    });
     loop_->start();
     SetMessageParent(mainWindow_.get());
 }
@@ -194,15 +204,32 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, &Session::finishStart);
     }
     if (watched == loginDialog_.get() && event->type() == QEvent::Close && !leaving_ && mainWindow_ &&
-        !mainWindow_->confirmLeave()) {
+        !agreeToLeave()) {
         event->ignore();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
+bool Session::agreeToLeave() {
+    if (!mainWindow_->confirmLeave()) return false;
+    if (game_->document().isModified() && recovery_) recovery_->throwAway();  // the player chose to discard it
+    return true;
+}
+
+void Session::endOnSignal() {
+    if (recovery_) recovery_->keepNow();
+    if (progress_) progress_->keep();
+    leaving_ = true;
+    // Whatever box is open answers its escape (none of them loses anything), and every event
+    // loop ends, a box's own first.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) dialog->reject();
+    QCoreApplication::exit(0);
+}
+
 void Session::leave() {
-    if (!mainWindow_->confirmLeave()) return;
+    if (!agreeToLeave()) return;
     leaving_ = true;
     progress_->keep();
     mainWindow_->hide();

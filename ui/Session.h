@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PadControl.h"
 #include "ui/ProgressKeeper.h"
+#include "ui/RecoveryKeeper.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 
@@ -43,8 +44,12 @@ public:
     // and the game goes on with a blank map), then the main window is made, hidden, and its view
     // gets its OpenGL context; its exit controls close the login dialog. Later calls do nothing.
     void finishStart();
+    // The session ends the game (SIGTERM, SIGHUP): what is unsaved is kept without a question,
+    // the progress too, and the game ends.
+    void endOnSignal();
 
     game::Game* game() const { return game_.get(); }
+    RecoveryKeeper* recovery() const { return recovery_.get(); }  // none before finishStart
     LoginDialog* loginDialog() const { return loginDialog_.get(); }
     MainWindow* mainWindow() const { return mainWindow_.get(); }  // none before finishStart
     // Made when first asked for: most games never open it, and it is one of the larger windows.
@@ -84,6 +89,9 @@ private:
     // An exit control of the main window: once the main window agrees, it hides and the login
     // dialog closes.
     void leave();
+    // The main window agrees to leave (asking about unsaved painting); painting thrown away there
+    // is not kept for the next start either.
+    bool agreeToLeave();
     void showAboutBox();
     // A login: the start finished if it was not, then the game plays in the main window.
     void startPlaying(const std::string& big5Nickname, int kind);
@@ -103,6 +111,7 @@ private:
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<GameLoop> loop_;  // the game's clocks, from the login on: outlives the windows
     std::unique_ptr<ProgressKeeper> progress_;  // the player's progress, from the login on
+    std::unique_ptr<RecoveryKeeper> recovery_;  // unsaved painting, from the map's reading on
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SettingsWindow> settingsWindow_;

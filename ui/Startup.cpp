@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/EndSignals.h"
 #include "platform/Fonts.h"
 #include "ui/Messages.h"
 #include "ui/Session.h"
@@ -64,6 +65,8 @@ int RunApplication(QApplication& app, const std::string& mapPath, const DisplayC
     app.setQuitOnLastWindowClosed(false);
     try {
         Session session;
+        const platform::EndSignals endSignals;
+        QObject::connect(&endSignals, &platform::EndSignals::received, &session, &Session::endOnSignal);
         if (session.create(mapPath, display)) {
             session.start();
             app.exec();

@@ -15,6 +15,7 @@ void FrameTick(FrameLoop& loop, game::PlaySession& play, ViewPanel& panel) {
     }
     if (platform::TicksElapsed(now, loop.lastComposeTick, kComposeInterval)) {
         const game::ActorPass& actors = play.advanceActors(now);
+        loop.composer.marks = loop.marks ? loop.marks() : SceneMarks{};
         panel.refreshTexture(ComposeScene(play.world(), actors, loop.composer, *panel.getSceneBitmap()));
         // Read after the work, so the gap is measured from the end of this composition.
         loop.lastComposeTick = loop.clock();

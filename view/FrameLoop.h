@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "platform/Clock.h"
 #include "view/SceneComposer.h"
@@ -17,6 +18,7 @@ struct FrameLoop {
     platform::Clock clock = &platform::MillisecondsSinceBoot;  // where the loop reads the time
     std::uint32_t lastComposeTick = 0;   // tick read after the last composition and texture refresh
     SceneComposer composer;
+    std::function<SceneMarks()> marks;  // the editor's marks as they are now; none: no marks
 };
 
 // Minimum gap between the end of one composition and the next one, in ms.

@@ -54,6 +54,42 @@ DrawnSprite DrawMapObject(const Drawing& d, int objectId, int x, int y, std::arr
     return SpriteOf(frame, QRect(left, top, d.sprite.width(), d.sprite.height()));
 }
 
+// Diagonal stripes darkened to a third: a blocked cell stands out by its pattern whatever its
+// colours, and its tile still shows through.
+void DrawBlockedMark(platform::Bitmap& scene, const platform::Rect& cell) {
+    QImage& image = scene.image();
+    const int right = std::min(cell.right, image.width()), bottom = std::min(cell.bottom, image.height());
+    for (int y = std::max(0, cell.top); y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = std::max(0, cell.left); x < right; ++x) {
+            if ((x + y) % 8 >= 3) continue;
+            const QRgb p = line[x];
+            line[x] = qRgb(qRed(p) / 3 + 120, qGreen(p) / 3, qBlue(p) / 3);
+        }
+    }
+}
+
+// The rectangle being dragged, a two-pixel outline in black and white on its outer cells.
+void DrawRectangleMark(const Drawing& d, const QRect& cells) {
+    const QRect shown((cells.left() - d.actors.viewX) * d.world.tileWidth, (cells.top() - d.actors.viewY) * d.world.tileHeight,
+                      cells.width() * d.world.tileWidth, cells.height() * d.world.tileHeight);
+    const QRect bounds = shown & QRect(0, 0, d.scene.width(), d.scene.height());
+    if (bounds.isEmpty()) return;
+    QImage& image = d.scene.image();
+    const auto put = [&](int x, int y, QRgb colour) {
+        if (bounds.contains(x, y)) reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
+    };
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+        put(x, shown.top(), qRgb(0, 0, 0)), put(x, shown.top() + 1, qRgb(255, 255, 255));
+        put(x, shown.bottom(), qRgb(0, 0, 0)), put(x, shown.bottom() - 1, qRgb(255, 255, 255));
+    }
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        put(shown.left(), y, qRgb(0, 0, 0)), put(shown.left() + 1, y, qRgb(255, 255, 255));
+        put(shown.right(), y, qRgb(0, 0, 0)), put(shown.right() - 1, y, qRgb(255, 255, 255));
+    }
+    NoteOverlay(d.drawn, {bounds});
+}
+
 void DrawTerrainAndObjects(const Drawing& d) {
     const World& world = d.world;
     platform::Bitmap& scene = d.scene;
@@ -71,9 +107,16 @@ void DrawTerrainAndObjects(const Drawing& d) {
                 // A sheet the world does not have: the same fill as a tile outside its sheet.
                 scene.copyRect(dest, d.sprite, platform::Rect{});
             }
+            if (d.drawn.blockedMarks && game::IsBlocked(cell)) DrawBlockedMark(scene, dest);
             d.drawn.objects.push_back(cell.objectId == -1 ? DrawnSprite{} : DrawMapObject(d, cell.objectId, x, y, drawnKind));
         }
     }
+    // Past the map's right and bottom edges the view shows nothing, not what was drawn there before.
+    const int columns = std::max(0, game::kMapWidth - viewX), rows = std::max(0, game::kMapHeight - viewY);
+    if (columns < game::kViewColumns)
+        scene.copyRect({columns * tw, 0, game::kViewColumns * tw, game::kViewRows * th}, d.sprite, platform::Rect{});
+    if (rows < game::kViewRows)
+        scene.copyRect({0, rows * th, game::kViewColumns * tw, game::kViewRows * th}, d.sprite, platform::Rect{});
 }
 
 // Yellow outline, blue text. The canvas keeps these settings afterwards, as a canvas does: the
@@ -195,6 +238,7 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
     now.viewY = actors.viewY;
     now.tileWidth = world.tileWidth;
     now.tileHeight = world.tileHeight;
+    now.blockedMarks = composer.marks.blockedCells;
     for (std::size_t sheet = 0; sheet < now.terrain.size(); ++sheet) now.terrain[sheet] = TileCache::keyOf(world, std::uint8_t(sheet));
     now.mapRevision = world.grid.revision();
     const Drawing d{world, actors, scene, composer.sprite, composer.tiles, now};
@@ -211,13 +255,15 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
         DrawCharacters(d);
         DrawChatLines(d);
     }
+    // Over everything: the rectangle is the map maker's, whatever stands in it.
+    if (composer.marks.rectangle) DrawRectangleMark(d, *composer.marks.rectangle);
 
     now.overlays.resize(now.overlayCount);
 
     SceneDamage damage(QSize(scene.width(), scene.height()));
     const std::optional<SceneComposer::Drawn>& was = composer.drawn;
     if (!was || was->viewX != now.viewX || was->viewY != now.viewY || was->tileWidth != now.tileWidth ||
-        was->tileHeight != now.tileHeight || was->terrain != now.terrain)
+        was->tileHeight != now.tileHeight || was->terrain != now.terrain || was->blockedMarks != now.blockedMarks)
         damage.addAll();
     else
         AddChanges(world, *was, now, damage);

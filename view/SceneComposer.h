@@ -60,16 +60,26 @@ struct DrawnThing {
     bool operator==(const DrawnThing&) const = default;
 };
 
+// What the editor shows over the terrain while it is open, never in play and never in the map:
+// a hatching on every blocked cell, and the outline of the rectangle being dragged.
+struct SceneMarks {
+    bool blockedCells = false;
+    std::optional<QRect> rectangle;  // in map cells, corners included; it may reach off the map
+    bool operator==(const SceneMarks&) const = default;
+};
+
 // The composer's own state, one for each scene it draws into: scratch bitmaps, the tiles, and
 // what the last composition drew, against which the next one tells what it changed.
 struct SceneComposer {
     platform::Bitmap sprite;  // scratch: every sprite is cut into it before it is drawn
     TileCache tiles;
+    SceneMarks marks;  // what the next composition draws of the editor's marks
     int compositions = 0;
 
     // What a composition drew.
     struct Drawn {
         std::int32_t viewX = 0, viewY = 0, tileWidth = 0, tileHeight = 0;
+        bool blockedMarks = false;
         std::array<TileCache::SheetKey, std::extent_v<decltype(game::World::terrainSheets)>> terrain{};
         game::MapGrid::Revision mapRevision = 0;
         std::vector<DrawnSprite> objects;  // one for each cell in view, row by row (none: an empty one)
@@ -82,7 +92,8 @@ struct SceneComposer {
 
 // Composes one frame of `world` into `scene` (512 x 512) from the view origin the actor pass
 // noted: terrain and the objects as the pass noted them, on the 16 x 12 visible cells; then, when
-// the pass ran, the characters it noted with their name labels, and the first eight chat lines.
+// the pass ran, the characters it noted with their name labels, and the first eight chat lines;
+// the editor's marks (composer.marks) on the terrain and over it.
 // Run the pass first. Changes nothing in the world.
 //
 // Returns where the scene may have changed since the composer's last composition into it, from

@@ -146,4 +146,34 @@ QString ProgressNotSaved(const platform::FileOutcome& saved) {
         .arg(Quoted(saved.file), SystemReason(saved.systemError, FileAccess::Writing));
 }
 
+QString KeptPaintingQuestion(std::size_t cells, const std::string& recoveryPath, bool mapChangedSince) {
+    const QString count = cells == 1 ? Words::tr("one cell") : Words::tr("%1 cells").arg(cells);
+    QString text = Words::tr("The game ended last time with painting on the map that was not saved (%1, kept in %2). "
+                             "Bring it back? It will be shown unsaved, as it was.")
+                       .arg(count, Quoted(recoveryPath));
+    if (mapChangedSince)
+        text += "\n\n" + Words::tr("The map file has changed since (another program wrote it): bringing the painting "
+                                   "back paints these cells over the changed map.");
+    return text;
+}
+QString BringBackAnswer() { return Words::tr("Bring it back"); }
+QString ThrowAwayAnswer() { return Words::tr("Throw it away"); }
+QString ThrowAwayPaintingQuestion() {
+    return Words::tr("Throw the unsaved painting away for good? It cannot be brought back afterwards.");
+}
+QString KeepItAnswer() { return Words::tr("Keep it"); }
+
+QString KeptPaintingBroken(const std::string& recoveryPath, const std::string& keptAside) {
+    const QString kept = keptAside.empty() ? Words::tr("It could not be moved aside.")
+                                           : Words::tr("It is kept as %1.").arg(Quoted(keptAside));
+    return Words::tr("The unsaved painting kept in %1 cannot be read: it is not a whole kept painting. %2 Nothing "
+                     "was brought back.")
+        .arg(Quoted(recoveryPath), kept);
+}
+
+QString PaintingNotKept(const platform::FileOutcome& written) {
+    return Words::tr("Unsaved painting cannot be kept in case the game ends: %1: %2. Save the map to keep it.")
+        .arg(Quoted(written.file), SystemReason(written.systemError, FileAccess::Writing));
+}
+
 }  // namespace words

@@ -54,4 +54,16 @@ QString StartAfreshAnswer();
 // A progress write that failed, once.
 QString ProgressNotSaved(const platform::FileOutcome& saved);
 
+// Painting kept from a game that ended without saving it: the question at the next start (saying
+// when the map file changed since), its answers, and the question before it is thrown away.
+QString KeptPaintingQuestion(std::size_t cells, const std::string& recoveryPath, bool mapChangedSince);
+QString BringBackAnswer();
+QString ThrowAwayAnswer();
+QString ThrowAwayPaintingQuestion();
+QString KeepItAnswer();
+// A kept painting that cannot be read: set aside (or not), and nothing brought back.
+QString KeptPaintingBroken(const std::string& recoveryPath, const std::string& keptAside);
+// Unsaved painting cannot be kept beside the map, once.
+QString PaintingNotKept(const platform::FileOutcome& written);
+
 }  // namespace words

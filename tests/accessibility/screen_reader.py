@@ -23,6 +23,9 @@ WORDS = {
         "about": "About", "settings": "Settings", "chat": "Type a chat message here...",
         "chat box": "Chat message", "view": "Game view", "says": "Player says: hello",
         "passable": "Passable", "top": "Paint on top", "save": "Save map", "coins": "Coins: 0", "tools": "Tools",
+        "brush": "Brush tool", "fill": "Fill tool", "marks": "Mark blocked cells", "go to": "Go to a cell",
+        "overview": "Show the world overview", "go to cell": "Go to cell", "column": "Column (0 to 399):",
+        "row": "Row (0 to 399):", "world": "World overview",
         "language name": "English",
         "settings order": ["English", "x2", "Full screen", "Keys and pad buttons", "Stick dead zone",
                            "Restore defaults", "Close"],
@@ -34,6 +37,9 @@ WORDS = {
         "about": "關於作者", "settings": "設定", "chat": "請在此輸入聊天訊息...",
         "chat box": "聊天訊息", "view": "遊戲畫面", "says": "玩家 說: hello",
         "passable": "可通過", "top": "繪在最上層", "save": "儲存地圖", "coins": "金幣：0", "tools": "工具列",
+        "brush": "筆刷工具", "fill": "填滿工具", "marks": "標記無法通過的格子", "go to": "前往格子",
+        "overview": "顯示世界全圖", "go to cell": "前往格子", "column": "欄(C)（0 到 399）：",
+        "row": "列(R)（0 到 399）：", "world": "世界全圖",
         "language name": "繁體中文",
         "settings order": ["繁體中文", "x2", "全螢幕", "按鍵與手把按鈕", "搖桿死區", "恢復預設值", "關閉"],
     },
@@ -248,8 +254,38 @@ def main():
         until(lambda: True if focused(app).name == w["editor logo"] else None, "the logo to name the editor")
         key("space")
         until(lambda: True if (("push button", w["save"]) in roles_of(main_window)) else None, "the editor's controls")
-        walk_tab(app, [w["editor logo"], w["exit"], w["quit"], w["about"], w["settings"], w["chat"],
-                       w["passable"], w["top"], w["save"]], "main window with the editor")
+        # The tools are one choice, as radio buttons are: Tab reaches the chosen one, its key another.
+        walk_tab(app, [w["editor logo"], w["exit"], w["quit"], w["about"], w["settings"], w["chat"], w["brush"],
+                       w["passable"], w["top"], w["save"], w["marks"], w["go to"], w["overview"]],
+                 "main window with the editor")
+        key("f")
+        tools = {node.name: node for node in tree(main_window) if node.name in (w["brush"], w["fill"])}
+        check(tools[w["fill"]].getState().contains(pyatspi.STATE_CHECKED) and
+              not tools[w["brush"]].getState().contains(pyatspi.STATE_CHECKED), "F chooses the fill tool, as a reader hears")
+        check(any(node.name == w["marks"] and node.getState().contains(pyatspi.STATE_CHECKED)
+                  for node in tree(main_window)), "the blocked cells' marks are shown, and say so")
+
+        # Going to a cell: two number fields, Tab between them, Enter goes.
+        key("ctrl+shift+g")
+        go_to = window(app, "dialog", w["go to cell"])
+        field = until(lambda: focused(app) if focused(app).getRoleName() == "spin button" else None, "the column field")
+        check(field.name == w["column"], "the go-to dialog starts at the column: %s" % describe(field))
+        key("ctrl+a")
+        type_text("390")
+        key("Tab")
+        check(focused(app).name == w["row"], "Tab goes to the row: %s" % describe(focused(app)))
+        key("ctrl+a")
+        type_text("395")
+        key("Return")
+        until(lambda: True if not showing(go_to) else None, "the go-to dialog to close")
+        check(focused(app).name != w["row"], "Enter went")
+
+        # The overview, asked for by its button.
+        while focused(app).name != w["overview"]:
+            key("Tab")
+        key("space")
+        until(lambda: True if any(node.name == w["world"] and node.getRoleName() != "label" and showing(node)
+                                  for node in tree(main_window)) else None, "the world overview")
     finally:
         game.kill()
         game.wait()

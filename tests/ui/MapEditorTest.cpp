@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <QSpinBox>
 #include <QUndoStack>
 #include <QWindow>
 
@@ -18,10 +19,13 @@
 #include "ui/FormControls.h"
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
+#include "ui/GoToCellDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/OverviewPanel.h"
 #include "ui/LoginDialog.h"
 #include "view/ViewPanel.h"
 #include "view/Picking.h"
+#include "view/SceneComposer.h"
 
 using namespace ui;
 
@@ -96,7 +100,8 @@ TEST_F(MapEditor, LogoShowsTheCreditInPlayModeAndTogglesTheWidthsInEditMode) {
     EXPECT_EQ(ui::WidthWithFrame(Main()), 581);
 
     enterEditMode();
-    const int widths[] = {988, 581, 988};
+    const int wide = MainWindow::kWideClientWidth + 6;  // with the window manager's frame
+    const int widths[] = {wide, 581, wide};
     for (int expected : widths) {
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
         EXPECT_EQ(ui::WidthWithFrame(Main()), expected);
@@ -107,7 +112,7 @@ TEST_F(MapEditor, LogoShowsTheCreditInPlayModeAndTogglesTheWidthsInEditMode) {
     // Leaving edit mode does not close the panel; the logo then shows the credit again.
     MainUi().chatBox->setText(QStringLiteral("hello"));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-    EXPECT_EQ(ui::WidthWithFrame(Main()), 988);
+    EXPECT_EQ(ui::WidthWithFrame(Main()), wide);
     EXPECT_EQ(game->messages.texts.size(), 2u);
 }
 
@@ -218,6 +223,7 @@ TEST_F(MapEditor, ModeButtonSwitchesPassabilityForCellsPaintedAfterwards) {
 TEST_F(MapEditor, RightPressPaintsNothingButClosesTheChatBox) {
     uitest::OpenChatBox(Main());
     enterEditMode();  // the box is open and Enter not pressed: edit mode already holds
+    world->grid.edit(world->viewX + 3, world->viewY + 3) = MapCell{0, 7, 8, -1, 0};
     const MapCell before = cellAtView(3, 3);
     uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3), Qt::RightButton);
     EXPECT_FALSE(Main().game().document().isPainting());
@@ -225,10 +231,10 @@ TEST_F(MapEditor, RightPressPaintsNothingButClosesTheChatBox) {
     EXPECT_FALSE(MainUi().chatBox->isVisible());
     uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3), Qt::RightButton);
 
-    // A left press paints and closes the open box too.
+    // A left press paints (what the right press picked) and closes the open box too.
     uitest::OpenChatBox(Main());
-    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3));
-    EXPECT_EQ(cellAtView(3, 3).tileCol, 0);
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(4, 3));
+    EXPECT_EQ(cellAtView(4, 3).tileCol, before.tileCol);
     EXPECT_FALSE(MainUi().chatBox->isVisible());
 }
 
@@ -600,4 +606,227 @@ TEST_F(MapEditor, AQuickDragOnTheViewIsOneStrokeWithoutGaps) {
     uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(12, 6));
     for (int c = 2; c <= 12; ++c) EXPECT_EQ(cellAtView(c, 6).tileCol, 3) << c;
     EXPECT_EQ(Main().game().document().undoStack().count(), 1) << "one stroke";
+}
+
+// --- Tools, marks and going anywhere ---
+
+namespace {
+
+game::Tool ToolNow() { return Main().game().document().tool(); }
+
+// The scene's pixels in view cell (c, r), as the last frame left them.
+QImage CellPixels(int c, int r) { return MainUi().viewPanel->getSceneBitmap()->image().copy(c * 24, r * 24, 24, 24); }
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) different += a.pixel(x, y) != b.pixel(x, y);
+    return different;
+}
+
+// The scene pixel (x, y) without its alpha.
+QRgb ScenePixel(int x, int y) { return MainUi().viewPanel->getSceneBitmap()->image().pixel(x, y) & 0xFFFFFF; }
+
+}  // namespace
+
+TEST_F(MapEditor, TheToolKeysAndButtonsChooseTheToolAndLettersInTheChatBoxStayText) {
+    openEditorPanel();
+    EXPECT_EQ(ToolNow(), game::Tool::Brush);
+    EXPECT_TRUE(MainUi().brushToolButton->isChecked());
+    Main().setFocus();
+    const struct {
+        Qt::Key key;
+        game::Tool tool;
+        QPushButton* button;
+    } keys[] = {{Qt::Key_F, game::Tool::Fill, MainUi().fillToolButton},
+                {Qt::Key_P, game::Tool::Rectangle, MainUi().rectangleToolButton},
+                {Qt::Key_B, game::Tool::Brush, MainUi().brushToolButton}};
+    for (const auto& k : keys) {
+        QTest::keyClick(&Main(), k.key);
+        EXPECT_EQ(ToolNow(), k.tool) << k.key;
+        EXPECT_TRUE(k.button->isChecked()) << k.key;
+    }
+    uitest::ClickAt(*MainUi().rectangleToolButton, QPoint(40, 14));
+    EXPECT_EQ(ToolNow(), game::Tool::Rectangle);
+    EXPECT_EQ(MainUi().fillToolButton->toolTip(), QString::fromUtf8("填滿工具 (F)"));
+
+    uitest::OpenChatBox(Main());
+    QTest::keyClicks(MainUi().chatBox, QStringLiteral("fbm"));
+    EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("fbm"));
+    EXPECT_EQ(ToolNow(), game::Tool::Rectangle) << "typed, not a tool";
+    EXPECT_TRUE(MainUi().marksButton->isChecked());
+
+    // With the panel closed the keys do nothing.
+    enterEditMode();
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
+    ASSERT_FALSE(Main().editorShown());
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_F);
+    EXPECT_EQ(ToolNow(), game::Tool::Rectangle);
+}
+
+TEST_F(MapEditor, FillAndRectangleThroughTheViewAreOneUndoStepEach) {
+    openEditorPanel();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_F);
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3));
+    const QUndoStack& history = Main().game().document().undoStack();
+    ASSERT_EQ(history.count(), 1);
+    EXPECT_EQ(world->grid.at(0, 0).tileCol, 3) << "the whole blank world";
+    EXPECT_EQ(world->grid.at(399, 399).tileCol, 3);
+    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(world->grid.at(399, 399).tileCol, 1);
+
+    QTest::keyClick(&Main(), Qt::Key_P);
+    uitest::ClickAt(*MainUi().palette, QPoint(70, 36));  // column 5, row 3
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(5, 4));
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(3, 2));
+    game->frame();
+    EXPECT_EQ(cellAtView(4, 3).tileCol, 1) << "nothing painted while dragging";
+    ASSERT_TRUE(Main().sceneMarks().rectangle);
+    EXPECT_EQ(*Main().sceneMarks().rectangle, QRect(QPoint(world->viewX + 3, world->viewY + 2), QPoint(world->viewX + 5, world->viewY + 4)));
+    for (int y = 2 * 24; y < 5 * 24; y += 7) {
+        // The outline over everything, black outside and white inside, on the cells' own edge.
+        EXPECT_EQ(ScenePixel(3 * 24, y), 0x000000u) << y;
+        EXPECT_EQ(ScenePixel(3 * 24 + 1, y), 0xFFFFFFu) << y;
+        EXPECT_EQ(ScenePixel(6 * 24 - 1, y), 0x000000u) << y;
+    }
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(2, 1));
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(2, 1));
+    EXPECT_FALSE(Main().sceneMarks().rectangle);
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 0; r <= 5; ++r)
+            EXPECT_EQ(cellAtView(c, r).tileCol, c >= 2 && c <= 5 && r >= 1 && r <= 4 ? 5 : 1) << c << "," << r;
+    EXPECT_EQ(history.count(), 1) << "the rectangle replaced the undone fill";
+    EXPECT_EQ(history.index(), 1);
+}
+
+TEST_F(MapEditor, ARightPressPicksTheCellsTileAndPassabilityIntoTheBrush) {
+    openEditorPanel();
+    world->grid.edit(world->viewX + 4, world->viewY + 4) = MapCell{0, 5, 6, -1, 1};
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(4, 4), Qt::RightButton);
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(4, 4), Qt::RightButton);
+    const game::Brush& brush = Main().game().document().brush();
+    EXPECT_EQ(brush.col, 5);
+    EXPECT_EQ(brush.row, 6);
+    EXPECT_FALSE(brush.passable);
+    EXPECT_FALSE(Main().game().document().isPainting());
+    EXPECT_FALSE(Main().game().document().isModified()) << "a pick paints nothing";
+    EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("無法通過"));
+    EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 64, 55 + 80, 16, 16));
+    EXPECT_EQ(MainUi().brushPreview->pixmap().toImage().pixel(8, 8) & 0xFFFFFF, uitest::TerrainColor(5, 6) & 0xFFFFFF);
+
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(7, 2));
+    EXPECT_TRUE(SameCell(cellAtView(7, 2), MapCell{0, 5, 6, cellAtView(7, 2).objectId, 1})) << "pick then paint";
+}
+
+TEST_F(MapEditor, BlockedCellsAreMarkedOnlyWhileTheEditorIsOpenInEditMode) {
+    // No object in or around the cells: an object's animation would change their pixels too.
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 5; ++r) world->grid.edit(world->viewX + c, world->viewY + r).objectId = -1;
+    world->grid.edit(world->viewX + 3, world->viewY + 3) = MapCell{0, 1, 1, -1, 1};
+    world->grid.edit(world->viewX + 4, world->viewY + 3) = MapCell{0, 1, 1, -1, 2};  // any other value walks
+    game->frame();
+    const QImage unmarked = CellPixels(3, 3), passable = CellPixels(4, 3);
+    // The pixels of the blocked cell the marks change, in a frame drawn now.
+    const auto marked = [&] {
+        game->frame();
+        return DifferentPixels(CellPixels(3, 3), unmarked);
+    };
+    openEditorPanel();
+    EXPECT_GT(marked(), 24 * 24 / 4) << "stripes over a good part of the cell";
+    EXPECT_EQ(DifferentPixels(CellPixels(4, 3), passable), 0) << "a passable cell is not marked";
+
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_M);
+    EXPECT_FALSE(MainUi().marksButton->isChecked());
+    EXPECT_EQ(marked(), 0) << "hidden";
+    uitest::ClickAt(*MainUi().marksButton, QPoint(40, 14));
+    EXPECT_GT(marked(), 0);
+    MainUi().chatBox->setText(QStringLiteral("hello"));  // out of edit mode: the panel stays open
+    EXPECT_EQ(marked(), 0);
+    enterEditMode();
+    EXPECT_GT(marked(), 0);
+
+    // Saved with the marks shown, the file holds the map alone.
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
+    MapGrid reread;
+    ASSERT_TRUE(ReadMapFile(reread, "map/mapdata.map").ok());
+    for (const auto& [x, blocked] : {std::pair{3, 1}, std::pair{4, 2}, std::pair{5, 0}}) {
+        const MapCell& cell = reread.at(world->viewX + x, world->viewY + 3);
+        EXPECT_EQ(cell.blocked, blocked) << x;
+        EXPECT_EQ(cell.tileCol, 1) << x;
+    }
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the panel closed
+    EXPECT_EQ(marked(), 0);
+}
+
+TEST_F(MapEditor, GoToACellByKeysReachesEveryCornerOfTheMap) {
+    openEditorPanel();
+    const game::GridPoint corners[] = {{399, 399}, {0, 0}, {399, 0}, {0, 399}, {200, 123}};
+    for (const game::GridPoint& corner : corners) {
+        SCOPED_TRACE(testing::Message() << corner.x << "," << corner.y);
+        QTimer::singleShot(0, [&] {
+            // Typed once the dialog has the keyboard; whatever fails, the dialog closes.
+            QTest::qWaitFor([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow(); }, 5000);
+            auto* dialog = qobject_cast<GoToCellDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            const auto type = [&](QSpinBox* box, int value) {
+                EXPECT_TRUE(box->hasFocus());
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(box, QString::number(value));
+            };
+            type(dialog->columnBox(), corner.x);
+            QTest::keyClick(dialog->columnBox(), Qt::Key_Tab);
+            type(dialog->rowBox(), corner.y);
+            QTest::keyClick(dialog->rowBox(), Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        Main().setFocus();
+        QTest::keyClick(&Main(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        const Character& player = world->characters[kPlayer];
+        EXPECT_EQ(player.cellX, corner.x);
+        EXPECT_EQ(player.cellY, corner.y);
+        game->frame();
+        EXPECT_EQ(world->viewX, std::max(0, corner.x - 8)) << "the view shows it";
+        EXPECT_EQ(world->viewY, std::max(0, corner.y - 6));
+    }
+    // Escape goes nowhere.
+    QTimer::singleShot(0, [] {
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow(); }, 5000);
+        if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&Main(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(world->characters[kPlayer].cellX, 200);
+}
+
+TEST_F(MapEditor, TheOverviewFollowsPaintingAndAClickGoesThere) {
+    openEditorPanel();
+    OverviewPanel& overview = *MainUi().overview;
+    EXPECT_FALSE(overview.isVisible()) << "shown when asked for";
+    uitest::ClickAt(*MainUi().overviewButton, QPoint(40, 14));
+    ASSERT_TRUE(overview.isVisible());
+    EXPECT_EQ(Main().width(), MainWindow::kOverviewClientWidth);
+    ASSERT_EQ(overview.size(), QSize(400, 400)) << "a pixel a cell at x1";
+    overview.refresh();
+    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(2, 2));
+    const int x = world->viewX + 2, y = world->viewY + 2;
+    EXPECT_TRUE(game->runUntil([&] { return (overview.picture().image().pixel(x, y) & 0xFFFFFF) == (uitest::TerrainColor(3, 2) & 0xFFFFFF); },
+                               1000))
+        << "within its refresh";
+
+    uitest::ClickAt(overview, QPoint(399, 10));
+    EXPECT_EQ(world->characters[kPlayer].cellX, 399);
+    EXPECT_EQ(world->characters[kPlayer].cellY, 10);
+
+    // Closed again, the window is as wide as the editor; the editor closed, as the play area.
+    uitest::ClickAt(*MainUi().overviewButton, QPoint(40, 14));
+    EXPECT_EQ(Main().width(), MainWindow::kWideClientWidth);
+    MainUi().overviewButton->click();
+    uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
+    EXPECT_EQ(Main().width(), MainWindow::kNarrowClientWidth);
+    EXPECT_FALSE(overview.isVisible());
 }

@@ -96,6 +96,12 @@ GameForms::GameForms(bool withSheets, const std::string& mapFile) {
     create();
 }
 
+GameForms::GameForms(const Before& before) {
+    WriteFixtureSheets();
+    before.prepare(*this);
+    create();
+}
+
 GameForms::GameForms(ProjectArtwork) {
     dir.copyProjectImages();
     const auto map = testsupport::ProjectSourceDir() / "map" / "mapdata.map";

@@ -92,6 +92,12 @@ public:
     // The project's own artwork and map, copied into the temporary working directory.
     struct ProjectArtwork {};
     explicit GameForms(ProjectArtwork);
+    // The fixture sheets, then `prepare` in the working directory (files to find, answers to give)
+    // before the game starts.
+    struct Before {
+        std::function<void(GameForms&)> prepare;
+    };
+    explicit GameForms(const Before& before);
     ~GameForms();
     GameForms(const GameForms&) = delete;
     GameForms& operator=(const GameForms&) = delete;

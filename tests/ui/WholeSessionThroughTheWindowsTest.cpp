@@ -106,7 +106,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
         EXPECT_TRUE(Main().game().play().editorUnlocked());
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-        EXPECT_EQ(ui::WidthWithFrame(Main()), 988);
+        EXPECT_EQ(ui::WidthWithFrame(Main()), ui::MainWindow::kWideClientWidth + 6);
         EXPECT_EQ(world.chatLog.size(), 1u);
 
         // Pick a tile, make it impassable, paint one cell of the view.

@@ -364,7 +364,7 @@ TEST(ComposeScene, StepsThePlayerThenTheWanderersInSlotOrder) {
     EXPECT_EQ(v.w().characters[6].anims[2].lastFrameTick, 0);
 }
 
-TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
+TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndShowsNothingPastTheMapsEdge) {
     TestClock clock;
     ViewWorld v(clock);
     v.addCharacter(0, 399, 5);
@@ -376,10 +376,23 @@ TEST(ComposeScene, ViewFollowsThePlayerWithoutUpperLimitAndLeavesStalePixels) {
     v.scene.fill(stale);
     clock.advance(100);
     v.compose();
-    // Columns 391..399 fill x 0..215; the rest of the view keeps what it held.
+    // Columns 391..399 fill x 0..215; past the map's right edge the view shows nothing, not what
+    // it held before.
     EXPECT_EQ(v.scene.pixel(215, 100), kTile);
-    EXPECT_EQ(CountPixels(v.scene, 216, 0, 384, 288, stale), 168 * 288);
+    EXPECT_EQ(CountPixels(v.scene, 216, 0, 384, 288, platform::kMissingPixelColor), 168 * 288);
     EXPECT_GT(CountPixels(v.scene, 192, 0, 216, 288, CharaColor(2, 3)), 0);  // the player in column 399
+
+    // The same past the bottom edge: rows 393..399 fill y 0..167.
+    v.w().characters[0].cellX = 5;
+    v.w().characters[0].cellY = 399;
+    clock.advance(100);
+    v.compose();  // the view follows
+    v.scene.fill(stale);
+    clock.advance(100);
+    v.compose();
+    EXPECT_EQ(v.w().viewY, 393);
+    EXPECT_EQ(v.scene.pixel(100, 167), kTile);
+    EXPECT_EQ(CountPixels(v.scene, 0, 168, 384, 288, platform::kMissingPixelColor), 384 * 120);
 
     v.w().characters[0].cellX = 3;
     v.w().characters[0].cellY = 2;

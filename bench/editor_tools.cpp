@@ -1,0 +1,226 @@
+// The editor on a whole world: a fill of all 160,000 cells as one undo step and its undo (targets
+// 5 ms each) beside the same cells painted one at a time through a brush stroke; the overview
+// brought up to date after a one-cell stroke (100 us) and after a whole-world fill (10 ms) beside
+// drawing it anew; the recovery copy kept after each (1 ms, 50 ms) beside writing the whole map
+// file instead, and the part of it the frame's thread does.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "SummaryReporter.h"
+#include "game/MapDocument.h"
+#include "game/MapFile.h"
+#include "game/MapRecovery.h"
+#include "game/World.h"
+#include "platform/BackgroundWriter.h"
+#include "view/OverviewPicture.h"
+
+using namespace game;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A blank world in a document, unlocked, with the fill tool.
+struct Editing {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    MapDocument document{world->grid, "none.map"};
+    int turn = 0;
+    Editing() {
+        document.setUnlocked(true);
+        document.setTool(Tool::Fill);
+    }
+    // Fills the whole world with the other of two tiles.
+    void fill() {
+        document.setBrushTile(2 + turn++ % 2, 1);
+        document.beginStroke(GridPoint{0, 0});
+        document.endStroke();
+    }
+};
+
+void BM_FillWholeWorld(benchmark::State& state) {
+    Editing e;
+    e.fill();
+    for (auto _ : state) {
+        e.fill();
+        state.PauseTiming();
+        if (e.document.undoStack().count() > 2) e.document.undo();  // the history stays small
+        state.ResumeTiming();
+    }
+    if (e.world->grid.at(399, 399).tileCol == 1) state.SkipWithError("nothing filled");
+}
+
+void BM_UndoWholeWorldFill(benchmark::State& state) {
+    Editing e;
+    e.fill();
+    for (auto _ : state) {
+        e.document.undo();
+        state.PauseTiming();
+        e.document.redo();
+        state.ResumeTiming();
+    }
+}
+
+// The naive peer: the same cells painted one at a time through the brush's stroke.
+void BM_NaiveFillAsOneCellStrokes(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    int turn = 0;
+    for (auto _ : state) {
+        Stroke stroke;
+        const Brush brush{0, 2 + turn++ % 2, 1, true};
+        for (int x = 0; x < kMapWidth; ++x)
+            for (int y = 0; y < kMapHeight; ++y) stroke.paint(world->grid, x, y, brush);
+        stroke.finish();
+        benchmark::DoNotOptimize(stroke.changes().size());
+    }
+}
+
+void BM_NaiveUndoOfOneCellStrokes(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    Stroke stroke;
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) stroke.paint(world->grid, x, y, Brush{0, 2, 1, true});
+    stroke.finish();
+    for (auto _ : state) {
+        stroke.undo(world->grid);
+        state.PauseTiming();
+        stroke.redo(world->grid);
+        state.ResumeTiming();
+    }
+}
+
+// --- The overview ---
+
+void BM_OverviewAfterOneCellStroke(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    view::OverviewPicture overview;
+    overview.update(*world);
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world->grid.edit(turn % kMapWidth, 7).tileCol = std::uint8_t(2 + turn % 2);
+        ++turn;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(overview.update(*world));
+    }
+}
+
+void BM_OverviewAfterWholeWorldFill(benchmark::State& state) {
+    Editing e;
+    view::OverviewPicture overview;
+    overview.update(*e.world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.fill();
+        if (e.document.undoStack().count() > 2) e.document.undo(), e.document.redo();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(overview.update(*e.world));
+    }
+}
+
+// The naive peer: the whole picture drawn anew after every stroke.
+void BM_OverviewDrawnAnew(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    for (auto _ : state) {
+        view::OverviewPicture overview;
+        benchmark::DoNotOptimize(overview.update(*world));
+    }
+}
+
+// --- The recovery copy ---
+
+struct Keeping {
+    fs::path dir = fs::temp_directory_path() / ("bramble-bench-keep-" + std::to_string(::getpid()));
+    std::string path = (dir / "mapdata.map.recovery").string();
+    Keeping() { fs::create_directories(dir); }
+    ~Keeping() { fs::remove_all(dir); }
+};
+
+// What the frame's thread does after a stroke: the unsaved cells and the file's bytes.
+std::string KeptBytes(const MapDocument& document) {
+    return RecoveryBytes({document.savedStamp().hash, UnsavedCells(document.grid(), document.savedGrid())});
+}
+
+void KeepAfter(benchmark::State& state, bool wholeWorld, bool withWrite) {
+    Keeping k;
+    Editing e;
+    e.document.setTool(Tool::Brush);
+    platform::BackgroundWriter writer(k.path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (wholeWorld) {
+            e.document.setTool(Tool::Fill);
+            e.fill();
+            if (e.document.undoStack().count() > 2) e.document.undo(), e.document.redo();
+        } else {
+            e.document.setTool(Tool::Brush);
+            e.document.setBrushTile(2 + e.turn++ % 2, 1);
+            e.document.beginStroke(GridPoint{5, 5});
+            e.document.endStroke();
+        }
+        state.ResumeTiming();
+        std::string bytes = KeptBytes(e.document);
+        if (withWrite) {
+            writer.write(std::move(bytes));
+            if (!writer.finish().ok()) state.SkipWithError("the copy was not written");
+        } else {
+            benchmark::DoNotOptimize(bytes.size());
+        }
+    }
+}
+void BM_KeepAfterOneCellStroke(benchmark::State& state) { KeepAfter(state, false, true); }
+void BM_KeepAfterOneCellStrokeOnTheFramesThread(benchmark::State& state) { KeepAfter(state, false, false); }
+void BM_KeepAfterWholeWorldFill(benchmark::State& state) { KeepAfter(state, true, true); }
+void BM_KeepAfterWholeWorldFillOnTheFramesThread(benchmark::State& state) { KeepAfter(state, true, false); }
+
+// The naive peer: the whole map written as the copy, as a save writes it.
+void BM_KeepAsTheWholeMapFile(benchmark::State& state) {
+    Keeping k;
+    auto world = std::make_unique<World>();
+    for (auto _ : state)
+        if (!WriteMapFile(world->grid, k.path).ok()) state.SkipWithError("the map was not written");
+}
+
+BENCHMARK(BM_FillWholeWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoWholeWorldFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaiveFillAsOneCellStrokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaiveUndoOfOneCellStrokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewAfterOneCellStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverviewAfterWholeWorldFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewDrawnAnew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepAfterOneCellStroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepAfterOneCellStrokeOnTheFramesThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepAfterWholeWorldFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepAfterWholeWorldFillOnTheFramesThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepAsTheWholeMapFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+void PrintSummary(const SummaryReporter& r) {
+    const double fill = r.time("BM_FillWholeWorld"), undo = r.time("BM_UndoWholeWorldFill");
+    std::printf("\nWhole-world fill as one step: %.2f ms (target <= 5), naive one-cell strokes %.2f ms (%.1fx); "
+                "its undo %.2f ms (target <= 5), naive %.2f ms (%.1fx)\n",
+                fill, r.time("BM_NaiveFillAsOneCellStrokes"), r.time("BM_NaiveFillAsOneCellStrokes") / fill, undo,
+                r.time("BM_NaiveUndoOfOneCellStrokes"), r.time("BM_NaiveUndoOfOneCellStrokes") / undo);
+    const double anew = r.time("BM_OverviewDrawnAnew");
+    std::printf("Overview after a one-cell stroke: %.2f us (target <= 100), drawn anew %.2f ms (%.0fx); after a "
+                "whole-world fill: %.2f ms (target <= 10)\n",
+                r.time("BM_OverviewAfterOneCellStroke"), anew, anew * 1000 / r.time("BM_OverviewAfterOneCellStroke"),
+                r.time("BM_OverviewAfterWholeWorldFill"));
+    const double whole = r.time("BM_KeepAsTheWholeMapFile");
+    std::printf("Recovery copy after a one-cell stroke: %.3f ms (target <= 1), %.3f ms of it on the frame's thread; "
+                "after a whole-world fill: %.2f ms (target <= 50), %.2f ms on the frame's thread; the whole map file "
+                "instead: %.2f ms (%.1fx the one-cell copy)\n",
+                r.time("BM_KeepAfterOneCellStroke"), r.time("BM_KeepAfterOneCellStrokeOnTheFramesThread"),
+                r.time("BM_KeepAfterWholeWorldFill"), r.time("BM_KeepAfterWholeWorldFillOnTheFramesThread"), whole,
+                whole / r.time("BM_KeepAfterOneCellStroke"));
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return RunBenchmarks(argc, argv, PrintSummary);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Painting not yet saved, kept beside the map as it goes, so that a game that ends without a save
+// (killed, its session ended, its display gone) loses none of it. Never the map file itself: a
+// file of the map's own (RecoveryPathFor) holds the cells that differ from the map as saved, and
+// the hash of that map file, so a later start knows whether the map changed since.
+#include <string>
+#include <vector>
+
+#include "game/MapEditing.h"
+#include "game/MapGrid.h"
+#include "platform/RegularFile.h"
+
+namespace game {
+
+struct KeptPainting {
+    std::string mapHash;            // HashOf the map file painted on; empty: there was none
+    std::vector<CellChange> cells;  // each cell's paint as `after` (the object and `before` are not kept)
+};
+
+// Where the painting on the map at mapPath is kept.
+std::string RecoveryPathFor(const std::string& mapPath);
+
+// The cells whose terrain or passability in `now` differs from `saved`, column by column.
+std::vector<CellChange> UnsavedCells(const MapGrid& now, const MapGrid& saved);
+
+// The file's bytes: a header, 11 bytes a cell, and a hash of all before it, so that a file cut
+// short or changed by hand is known as broken.
+std::string RecoveryBytes(const KeptPainting& painting);
+
+struct RecoveryLoad {
+    enum class Kind {
+        None,     // nothing kept
+        Found,    // `painting` is what was kept
+        Broken,   // something is there that is no kept painting: set aside as `keptAside`
+    };
+    Kind kind = Kind::None;
+    KeptPainting painting;
+    platform::FileOutcome read{platform::FileStatus::Missing, {}, 0, {}};
+    std::string keptAside;  // where a broken file went; empty when it could not be moved
+};
+// Reads what is kept at `path`; a file that cannot be taken is set aside.
+RecoveryLoad LoadRecovery(const std::string& path);
+
+}  // namespace game

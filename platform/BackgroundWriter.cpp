@@ -1,0 +1,68 @@
+#include "platform/BackgroundWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+BackgroundWriter::BackgroundWriter(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void BackgroundWriter::write(std::string bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        pending_.emplace(std::move(bytes));
+    }
+    wake_.notify_one();
+}
+
+void BackgroundWriter::remove() {
+    {
+        std::lock_guard lock(mutex_);
+        pending_.emplace(std::nullopt);
+    }
+    wake_.notify_one();
+}
+
+FileOutcome BackgroundWriter::finish() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !pending_ && !busy_; });
+    return last_;
+}
+
+FileOutcome BackgroundWriter::lastOutcome() {
+    std::lock_guard lock(mutex_);
+    return last_;
+}
+
+void BackgroundWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ || stopping_; });
+        if (!pending_) return;  // stopping, with nothing left to do
+        const std::optional<std::string> job = std::move(*pending_);
+        pending_.reset();
+        busy_ = true;
+        lock.unlock();
+        FileOutcome outcome{FileStatus::Done, {}, 0, {}};
+        if (job) {
+            outcome = WriteRegularFiles({{path_, *job, nullptr, {}, false}});
+        } else if (std::remove(path_.c_str()) != 0 && errno != ENOENT) {
+            outcome = {FileStatus::Unwritable, path_, errno, {}};
+        }
+        lock.lock();
+        busy_ = false;
+        last_ = std::move(outcome);
+        done_.notify_all();
+    }
+}
+
+}  // namespace platform

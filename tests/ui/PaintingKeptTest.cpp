@@ -1,0 +1,239 @@
+// Unsaved painting kept beside the map as it goes, and brought back at the next start: through the
+// game's windows, with the keeper's real timer.
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <cstdio>
+#include <filesystem>
+
+#include "UiTestSupport.h"
+#include "game/EditCode.h"
+#include "game/MapFile.h"
+#include "game/MapRecovery.h"
+#include "game/World.h"
+#include "platform/Big5.h"
+#include "ui/MainWindow.h"
+#include "ui/RecoveryKeeper.h"
+
+using namespace uitest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kKept = "map/mapdata.map.recovery";
+
+void Unlock() { MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode()))); }
+
+// A stroke on the view along row r from column c0 to c1.
+void PaintRow(int r, int c0, int c1) {
+    uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(c0, r));
+    for (int c = c0 + 1; c <= c1; ++c) uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(c, r));
+    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(c1, r));
+}
+
+// What the kept file holds, or none.
+std::optional<game::KeptPainting> Kept(const std::string& path = kKept) {
+    if (!fs::exists(path)) return std::nullopt;
+    game::RecoveryLoad load = game::LoadRecovery(path);
+    EXPECT_EQ(load.kind, game::RecoveryLoad::Kind::Found);
+    return load.kind == game::RecoveryLoad::Kind::Found ? std::optional(std::move(load.painting)) : std::nullopt;
+}
+
+// A kept painting of cells (x, 7) for x in 0..count-1 with tile column 9, on the map with `mapHash`.
+std::string KeptBytes(int count, const std::string& mapHash) {
+    game::KeptPainting painting{mapHash, {}};
+    for (int x = 0; x < count; ++x) painting.cells.push_back({x, 7, {}, {0, 9, 3, -1, 1}});
+    return game::RecoveryBytes(painting);
+}
+
+}  // namespace
+
+TEST(PaintingKept, WithinASecondOfAStrokesEndAndGoneOnceSaved) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    Loop().frameTimer().stop();
+    game.frame();
+    ASSERT_TRUE(game.session.recovery() && game.session.recovery()->keeping());
+    Unlock();
+    PaintRow(3, 1, 4);
+    ASSERT_TRUE(game.runUntil([] { return fs::exists(kKept); }, 1000)) << "kept within a second";
+    std::optional<game::KeptPainting> kept = Kept();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->cells.size(), 4u);
+    EXPECT_TRUE(kept->mapHash.empty()) << "there was no map file";
+    EXPECT_FALSE(fs::exists("map/mapdata.map")) << "never in the map file";
+
+    // A stroke is kept whole once it ends, however long it is held.
+    uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(1, 5));
+    uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(2, 5));
+    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 200);
+    EXPECT_EQ(Kept()->cells.size(), 4u) << "not the stroke being painted";
+    uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 5));
+    EXPECT_TRUE(game.runUntil([] { return Kept() && Kept()->cells.size() == 6u; }, 1000));
+
+    // Undone, it is kept undone; saved, nothing is left to keep.
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(game.runUntil([] { return Kept() && Kept()->cells.size() == 4u; }, 1000));
+    QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(game.runUntil([] { return !fs::exists(kKept); }, 1000));
+}
+
+// The next start asks; Enter (the default) brings the painting back, unsaved, as one step to undo.
+TEST(PaintingKept, TheNextStartBringsItBackUnsaved) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game(GameForms::Before{[](GameForms&) { testsupport::WriteFileBytes(kKept, KeptBytes(3, "")); }});
+    ASSERT_EQ(game.messages.questions.size(), 1u);
+    EXPECT_NE(game.messages.questions[0].find("map/mapdata.map.recovery"), std::string::npos) << game.messages.questions[0];
+    EXPECT_EQ(game.messages.defaultAnswers[0], 0) << "Enter brings it back";
+    EXPECT_EQ(game.messages.questions[0].find("另一個程式"), std::string::npos) << "the map did not change";
+    const game::MapDocument& document = game.game().document();
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.undoStack().count(), 1);
+    EXPECT_EQ(game.world().grid.at(2, 7).tileCol, 9);
+    EXPECT_EQ(game.world().grid.at(2, 7).blocked, 1);
+    EXPECT_TRUE(fs::exists(kKept)) << "kept until saved";
+    game.logIn();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Main().isWindowModified()) << "shown unsaved";
+}
+
+TEST(PaintingKept, ThrowingItAwayAsksFirst) {
+    UI_REQUIRE_DISPLAY();
+    // Throw it away, then "keep it" after all: asked again, and brought back.
+    {
+        GameForms game(GameForms::Before{[](GameForms& g) {
+            testsupport::WriteFileBytes(kKept, KeptBytes(2, ""));
+            g.messages.answers = {1, 1, 0};
+        }});
+        EXPECT_EQ(game.messages.questions.size(), 3u);
+        EXPECT_EQ(game.messages.defaultAnswers, (std::vector<int>{0, 1, 0})) << "each default keeps it";
+        EXPECT_EQ(game.world().grid.at(1, 7).tileCol, 9);
+    }
+    // Thrown away for good.
+    GameForms game(GameForms::Before{[](GameForms& g) {
+        testsupport::WriteFileBytes(kKept, KeptBytes(2, ""));
+        g.messages.answers = {1, 0};
+    }});
+    EXPECT_EQ(game.messages.questions.size(), 2u);
+    EXPECT_FALSE(game.game().document().isModified());
+    EXPECT_FALSE(fs::exists(kKept));
+}
+
+// Painting made on a map another program has changed since is offered with that said.
+TEST(PaintingKept, AChangedMapIsSaid) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game(GameForms::Before{[](GameForms&) {
+        testsupport::WriteFileBytes("map/mapdata.map", "0,2,2,0\n");
+        testsupport::WriteFileBytes(kKept, KeptBytes(2, std::string(64, 'b')));
+    }});
+    ASSERT_EQ(game.messages.questions.size(), 1u);
+    EXPECT_NE(game.messages.questions[0].find("另一個程式"), std::string::npos) << game.messages.questions[0];
+    EXPECT_EQ(game.world().grid.at(0, 7).tileCol, 9) << "brought back over the changed map";
+    EXPECT_EQ(game.world().grid.at(0, 0).tileCol, 2);
+}
+
+TEST(PaintingKept, ABrokenFileIsReportedAndSetAside) {
+    UI_REQUIRE_DISPLAY();
+    const std::string broken = KeptBytes(5, "").substr(0, 60);
+    GameForms game(GameForms::Before{[&](GameForms&) { testsupport::WriteFileBytes(kKept, broken); }});
+    EXPECT_TRUE(game.messages.questions.empty());
+    ASSERT_EQ(game.messages.texts.size(), 1u);
+    EXPECT_NE(game.messages.texts[0].find(kKept + ".broken-1"), std::string::npos) << game.messages.texts[0];
+    EXPECT_EQ(testsupport::ReadFileBytes(kKept + ".broken-1"), broken);
+    EXPECT_FALSE(game.game().document().isModified());
+}
+
+// A second copy of the game on the same map neither offers the first one's painting nor keeps its own.
+TEST(PaintingKept, ASecondCopyLeavesTheFirstOnesFileAlone) {
+    UI_REQUIRE_DISPLAY();
+    std::unique_ptr<QLockFile> first;
+    const std::string kept = KeptBytes(2, "");
+    GameForms game(GameForms::Before{[&](GameForms&) {
+        testsupport::WriteFileBytes(kKept, kept);
+        first = std::make_unique<QLockFile>(QString::fromStdString(kKept + ".lock"));
+        ASSERT_TRUE(first->tryLock(0));
+    }});
+    EXPECT_TRUE(game.messages.questions.empty());
+    EXPECT_FALSE(game.session.recovery()->keeping());
+    game.logIn();
+    if (HasFatalFailure()) return;
+    Unlock();
+    PaintRow(3, 1, 2);
+    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs);
+    EXPECT_EQ(testsupport::ReadFileBytes(kKept), kept);
+}
+
+// Run by the test below as a program of its own: strokes of ten cells, one row each, over and
+// over, with the keeper's timer running between the moves, until it is killed.
+TEST(PaintingKept, DISABLED_PaintsUntilKilled) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    std::printf("kept %s\n", fs::absolute(kKept).c_str());
+    std::fflush(stdout);
+    Unlock();
+    game::MapDocument& document = game.game().document();
+    QElapsedTimer painting;
+    painting.start();
+    for (int row = 0; row < game::kMapHeight && painting.elapsed() < 60000; ++row) {
+        document.setBrushTile(row % 200 + 2, 1);  // never the blank map's own tile
+        document.beginStroke(game::GridPoint{0, row});
+        for (int x = 1; x < 10; ++x) {
+            game.run(x == 5 ? 60 : 5);
+            document.continueStroke(game::GridPoint{x, row});
+        }
+        document.endStroke();
+        game.run(row % 3 == 0 ? 400 : 20);  // now and then long enough for a keep
+    }
+}
+
+// Killed at any moment of a stroke: what is kept is every stroke of some first rows, each whole,
+// and nothing else; never a file cut short.
+TEST(PaintingKept, AGameKilledAtAnyMomentKeepsWholeStrokes) {
+    UI_REQUIRE_DISPLAY();
+    QTemporaryDir scratch;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=PaintingKept.DISABLED_PaintsUntilKilled"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        std::string path;
+        QElapsedTimer waited;
+        waited.start();
+        while (path.empty() && waited.elapsed() < 30000 && child.state() != QProcess::NotRunning) {
+            child.waitForReadyRead(100);
+            while (child.canReadLine()) {
+                const std::string line = child.readLine().trimmed().toStdString();
+                if (line.starts_with("kept ")) path = line.substr(5);
+            }
+        }
+        ASSERT_FALSE(path.empty()) << child.readAllStandardError().toStdString();
+        // Some keeps first, then a moment of its own in each round.
+        QTest::qWait(1500 + 700 * round + int(QRandomGenerator::global()->bounded(500)));
+        child.kill();
+        child.waitForFinished(10000);
+        const std::optional<game::KeptPainting> kept = Kept(path);
+        ASSERT_TRUE(kept) << "something kept after 1.5 s of painting";
+        ASSERT_EQ(kept->cells.size() % 10, 0u) << "whole strokes only";
+        const std::size_t rows = kept->cells.size() / 10;
+        EXPECT_GT(rows, 0u);
+        for (const game::CellChange& c : kept->cells) {
+            EXPECT_TRUE(c.x >= 0 && c.x < 10 && c.y >= 0 && std::size_t(c.y) < rows) << c.x << "," << c.y;
+            EXPECT_EQ(c.after.tileCol, c.y % 200 + 2);
+        }
+        fs::remove(path);
+    }
+}

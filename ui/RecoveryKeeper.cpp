@@ -1,0 +1,103 @@
+#include "ui/RecoveryKeeper.h"
+
+#include <QUndoStack>
+#include <filesystem>
+
+#include "game/MapDocument.h"
+#include "game/MapRecovery.h"
+#include "ui/Messages.h"
+#include "words/Words.h"
+
+namespace ui {
+
+RecoveryKeeper::RecoveryKeeper(game::MapDocument& document, QObject* parent)
+    : QObject(parent), document_(document), path_(game::RecoveryPathFor(document.mapPath())) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kKeepDelayMs);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::keep);
+    // Every stroke, undo, redo, save and reload changes the history or its clean point.
+    connect(&document_.undoStack(), &QUndoStack::indexChanged, &timer_, qOverload<>(&QTimer::start));
+    connect(&document_.undoStack(), &QUndoStack::cleanChanged, &timer_, qOverload<>(&QTimer::start));
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+    if (keeping_) keepNow();
+}
+
+void RecoveryKeeper::start() {
+    if (lock_) return;
+    lock_ = std::make_unique<QLockFile>(QString::fromStdString(path_ + ".lock"));
+    lock_->setStaleLockTime(0);  // stale only when its process is gone
+    if (!lock_->tryLock(0)) return;
+    writer_ = std::make_unique<platform::BackgroundWriter>(path_);
+    keeping_ = true;
+    offer();
+}
+
+void RecoveryKeeper::offer() {
+    const game::RecoveryLoad load = game::LoadRecovery(path_);
+    if (load.kind == game::RecoveryLoad::Kind::None) return;
+    if (load.kind == game::RecoveryLoad::Kind::Broken) {
+        ShowError(words::KeptPaintingBroken(path_, load.keptAside));
+        return;
+    }
+    handedOver_ = std::string();  // a file is there, whatever comes of it
+    const bool mapChanged = load.painting.mapHash != document_.savedStamp().hash;
+    enum { kBringBack, kThrowAway };
+    enum { kThrowAwayForGood, kKeepIt };
+    for (;;) {
+        // Both questions' defaults and their escapes keep the painting: a reflexive key loses nothing.
+        const int answer = AskQuestion(words::KeptPaintingQuestion(load.painting.cells.size(), path_, mapChanged),
+                                       {words::BringBackAnswer(), words::ThrowAwayAnswer()}, kBringBack, kBringBack);
+        if (answer != kThrowAway) {
+            document_.restorePainting(load.painting.cells);
+            return;
+        }
+        if (AskQuestion(words::ThrowAwayPaintingQuestion(), {words::ThrowAwayAnswer(), words::KeepItAnswer()}, kKeepIt,
+                        kKeepIt) == kThrowAwayForGood) {
+            writer_->remove();
+            handedOver_.reset();
+            writer_->finish();
+            return;
+        }
+    }
+}
+
+void RecoveryKeeper::keep() {
+    if (!keeping_) return;
+    if (document_.isPainting()) {
+        timer_.start();  // a stroke is kept whole, once it ends
+        return;
+    }
+    const platform::FileOutcome last = writer_->lastOutcome();
+    if (!last.ok() && !std::exchange(failureTold_, true)) ShowError(words::PaintingNotKept(last));
+    std::vector<game::CellChange> cells = game::UnsavedCells(document_.grid(), document_.savedGrid());
+    if (cells.empty()) {
+        if (handedOver_) writer_->remove();
+        handedOver_.reset();
+        return;
+    }
+    std::string bytes = game::RecoveryBytes({document_.savedStamp().hash, std::move(cells)});
+    if (handedOver_ == bytes) return;
+    writer_->write(bytes);
+    handedOver_ = std::move(bytes);
+}
+
+void RecoveryKeeper::keepNow() {
+    if (!keeping_) return;
+    document_.endStroke();
+    timer_.stop();
+    keep();
+    writer_->finish();
+}
+
+void RecoveryKeeper::throwAway() {
+    if (!keeping_) return;
+    timer_.stop();
+    writer_->remove();
+    writer_->finish();
+    handedOver_.reset();
+    keeping_ = false;
+}
+
+}  // namespace ui
