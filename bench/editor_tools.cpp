@@ -44,14 +44,15 @@ struct Editing {
 
 void BM_FillWholeWorld(benchmark::State& state) {
     Editing e;
-    e.fill();
+    e.document.setBrushTile(2, 1);
     for (auto _ : state) {
-        e.fill();
+        e.document.beginStroke(GridPoint{0, 0});
+        e.document.endStroke();
         state.PauseTiming();
-        if (e.document.undoStack().count() > 2) e.document.undo();  // the history stays small
+        if (e.world->grid.at(399, 399).tileCol != 2) state.SkipWithError("not filled");
+        e.document.undo();  // the blank world again, for the next fill; the history holds one step
         state.ResumeTiming();
     }
-    if (e.world->grid.at(399, 399).tileCol == 1) state.SkipWithError("nothing filled");
 }
 
 void BM_UndoWholeWorldFill(benchmark::State& state) {
@@ -65,30 +66,36 @@ void BM_UndoWholeWorldFill(benchmark::State& state) {
     }
 }
 
-// The naive peer: the same cells painted one at a time through the brush's stroke.
+// The naive peer: the same cells painted one at a time, each through a brush stroke of its own,
+// as the editor had it; each is a step of the history.
 void BM_NaiveFillAsOneCellStrokes(benchmark::State& state) {
-    auto world = std::make_unique<World>();
-    int turn = 0;
+    Editing e;
+    e.document.setTool(Tool::Brush);
     for (auto _ : state) {
-        Stroke stroke;
-        const Brush brush{0, 2 + turn++ % 2, 1, true};
+        e.document.setBrushTile(2 + e.turn++ % 2, 1);
         for (int x = 0; x < kMapWidth; ++x)
-            for (int y = 0; y < kMapHeight; ++y) stroke.paint(world->grid, x, y, brush);
-        stroke.finish();
-        benchmark::DoNotOptimize(stroke.changes().size());
+            for (int y = 0; y < kMapHeight; ++y) {
+                e.document.beginStroke(GridPoint{x, y});
+                e.document.endStroke();
+            }
     }
 }
 
+// Its undo: as many steps as the history holds (MapDocument::kUndoLimit), which take back only
+// that many cells of the 160,000.
 void BM_NaiveUndoOfOneCellStrokes(benchmark::State& state) {
-    auto world = std::make_unique<World>();
-    Stroke stroke;
+    Editing e;
+    e.document.setTool(Tool::Brush);
+    e.document.setBrushTile(2, 1);
     for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < kMapHeight; ++y) stroke.paint(world->grid, x, y, Brush{0, 2, 1, true});
-    stroke.finish();
+        for (int y = 0; y < kMapHeight; ++y) {
+            e.document.beginStroke(GridPoint{x, y});
+            e.document.endStroke();
+        }
     for (auto _ : state) {
-        stroke.undo(world->grid);
+        while (e.document.undoStack().canUndo()) e.document.undo();
         state.PauseTiming();
-        stroke.redo(world->grid);
+        while (e.document.undoStack().canRedo()) e.document.redo();
         state.ResumeTiming();
     }
 }
@@ -140,35 +147,29 @@ struct Keeping {
     ~Keeping() { fs::remove_all(dir); }
 };
 
-// What the frame's thread does after a stroke: the unsaved cells and the file's bytes.
-std::string KeptBytes(const MapDocument& document) {
-    return RecoveryBytes({document.savedStamp().hash, UnsavedCells(document.grid(), document.savedGrid())});
-}
-
 void KeepAfter(benchmark::State& state, bool wholeWorld, bool withWrite) {
     Keeping k;
     Editing e;
-    e.document.setTool(Tool::Brush);
+    e.document.setTool(wholeWorld ? Tool::Fill : Tool::Brush);
+    e.document.setBrushTile(2, 1);
     platform::BackgroundWriter writer(k.path);
+    UnsavedCellTracker unsaved;
     for (auto _ : state) {
         state.PauseTiming();
-        if (wholeWorld) {
-            e.document.setTool(Tool::Fill);
-            e.fill();
-            if (e.document.undoStack().count() > 2) e.document.undo(), e.document.redo();
-        } else {
-            e.document.setTool(Tool::Brush);
-            e.document.setBrushTile(2 + e.turn++ % 2, 1);
-            e.document.beginStroke(GridPoint{5, 5});
-            e.document.endStroke();
-        }
+        e.document.setBrushTile(2 + e.turn++ % 2, 1);
+        e.document.beginStroke(GridPoint{5, 5});
+        e.document.endStroke();
+        if (e.document.undoStack().count() > 2) e.document.undo(), e.document.redo();
         state.ResumeTiming();
-        std::string bytes = KeptBytes(e.document);
+        // What the keeper does on the frame's thread: the unsaved cells, copied for the writer.
+        KeptPainting painting{e.document.savedStamp().hash, unsaved.cells(e.document.grid(), e.document.savedGrid())};
+        if (painting.cells.empty()) state.SkipWithError("nothing to keep");
         if (withWrite) {
-            writer.write(std::move(bytes));
+            // And on the writer's thread: the bytes, their hash and the file.
+            writer.write([painting = std::move(painting)] { return RecoveryBytes(painting); });
             if (!writer.finish().ok()) state.SkipWithError("the copy was not written");
         } else {
-            benchmark::DoNotOptimize(bytes.size());
+            benchmark::DoNotOptimize(painting.cells.data());
         }
     }
 }
@@ -203,7 +204,8 @@ BENCHMARK(BM_KeepAsTheWholeMapFile)->Unit(benchmark::kMillisecond);
 void PrintSummary(const SummaryReporter& r) {
     const double fill = r.time("BM_FillWholeWorld"), undo = r.time("BM_UndoWholeWorldFill");
     std::printf("\nWhole-world fill as one step: %.2f ms (target <= 5), naive one-cell strokes %.2f ms (%.1fx); "
-                "its undo %.2f ms (target <= 5), naive %.2f ms (%.1fx)\n",
+                "its undo %.2f ms (target <= 5), naive: the 500 steps the history holds %.2f ms (%.1fx), and "
+                "159,500 cells not taken back\n",
                 fill, r.time("BM_NaiveFillAsOneCellStrokes"), r.time("BM_NaiveFillAsOneCellStrokes") / fill, undo,
                 r.time("BM_NaiveUndoOfOneCellStrokes"), r.time("BM_NaiveUndoOfOneCellStrokes") / undo);
     const double anew = r.time("BM_OverviewDrawnAnew");

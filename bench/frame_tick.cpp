@@ -186,6 +186,29 @@ void BM_RefreshTextureOneCell(benchmark::State& state) {
     state.counters["pixels"] = pixels;
 }
 
+// The frame after a fill of the whole world, in the editor: every cell changed (the tile and, every
+// other time, the passability, so the whole view is hatched), composed with the blocked cells'
+// marks and uploaded whole, as the composer says.
+void BM_FrameAfterWholeWorldFill(benchmark::State& state) {
+    PanelWindow* p = Panel();
+    if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    ComposedBusyWorld world(*p->panel);
+    world.v.composer.marks.blockedCells = true;
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++turn;
+        world.v.w().grid.editEvery([&](MapCell& cell) {
+            cell.tileCol = std::uint8_t(1 + turn % 4);
+            cell.blocked = turn % 2;
+        });
+        state.ResumeTiming();
+        const SceneDamage damage = world.compose();
+        p->panel->refreshTexture(damage);
+        glFinish();
+    }
+}
+
 // The peer: what a refresh that is not told must do at the least, compare the whole scene with
 // its last copy (here, two equal scenes).
 void BM_CompareWholeScene(benchmark::State& state) {
@@ -275,6 +298,7 @@ BRAMBLE_BENCHMARK(BM_RefreshTextureAllChanged);
 BRAMBLE_BENCHMARK(BM_RefreshTextureUnchanged);
 BRAMBLE_BENCHMARK(BM_RefreshTextureOneCell);
 BRAMBLE_BENCHMARK(BM_CompareWholeScene);
+BRAMBLE_BENCHMARK(BM_FrameAfterWholeWorldFill);
 BRAMBLE_BENCHMARK(BM_ReorderCopyOnly);
 BRAMBLE_BENCHMARK(BM_MemcpyTextureBuffer);
 BRAMBLE_BENCHMARK(BM_FrameTickComposing);
@@ -304,6 +328,12 @@ void Summary(const SummaryReporter& r) {
     std::printf("RefreshTexture, one cell painted:%8.1f (%6.1f)  target <= 30: %s; %.2fx comparing the whole scene\n",
                 t("BM_RefreshTextureOneCell"), cpu("BM_RefreshTextureOneCell"), verdict(t("BM_RefreshTextureOneCell"), 30),
                 t("BM_RefreshTextureOneCell") / compare);
+    const double budget = 150 + 300;
+    std::printf("Frame after a whole-world fill:  %8.1f (%6.1f)  target <= %.0f (composing and a whole upload): %s; "
+                "%.2fx an ordinary busy composition and whole upload\n",
+                t("BM_FrameAfterWholeWorldFill"), cpu("BM_FrameAfterWholeWorldFill"), budget,
+                verdict(t("BM_FrameAfterWholeWorldFill"), budget),
+                t("BM_FrameAfterWholeWorldFill") / (t("BM_ComposeScene") + t("BM_RefreshTextureAllChanged")));
     const double composing = t("BM_FrameTickComposing"), notComposing = t("BM_FrameTickNotComposing"),
                  window = t("BM_WindowComposition");
     std::printf("FrameTick, composing:            %8.1f (%6.1f)  %.2f%% of the 90 ms tick\n", composing,

@@ -2,21 +2,26 @@
 
 #include "game/MapFile.h"
 
+#include <utility>
+
 namespace game {
 
 namespace {
 
 // One stroke of painting as a step of the undo history. The stroke is already on the map when it
-// is pushed: the first redo writes what is there again.
+// is pushed: the push's own redo has nothing to write (a whole-world fill would write it all again).
 class PaintStrokeCommand : public QUndoCommand {
 public:
     PaintStrokeCommand(MapGrid& grid, Stroke stroke) : grid_(grid), stroke_(std::move(stroke)) {}
     void undo() override { stroke_.undo(grid_); }
-    void redo() override { stroke_.redo(grid_); }
+    void redo() override {
+        if (!std::exchange(onTheMap_, false)) stroke_.redo(grid_);
+    }
 
 private:
     MapGrid& grid_;
     Stroke stroke_;
+    bool onTheMap_ = true;
 };
 
 }  // namespace

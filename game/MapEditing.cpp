@@ -29,26 +29,34 @@ std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b) {
 std::vector<GridPoint> CellsToFill(const MapGrid& grid, GridPoint start) {
     std::vector<GridPoint> area;
     if (!IsOnMap(start.x, start.y)) return area;
-    const MapCell& first = grid.at(start.x, start.y);
-    const auto looksAlike = [&](const MapCell& c) {
-        return c.tileSheet == first.tileSheet && c.tileCol == first.tileCol && c.tileRow == first.tileRow &&
-               IsBlocked(c) == IsBlocked(first);
-    };
-    // The area itself is the queue: cells are taken in the order they were reached.
+    const MapGrid::Column* columns = grid.columns();
+    const MapCell first = columns[start.x][std::size_t(start.y)];
     std::vector<std::uint8_t> reached(std::size_t(kMapWidth) * kMapHeight, 0);
-    const auto reach = [&](int x, int y) {
-        std::uint8_t& seen = reached[std::size_t(x) * kMapHeight + std::size_t(y)];
-        if (seen || !looksAlike(grid.columns()[x][std::size_t(y)])) return;
-        seen = 1;
-        area.push_back({x, y});
+    // A cell still to take: it looks and walks like the first, and is not taken yet.
+    const auto open = [&](int x, int y) {
+        const MapCell& c = columns[x][std::size_t(y)];
+        return !reached[std::size_t(x) * kMapHeight + std::size_t(y)] && c.tileSheet == first.tileSheet &&
+               c.tileCol == first.tileCol && c.tileRow == first.tileRow && IsBlocked(c) == IsBlocked(first);
     };
-    reach(start.x, start.y);
-    for (std::size_t next = 0; next < area.size(); ++next) {
-        const auto [x, y] = area[next];
-        if (x > 0) reach(x - 1, y);
-        if (x + 1 < kMapWidth) reach(x + 1, y);
-        if (y > 0) reach(x, y - 1);
-        if (y + 1 < kMapHeight) reach(x, y + 1);
+    // Runs along a column, as the grid lies in memory: each run is taken whole, and the runs it
+    // touches in the columns either side are sown.
+    std::vector<GridPoint> seeds{start};
+    while (!seeds.empty()) {
+        const auto [x, y] = seeds.back();
+        seeds.pop_back();
+        if (!open(x, y)) continue;
+        int top = y, bottom = y;
+        while (top > 0 && open(x, top - 1)) --top;
+        while (bottom + 1 < kMapHeight && open(x, bottom + 1)) ++bottom;
+        for (int row = top; row <= bottom; ++row) {
+            reached[std::size_t(x) * kMapHeight + std::size_t(row)] = 1;
+            area.push_back({x, row});
+        }
+        for (const int side : {x - 1, x + 1}) {
+            if (side < 0 || side >= kMapWidth) continue;
+            for (int row = top; row <= bottom; ++row)
+                if (open(side, row) && (row == top || !open(side, row - 1))) seeds.push_back({side, row});
+        }
     }
     return area;
 }

@@ -30,7 +30,7 @@ std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b);
 
 // The area a fill paints: `start` and every cell reached from it through the four neighbours
 // (never diagonally) that looks and walks like it (the same tile, the same passability). Each cell
-// once, `start` first; none when `start` lies off the map.
+// once; none when `start` lies off the map.
 std::vector<GridPoint> CellsToFill(const MapGrid& grid, GridPoint start);
 
 // The cells of the rectangle with corners a and b (in any order, either one perhaps off the map),

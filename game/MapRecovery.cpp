@@ -73,16 +73,51 @@ std::optional<KeptPainting> Parse(std::string_view bytes) {
 
 std::string RecoveryPathFor(const std::string& mapPath) { return mapPath + ".recovery"; }
 
+namespace {
+bool PaintDiffers(const MapCell& a, const MapCell& b) {
+    return a.tileSheet != b.tileSheet || a.tileCol != b.tileCol || a.tileRow != b.tileRow || a.blocked != b.blocked;
+}
+}  // namespace
+
 std::vector<CellChange> UnsavedCells(const MapGrid& now, const MapGrid& saved) {
     std::vector<CellChange> cells;
     const MapGrid::Column* a = now.columns();
     const MapGrid::Column* b = saved.columns();
     for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < kMapHeight; ++y) {
-            const MapCell& n = a[x][std::size_t(y)];
-            const MapCell& s = b[x][std::size_t(y)];
-            if (n.tileSheet != s.tileSheet || n.tileCol != s.tileCol || n.tileRow != s.tileRow || n.blocked != s.blocked)
-                cells.push_back({x, y, s, n});
+        for (int y = 0; y < kMapHeight; ++y)
+            if (PaintDiffers(a[x][std::size_t(y)], b[x][std::size_t(y)]))
+                cells.push_back({x, y, b[x][std::size_t(y)], a[x][std::size_t(y)]});
+    return cells;
+}
+
+std::vector<CellChange> UnsavedCellTracker::cells(const MapGrid& now, const MapGrid& saved) {
+    const std::size_t all = std::size_t(kMapWidth) * kMapHeight;
+    const auto look = [&](int x, int y) {
+        std::uint8_t& mark = differs_[std::size_t(x) * kMapHeight + std::size_t(y)];
+        const std::uint8_t differs = PaintDiffers(now.at(x, y), saved.at(x, y));
+        count_ += differs - mark;
+        mark = differs;
+    };
+    const auto changes = now_ == &now ? now.changesSince(nowSeen_) : std::nullopt;
+    if (!changes || saved_ != &saved || savedSeen_ != saved.revision()) {
+        differs_.assign(all, 0);
+        count_ = 0;
+        for (int x = 0; x < kMapWidth; ++x)
+            for (int y = 0; y < kMapHeight; ++y) look(x, y);
+    } else {
+        for (const GridPoint& p : *changes) look(p.x, p.y);
+    }
+    now_ = &now;
+    saved_ = &saved;
+    nowSeen_ = now.revision();
+    savedSeen_ = saved.revision();
+
+    std::vector<CellChange> cells;
+    cells.reserve(count_);
+    for (std::size_t i = 0; i < all && cells.size() < count_; ++i)
+        if (differs_[i]) {
+            const int x = int(i / kMapHeight), y = int(i % kMapHeight);
+            cells.push_back({x, y, saved.at(x, y), now.at(x, y)});
         }
     return cells;
 }

@@ -3,6 +3,7 @@
 // (killed, its session ended, its display gone) loses none of it. Never the map file itself: a
 // file of the map's own (RecoveryPathFor) holds the cells that differ from the map as saved, and
 // the hash of that map file, so a later start knows whether the map changed since.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ std::string RecoveryPathFor(const std::string& mapPath);
 
 // The cells whose terrain or passability in `now` differs from `saved`, column by column.
 std::vector<CellChange> UnsavedCells(const MapGrid& now, const MapGrid& saved);
+
+// The same, kept up to date from what the grids say changed since the last call: after a stroke,
+// only its cells are looked at again, not the whole map.
+class UnsavedCellTracker {
+public:
+    std::vector<CellChange> cells(const MapGrid& now, const MapGrid& saved);
+
+private:
+    std::vector<std::uint8_t> differs_;  // by x * kMapHeight + y
+    std::size_t count_ = 0;
+    const MapGrid* now_ = nullptr;
+    const MapGrid* saved_ = nullptr;
+    MapGrid::Revision nowSeen_ = 0, savedSeen_ = 0;
+};
 
 // The file's bytes: a header, 11 bytes a cell, and a hash of all before it, so that a file cut
 // short or changed by hand is known as broken.

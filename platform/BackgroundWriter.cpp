@@ -17,9 +17,13 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::write(std::string bytes) {
+    write(std::function<std::string()>([bytes = std::move(bytes)] { return bytes; }));
+}
+
+void BackgroundWriter::write(std::function<std::string()> make) {
     {
         std::lock_guard lock(mutex_);
-        pending_.emplace(std::move(bytes));
+        pending_.emplace(std::move(make));
     }
     wake_.notify_one();
 }
@@ -27,7 +31,7 @@ void BackgroundWriter::write(std::string bytes) {
 void BackgroundWriter::remove() {
     {
         std::lock_guard lock(mutex_);
-        pending_.emplace(std::nullopt);
+        pending_.emplace(nullptr);
     }
     wake_.notify_one();
 }
@@ -48,13 +52,14 @@ void BackgroundWriter::run() {
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
         if (!pending_) return;  // stopping, with nothing left to do
-        const std::optional<std::string> job = std::move(*pending_);
+        const std::function<std::string()> make = std::move(*pending_);
         pending_.reset();
         busy_ = true;
         lock.unlock();
         FileOutcome outcome{FileStatus::Done, {}, 0, {}};
-        if (job) {
-            outcome = WriteRegularFiles({{path_, *job, nullptr, {}, false}});
+        if (make) {
+            const std::string bytes = make();
+            outcome = WriteRegularFiles({{path_, bytes, nullptr, {}, false}});
         } else if (std::remove(path_.c_str()) != 0 && errno != ENOENT) {
             outcome = {FileStatus::Unwritable, path_, errno, {}};
         }

@@ -2,6 +2,7 @@
 // Writes one file on a thread of its own, so that a slow disk never holds up a frame. Only the
 // newest bytes asked for are written: a write still waiting is replaced by the next one.
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void write(std::string bytes);
+    // Writes what `make` returns, made on the writer's thread: the frame's thread hands over only
+    // what the bytes are made of.
+    void write(std::function<std::string()> make);
     void remove();
     // Waits until everything asked for is done; returns how the last write or removal went.
     FileOutcome finish();
@@ -35,7 +39,7 @@ private:
     const std::string path_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::optional<std::optional<std::string>> pending_;  // bytes to write, or nullopt to remove
+    std::optional<std::function<std::string()>> pending_;  // what makes the bytes to write; empty: remove
     bool busy_ = false;
     bool stopping_ = false;
     FileOutcome last_{FileStatus::Done, {}, 0, {}};

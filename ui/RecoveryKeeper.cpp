@@ -1,7 +1,7 @@
 #include "ui/RecoveryKeeper.h"
 
 #include <QUndoStack>
-#include <filesystem>
+#include <algorithm>
 
 #include "game/MapDocument.h"
 #include "game/MapRecovery.h"
@@ -41,7 +41,7 @@ void RecoveryKeeper::offer() {
         ShowError(words::KeptPaintingBroken(path_, load.keptAside));
         return;
     }
-    handedOver_ = std::string();  // a file is there, whatever comes of it
+    handedOver_.emplace();  // a file is there, whatever comes of it
     const bool mapChanged = load.painting.mapHash != document_.savedStamp().hash;
     enum { kBringBack, kThrowAway };
     enum { kThrowAwayForGood, kKeepIt };
@@ -71,16 +71,21 @@ void RecoveryKeeper::keep() {
     }
     const platform::FileOutcome last = writer_->lastOutcome();
     if (!last.ok() && !std::exchange(failureTold_, true)) ShowError(words::PaintingNotKept(last));
-    std::vector<game::CellChange> cells = game::UnsavedCells(document_.grid(), document_.savedGrid());
+    std::vector<game::CellChange> cells = unsaved_.cells(document_.grid(), document_.savedGrid());
     if (cells.empty()) {
         if (handedOver_) writer_->remove();
         handedOver_.reset();
         return;
     }
-    std::string bytes = game::RecoveryBytes({document_.savedStamp().hash, std::move(cells)});
-    if (handedOver_ == bytes) return;
-    writer_->write(bytes);
-    handedOver_ = std::move(bytes);
+    const auto same = [](const game::CellChange& a, const game::CellChange& b) {
+        return a.x == b.x && a.y == b.y && a.after == b.after;
+    };
+    if (handedOver_ && std::ranges::equal(*handedOver_, cells, same) && hashHandedOver_ == document_.savedStamp().hash)
+        return;
+    hashHandedOver_ = document_.savedStamp().hash;
+    // The bytes and their hash are made on the writer's thread, from a copy of the cells.
+    writer_->write([painting = game::KeptPainting{hashHandedOver_, cells}] { return game::RecoveryBytes(painting); });
+    handedOver_ = std::move(cells);
 }
 
 void RecoveryKeeper::keepNow() {

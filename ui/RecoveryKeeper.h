@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "game/MapRecovery.h"
 #include "platform/BackgroundWriter.h"
 
 namespace game {
@@ -49,7 +50,9 @@ private:
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<platform::BackgroundWriter> writer_;
     QTimer timer_;
-    std::optional<std::string> handedOver_;  // the bytes last handed to the writer; none: no file
+    game::UnsavedCellTracker unsaved_;
+    std::optional<std::vector<game::CellChange>> handedOver_;  // the cells last handed to the writer; none: no file
+    std::string hashHandedOver_;  // and the saved map's hash they were kept with
     bool keeping_ = false;
     bool failureTold_ = false;
 };

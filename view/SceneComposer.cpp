@@ -54,18 +54,18 @@ DrawnSprite DrawMapObject(const Drawing& d, int objectId, int x, int y, std::arr
     return SpriteOf(frame, QRect(left, top, d.sprite.width(), d.sprite.height()));
 }
 
-// Diagonal stripes darkened to a third: a blocked cell stands out by its pattern whatever its
-// colours, and its tile still shows through.
+// Diagonal stripes, three pixels in eight, darkened to a quarter and reddened: a blocked cell
+// stands out by its pattern whatever its colours, and its tile still shows through.
 void DrawBlockedMark(platform::Bitmap& scene, const platform::Rect& cell) {
     QImage& image = scene.image();
-    const int right = std::min(cell.right, image.width()), bottom = std::min(cell.bottom, image.height());
+    const int left = std::max(0, cell.left), right = std::min(cell.right, image.width());
+    const int bottom = std::min(cell.bottom, image.height());
     for (int y = std::max(0, cell.top); y < bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = std::max(0, cell.left); x < right; ++x) {
-            if ((x + y) % 8 >= 3) continue;
-            const QRgb p = line[x];
-            line[x] = qRgb(qRed(p) / 3 + 120, qGreen(p) / 3, qBlue(p) / 3);
-        }
+        // The first striped pixel of the row, then three of every eight.
+        for (int start = left + ((8 - (left + y) % 8) % 8) - 8; start < right; start += 8)
+            for (int x = std::max(left, start); x < std::min(right, start + 3); ++x)
+                line[x] = 0xFF000000u | (((line[x] >> 2) & 0x3F3F3Fu) + 0x780000u);
     }
 }
 

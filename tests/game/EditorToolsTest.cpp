@@ -85,7 +85,7 @@ TEST(EditorTools, AFillTakesTheConnectedCellsThatLookAndWalkAlike) {
         EXPECT_EQ(area.size(), c.cells);
         EXPECT_EQ(set.size(), area.size()) << "each cell once";
         if (!area.empty()) {
-            EXPECT_EQ(area.front(), c.start);
+            EXPECT_TRUE(set.contains({c.start.x, c.start.y}));
         }
         for (const GridPoint& p : c.in) EXPECT_TRUE(set.contains({p.x, p.y})) << p.x << "," << p.y;
         for (const GridPoint& p : c.out) EXPECT_FALSE(set.contains({p.x, p.y})) << p.x << "," << p.y;
