@@ -87,6 +87,30 @@
         <source>Go to a cell (editor)</source>
         <translation>前往格子（地圖編輯）</translation>
     </message>
+    <message>
+        <source>Paint where the player stands (editor)</source>
+        <translation>在玩家所在處繪製（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Pick the tile where the player stands (editor)</source>
+        <translation>取用玩家所在處的圖塊（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Palette: the tile to the left (editor)</source>
+        <translation>調色盤：左邊的圖塊（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Palette: the tile above (editor)</source>
+        <translation>調色盤：上面的圖塊（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Palette: the tile to the right (editor)</source>
+        <translation>調色盤：右邊的圖塊（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Palette: the tile below (editor)</source>
+        <translation>調色盤：下面的圖塊（地圖編輯）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>

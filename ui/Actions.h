@@ -22,8 +22,9 @@ enum class Action {
     // The game's own.
     LeaveFullScreen, Undo, Redo, SaveMap, OpenSettings, OpenChat,
     BrushTool, FillTool, RectangleTool, ToggleBlockedMarks, GoToCell,
+    PaintHere, PickHere, PaletteLeft, PaletteUp, PaletteRight, PaletteDown,
 };
-inline constexpr int kActions = 21;
+inline constexpr int kActions = 27;
 
 struct ActionRow {
     Action action;
@@ -90,6 +91,20 @@ inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
          {Qt::Key_M, None}, std::nullopt, false},
         {GoToCell, "goToCell", QT_TRANSLATE_NOOP("Actions", "Go to a cell (editor)"),
          {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_G), None}, std::nullopt, false},
+        // The editor by keyboard alone: the player's cell is where the tool acts, and the palette's
+        // choice moves a tile at a time.
+        {PaintHere, "paintHere", QT_TRANSLATE_NOOP("Actions", "Paint where the player stands (editor)"),
+         {Qt::Key_Insert, Ctrl(Qt::Key_Return)}, std::nullopt, false},
+        {PickHere, "pickHere", QT_TRANSLATE_NOOP("Actions", "Pick the tile where the player stands (editor)"),
+         {Qt::Key_I, None}, std::nullopt, false},
+        {PaletteLeft, "paletteLeft", QT_TRANSLATE_NOOP("Actions", "Palette: the tile to the left (editor)"),
+         {Ctrl(Qt::Key_Left), None}, std::nullopt, false},
+        {PaletteUp, "paletteUp", QT_TRANSLATE_NOOP("Actions", "Palette: the tile above (editor)"), {Ctrl(Qt::Key_Up), None},
+         std::nullopt, false},
+        {PaletteRight, "paletteRight", QT_TRANSLATE_NOOP("Actions", "Palette: the tile to the right (editor)"),
+         {Ctrl(Qt::Key_Right), None}, std::nullopt, false},
+        {PaletteDown, "paletteDown", QT_TRANSLATE_NOOP("Actions", "Palette: the tile below (editor)"),
+         {Ctrl(Qt::Key_Down), None}, std::nullopt, false},
     }};
 }();
 

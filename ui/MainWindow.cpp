@@ -470,6 +470,7 @@ void MainWindow::showBrush() {
 }
 
 void MainWindow::showTool(game::Tool tool) {
+    keyboardCorner_.reset();
     if (QAbstractButton* button = c_.toolButtons->button(int(tool))) button->setChecked(true);
 }
 
@@ -477,11 +478,38 @@ view::SceneMarks MainWindow::sceneMarks() const {
     view::SceneMarks marks;
     if (!editorShown_ || !document().unlocked()) return marks;
     marks.blockedCells = blockedMarksShown_;
-    if (const auto corners = document().draggedRectangle()) {
+    auto corners = document().draggedRectangle();
+    if (!corners && keyboardCorner_) corners = std::pair{*keyboardCorner_, playerCell()};
+    if (corners) {
         const auto [a, b] = *corners;
         marks.rectangle = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
     }
     return marks;
+}
+
+game::GridPoint MainWindow::playerCell() const {
+    const game::Character& player = game_.world().characters[game::kPlayer];
+    return {player.cellX, player.cellY};
+}
+
+void MainWindow::paintAtPlayer() {
+    const game::GridPoint here = playerCell();
+    if (document().tool() == game::Tool::Rectangle && !keyboardCorner_) {
+        keyboardCorner_ = here;  // outlined from here to wherever the player walks
+        return;
+    }
+    document().beginStroke(keyboardCorner_.value_or(here));
+    document().continueStroke(here);
+    document().endStroke();
+    keyboardCorner_.reset();
+}
+
+void MainWindow::movePaletteChoice(int dx, int dy) {
+    // Within the palette's cells: 18 columns and rows, the last ones a strip.
+    const game::Brush& brush = document().brush();
+    const int last = (kPaletteWidth + game::kTerrainCellSize - 1) / game::kTerrainCellSize;
+    const int lastRow = (kPaletteHeight + game::kTerrainCellSize - 1) / game::kTerrainCellSize;
+    document().setBrushTile(std::clamp(brush.col + dx, 1, last), std::clamp(brush.row + dy, 1, lastRow));
 }
 
 void MainWindow::goToCell() {
@@ -795,6 +823,20 @@ void MainWindow::perform(Action action) {
             break;
         case Action::GoToCell:
             if (editorActs && !document().isPainting()) goToCell();
+            break;
+        case Action::PaintHere:
+            if (editorActs && editorShown_ && !document().isPainting()) paintAtPlayer();
+            break;
+        case Action::PickHere:
+            if (editorActs && editorShown_) document().pick(playerCell());
+            break;
+        case Action::PaletteLeft:
+        case Action::PaletteUp:
+        case Action::PaletteRight:
+        case Action::PaletteDown:
+            if (editorActs && editorShown_)
+                movePaletteChoice(action == Action::PaletteLeft ? -1 : action == Action::PaletteRight ? 1 : 0,
+                                  action == Action::PaletteUp ? -1 : action == Action::PaletteDown ? 1 : 0);
             break;
         case Action::WalkLeft:
         case Action::WalkUp:

@@ -158,6 +158,11 @@ private slots:
     bool saveMap();
     // Asks for a column and a row and puts the player there.
     void goToCell();
+    // The editor by keyboard: the tool acts on the player's cell (a rectangle takes two presses,
+    // one at each corner); the palette's choice moves by (dx, dy) tiles.
+    void paintAtPlayer();
+    void movePaletteChoice(int dx, int dy);
+    game::GridPoint playerCell() const;
     void showTool(game::Tool tool);
 
     // A pad plays as the keyboard, each button as the action it is bound to.
@@ -228,6 +233,7 @@ private:
     bool editorShown_ = false;  // wide, with the editor beside the play area
     bool overviewShown_ = false;  // wider still, with the overview beside the editor
     bool blockedMarksShown_ = true;
+    std::optional<game::GridPoint> keyboardCorner_;  // a rectangle's first corner, set by keyboard
     MainWindowControls c_;
     GameKeysFirst* gameKeysFirst_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.

@@ -59,7 +59,19 @@ TEST(Bindings, TheDefaultsAreTheKeysTheGameAlwaysHad) {
         {Key(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier), std::nullopt},
         {Key(Qt::Key_Return), Action::OpenChat},
         {Key(Qt::Key_A), std::nullopt},
-        {Key(Qt::Key_Left, Qt::ControlModifier), std::nullopt},
+        // The editor's tools and its keyboard painting.
+        {Key(Qt::Key_B), Action::BrushTool},
+        {Key(Qt::Key_F), Action::FillTool},
+        {Key(Qt::Key_P), Action::RectangleTool},
+        {Key(Qt::Key_M), Action::ToggleBlockedMarks},
+        {Key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier), Action::GoToCell},
+        {Key(Qt::Key_G, Qt::ControlModifier), std::nullopt},
+        {Key(Qt::Key_Insert), Action::PaintHere},
+        {Key(Qt::Key_Return, Qt::ControlModifier), Action::PaintHere},
+        {Key(Qt::Key_I), Action::PickHere},
+        {Key(Qt::Key_Left, Qt::ControlModifier), Action::PaletteLeft},
+        {Key(Qt::Key_Down, Qt::ControlModifier), Action::PaletteDown},
+        {Key(Qt::Key_Left, Qt::ShiftModifier), std::nullopt},
         {Key(Qt::Key_0), std::nullopt},
     };
     for (const auto& c : cases) {

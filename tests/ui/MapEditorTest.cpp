@@ -830,3 +830,54 @@ TEST_F(MapEditor, TheOverviewFollowsPaintingAndAClickGoesThere) {
     EXPECT_EQ(Main().width(), MainWindow::kNarrowClientWidth);
     EXPECT_FALSE(overview.isVisible());
 }
+
+// With the keyboard alone: the palette's choice moves with Ctrl and the arrows, the tool acts
+// where the player stands (Insert), I picks the tile there.
+TEST_F(MapEditor, TheEditorWorksByKeyboardAlone) {
+    openEditorPanel();
+    Main().setFocus();
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&Main(), key, modifiers); };
+    const auto standAt = [&](int x, int y) { ASSERT_TRUE(Main().game().play().putPlayerAt({x, y})); };
+    press(Qt::Key_Right, Qt::ControlModifier);
+    press(Qt::Key_Right, Qt::ControlModifier);
+    press(Qt::Key_Down, Qt::ControlModifier);
+    const game::Brush& brush = Main().game().document().brush();
+    EXPECT_EQ(brush.col, 2) << "from no choice, the first tile, then one to the right";
+    EXPECT_EQ(brush.row, 2);
+    EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 16, 55 + 16, 16, 16)) << "the palette shows the choice";
+    for (int i = 0; i < 30; ++i) press(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(brush.col, 1) << "never past the palette's edge";
+    EXPECT_EQ(world->characters[kPlayer].actions.size(), 0u) << "Ctrl and an arrow do not walk";
+    press(Qt::Key_Right, Qt::ControlModifier);  // column 2, row 2
+
+    standAt(30, 40);
+    press(Qt::Key_Insert);
+    EXPECT_EQ(world->grid.at(30, 40).tileCol, 2) << "the brush paints where the player stands";
+    EXPECT_EQ(world->grid.at(31, 40).tileCol, 1);
+
+    // The rectangle: a corner, a walk, the other corner.
+    press(Qt::Key_P);
+    press(Qt::Key_Right, Qt::ControlModifier);  // column 3
+    standAt(50, 50);
+    press(Qt::Key_Insert);
+    standAt(52, 51);
+    game->frame();
+    ASSERT_TRUE(Main().sceneMarks().rectangle) << "outlined from the first corner to the player";
+    EXPECT_EQ(*Main().sceneMarks().rectangle, QRect(QPoint(50, 50), QPoint(52, 51)));
+    press(Qt::Key_Return, Qt::ControlModifier);  // Insert's other key
+    EXPECT_FALSE(Main().sceneMarks().rectangle);
+    for (int x = 49; x <= 53; ++x)
+        for (int y = 49; y <= 52; ++y)
+            EXPECT_EQ(world->grid.at(x, y).tileCol, x >= 50 && x <= 52 && y >= 50 && y <= 51 ? 3 : 1) << x << "," << y;
+
+    // A pick where the player stands, then a fill from another cell.
+    standAt(30, 40);
+    press(Qt::Key_I);
+    EXPECT_EQ(brush.col, 2);
+    press(Qt::Key_F);
+    standAt(200, 200);
+    press(Qt::Key_Insert);
+    EXPECT_EQ(world->grid.at(0, 399).tileCol, 2) << "the blank world filled from the player's cell";
+    EXPECT_EQ(world->grid.at(51, 50).tileCol, 3) << "the rectangle is not the blank world";
+    EXPECT_EQ(Main().game().document().undoStack().count(), 3) << "a stroke, a rectangle and a fill";
+}
