@@ -514,8 +514,7 @@ void MainWindow::movePaletteChoice(int dx, int dy) {
 
 void MainWindow::goToCell() {
     if (!document().unlocked()) return;
-    const game::Character& player = game_.world().characters[game::kPlayer];
-    if (const auto cell = AskForCell({player.cellX, player.cellY}, shownScale(), this)) play().putPlayerAt(*cell);
+    if (const auto cell = AskForCell(playerCell(), shownScale(), this)) play().putPlayerAt(*cell);
 }
 
 void MainWindow::nameLogo(bool unlocked) {
