@@ -14,7 +14,7 @@ RecoveryKeeper::RecoveryKeeper(game::MapDocument& document, QObject* parent)
     : QObject(parent), document_(document), path_(game::RecoveryPathFor(document.mapPath())) {
     timer_.setSingleShot(true);
     timer_.setInterval(kKeepDelayMs);
-    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::keep);
+    connect(&timer_, &QTimer::timeout, this, [this] { keep(true); });
     // Every stroke, undo, redo, save and reload changes the history or its clean point.
     connect(&document_.undoStack(), &QUndoStack::indexChanged, &timer_, qOverload<>(&QTimer::start));
     connect(&document_.undoStack(), &QUndoStack::cleanChanged, &timer_, qOverload<>(&QTimer::start));
@@ -63,14 +63,14 @@ void RecoveryKeeper::offer() {
     }
 }
 
-void RecoveryKeeper::keep() {
+void RecoveryKeeper::keep(bool tellFailure) {
     if (!keeping_) return;
     if (document_.isPainting()) {
         timer_.start();  // a stroke is kept whole, once it ends
         return;
     }
     const platform::FileOutcome last = writer_->lastOutcome();
-    if (!last.ok() && !std::exchange(failureTold_, true)) ShowError(words::PaintingNotKept(last));
+    if (!last.ok() && tellFailure && !std::exchange(failureTold_, true)) ShowError(words::PaintingNotKept(last));
     std::vector<game::CellChange> cells = unsaved_.cells(document_.grid(), document_.savedGrid());
     if (cells.empty()) {
         if (handedOver_) writer_->remove();
@@ -92,7 +92,7 @@ void RecoveryKeeper::keepNow() {
     if (!keeping_) return;
     document_.endStroke();
     timer_.stop();
-    keep();
+    keep(false);  // at the game's end no box may hold it up
     writer_->finish();
 }
 

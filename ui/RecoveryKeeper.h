@@ -41,8 +41,9 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    // Hands what is unsaved to the writer, when it changed since it was last handed over.
-    void keep();
+    // Hands what is unsaved to the writer, when it changed since it was last handed over; an
+    // earlier write that failed is told once, when `tellFailure`.
+    void keep(bool tellFailure);
     void offer();
 
     game::MapDocument& document_;

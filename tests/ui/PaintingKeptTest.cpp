@@ -171,6 +171,30 @@ TEST(PaintingKept, ASecondCopyLeavesTheFirstOnesFileAlone) {
     EXPECT_EQ(testsupport::ReadFileBytes(kKept), kept);
 }
 
+// A copy that cannot be written is told once, with the file and the reason; the painting stays.
+TEST(PaintingKept, ACopyThatCannotBeWrittenIsToldOnce) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    Loop().frameTimer().stop();
+    game.frame();  // a frame on the view, for the pointer's cells
+    fs::create_directories(kKept);  // a folder where the copy goes
+    Unlock();
+    PaintRow(3, 1, 2);
+    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+    PaintRow(4, 1, 2);
+    PaintRow(5, 1, 2);
+    ASSERT_TRUE(game.runUntil([&] { return !game.messages.texts.empty(); }, 2000));
+    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+    PaintRow(6, 1, 2);
+    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+    ASSERT_EQ(game.messages.texts.size(), 1u) << "told once";
+    EXPECT_NE(game.messages.texts[0].find(kKept), std::string::npos) << game.messages.texts[0];
+    EXPECT_TRUE(game.game().document().isModified());
+    EXPECT_TRUE(fs::is_directory(kKept));
+}
+
 // Run by the test below as a program of its own: strokes of ten cells, one row each, over and
 // over, with the keeper's timer running between the moves, until it is killed.
 TEST(PaintingKept, DISABLED_PaintsUntilKilled) {
