@@ -624,6 +624,19 @@ int DifferentPixels(const QImage& a, const QImage& b) {
     return different;
 }
 
+// A frame composed now: ticks until the scene has been drawn again (a window that is being
+// resized may not be seen for a moment, and a frame it does not see is not composed).
+void ComposeAFrame(GameForms& game) {
+    const qint64 before = MainUi().viewPanel->getSceneBitmap()->image().cacheKey();
+    EXPECT_TRUE(game.runUntil(
+        [&] {
+            game.frame();
+            return MainUi().viewPanel->getSceneBitmap()->image().cacheKey() != before;
+        },
+        3000))
+        << "no frame composed";
+}
+
 // The scene pixel (x, y) without its alpha.
 QRgb ScenePixel(int x, int y) { return MainUi().viewPanel->getSceneBitmap()->image().pixel(x, y) & 0xFFFFFF; }
 
@@ -682,7 +695,7 @@ TEST_F(MapEditor, FillAndRectangleThroughTheViewAreOneUndoStepEach) {
     uitest::ClickAt(*MainUi().palette, QPoint(70, 36));  // column 5, row 3
     uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(5, 4));
     uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(3, 2));
-    game->frame();
+    ComposeAFrame(*game);
     EXPECT_EQ(cellAtView(4, 3).tileCol, 1) << "nothing painted while dragging";
     ASSERT_TRUE(Main().sceneMarks().rectangle);
     EXPECT_EQ(*Main().sceneMarks().rectangle, QRect(QPoint(world->viewX + 3, world->viewY + 2), QPoint(world->viewX + 5, world->viewY + 4)));
@@ -727,11 +740,11 @@ TEST_F(MapEditor, BlockedCellsAreMarkedOnlyWhileTheEditorIsOpenInEditMode) {
         for (int r = 1; r <= 5; ++r) world->grid.edit(world->viewX + c, world->viewY + r).objectId = -1;
     world->grid.edit(world->viewX + 3, world->viewY + 3) = MapCell{0, 1, 1, -1, 1};
     world->grid.edit(world->viewX + 4, world->viewY + 3) = MapCell{0, 1, 1, -1, 2};  // any other value walks
-    game->frame();
+    ComposeAFrame(*game);
     const QImage unmarked = CellPixels(3, 3), passable = CellPixels(4, 3);
     // The pixels of the blocked cell the marks change, in a frame drawn now.
     const auto marked = [&] {
-        game->frame();
+        ComposeAFrame(*game);
         return DifferentPixels(CellPixels(3, 3), unmarked);
     };
     openEditorPanel();
