@@ -77,16 +77,6 @@ std::vector<GridPoint> CellsInRectangle(GridPoint a, GridPoint b) {
     return cells;
 }
 
-bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush) {
-    if (!IsOnMap(column, row)) return false;
-    MapCell& cell = grid.edit(column, row);
-    cell.tileSheet = std::uint8_t(brush.sheet);
-    cell.tileCol = std::uint8_t(brush.col);
-    cell.tileRow = std::uint8_t(brush.row);
-    cell.blocked = brush.passable ? 0 : 1;
-    return true;
-}
-
 namespace {
 // A cell's object is not the stroke's: it stays as it is now.
 void PutPaint(MapGrid& grid, int x, int y, const MapCell& paint) {
@@ -101,11 +91,17 @@ MapCell PaintOf(const Brush& brush) {
     return {std::uint8_t(brush.sheet), std::uint8_t(brush.col), std::uint8_t(brush.row), -1, brush.passable ? 0 : 1};
 }
 
-// What painting writes: the tile and the passability, not the object.
+}  // namespace
+
 bool SamePaint(const MapCell& a, const MapCell& b) {
     return a.tileSheet == b.tileSheet && a.tileCol == b.tileCol && a.tileRow == b.tileRow && a.blocked == b.blocked;
 }
-}  // namespace
+
+bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush) {
+    if (!IsOnMap(column, row)) return false;
+    PutPaint(grid, column, row, PaintOf(brush));
+    return true;
+}
 
 bool Stroke::paint(MapGrid& grid, int column, int row, const Brush& brush) {
     return put(grid, column, row, PaintOf(brush));

@@ -74,4 +74,7 @@ private:
 // Returns whether a cell was painted.
 bool PaintCell(MapGrid& grid, int column, int row, const Brush& brush);
 
+// Whether two cells hold the same paint: the tile and the passability value, not the object.
+bool SamePaint(const MapCell& a, const MapCell& b);
+
 }  // namespace game

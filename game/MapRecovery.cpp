@@ -50,8 +50,8 @@ std::optional<KeptPainting> Parse(std::string_view bytes) {
         return std::nullopt;
     const std::size_t body = bytes.size() - rest.size();
     const std::size_t checked = body + cells * kCellBytes;
-    const std::string trailer = "check " + std::string(kHashLength, '0') + "\n";
-    if (bytes.size() != checked + trailer.size()) return std::nullopt;
+    constexpr std::size_t kCheckLineBytes = sizeof("check ") - 1 + kHashLength + 1;
+    if (bytes.size() != checked + kCheckLineBytes) return std::nullopt;
     if (bytes.substr(checked) != "check " + platform::HashOf(bytes.substr(0, checked)) + "\n") return std::nullopt;
     painting.cells.reserve(cells);
     for (std::size_t i = 0, at = body; i < cells; ++i, at += kCellBytes) {
@@ -73,28 +73,11 @@ std::optional<KeptPainting> Parse(std::string_view bytes) {
 
 std::string RecoveryPathFor(const std::string& mapPath) { return mapPath + ".recovery"; }
 
-namespace {
-bool PaintDiffers(const MapCell& a, const MapCell& b) {
-    return a.tileSheet != b.tileSheet || a.tileCol != b.tileCol || a.tileRow != b.tileRow || a.blocked != b.blocked;
-}
-}  // namespace
-
-std::vector<CellChange> UnsavedCells(const MapGrid& now, const MapGrid& saved) {
-    std::vector<CellChange> cells;
-    const MapGrid::Column* a = now.columns();
-    const MapGrid::Column* b = saved.columns();
-    for (int x = 0; x < kMapWidth; ++x)
-        for (int y = 0; y < kMapHeight; ++y)
-            if (PaintDiffers(a[x][std::size_t(y)], b[x][std::size_t(y)]))
-                cells.push_back({x, y, b[x][std::size_t(y)], a[x][std::size_t(y)]});
-    return cells;
-}
-
 std::vector<CellChange> UnsavedCellTracker::cells(const MapGrid& now, const MapGrid& saved) {
     const std::size_t all = std::size_t(kMapWidth) * kMapHeight;
     const auto look = [&](int x, int y) {
         std::uint8_t& mark = differs_[std::size_t(x) * kMapHeight + std::size_t(y)];
-        const std::uint8_t differs = PaintDiffers(now.at(x, y), saved.at(x, y));
+        const std::uint8_t differs = !SamePaint(now.at(x, y), saved.at(x, y));
         count_ += differs - mark;
         mark = differs;
     };
@@ -142,7 +125,6 @@ std::string RecoveryBytes(const KeptPainting& painting) {
 RecoveryLoad LoadRecovery(const std::string& path) {
     RecoveryLoad load;
     const platform::FileContents contents = platform::ReadRegularFile(path, kReadLimit + 1);
-    load.read = contents.outcome;
     if (contents.outcome.code == platform::FileStatus::Missing) return load;
     if (contents.outcome.ok() && contents.bytes.size() <= kReadLimit) {
         if (auto painting = Parse(contents.bytes)) {

@@ -21,11 +21,9 @@ struct KeptPainting {
 // Where the painting on the map at mapPath is kept.
 std::string RecoveryPathFor(const std::string& mapPath);
 
-// The cells whose terrain or passability in `now` differs from `saved`, column by column.
-std::vector<CellChange> UnsavedCells(const MapGrid& now, const MapGrid& saved);
-
-// The same, kept up to date from what the grids say changed since the last call: after a stroke,
-// only its cells are looked at again, not the whole map.
+// The cells whose terrain or passability in `now` differs from `saved`, column by column, kept up
+// to date from what the grids say changed since the last call: after a stroke, only its cells are
+// looked at again, not the whole map.
 class UnsavedCellTracker {
 public:
     std::vector<CellChange> cells(const MapGrid& now, const MapGrid& saved);
@@ -50,7 +48,6 @@ struct RecoveryLoad {
     };
     Kind kind = Kind::None;
     KeptPainting painting;
-    platform::FileOutcome read{platform::FileStatus::Missing, {}, 0, {}};
     std::string keptAside;  // where a broken file went; empty when it could not be moved
 };
 // Reads what is kept at `path`; a file that cannot be taken is set aside.

@@ -23,7 +23,7 @@ KeptPainting Painted() {
     now->edit(0, 0) = {0, 5, 6, -1, 1};
     now->edit(399, 399) = {3, 255, 0, -1, 7};  // any blocked value, any sheet
     now->edit(17, 3).objectId = 2;             // an object is not painting
-    return {kHash, UnsavedCells(*now, *saved)};
+    return {kHash, UnsavedCellTracker().cells(*now, *saved)};
 }
 
 // What a kept painting says: the map it was made on, and each cell's place and paint.
