@@ -1,10 +1,5 @@
 #include "game/ProgressFile.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <filesystem>
 
 namespace game {

@@ -16,10 +16,6 @@ BackgroundWriter::~BackgroundWriter() {
     thread_.join();
 }
 
-void BackgroundWriter::write(std::string bytes) {
-    write(std::function<std::string()>([bytes = std::move(bytes)] { return bytes; }));
-}
-
 void BackgroundWriter::write(std::function<std::string()> make) {
     {
         std::lock_guard lock(mutex_);

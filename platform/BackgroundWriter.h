@@ -21,7 +21,6 @@ public:
     BackgroundWriter(const BackgroundWriter&) = delete;
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
-    void write(std::string bytes);
     // Writes what `make` returns, made on the writer's thread: the frame's thread hands over only
     // what the bytes are made of.
     void write(std::function<std::string()> make);
@@ -30,8 +29,6 @@ public:
     FileOutcome finish();
     // How the last write or removal done went (Done before any).
     FileOutcome lastOutcome();
-
-    const std::string& path() const { return path_; }
 
 private:
     void run();

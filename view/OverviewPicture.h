@@ -19,10 +19,9 @@ public:
     bool update(const game::World& world);
     const QImage& image() const { return image_; }
 
+private:
     // The colour a cell shows.
     QRgb colourOf(const game::World& world, const game::MapCell& cell);
-
-private:
     void drawAll(const game::World& world);
     void draw(const game::World& world, int x, int y);
 
