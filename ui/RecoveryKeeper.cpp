@@ -41,7 +41,7 @@ void RecoveryKeeper::offer() {
         ShowError(words::KeptPaintingBroken(path_, load.keptAside));
         return;
     }
-    handedOver_.emplace();  // a file is there, whatever comes of it
+    handedOver_ = load.painting;  // the file is there, whatever comes of it
     const bool mapChanged = load.painting.mapHash != document_.savedStamp().hash;
     enum { kBringBack, kThrowAway };
     enum { kThrowAwayForGood, kKeepIt };
@@ -55,9 +55,7 @@ void RecoveryKeeper::offer() {
         }
         if (AskQuestion(words::ThrowAwayPaintingQuestion(), {words::ThrowAwayAnswer(), words::KeepItAnswer()}, kKeepIt,
                         kKeepIt) == kThrowAwayForGood) {
-            writer_->remove();
-            handedOver_.reset();
-            writer_->finish();
+            removeNow();
             return;
         }
     }
@@ -71,21 +69,20 @@ void RecoveryKeeper::keep(bool tellFailure) {
     }
     const platform::FileOutcome last = writer_->lastOutcome();
     if (!last.ok() && tellFailure && !std::exchange(failureTold_, true)) ShowError(words::PaintingNotKept(last));
-    std::vector<game::CellChange> cells = unsaved_.cells(document_.grid(), document_.savedGrid());
-    if (cells.empty()) {
+    game::KeptPainting now{document_.savedStamp().hash, unsaved_.cells(document_.grid(), document_.savedGrid())};
+    if (now.cells.empty()) {
         if (handedOver_) writer_->remove();
         handedOver_.reset();
         return;
     }
     const auto same = [](const game::CellChange& a, const game::CellChange& b) {
-        return a.x == b.x && a.y == b.y && a.after == b.after;
+        return a.x == b.x && a.y == b.y && game::SamePaint(a.after, b.after);
     };
-    if (handedOver_ && std::ranges::equal(*handedOver_, cells, same) && hashHandedOver_ == document_.savedStamp().hash)
+    if (handedOver_ && handedOver_->mapHash == now.mapHash && std::ranges::equal(handedOver_->cells, now.cells, same))
         return;
-    hashHandedOver_ = document_.savedStamp().hash;
     // The bytes and their hash are made on the writer's thread, from a copy of the cells.
-    writer_->write([painting = game::KeptPainting{hashHandedOver_, cells}] { return game::RecoveryBytes(painting); });
-    handedOver_ = std::move(cells);
+    writer_->write([painting = now] { return game::RecoveryBytes(painting); });
+    handedOver_ = std::move(now);
 }
 
 void RecoveryKeeper::keepNow() {
@@ -99,10 +96,14 @@ void RecoveryKeeper::keepNow() {
 void RecoveryKeeper::throwAway() {
     if (!keeping_) return;
     timer_.stop();
+    removeNow();
+    keeping_ = false;
+}
+
+void RecoveryKeeper::removeNow() {
     writer_->remove();
     writer_->finish();
     handedOver_.reset();
-    keeping_ = false;
 }
 
 }  // namespace ui

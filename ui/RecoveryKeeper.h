@@ -45,6 +45,8 @@ private:
     // earlier write that failed is told once, when `tellFailure`.
     void keep(bool tellFailure);
     void offer();
+    // Removes the file, and waits until it is gone.
+    void removeNow();
 
     game::MapDocument& document_;
     std::string path_;
@@ -52,8 +54,7 @@ private:
     std::unique_ptr<platform::BackgroundWriter> writer_;
     QTimer timer_;
     game::UnsavedCellTracker unsaved_;
-    std::optional<std::vector<game::CellChange>> handedOver_;  // the cells last handed to the writer; none: no file
-    std::string hashHandedOver_;  // and the saved map's hash they were kept with
+    std::optional<game::KeptPainting> handedOver_;  // what the file holds, as last handed over; none: no file
     bool keeping_ = false;
     bool failureTold_ = false;
 };
