@@ -758,7 +758,7 @@ std::optional<game::GridPoint> MainWindow::cellAt(int x, int y) {
 void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
     if (!document().unlocked()) return;
     if (button == Qt::LeftButton) document().beginStroke(cellAt(x, y));
-    if (button == Qt::RightButton && !document().isPainting()) document().pick(cellAt(x, y));
+    if (button == Qt::RightButton) document().pick(cellAt(x, y));  // never inside a stroke: the document says
     if (c_.chatBox->isVisible()) closeChatBox();
 }
 
@@ -776,6 +776,7 @@ void MainWindow::pressed(std::optional<Action> action, bool repeatedPad) {
 void MainWindow::perform(Action action) {
     const bool chatHasKeys = QApplication::focusWidget() == c_.chatBox;
     const bool editorActs = document().unlocked() && !chatHasKeys;
+    const bool editorOpenActs = editorActs && editorShown_;  // the tools act on the editor that is open
     switch (action) {
         case Action::FullScreen: emit windowCommand(WindowCommand::ToggleFullScreen); break;
         case Action::Larger: emit windowCommand(WindowCommand::ScaleUp); break;
@@ -808,32 +809,32 @@ void MainWindow::perform(Action action) {
                 openChatBox();
             }
             break;
-        // The tools and the marks act on the editor that is open; letters typed into the chat box stay text.
+        // Letters typed into the chat box stay text.
         case Action::BrushTool:
         case Action::FillTool:
         case Action::RectangleTool:
-            if (editorActs && editorShown_)
+            if (editorOpenActs)
                 document().setTool(action == Action::BrushTool  ? game::Tool::Brush
                                    : action == Action::FillTool ? game::Tool::Fill
                                                                 : game::Tool::Rectangle);
             break;
         case Action::ToggleBlockedMarks:
-            if (editorActs && editorShown_) c_.marksButton->toggle();
+            if (editorOpenActs) c_.marksButton->toggle();
             break;
         case Action::GoToCell:
             if (editorActs && !document().isPainting()) goToCell();
             break;
         case Action::PaintHere:
-            if (editorActs && editorShown_ && !document().isPainting()) paintAtPlayer();
+            if (editorOpenActs && !document().isPainting()) paintAtPlayer();
             break;
         case Action::PickHere:
-            if (editorActs && editorShown_) document().pick(playerCell());
+            if (editorOpenActs) document().pick(playerCell());
             break;
         case Action::PaletteLeft:
         case Action::PaletteUp:
         case Action::PaletteRight:
         case Action::PaletteDown:
-            if (editorActs && editorShown_)
+            if (editorOpenActs)
                 movePaletteChoice(action == Action::PaletteLeft ? -1 : action == Action::PaletteRight ? 1 : 0,
                                   action == Action::PaletteUp ? -1 : action == Action::PaletteDown ? 1 : 0);
             break;
