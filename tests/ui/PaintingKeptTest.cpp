@@ -36,6 +36,15 @@ void PaintRow(int r, int c0, int c1) {
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(c1, r));
 }
 
+// Logs in and shows a frame, the game's own frames stopped: a press on the view finds its cell in
+// the frame shown.
+void LogInWithAFrame(GameForms& game) {
+    game.logIn();
+    if (testing::Test::HasFatalFailure()) return;
+    Loop().frameTimer().stop();
+    game.frame();
+}
+
 // What the kept file holds, or none.
 std::optional<game::KeptPainting> Kept(const std::string& path = kKept) {
     if (!fs::exists(path)) return std::nullopt;
@@ -56,10 +65,8 @@ std::string KeptBytes(int count, const std::string& mapHash) {
 TEST(PaintingKept, WithinASecondOfAStrokesEndAndGoneOnceSaved) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.logIn();
+    LogInWithAFrame(game);
     if (HasFatalFailure()) return;
-    Loop().frameTimer().stop();
-    game.frame();
     ASSERT_TRUE(game.session.recovery() && game.session.recovery()->keeping());
     Unlock();
     PaintRow(3, 1, 4);
@@ -163,10 +170,11 @@ TEST(PaintingKept, ASecondCopyLeavesTheFirstOnesFileAlone) {
     }});
     EXPECT_TRUE(game.messages.questions.empty());
     EXPECT_FALSE(game.session.recovery()->keeping());
-    game.logIn();
+    LogInWithAFrame(game);
     if (HasFatalFailure()) return;
     Unlock();
     PaintRow(3, 1, 2);
+    ASSERT_TRUE(game.game().document().isModified()) << "painted";
     game.run(2 * ui::RecoveryKeeper::kKeepDelayMs);
     EXPECT_EQ(testsupport::ReadFileBytes(kKept), kept);
 }
@@ -175,10 +183,8 @@ TEST(PaintingKept, ASecondCopyLeavesTheFirstOnesFileAlone) {
 TEST(PaintingKept, ACopyThatCannotBeWrittenIsToldOnce) {
     UI_REQUIRE_DISPLAY();
     GameForms game;
-    game.logIn();
+    LogInWithAFrame(game);
     if (HasFatalFailure()) return;
-    Loop().frameTimer().stop();
-    game.frame();  // a frame on the view, for the pointer's cells
     fs::create_directories(kKept);  // a folder where the copy goes
     Unlock();
     PaintRow(3, 1, 2);
