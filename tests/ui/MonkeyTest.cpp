@@ -4,8 +4,10 @@
 //   TINYBRAMBLE_MONKEY_SEED=<n>    another stream (the seed in use is printed)
 //   TINYBRAMBLE_MONKEY_EVENTS=<n>  how many actions (default 400)
 // bench/monkey_soak.sh runs a long stream and reports its speed and memory.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -20,9 +23,12 @@
 #include "UiTestSupport.h"
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
+#include "game/MapDocument.h"
 #include "game/MapFile.h"
+#include "game/MapRecovery.h"
 #include "game/World.h"
 #include "platform/Big5.h"
+#include "ui/RecoveryKeeper.h"
 #include "ui/FormControls.h"
 #include "view/ViewPanel.h"
 
@@ -70,6 +76,11 @@ public:
         if (roll < 75) return click(*MainUi().logo, "logo");
         if (roll < 78) return editorShown() ? click(*MainUi().saveButton, "save") : wait();
         if (roll < 84) return undoOrRedo();
+        if (!editorShown()) return wait();
+        if (roll < 89) return editorKey();
+        if (roll < 92) return pickFromTheView();
+        if (roll < 95) return overview();
+        if (roll < 97) return goToACell();
         return wait();
     }
 
@@ -97,7 +108,7 @@ private:
     }
 
     // The editor's part of the window shows only while the window is wide.
-    static bool editorShown() { return Main().width() == ui::MainWindow::kWideClientWidth; }
+    static bool editorShown() { return Main().width() >= ui::MainWindow::kWideClientWidth; }
 
     // A point of the view that the window shows: the window cuts the panel's lower part off.
     QPoint viewPoint() {
@@ -120,6 +131,57 @@ private:
     std::string click(QWidget& widget, const char* what) {
         uitest::ClickAt(widget, QPoint(widget.width() / 2, widget.height() / 2));
         return what;
+    }
+
+    // The tools, the marks and painting where the player stands, by their keys.
+    std::string editorKey() {
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Key keys[] = {
+            {Qt::Key_B, Qt::NoModifier},      {Qt::Key_F, Qt::NoModifier},         {Qt::Key_P, Qt::NoModifier},
+            {Qt::Key_M, Qt::NoModifier},      {Qt::Key_I, Qt::NoModifier},         {Qt::Key_Insert, Qt::NoModifier},
+            {Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_Down, Qt::ControlModifier},
+        };
+        const Key& k = keys[below(std::size(keys))];
+        QTest::keyClick(Main().windowHandle(), k.key, k.modifiers);
+        return "editor key " + QKeySequence(k.key | k.modifiers).toString().toStdString();
+    }
+
+    std::string pickFromTheView() {
+        uitest::ClickAt(*MainUi().viewPanel, viewPoint(), Qt::RightButton);
+        return "right press on the view";
+    }
+
+    std::string overview() {
+        if (!MainUi().overview->isVisible() || below(3) == 0) return click(*MainUi().overviewButton, "overview button");
+        const QWidget& panel = *MainUi().overview;
+        uitest::ClickAt(*MainUi().overview, QPoint(below(panel.width()), below(panel.height())));
+        return "go to a cell on the overview";
+    }
+
+    // The question is modal: it is answered from inside its own event loop. The keys go to the
+    // window's widget, as sending them to its QWindow would run that timer before the dialog opens.
+    std::string goToACell() {
+        const bool goes = below(4) != 0;
+        const int column = below(game::kMapWidth + 20), row = below(game::kMapHeight + 20);
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;  // the editor locked: nothing was asked
+            if (!goes) return QTest::keyClick(dialog, Qt::Key_Escape);
+            // The dialog's own focus: under a busy display it may not be the active window yet.
+            for (const int value : {column, row}) {
+                QWidget* field = dialog->focusWidget();
+                if (!field) break;
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, QString::number(value));
+                QTest::keyClick(field, Qt::Key_Tab);
+            }
+            if (QApplication::activeModalWidget() == dialog) QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(&Main(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        return goes ? "go to a cell " + std::to_string(column) + "," + std::to_string(row) : "go to a cell, cancelled";
     }
 
     std::string chat() {
@@ -195,7 +257,8 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
         for (const Character& c : world.characters)
             ASSERT_TRUE(c.active == 0 || IsOnMap(c.cellX, c.cellY)) << "a character off the map";
         const std::pair<int, int> cell{player.cellX, player.cellY};
-        if (cell != cellBefore && action.find("view") == std::string::npos) {
+        // Clicks on the view and going to a cell may put the player anywhere.
+        if (cell != cellBefore && action.find("view") == std::string::npos && action.find("go to") == std::string::npos) {
             ASSERT_FALSE(IsBlocked(world.grid.at(cell.first, cell.second))) << "the player walked onto a blocked cell";
         }
 
@@ -225,6 +288,20 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
     else
         std::printf(" (too short a run for a rate an hour: bench/monkey_soak.sh)");
     std::printf("\n");
+
+    // The painting kept for a crash, put on the map as saved, is the world as it is now.
+    game::MapDocument& document = game.game().document();
+    game.session.recovery()->keepNow();
+    MapGrid recovered = document.savedGrid();
+    if (document.isModified()) {
+        const game::RecoveryLoad kept = game::LoadRecovery(game::RecoveryPathFor(document.mapPath()));
+        ASSERT_EQ(kept.kind, game::RecoveryLoad::Kind::Found);
+        for (const game::CellChange& c : kept.painting.cells) recovered.edit(c.x, c.y) = c.after;
+    }
+    int lost = 0;
+    for (int x = 0; x < kMapWidth; ++x)
+        for (int y = 0; y < kMapHeight; ++y) lost += !game::SamePaint(recovered.at(x, y), world.grid.at(x, y));
+    EXPECT_EQ(lost, 0) << "cells whose painting a crash now would lose";
 
     // The last save reads back as the world: save now, in edit mode, and read the file.
     MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode())));
