@@ -365,6 +365,10 @@
         <source>Unsaved painting cannot be kept in case the game ends: %1: %2. Save the map to keep it.</source>
         <translation>無法保存尚未儲存的繪製以防遊戲意外結束：%1：%2。請儲存地圖以保留它。</translation>
     </message>
+    <message>
+        <source>The kept painting %1 cannot be removed: %2. The next start offers it again.</source>
+        <translation>保存的繪製 %1 無法刪除：%2。下次啟動時會再次詢問是否找回。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>

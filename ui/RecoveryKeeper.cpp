@@ -2,6 +2,7 @@
 
 #include <QUndoStack>
 #include <algorithm>
+#include <cstdio>
 
 #include "game/MapDocument.h"
 #include "game/MapRecovery.h"
@@ -9,6 +10,13 @@
 #include "words/Words.h"
 
 namespace ui {
+
+namespace {
+
+// At the game's end no box may hold it up: the terminal is told instead.
+void TellTheTerminal(const QString& what) { std::fprintf(stderr, "tinybramble: %s\n", qPrintable(what)); }
+
+}  // namespace
 
 RecoveryKeeper::RecoveryKeeper(game::MapDocument& document, QObject* parent)
     : QObject(parent), document_(document), path_(game::RecoveryPathFor(document.mapPath())) {
@@ -89,8 +97,9 @@ void RecoveryKeeper::keepNow() {
     if (!keeping_) return;
     document_.endStroke();
     timer_.stop();
-    keep(false);  // at the game's end no box may hold it up
-    writer_->finish();
+    keep(false);
+    if (const platform::FileOutcome done = writer_->finish(); !done.ok() && !std::exchange(failureTold_, true))
+        TellTheTerminal(handedOver_ ? words::PaintingNotKept(done) : words::KeptPaintingNotRemoved(done));
 }
 
 void RecoveryKeeper::throwAway() {
@@ -102,7 +111,7 @@ void RecoveryKeeper::throwAway() {
 
 void RecoveryKeeper::removeNow() {
     writer_->remove();
-    writer_->finish();
+    if (const platform::FileOutcome done = writer_->finish(); !done.ok()) TellTheTerminal(words::KeptPaintingNotRemoved(done));
     handedOver_.reset();
 }
 

@@ -31,7 +31,8 @@ public:
     // Once the map is read: takes the kept painting's lock, and offers what an earlier run kept.
     void start();
     // Keeps now what is unsaved (a stroke being painted is finished first), or removes the kept
-    // file when nothing is; returns once it is written.
+    // file when nothing is; returns once it is written. At the game's end no box may hold it up: a
+    // failure not told yet is said on the terminal.
     void keepNow();
     // The player chose to throw the unsaved painting away: the kept copy goes, and nothing more
     // is kept.

@@ -176,4 +176,9 @@ QString PaintingNotKept(const platform::FileOutcome& written) {
         .arg(Quoted(written.file), SystemReason(written.systemError, FileAccess::Writing));
 }
 
+QString KeptPaintingNotRemoved(const platform::FileOutcome& removed) {
+    return Words::tr("The kept painting %1 cannot be removed: %2. The next start offers it again.")
+        .arg(Quoted(removed.file), SystemReason(removed.systemError, FileAccess::Writing));
+}
+
 }  // namespace words

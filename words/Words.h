@@ -65,5 +65,7 @@ QString KeepItAnswer();
 QString KeptPaintingBroken(const std::string& recoveryPath, const std::string& keptAside);
 // Unsaved painting cannot be kept beside the map, once.
 QString PaintingNotKept(const platform::FileOutcome& written);
+// A kept painting, saved or thrown away since, cannot be removed: the next start offers it again.
+QString KeptPaintingNotRemoved(const platform::FileOutcome& removed);
 
 }  // namespace words

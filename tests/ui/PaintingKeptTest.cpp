@@ -199,6 +199,65 @@ TEST(PaintingKept, ACopyThatCannotBeWrittenIsToldOnce) {
     EXPECT_NE(game.messages.texts[0].find(kKept), std::string::npos) << game.messages.texts[0];
     EXPECT_TRUE(game.game().document().isModified());
     EXPECT_TRUE(fs::is_directory(kKept));
+
+    // Nor again at the game's end.
+    testing::internal::CaptureStderr();
+    game.session.recovery()->keepNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.messages.texts.size(), 1u);
+    EXPECT_EQ(said.find(kKept), std::string::npos) << said;
+}
+
+namespace {
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+}  // namespace
+
+// The game ends (a signal, say) before a failed copy was told: no box holds the end up, the
+// terminal is told, once however often the end keeps.
+TEST(PaintingKept, ACopyThatCannotBeWrittenAtTheGamesEndIsSaidOnTheTerminal) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    LogInWithAFrame(game);
+    if (HasFatalFailure()) return;
+    fs::create_directories(kKept);
+    Unlock();
+    PaintRow(3, 1, 2);
+    testing::internal::CaptureStderr();
+    game.session.recovery()->keepNow();
+    game.session.recovery()->keepNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(game.messages.texts.empty());
+    EXPECT_EQ(Count(said, "tinybramble: "), 1u) << said;
+    EXPECT_NE(said.find(kKept), std::string::npos) << said;
+}
+
+// Painting saved since whose copy cannot be removed: the game's end tells the terminal that the
+// next start offers it again.
+TEST(PaintingKept, ACopyThatCannotBeRemovedIsSaid) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    LogInWithAFrame(game);
+    if (HasFatalFailure()) return;
+    Unlock();
+    PaintRow(3, 1, 2);
+    ASSERT_TRUE(game.runUntil([] { return fs::exists(kKept); }, 2000));
+    game.session.recovery()->keepNow();
+    fs::remove(kKept);
+    fs::create_directories(kKept + "/inside");  // a folder that cannot simply be removed
+    MainUi().saveButton->click();
+    ASSERT_FALSE(game.game().document().isModified());
+    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+
+    testing::internal::CaptureStderr();
+    game.session.recovery()->keepNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("tinybramble: "), std::string::npos) << said;
+    EXPECT_NE(said.find(kKept), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_directory(kKept));
 }
 
 // Run by the test below as a program of its own: strokes of ten cells, one row each, over and
