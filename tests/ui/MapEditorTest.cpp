@@ -783,7 +783,7 @@ TEST_F(MapEditor, GoToACellByKeysReachesEveryCornerOfTheMap) {
         SCOPED_TRACE(testing::Message() << corner.x << "," << corner.y);
         QTimer::singleShot(0, [&] {
             // Typed once the dialog has the keyboard; whatever fails, the dialog closes.
-            QTest::qWaitFor([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow(); }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow(); }, 5000));
             auto* dialog = qobject_cast<GoToCellDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             const auto type = [&](QSpinBox* box, int value) {
@@ -808,7 +808,7 @@ TEST_F(MapEditor, GoToACellByKeysReachesEveryCornerOfTheMap) {
     }
     // Escape goes nowhere.
     QTimer::singleShot(0, [] {
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow(); }, 5000));
         if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QTest::keyClick(&Main(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);

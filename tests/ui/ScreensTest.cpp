@@ -471,7 +471,9 @@ TEST(Screens, AWindowOfAnySizeShowsTheGameSharpAndPaintsUnderThePointer) {
         EXPECT_EQ(Main().shownScale(), expected);
         EXPECT_LE(std::abs((MainUi().form->geometry().center() - Main().rect().center()).x()), 1) << "centred";
         const QImage shown = Main().grab().toImage();
-        if (MainUi().form->x() > 1) EXPECT_EQ(shown.pixel(0, size.height() / 2) & 0xFFFFFF, 0u) << "on black";
+        if (MainUi().form->x() > 1) {
+            EXPECT_EQ(shown.pixel(0, size.height() / 2) & 0xFFFFFF, 0u) << "on black";
+        }
         ExpectSharpOnScreen(game);
         ExpectClicksPaintUnderThePointer(game);
     }

@@ -222,7 +222,9 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
         SettleAt(scale, game);
         EXPECT_EQ(MainUi().form->size(), ui::ScaledSize(kPlay, scale));
         EXPECT_EQ(Main().designSize(), kPlay) << "the design stays";
-        if (scale != 1.5) EXPECT_EQ(Main().size(), ui::ScaledSize(kPlay, scale)) << "the window sized for the scale";
+        if (scale != 1.5) {
+            EXPECT_EQ(Main().size(), ui::ScaledSize(kPlay, scale)) << "the window sized for the scale";
+        }
         EXPECT_EQ(MainUi().chatBox->font().pixelSize(), std::lround(16 * scale)) << "text at the scale";
         {
             // The palette's picture at the scale, every pixel a block: its top-left cell is 16 x 16
@@ -312,7 +314,9 @@ TEST(WindowScale, AWindowOfAnySizeShowsTheLargestScaleThatFitsCentredOnBlack) {
         EXPECT_EQ(MainUi().form->size(), ui::ScaledSize(kPlay, c.shown));
         EXPECT_LE(std::abs(MainUi().form->geometry().center().x() - Main().rect().center().x()), 1) << "centred";
         EXPECT_LE(std::abs(MainUi().form->geometry().center().y() - Main().rect().center().y()), 1);
-        if (MainUi().form->x() > 0) EXPECT_EQ(Main().grab().toImage().pixel(0, c.size.height() / 2) & 0xFFFFFF, 0u) << "black";
+        if (MainUi().form->x() > 0) {
+            EXPECT_EQ(Main().grab().toImage().pixel(0, c.size.height() / 2) & 0xFFFFFF, 0u) << "black";
+        }
     }
     GiveSize(ui::ScaledSize(kPlay, 2) + QSize(33, 21), game);
     SettleAt(2, game);
