@@ -7,8 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "game/EditCode.h"
@@ -285,44 +289,96 @@ TEST(PaintingKept, DISABLED_PaintsUntilKilled) {
     }
 }
 
-// Killed at any moment of a stroke: what is kept is every stroke of some first rows, each whole,
-// and nothing else; never a file cut short.
+namespace {
+
+// Starts the painter above as a program of its own (on a display server of its own when asked);
+// returns where it keeps its painting, or empty when it did not get that far.
+std::string StartPainter(QProcess& child, const QTemporaryDir& scratch, bool ownDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    if (ownDisplay) environment.insert(QStringLiteral("BRAMBLE_PRIVATE_DISPLAY"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PaintingKept.DISABLED_PaintsUntilKilled"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000 && child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(100);
+        while (child.canReadLine()) {
+            const std::string line = child.readLine().trimmed().toStdString();
+            if (line.starts_with("kept ")) return line.substr(5);
+        }
+    }
+    return {};
+}
+
+// What the painter kept: every stroke of some first rows, each whole, and nothing else; never a
+// file cut short.
+void ExpectWholeStrokes(const std::string& path) {
+    const std::optional<game::KeptPainting> kept = Kept(path);
+    ASSERT_TRUE(kept) << "something kept after 1.5 s of painting";
+    ASSERT_EQ(kept->cells.size() % 10, 0u) << "whole strokes only";
+    const std::size_t rows = kept->cells.size() / 10;
+    EXPECT_GT(rows, 0u);
+    for (const game::CellChange& c : kept->cells) {
+        EXPECT_TRUE(c.x >= 0 && c.x < 10 && c.y >= 0 && std::size_t(c.y) < rows) << c.x << "," << c.y;
+        EXPECT_EQ(c.after.tileCol, c.y % 200 + 2);
+    }
+}
+
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(qint64 parent) {
+    std::vector<pid_t> children;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (name) state ppid ...: the name may hold spaces, so read after its closing bracket.
+        const std::size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        std::string state;
+        qint64 ppid = 0;
+        if (rest >> state >> ppid && ppid == parent) children.push_back(pid_t(std::stol(entry.path().filename())));
+    }
+    return children;
+}
+
+}  // namespace
+
+// Killed at any moment of a stroke: what is kept is every stroke of some first rows, each whole.
 TEST(PaintingKept, AGameKilledAtAnyMomentKeepsWholeStrokes) {
     UI_REQUIRE_DISPLAY();
     QTemporaryDir scratch;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), scratch.path());
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=PaintingKept.DISABLED_PaintsUntilKilled"),
-                     QStringLiteral("--gtest_also_run_disabled_tests")});
-        std::string path;
-        QElapsedTimer waited;
-        waited.start();
-        while (path.empty() && waited.elapsed() < 30000 && child.state() != QProcess::NotRunning) {
-            child.waitForReadyRead(100);
-            while (child.canReadLine()) {
-                const std::string line = child.readLine().trimmed().toStdString();
-                if (line.starts_with("kept ")) path = line.substr(5);
-            }
-        }
+        const std::string path = StartPainter(child, scratch, false);
         ASSERT_FALSE(path.empty()) << child.readAllStandardError().toStdString();
         // Some keeps first, then a moment of its own in each round.
         QTest::qWait(1500 + 700 * round + int(QRandomGenerator::global()->bounded(500)));
         child.kill();
         child.waitForFinished(10000);
-        const std::optional<game::KeptPainting> kept = Kept(path);
-        ASSERT_TRUE(kept) << "something kept after 1.5 s of painting";
-        ASSERT_EQ(kept->cells.size() % 10, 0u) << "whole strokes only";
-        const std::size_t rows = kept->cells.size() / 10;
-        EXPECT_GT(rows, 0u);
-        for (const game::CellChange& c : kept->cells) {
-            EXPECT_TRUE(c.x >= 0 && c.x < 10 && c.y >= 0 && std::size_t(c.y) < rows) << c.x << "," << c.y;
-            EXPECT_EQ(c.after.tileCol, c.y % 200 + 2);
-        }
+        ExpectWholeStrokes(path);
         fs::remove(path);
     }
+}
+
+// The display server gone (the X server, or the Wayland compositor on the Wayland pass): the game
+// ends by itself, and what it painted is kept.
+TEST(PaintingKept, AGameWhoseDisplayIsGoneEndsAndKeepsWholeStrokes) {
+    UI_REQUIRE_DISPLAY();
+    QTemporaryDir scratch;
+    QProcess child;
+    const std::string path = StartPainter(child, scratch, true);
+    ASSERT_FALSE(path.empty()) << child.readAllStandardError().toStdString();
+    QTest::qWait(1500 + int(QRandomGenerator::global()->bounded(500)));
+    const std::vector<pid_t> servers = ChildrenOf(child.processId());
+    ASSERT_FALSE(servers.empty()) << "the painter's display server";
+    for (const pid_t server : servers) ::kill(server, SIGKILL);
+    const bool ended = child.waitForFinished(15000);
+    if (!ended) child.kill();
+    EXPECT_TRUE(ended) << "the game still runs without its display";
+    ExpectWholeStrokes(path);
 }
