@@ -239,6 +239,7 @@ void MainWindow::buildEditor() {
     c_.selectionFrame = Named(new SelectionFrame(c_.form), "selectionFrame");
     c_.selectionFrame->setGeometry(kSelectionFrameStart);
     c_.selectionFrame->raise();  // drawn over the palette
+    SetAccessibleRole(*c_.selectionFrame, QAccessible::Graphic);
     connect(c_.selectionFrame, &SelectionFrame::released, this,
             [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
 

@@ -25,7 +25,8 @@ WORDS = {
         "passable": "Passable", "top": "Paint on top", "save": "Save map", "coins": "Coins: 0", "tools": "Tools",
         "brush": "Brush tool", "fill": "Fill tool", "marks": "Mark blocked cells", "go to": "Go to a cell",
         "overview": "Show the world overview", "go to cell": "Go to cell", "column": "Column (0 to 399):",
-        "row": "Row (0 to 399):", "world": "World overview",
+        "row": "Row (0 to 399):", "world": "World overview", "rectangle": "Rectangle tool",
+        "brush picture": "Brush", "palette": "Tile palette", "under pointer": "Tile under the pointer",
         "language name": "English",
         "settings order": ["English", "x2", "Full screen", "Keys and pad buttons", "Stick dead zone",
                            "Restore defaults", "Close"],
@@ -39,7 +40,8 @@ WORDS = {
         "passable": "可通過", "top": "繪在最上層", "save": "儲存地圖", "coins": "金幣：0", "tools": "工具列",
         "brush": "筆刷工具", "fill": "填滿工具", "marks": "標記無法通過的格子", "go to": "前往格子",
         "overview": "顯示世界全圖", "go to cell": "前往格子", "column": "欄(C)（0 到 399）：",
-        "row": "列(R)（0 到 399）：", "world": "世界全圖",
+        "row": "列(R)（0 到 399）：", "world": "世界全圖", "rectangle": "矩形工具",
+        "brush picture": "筆刷", "palette": "圖塊盤", "under pointer": "指標下的圖塊",
         "language name": "繁體中文",
         "settings order": ["繁體中文", "x2", "全螢幕", "按鍵與手把按鈕", "搖桿死區", "恢復預設值", "關閉"],
     },
@@ -254,6 +256,13 @@ def main():
         until(lambda: True if focused(app).name == w["editor logo"] else None, "the logo to name the editor")
         key("space")
         until(lambda: True if (("push button", w["save"]) in roles_of(main_window)) else None, "the editor's controls")
+        check_named(main_window, "main window with the editor")
+        shown = roles_of(main_window)
+        for control in [("image", w["brush picture"]), ("image", w["palette"]), ("image", w["under pointer"]),
+                        ("push button", w["passable"]), ("push button", w["top"]), ("push button", w["save"]),
+                        ("check box", w["brush"]), ("check box", w["fill"]), ("check box", w["rectangle"]),
+                        ("check box", w["marks"]), ("push button", w["go to"]), ("check box", w["overview"])]:
+            check(control in shown, "the editor: no %s \"%s\" among %s" % (control[0], control[1], sorted(shown)))
         # The tools are one choice, as radio buttons are: Tab reaches the chosen one, its key another.
         walk_tab(app, [w["editor logo"], w["exit"], w["quit"], w["about"], w["settings"], w["chat"], w["brush"],
                        w["passable"], w["top"], w["save"], w["marks"], w["go to"], w["overview"]],
@@ -268,6 +277,7 @@ def main():
         # Going to a cell: two number fields, Tab between them, Enter goes.
         key("ctrl+shift+g")
         go_to = window(app, "dialog", w["go to cell"])
+        check_named(go_to, "go-to dialog")
         field = until(lambda: focused(app) if focused(app).getRoleName() == "spin button" else None, "the column field")
         check(field.name == w["column"], "the go-to dialog starts at the column: %s" % describe(field))
         key("ctrl+a")
