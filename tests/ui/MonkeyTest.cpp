@@ -28,8 +28,8 @@
 #include "game/MapRecovery.h"
 #include "game/World.h"
 #include "platform/Big5.h"
-#include "ui/RecoveryKeeper.h"
 #include "ui/FormControls.h"
+#include "ui/RecoveryKeeper.h"
 #include "view/ViewPanel.h"
 
 using namespace game;
