@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QLockFile>
 
 #include <algorithm>
 #include <atomic>
@@ -388,6 +389,13 @@ FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
 }
 
 void SetRenameForTests(std::function<int(const char*, const char*)> rename) { RenameHook() = std::move(rename); }
+
+std::unique_ptr<QLockFile> TakeLock(const std::string& path) {
+    auto lock = std::make_unique<QLockFile>(QString::fromStdString(path + ".lock"));
+    lock->setStaleLockTime(0);  // stale only when its process is gone
+    if (!lock->tryLock(0)) return nullptr;
+    return lock;
+}
 
 std::string SetAside(const std::string& path) {
     for (int n = 1; n < 1000; ++n) {

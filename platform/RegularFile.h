@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Outcome.h"
+
+class QLockFile;
 
 namespace platform {
 
@@ -97,6 +100,10 @@ FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files);
 // the game cannot take is kept for its owner, not deleted or written over. Returns where it went;
 // empty when it could not be moved.
 std::string SetAside(const std::string& path);
+
+// The lock that keeps a second copy of the game off the file at `path` (`path.lock`), taken at
+// once; none when another running copy holds it. A lock left by a copy that is gone is taken over.
+std::unique_ptr<QLockFile> TakeLock(const std::string& path);
 
 // For tests: renames go through `rename` (::rename when none), so a test can make one fail.
 void SetRenameForTests(std::function<int(const char*, const char*)> rename);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/Game.h"
+#include "platform/RegularFile.h"
 #include "ui/Messages.h"
 #include "words/Words.h"
 
@@ -28,10 +29,8 @@ int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     // The lock first: a second copy must not read a save the first is about to replace.
-    lock_ = std::make_unique<QLockFile>(QString::fromStdString(path_ + ".lock"));
-    lock_->setStaleLockTime(0);  // a lock is stale only when its process is gone
-    if (!lock_->tryLock(0)) {
-        lock_.reset();
+    lock_ = platform::TakeLock(path_);
+    if (!lock_) {
         ShowMessage(words::ProgressHeldElsewhere(path_));
         return kind;
     }

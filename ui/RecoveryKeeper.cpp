@@ -6,6 +6,7 @@
 
 #include "game/MapDocument.h"
 #include "game/MapRecovery.h"
+#include "platform/RegularFile.h"
 #include "ui/Messages.h"
 #include "words/Words.h"
 
@@ -34,9 +35,8 @@ RecoveryKeeper::~RecoveryKeeper() {
 
 void RecoveryKeeper::start() {
     if (lock_) return;
-    lock_ = std::make_unique<QLockFile>(QString::fromStdString(path_ + ".lock"));
-    lock_->setStaleLockTime(0);  // stale only when its process is gone
-    if (!lock_->tryLock(0)) return;
+    lock_ = platform::TakeLock(path_);
+    if (!lock_) return;  // another running copy keeps this map's painting
     writer_ = std::make_unique<platform::BackgroundWriter>(path_);
     keeping_ = true;
     offer();
