@@ -78,12 +78,13 @@ std::vector<GridPoint> CellsInRectangle(GridPoint a, GridPoint b) {
 }
 
 namespace {
-// A cell's object is not the stroke's: it stays as it is now.
-void PutPaint(MapGrid& grid, int x, int y, const MapCell& paint) {
+// A cell's object is not the stroke's: it stays as it is now. Returns the cell as painted.
+const MapCell& PutPaint(MapGrid& grid, int x, int y, const MapCell& paint) {
     MapCell& cell = grid.edit(x, y);
     const std::int16_t object = cell.objectId;
     cell = paint;
     cell.objectId = object;
+    return cell;
 }
 
 // The terrain and the passability the brush writes (the object is the cell's own).
@@ -110,11 +111,11 @@ bool Stroke::paint(MapGrid& grid, int column, int row, const Brush& brush) {
 bool Stroke::put(MapGrid& grid, int column, int row, const MapCell& paint) {
     if (!IsOnMap(column, row)) return false;
     const MapCell before = grid.at(column, row);
-    PutPaint(grid, column, row, paint);
+    const MapCell& after = PutPaint(grid, column, row, paint);
     const std::int32_t key = column * kMapHeight + row;
     const auto [at, added] = indexOfCell_.try_emplace(key, changes_.size());
     if (added) changes_.push_back({column, row, before, {}});
-    changes_[at->second].after = grid.at(column, row);
+    changes_[at->second].after = after;
     return true;
 }
 
@@ -124,11 +125,8 @@ void Stroke::paintDistinct(MapGrid& grid, std::span<const GridPoint> cells, cons
     changes_.resize(noted + cells.size());  // written in place: a push per cell costs a third more
     for (const GridPoint& p : cells) {
         const MapCell before = grid.at(p.x, p.y);
-        MapCell painted = paint;
-        painted.objectId = before.objectId;
-        if (painted == before) continue;  // a write that changes nothing is no change to show or undo
-        grid.edit(p.x, p.y) = painted;
-        changes_[noted++] = {p.x, p.y, before, painted};
+        if (SamePaint(paint, before)) continue;  // a write that changes nothing is no change to show or undo
+        changes_[noted++] = {p.x, p.y, before, PutPaint(grid, p.x, p.y, paint)};
     }
     changes_.resize(noted);
 }
@@ -139,7 +137,6 @@ bool Stroke::finish() {
     indexOfCell_ = {};
     return !changes_.empty();
 }
-
 
 void Stroke::undo(MapGrid& grid) const {
     for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) PutPaint(grid, it->x, it->y, it->before);
