@@ -1,5 +1,5 @@
 // A measured session of the real game, for bench/measure_game.sh: the game's own start-up (as
-// main() does it: translations, language, folders, then ui::RunApplication with the game's
+// main() does it: translations, language, folders, then app::RunApplication with the game's
 // application object), the first paint of the login dialog, a login (timed to the game's view first
 // painted: the player's progress read, when kept) and a warm-up; then CPU time counted while the
 // main window idles shown, minimised and wholly covered by another window; then where the
@@ -58,7 +58,7 @@
 #include "view/ViewPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/Startup.h"
+#include "app/Startup.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
     if (bare) return RunBare(argc, argv, withText);
 
     const platform::FontConfigurationReader fonts;
-    ui::GameApplication app(argc, argv);
+    app::GameApplication app(argc, argv);
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
     ui::SetLanguage(ui::StartLanguage({}));
     const platform::FolderChoice folders = platform::ChooseGameFolders(
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
             schedule.start();
         });
     });
-    const int result = ui::RunApplication(app, platform::MapFilePath());
+    const int result = app::RunApplication(app, platform::MapFilePath());
     std::printf("peak_rss_kb %ld\n", PeakRssKb());
     virtualPad.reset();
     return result;

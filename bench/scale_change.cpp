@@ -25,7 +25,7 @@
 #include "game/Game.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/Session.h"
+#include "app/Session.h"
 #include "ui/WindowScale.h"
 #include "view/ViewPanel.h"
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
-    ui::Session session;
+    app::Session session;
     if (!session.create("map/mapdata.map", {1, false, true})) return 1;
     session.finishStart();
     session.loginDialog()->show();

@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-sources=(ui words tools/tiled)
+sources=(app ui words tools/tiled)
 "$lupdate" -locations none -no-obsolete -I . "${sources[@]}" -ts translations/tinybramble_zh_TW.ts
 "$lupdate" -locations none -no-obsolete -pluralonly -I . "${sources[@]}" -ts translations/tinybramble_en.ts

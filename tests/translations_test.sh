@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 mkdir -p "$work/translations" "$work/scripts"
 cp "$source"/translations/*.ts "$work/translations/"
 cp "$source/scripts/update-translations.sh" "$work/scripts/"
-ln -s "$source/ui" "$source/words" "$source/tools" "$work/"
+ln -s "$source/app" "$source/ui" "$source/words" "$source/tools" "$work/"
 (cd "$work" && scripts/update-translations.sh >/dev/null 2>&1) || fail "lupdate could not read the code"
 for ts in "$source"/translations/*.ts; do
   name=$(basename "$ts")

@@ -9,7 +9,7 @@
 #include "game/World.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/support/VirtualPad.h"
-#include "ui/Session.h"
+#include "app/Session.h"
 #include "ui/SettingsWindow.h"
 
 using namespace ui;

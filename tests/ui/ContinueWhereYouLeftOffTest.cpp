@@ -20,7 +20,7 @@
 #include "game/World.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
-#include "ui/ProgressKeeper.h"
+#include "app/ProgressKeeper.h"
 
 using namespace uitest;
 
@@ -116,7 +116,7 @@ TEST(ContinueWhereYouLeftOff, TwoGamesOnOneSaveDoNotTearIt) {
     first.logIn(QStringLiteral("Tester"));
     if (HasFatalFailure()) return;
     game::Game second(kMap);
-    ui::ProgressKeeper keeper(second);
+    app::ProgressKeeper keeper(second);
     EXPECT_EQ(keeper.logIn("Tester", 1), 1);
     keeper.play();
     ASSERT_EQ(first.messages.texts.size(), 1u);

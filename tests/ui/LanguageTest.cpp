@@ -18,12 +18,14 @@
 #include "ui/FormControls.h"
 #include "view/ViewPanel.h"
 #include "platform/Settings.h"
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 #include "ui/Language.h"
 #include "ui/SettingsWindow.h"
 
 using namespace ui;
 using namespace uitest;
+using app::CommandLine;
+using app::ParseCommandLine;
 
 namespace {
 
@@ -253,7 +255,7 @@ TEST(Language, AnUnreadableMapAndAMissingPictureAreToldInEnglish) {
         MessageRecorder messages;
         WriteFixtureSheets();
         std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");
-        ui::Session session;
+        app::Session session;
         ASSERT_TRUE(session.create("map/mapdata.map"));
         session.finishStart();  // as once the login dialog is on screen
         ASSERT_EQ(messages.texts.size(), 1u);
@@ -266,7 +268,7 @@ TEST(Language, AnUnreadableMapAndAMissingPictureAreToldInEnglish) {
     testsupport::TempWorkDir dir;
     MessageRecorder messages;
     WriteFixtureSheets("Object_0.bmp");
-    ui::Session session;
+    app::Session session;
     EXPECT_FALSE(session.create("map/mapdata.map"));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"The picture \"images/Object_0.bmp\" is missing."});
 }

@@ -16,7 +16,7 @@
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/FormControls.h"
-#include "ui/Startup.h"
+#include "app/Startup.h"
 #include "ui/MainWindow.h"
 #include "ui/LoginDialog.h"
 #include "ui/AboutBox.h"
@@ -317,7 +317,7 @@ TEST_P(StartupMissingSheet, ShowsTheErrorNamingTheFileAndNoWindow) {
     testsupport::TempWorkDir dir;
     uitest::MessageRecorder messages;
     uitest::WriteFixtureSheets(GetParam());
-    ui::Session session;
+    app::Session session;
     ASSERT_FALSE(session.create("map/mapdata.map"));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.kinds[0], ui::MessageKind::Error);
@@ -340,7 +340,7 @@ TEST(Startup, FailedStartReturnsZeroWithoutRunningTheLoop) {
         loopRan = true;
         QCoreApplication::quit();
     });
-    EXPECT_EQ(ui::RunApplication(*qApp, "map/mapdata.map"), 0);
+    EXPECT_EQ(app::RunApplication(*qApp, "map/mapdata.map"), 0);
     EXPECT_FALSE(loopRan) << "start-up entered the message loop";
     EXPECT_EQ(messages.texts.size(), 1u);
     EXPECT_FALSE(AnyTopLevelVisible());
@@ -361,7 +361,7 @@ TEST(Startup, CreatesTheFormsInOrderAndRunsUntilTheLoginDialogCloses) {
         mainShown = main && main->isVisible();
         if (login) login->controls().closeButton->click();  // ends the application
     });
-    EXPECT_EQ(ui::RunApplication(*qApp, "map/mapdata.map"), 0);
+    EXPECT_EQ(app::RunApplication(*qApp, "map/mapdata.map"), 0);
     EXPECT_TRUE(loginShown);
     EXPECT_FALSE(mainShown);
     EXPECT_TRUE(messages.texts.empty());
@@ -372,9 +372,9 @@ TEST(Startup, CreatesTheFormsInOrderAndRunsUntilTheLoginDialogCloses) {
 // An unexpected exception in the message loop is shown, and the game goes on.
 TEST(Startup, ExceptionsAreShownWithTheirMessageOrAnEmptyOne) {
     uitest::MessageRecorder messages;
-    EXPECT_TRUE(ui::DispatchShowingExceptions([] { return true; }));
-    EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw std::runtime_error("not ours"); }));
-    EXPECT_FALSE(ui::DispatchShowingExceptions([]() -> bool { throw 7; }));
+    EXPECT_TRUE(app::DispatchShowingExceptions([] { return true; }));
+    EXPECT_FALSE(app::DispatchShowingExceptions([]() -> bool { throw std::runtime_error("not ours"); }));
+    EXPECT_FALSE(app::DispatchShowingExceptions([]() -> bool { throw 7; }));
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"not ours", ""}));
     for (auto kind : messages.kinds) EXPECT_EQ(kind, ui::MessageKind::Error);
 }
@@ -390,7 +390,7 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     testsupport::MakeFifo("images/Map_0.bmp");
     {
         const testsupport::Deadline deadline(10);
-        ui::Session session;
+        app::Session session;
         EXPECT_FALSE(session.create("map/mapdata.map"));
     }
     ASSERT_EQ(messages.texts.size(), 1u);
@@ -402,7 +402,7 @@ TEST(StartupOddFiles, NamedPipesNeverMakeStartUpWait) {
     testsupport::MakeFifo("map/mapdata.map");
     messages.texts.clear();
     const testsupport::Deadline deadline(10);
-    ui::Session session;
+    app::Session session;
     ASSERT_TRUE(session.create("map/mapdata.map"));
     session.finishStart();  // as once the login dialog is on screen
     ASSERT_EQ(messages.texts.size(), 1u) << "a pipe is no map: the world starts blank, and the player is told";
@@ -419,7 +419,7 @@ TEST(StartupOrder, TheLoginDialogComesFirstAndTheMapOnceItIsPainted) {
     uitest::MessageRecorder messages;
     uitest::WriteFixtureSheets();
     std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
-    ui::Session session;
+    app::Session session;
     ASSERT_TRUE(session.create("map/mapdata.map"));
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_FALSE(session.game()->document().readDone());
@@ -443,7 +443,7 @@ TEST(StartupOrder, ALoginBeforeThePaintStillPlaysTheMapFile) {
     std::filesystem::copy_file(testsupport::ProjectSourceDir() / "map" / "mapdata.map", "map/mapdata.map");
     game::MapGrid file;
     ASSERT_TRUE(game::ReadMapFile(file, "map/mapdata.map").ok());
-    ui::Session session;
+    app::Session session;
     ASSERT_TRUE(session.create("map/mapdata.map"));
     ASSERT_FALSE(session.game()->document().readDone());
     session.loginDialog()->controls().nicknameBox->setText("Quick");
@@ -469,7 +469,7 @@ TEST(StartupOddFiles, AnUnreadableMapIsReportedAndNotOverwrittenUnasked) {
     uitest::MessageRecorder messages;
     uitest::WriteFixtureSheets();
     std::filesystem::create_symlink("mapdata.map", "map/mapdata.map");  // a link to itself
-    ui::Session session;
+    app::Session session;
     ASSERT_TRUE(session.create("map/mapdata.map"));
     session.finishStart();  // as once the login dialog is on screen
     ASSERT_EQ(messages.texts.size(), 1u);

@@ -126,7 +126,7 @@ TEST(MainWindowConstruction, LogoIsScaledWithoutSmoothing) {
     for (int y = 60; y < 74; ++y)
         for (int x = 0; x < 14; ++x) logo.setPixel(x, y, qRgb(255, 0, 255));  // the key, bottom-left
     ASSERT_TRUE(logo.save("images/logo.bmp", "BMP"));
-    ui::Session session;
+    app::Session session;
     ASSERT_TRUE(session.create("map/mapdata.map"));
     session.finishStart();  // as once the login dialog is on screen
     const QImage shown = session.mainWindow()->controls().logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -29,7 +29,7 @@
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/FormControls.h"
-#include "ui/RecoveryKeeper.h"
+#include "app/RecoveryKeeper.h"
 #include "view/ViewPanel.h"
 
 using namespace game;

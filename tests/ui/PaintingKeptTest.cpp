@@ -21,7 +21,7 @@
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/MainWindow.h"
-#include "ui/RecoveryKeeper.h"
+#include "app/RecoveryKeeper.h"
 
 using namespace uitest;
 
@@ -84,7 +84,7 @@ TEST(PaintingKept, WithinASecondOfAStrokesEndAndGoneOnceSaved) {
     // A stroke is kept whole once it ends, however long it is held.
     uitest::PressAt(*MainUi().viewPanel, PanelPointOfViewCell(1, 5));
     uitest::MoveTo(*MainUi().viewPanel, PanelPointOfViewCell(2, 5));
-    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 200);
+    game.run(2 * app::RecoveryKeeper::kKeepDelayMs + 200);
     EXPECT_EQ(Kept()->cells.size(), 4u) << "not the stroke being painted";
     uitest::ReleaseAt(*MainUi().viewPanel, PanelPointOfViewCell(2, 5));
     EXPECT_TRUE(game.runUntil([] { return Kept() && Kept()->cells.size() == 6u; }, 1000));
@@ -179,7 +179,7 @@ TEST(PaintingKept, ASecondCopyLeavesTheFirstOnesFileAlone) {
     Unlock();
     PaintRow(3, 1, 2);
     ASSERT_TRUE(game.game().document().isModified()) << "painted";
-    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs);
+    game.run(2 * app::RecoveryKeeper::kKeepDelayMs);
     EXPECT_EQ(testsupport::ReadFileBytes(kKept), kept);
 }
 
@@ -192,13 +192,13 @@ TEST(PaintingKept, ACopyThatCannotBeWrittenIsToldOnce) {
     fs::create_directories(kKept);  // a folder where the copy goes
     Unlock();
     PaintRow(3, 1, 2);
-    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+    game.run(2 * app::RecoveryKeeper::kKeepDelayMs + 100);
     PaintRow(4, 1, 2);
     PaintRow(5, 1, 2);
     ASSERT_TRUE(game.runUntil([&] { return !game.messages.texts.empty(); }, 2000));
-    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+    game.run(2 * app::RecoveryKeeper::kKeepDelayMs + 100);
     PaintRow(6, 1, 2);
-    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+    game.run(2 * app::RecoveryKeeper::kKeepDelayMs + 100);
     ASSERT_EQ(game.messages.texts.size(), 1u) << "told once";
     EXPECT_NE(game.messages.texts[0].find(kKept), std::string::npos) << game.messages.texts[0];
     EXPECT_TRUE(game.game().document().isModified());
@@ -254,7 +254,7 @@ TEST(PaintingKept, ACopyThatCannotBeRemovedIsSaid) {
     fs::create_directories(kKept + "/inside");  // a folder that cannot simply be removed
     MainUi().saveButton->click();
     ASSERT_FALSE(game.game().document().isModified());
-    game.run(2 * ui::RecoveryKeeper::kKeepDelayMs + 100);
+    game.run(2 * app::RecoveryKeeper::kKeepDelayMs + 100);
 
     testing::internal::CaptureStderr();
     game.session.recovery()->keepNow();

@@ -15,7 +15,7 @@
 #include "tests/ui/UiTestSupport.h"
 #include "tests/support/VirtualPad.h"
 #include "ui/Language.h"
-#include "ui/Session.h"
+#include "app/Session.h"
 #include "ui/SettingsWindow.h"
 
 using namespace ui;

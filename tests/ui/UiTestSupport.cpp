@@ -10,7 +10,7 @@
 #include "game/Game.h"
 #include "game/World.h"
 #include "platform/Big5.h"
-#include "ui/Startup.h"
+#include "app/Startup.h"
 #include "view/ViewPanel.h"
 
 namespace uitest {
@@ -45,7 +45,7 @@ MessageRecorder::~MessageRecorder() {
 ui::MainWindow& Main() { return *live->session.mainWindow(); }
 ui::LoginDialog& Login() { return *live->session.loginDialog(); }
 ui::AboutBox& About() { return *live->session.aboutBox(); }
-ui::GameLoop& Loop() { return *live->session.loop(); }
+app::GameLoop& Loop() { return *live->session.loop(); }
 const ui::MainWindowControls& MainUi() { return Main().controls(); }
 const ui::LoginDialogControls& LoginUi() { return Login().controls(); }
 const ui::AboutBoxControls& AboutUi() { return About().controls(); }
@@ -111,7 +111,7 @@ GameForms::GameForms(ProjectArtwork) {
 
 void GameForms::create() {
     realTime_.start();
-    ui::SetEndApplicationHandler([this] { ++applicationEnds; });
+    app::SetEndApplicationHandler([this] { ++applicationEnds; });
     live = this;
     created = session.create("map/mapdata.map");
     if (!created) return;
@@ -123,7 +123,7 @@ void GameForms::create() {
 
 GameForms::~GameForms() {
     if (live == this) live = nullptr;
-    ui::SetEndApplicationHandler({});
+    app::SetEndApplicationHandler({});
 }
 
 game::Game& GameForms::game() { return *session.game(); }

@@ -27,7 +27,7 @@
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
-#include "ui/Session.h"
+#include "app/Session.h"
 
 namespace game {
 class Game;
@@ -108,7 +108,7 @@ public:
     // The frame loop's clock: the test clock's value plus the real time since the forms were made,
     // so the game's timers and its tick count run together; Advance() moves it on further.
     testsupport::TestClock clock;
-    ui::Session session;
+    app::Session session;
     int applicationEnds = 0;
     int loggedInKind = -1;  // the kind the last login chose
     bool created = false;
@@ -139,7 +139,7 @@ ui::MainWindow& Main();
 ui::LoginDialog& Login();
 ui::AboutBox& About();
 // The live game's clocks and loop.
-ui::GameLoop& Loop();
+app::GameLoop& Loop();
 const ui::MainWindowControls& MainUi();
 const ui::LoginDialogControls& LoginUi();
 const ui::AboutBoxControls& AboutUi();

@@ -1,11 +1,11 @@
-#include "ui/GameLoop.h"
+#include "app/GameLoop.h"
 
 #include <ctime>
 
 #include "game/PlaySession.h"
 #include "view/ViewPanel.h"
 
-namespace ui {
+namespace app {
 
 GameLoop::GameLoop(game::PlaySession& play, QObject* parent) : QObject(parent), play_(play) {
     frameTimer_.setInterval(kFrameIntervalMs);
@@ -47,4 +47,4 @@ void GameLoop::wander() { play_.wanderTick(std::time(nullptr)); }
 
 void GameLoop::setClock(platform::Clock clock) { frame_.clock = std::move(clock); }
 
-}  // namespace ui
+}  // namespace app

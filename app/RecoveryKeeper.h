@@ -17,7 +17,7 @@ namespace game {
 class MapDocument;
 }
 
-namespace ui {
+namespace app {
 
 class RecoveryKeeper : public QObject {
     Q_OBJECT
@@ -60,4 +60,4 @@ private:
     bool failureTold_ = false;
 };
 
-}  // namespace ui
+}  // namespace app

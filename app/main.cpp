@@ -8,10 +8,10 @@
 #include "platform/Fonts.h"
 #include "platform/GameFolders.h"
 #include "platform/GamePads.h"
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
-#include "ui/Startup.h"
+#include "app/Startup.h"
 #include "words/Words.h"
 
 namespace {
@@ -26,9 +26,9 @@ QStringList Arguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // The command line is read before any window system is needed: --help answers on a terminal.
-    const ui::CommandLine line = ui::ParseCommandLine(Arguments(argc, argv));
-    if (line.action != ui::CommandLine::Action::Play) {
-        const bool refused = line.action == ui::CommandLine::Action::Refuse;
+    const app::CommandLine line = app::ParseCommandLine(Arguments(argc, argv));
+    if (line.action != app::CommandLine::Action::Play) {
+        const bool refused = line.action == app::CommandLine::Action::Refuse;
         std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
         return refused ? 2 : 0;
     }
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
     if (!line.gameControllers) platform::GamePads::disableAll();
     const platform::FontConfigurationReader fonts;
-    ui::GameApplication app(argc, argv);
+    app::GameApplication app(argc, argv);
     display.reset();  // Qt is connected now
     ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
     ui::SetLanguage(ui::StartLanguage(line.language));
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         platform::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     platform::SetGameFolders(folders.folders);
     if (!folders.playerFolder.ok()) ui::ShowError(words::PlayerFolderProblem(folders.playerFolder));
-    const int status = ui::RunApplication(app, platform::MapFilePath(), ui::StartDisplay(line.scale));
+    const int status = app::RunApplication(app, platform::MapFilePath(), ui::StartDisplay(line.scale));
     // The game's windows and files are done with; only Qt's own teardown is left.
     if (platform::OnWayland()) platform::EndProgram(status);
     return status;

@@ -1,4 +1,4 @@
-#include "ui/Session.h"
+#include "app/Session.h"
 
 #include <QEvent>
 
@@ -20,12 +20,12 @@
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
-#include "ui/RecoveryKeeper.h"
+#include "app/RecoveryKeeper.h"
 #include "ui/SettingsWindow.h"
-#include "ui/Startup.h"
+#include "app/Startup.h"
 #include "words/Words.h"
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -39,7 +39,7 @@ void KeepOver(QWidget& window, QWidget& game) {
 
 }  // namespace
 
-Session::Session() { pads_.setDeadZone(SettingsWindow::keptDeadZone()); }
+Session::Session() { pads_.setDeadZone(ui::SettingsWindow::keptDeadZone()); }
 
 Session::~Session() {
     if (progress_) progress_->keep();  // the game's end, however it came
@@ -48,14 +48,14 @@ Session::~Session() {
 }
 
 void Session::destroyWindows() {
-    SetMessageParent(nullptr);
+    ui::SetMessageParent(nullptr);
     aboutBox_.reset();
     settingsWindow_.reset();
     mainWindow_.reset();
     loginDialog_.reset();
 }
 
-bool Session::create(const std::string& mapPath, DisplayChoice display) {
+bool Session::create(const std::string& mapPath, ui::DisplayChoice display) {
     display_ = display;
     // The pictures are read while the login dialog is made (its fonts take the longest).
     game_ = std::make_unique<game::Game>(mapPath);
@@ -65,14 +65,14 @@ bool Session::create(const std::string& mapPath, DisplayChoice display) {
     game_->beginReadingSheets();
     createLoginDialog();
     if (const platform::FileOutcome started = game_->startWithoutMap(); !started.ok()) {
-        ShowError(words::SheetFailure(started));
+        ui::ShowError(words::SheetFailure(started));
         destroyWindows();
         progress_.reset();
         game_.reset();
         return false;
     }
     // Messages open over the login dialog, and over the game's window once it plays.
-    SetMessageParent(loginDialog_.get());
+    ui::SetMessageParent(loginDialog_.get());
     return true;
 }
 
@@ -82,7 +82,7 @@ void Session::finishStart() {
     pads_.start();
     game_->readMap();
     if (const QString problem = words::MapReadProblem(game_->document().mapRead()); !problem.isEmpty())
-        ShowError(problem);
+        ui::ShowError(problem);
     recovery_ = std::make_unique<RecoveryKeeper>(game_->document());
     recovery_->start();
     if (!mainWindow_) createMainWindow();
@@ -97,35 +97,35 @@ void Session::startPlaying(const std::string& big5Nickname, int kind) {
     mainWindow_->startGame(big5Nickname, playedKind);
     progress_->play();
     loop_->showIn(mainWindow_->controls().viewPanel);
-    loop_->setMarks([window = QPointer<MainWindow>(mainWindow_.get())] {
+    loop_->setMarks([window = QPointer<ui::MainWindow>(mainWindow_.get())] {
         return window ? window->sceneMarks() : view::SceneMarks{};
     });
     loop_->start();
-    SetMessageParent(mainWindow_.get());
+    ui::SetMessageParent(mainWindow_.get());
 }
 
 void Session::createLoginDialog() {
-    loginDialog_ = std::make_unique<LoginDialog>();
+    loginDialog_ = std::make_unique<ui::LoginDialog>();
     loginDialog_->setScale(display_.scale);
     loginDialog_->setProgressKept([this](const std::string& nickname) { return progress_->isKept(nickname); });
-    connect(loginDialog_.get(), &LoginDialog::loggedIn, this, &Session::startPlaying);
+    connect(loginDialog_.get(), &ui::LoginDialog::loggedIn, this, &Session::startPlaying);
     // The login dialog stays the application's main window while hidden: closing it ends the game.
-    connect(loginDialog_.get(), &LoginDialog::closed, this, [] { EndApplication(); });
+    connect(loginDialog_.get(), &ui::LoginDialog::closed, this, [] { EndApplication(); });
     loginDialog_->installEventFilter(this);
 }
 
 void Session::createMainWindow() {
-    mainWindow_ = std::make_unique<MainWindow>(*game_, bindings_);
-    connect(mainWindow_.get(), &MainWindow::leaveRequested, this, &Session::leave);
-    connect(mainWindow_.get(), &MainWindow::aboutRequested, this, &Session::showAboutBox);
-    connect(mainWindow_.get(), &MainWindow::settingsRequested, this, &Session::showSettings);
-    connect(mainWindow_.get(), &MainWindow::windowCommand, this, &Session::windowCommand);
-    connect(mainWindow_.get(), &MainWindow::scaleShown, this, &Session::followScale);
+    mainWindow_ = std::make_unique<ui::MainWindow>(*game_, bindings_);
+    connect(mainWindow_.get(), &ui::MainWindow::leaveRequested, this, &Session::leave);
+    connect(mainWindow_.get(), &ui::MainWindow::aboutRequested, this, &Session::showAboutBox);
+    connect(mainWindow_.get(), &ui::MainWindow::settingsRequested, this, &Session::showSettings);
+    connect(mainWindow_.get(), &ui::MainWindow::windowCommand, this, &Session::windowCommand);
+    connect(mainWindow_.get(), &ui::MainWindow::scaleShown, this, &Session::followScale);
 }
 
 std::vector<qreal> Session::windowScales() const {
     return mainWindow_ ? mainWindow_->windowScales()
-                       : WindowScales(AvailableScreenSize(), {MainWindow::kNarrowClientWidth, MainWindow::kClientHeight});
+                       : ui::WindowScales(ui::AvailableScreenSize(), {ui::MainWindow::kNarrowClientWidth, ui::MainWindow::kClientHeight});
 }
 
 qreal Session::shownScale() const {
@@ -135,7 +135,7 @@ qreal Session::shownScale() const {
 void Session::followScale(qreal scale) {
     // Tool tips are the application's: they take the scale of the one window that has them.
     static const QFont designTipFont = QToolTip::font();
-    QToolTip::setFont(ScaledFont(designTipFont, scale));
+    QToolTip::setFont(ui::ScaledFont(designTipFont, scale));
     if (aboutBox_) aboutBox_->setScale(scale);
     if (settingsWindow_) settingsWindow_->setScale(scale);
 }
@@ -145,21 +145,21 @@ void Session::setScale(qreal scale) {
     scale = std::clamp(scale, offered.front(), offered.back());
     if (scale == display_.scale && (display_.fullScreen || !mainWindow_ || mainWindow_->shownScale() == scale)) return;
     display_.scale = scale;
-    RememberDisplay(display_);
+    ui::RememberDisplay(display_);
     showDisplay();
 }
 
 void Session::setFullScreen(bool fullScreen) {
     if (fullScreen == display_.fullScreen) return;
     display_.fullScreen = fullScreen;
-    RememberDisplay(display_);
+    ui::RememberDisplay(display_);
     showDisplay();
 }
 
 void Session::setFillScreen(bool fill) {
     if (fill == display_.fillScreen) return;
     display_.fillScreen = fill;
-    RememberDisplay(display_);
+    ui::RememberDisplay(display_);
     showDisplay();
 }
 
@@ -168,18 +168,18 @@ void Session::showDisplay() {
     if (settingsWindow_) settingsWindow_->showDisplay(settingsShown());
 }
 
-SettingsShown Session::settingsShown() const { return {windowScales(), display_.scale, display_.fullScreen}; }
+ui::SettingsShown Session::settingsShown() const { return {windowScales(), display_.scale, display_.fullScreen}; }
 
-void Session::windowCommand(MainWindow::WindowCommand command) {
-    using Command = MainWindow::WindowCommand;
+void Session::windowCommand(ui::MainWindow::WindowCommand command) {
+    using Command = ui::MainWindow::WindowCommand;
     // Full screen, larger fills the screen and smaller or x1 goes back to whole-number scales.
     if (display_.fullScreen && (command == Command::ScaleUp || command == Command::ScaleDown || command == Command::ScaleReset))
         return setFillScreen(command == Command::ScaleUp);
     // From the scale shown: the player may have sized the window since choosing one.
     const qreal shown = mainWindow_ ? mainWindow_->shownScale() : display_.scale;
     switch (command) {
-        case Command::ScaleUp: setScale(NextScale(shown, +1, windowScales())); break;
-        case Command::ScaleDown: setScale(NextScale(shown, -1, windowScales())); break;
+        case Command::ScaleUp: setScale(ui::NextScale(shown, +1, windowScales())); break;
+        case Command::ScaleDown: setScale(ui::NextScale(shown, -1, windowScales())); break;
         case Command::ScaleReset: setScale(1); break;
         case Command::ToggleFullScreen: setFullScreen(!display_.fullScreen); break;
         case Command::LeaveFullScreen: setFullScreen(false); break;
@@ -236,16 +236,16 @@ void Session::leave() {
     if (!loginDialog_->close()) leaving_ = false;
 }
 
-AboutBox* Session::aboutBox() {
+ui::AboutBox* Session::aboutBox() {
     if (!aboutBox_ && mainWindow_) {
-        aboutBox_ = std::make_unique<AboutBox>();
+        aboutBox_ = std::make_unique<ui::AboutBox>();
         aboutBox_->setScale(shownScale());
     }
     return aboutBox_.get();
 }
 
 void Session::showAboutBox() {
-    AboutBox* box = aboutBox();
+    ui::AboutBox* box = aboutBox();
     // Centred over the game's window, where the player is looking.
     KeepOver(*box, *mainWindow_);
     if (!box->isVisible()) box->move(mainWindow_->frameGeometry().center() - box->rect().center());
@@ -254,18 +254,18 @@ void Session::showAboutBox() {
     box->activateWindow();
 }
 
-SettingsWindow* Session::settingsWindow() {
+ui::SettingsWindow* Session::settingsWindow() {
     if (!settingsWindow_ && mainWindow_) {
-        settingsWindow_ = std::make_unique<SettingsWindow>(bindings_, pads_, settingsShown());
+        settingsWindow_ = std::make_unique<ui::SettingsWindow>(bindings_, pads_, settingsShown());
         settingsWindow_->setScale(shownScale());
-        connect(settingsWindow_.get(), &SettingsWindow::scaleChosen, this, &Session::setScale);
-        connect(settingsWindow_.get(), &SettingsWindow::fullScreenChosen, this, &Session::setFullScreen);
+        connect(settingsWindow_.get(), &ui::SettingsWindow::scaleChosen, this, &Session::setScale);
+        connect(settingsWindow_.get(), &ui::SettingsWindow::fullScreenChosen, this, &Session::setFullScreen);
     }
     return settingsWindow_.get();
 }
 
 void Session::showSettings() {
-    SettingsWindow* window = settingsWindow();
+    ui::SettingsWindow* window = settingsWindow();
     if (!window) return;
     KeepOver(*window, *mainWindow_);
     if (!window->isVisible()) {
@@ -285,4 +285,4 @@ void Session::showSettings() {
     window->activateWindow();
 }
 
-}  // namespace ui
+}  // namespace app

@@ -6,7 +6,7 @@
 
 #include "ui/WindowScale.h"
 
-namespace ui {
+namespace app {
 
 // The game's application object: names the application (message boxes take it as their title),
 // maps the forms' fonts, ends only when the login dialog closes, and shows an exception that
@@ -36,6 +36,6 @@ void SetEndApplicationHandler(std::function<void()> handler);  // empty: quit th
 // The whole start-up: the session's windows on the map file at mapPath and at the display's
 // scale, then the message loop from the login dialog until the application ends. Returns 0, also after a failed start-up (no window
 // is shown then).
-int RunApplication(QApplication& app, const std::string& mapPath, const DisplayChoice& display = {});
+int RunApplication(QApplication& app, const std::string& mapPath, const ui::DisplayChoice& display = {});
 
-}  // namespace ui
+}  // namespace app

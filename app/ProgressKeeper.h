@@ -16,7 +16,7 @@ namespace game {
 class Game;
 }
 
-namespace ui {
+namespace app {
 
 class ProgressKeeper : public QObject {
     Q_OBJECT
@@ -55,4 +55,4 @@ private:
     bool failureTold_ = false;
 };
 
-}  // namespace ui
+}  // namespace app

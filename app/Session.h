@@ -7,11 +7,11 @@
 
 #include "platform/Clock.h"
 #include "platform/GamePads.h"
-#include "ui/GameLoop.h"
+#include "app/GameLoop.h"
 #include "ui/MainWindow.h"
 #include "ui/PadControl.h"
-#include "ui/ProgressKeeper.h"
-#include "ui/RecoveryKeeper.h"
+#include "app/ProgressKeeper.h"
+#include "app/RecoveryKeeper.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 
@@ -20,9 +20,11 @@ class Game;
 }
 
 namespace ui {
-
 class AboutBox;
 class LoginDialog;
+}  // namespace ui
+
+namespace app {
 
 class Session : public QObject {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     // and the result is false. The login dialog is shown at the display's scale; full screen
     // starts with the game. The map file at mapPath is read, and the main window made, by
     // finishStart.
-    bool create(const std::string& mapPath, DisplayChoice display = {});
+    bool create(const std::string& mapPath, ui::DisplayChoice display = {});
     // Shows the login dialog. Once it is painted, finishStart follows.
     void start();
     // What the login dialog does not need, done once it is on screen, and before a login at the
@@ -50,20 +52,20 @@ public:
 
     game::Game* game() const { return game_.get(); }
     RecoveryKeeper* recovery() const { return recovery_.get(); }  // none before finishStart
-    LoginDialog* loginDialog() const { return loginDialog_.get(); }
-    MainWindow* mainWindow() const { return mainWindow_.get(); }  // none before finishStart
+    ui::LoginDialog* loginDialog() const { return loginDialog_.get(); }
+    ui::MainWindow* mainWindow() const { return mainWindow_.get(); }  // none before finishStart
     // Made when first asked for: most games never open it, and it is one of the larger windows.
     // None before the session has started.
-    AboutBox* aboutBox();
+    ui::AboutBox* aboutBox();
     // The settings window, made when first asked for (none before the session has started), and
     // shown.
-    SettingsWindow* settingsWindow();
+    ui::SettingsWindow* settingsWindow();
     void showSettings();
 
     // The game's window at a scale the screen holds, or full screen, filled or at the largest
     // whole-number scale that fits: the same windows, shown so; the choice is kept for the next
     // start. The windows that open over the game come at the scale it is shown at.
-    const DisplayChoice& display() const { return display_; }
+    const ui::DisplayChoice& display() const { return display_; }
     void setScale(qreal scale);
     void setFullScreen(bool fullScreen);
     void setFillScreen(bool fill);
@@ -79,7 +81,7 @@ public:
     ProgressKeeper* progress() const { return progress_.get(); }
     // The game controllers; tests read them by hand (poll) after moving a virtual pad.
     platform::GamePads& pads() { return pads_; }
-    const Bindings& bindings() const { return bindings_; }
+    const ui::Bindings& bindings() const { return bindings_; }
 
 protected:
     // Closing the login dialog ends the game: the main window may first ask about unsaved edits.
@@ -100,28 +102,28 @@ private:
     // The main window, wired to the session.
     void createMainWindow();
     void destroyWindows();
-    void windowCommand(MainWindow::WindowCommand command);
+    void windowCommand(ui::MainWindow::WindowCommand command);
     // The game's window, and the settings window's choices, as display_ says.
     void showDisplay();
-    SettingsShown settingsShown() const;
+    ui::SettingsShown settingsShown() const;
     // The game is shown at another scale: the windows over it, and its tool tips, follow.
     void followScale(qreal scale);
 
-    std::unique_ptr<LoginDialog> loginDialog_;
+    std::unique_ptr<ui::LoginDialog> loginDialog_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<GameLoop> loop_;  // the game's clocks, from the login on: outlives the windows
     std::unique_ptr<ProgressKeeper> progress_;  // the player's progress, from the login on
     std::unique_ptr<RecoveryKeeper> recovery_;  // unsaved painting, from the map's reading on
-    std::unique_ptr<MainWindow> mainWindow_;
-    std::unique_ptr<AboutBox> aboutBox_;
-    std::unique_ptr<SettingsWindow> settingsWindow_;
+    std::unique_ptr<ui::MainWindow> mainWindow_;
+    std::unique_ptr<ui::AboutBox> aboutBox_;
+    std::unique_ptr<ui::SettingsWindow> settingsWindow_;
     platform::Clock clock_ = &platform::MillisecondsSinceBoot;
-    Bindings bindings_ = Bindings::load();
+    ui::Bindings bindings_ = ui::Bindings::load();
     platform::GamePads pads_{platform::GamePads::Start::Later};  // once the login dialog is on screen
-    PadControl padControl_{pads_, clock_};
-    DisplayChoice display_;
+    ui::PadControl padControl_{pads_, clock_};
+    ui::DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done
 };
 
-}  // namespace ui
+}  // namespace app

@@ -25,7 +25,7 @@ namespace view {
 class ViewPanel;
 }
 
-namespace ui {
+namespace app {
 
 class GameLoop : public QObject {
     Q_OBJECT
@@ -62,4 +62,4 @@ private:
     QTimer wanderTimer_;
 };
 
-}  // namespace ui
+}  // namespace app

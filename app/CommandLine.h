@@ -7,7 +7,7 @@
 #include "ui/Language.h"
 #include "ui/WindowScale.h"
 
-namespace ui {
+namespace app {
 
 struct CommandLine {
     enum class Action {
@@ -17,7 +17,7 @@ struct CommandLine {
     };
     Action action = Action::Play;
     QString text;
-    std::optional<Language> language;  // --language
+    std::optional<ui::Language> language;  // --language
     std::optional<qreal> scale;        // --scale
     bool gameControllers = true;       // --no-game-controllers
 };
@@ -26,4 +26,4 @@ struct CommandLine {
 // (-platform, -display, ...) are let through for the application object.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-}  // namespace ui
+}  // namespace app

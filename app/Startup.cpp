@@ -1,13 +1,13 @@
-#include "ui/Startup.h"
+#include "app/Startup.h"
 
 #include <exception>
 
 #include "platform/EndSignals.h"
 #include "platform/Fonts.h"
 #include "ui/Messages.h"
-#include "ui/Session.h"
+#include "app/Session.h"
 
-namespace ui {
+namespace app {
 
 namespace {
 std::function<void()>& EndHandler() {
@@ -20,9 +20,9 @@ void ShowCurrentException() {
     try {
         throw;
     } catch (const std::exception& e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+        ui::ShowError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowError({});
+        ui::ShowError({});
     }
 }
 
@@ -61,7 +61,7 @@ void EndApplication() {
 
 void SetEndApplicationHandler(std::function<void()> handler) { EndHandler() = std::move(handler); }
 
-int RunApplication(QApplication& app, const std::string& mapPath, const DisplayChoice& display) {
+int RunApplication(QApplication& app, const std::string& mapPath, const ui::DisplayChoice& display) {
     app.setQuitOnLastWindowClosed(false);
     try {
         Session session;
@@ -77,4 +77,4 @@ int RunApplication(QApplication& app, const std::string& mapPath, const DisplayC
     return 0;
 }
 
-}  // namespace ui
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "ui/RecoveryKeeper.h"
+#include "app/RecoveryKeeper.h"
 
 #include <QUndoStack>
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include "ui/Messages.h"
 #include "words/Words.h"
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -46,7 +46,7 @@ void RecoveryKeeper::offer() {
     const game::RecoveryLoad load = game::LoadRecovery(path_);
     if (load.kind == game::RecoveryLoad::Kind::None) return;
     if (load.kind == game::RecoveryLoad::Kind::Broken) {
-        ShowError(words::KeptPaintingBroken(path_, load.keptAside));
+        ui::ShowError(words::KeptPaintingBroken(path_, load.keptAside));
         return;
     }
     handedOver_ = load.painting;  // the file is there, whatever comes of it
@@ -55,13 +55,13 @@ void RecoveryKeeper::offer() {
     enum { kThrowAwayForGood, kKeepIt };
     for (;;) {
         // Both questions' defaults and their escapes keep the painting: a reflexive key loses nothing.
-        const int answer = AskQuestion(words::KeptPaintingQuestion(load.painting.cells.size(), path_, mapChanged),
+        const int answer = ui::AskQuestion(words::KeptPaintingQuestion(load.painting.cells.size(), path_, mapChanged),
                                        {words::BringBackAnswer(), words::ThrowAwayAnswer()}, kBringBack, kBringBack);
         if (answer != kThrowAway) {
             document_.restorePainting(load.painting.cells);
             return;
         }
-        if (AskQuestion(words::ThrowAwayPaintingQuestion(), {words::ThrowAwayAnswer(), words::KeepItAnswer()}, kKeepIt,
+        if (ui::AskQuestion(words::ThrowAwayPaintingQuestion(), {words::ThrowAwayAnswer(), words::KeepItAnswer()}, kKeepIt,
                         kKeepIt) == kThrowAwayForGood) {
             removeNow();
             return;
@@ -76,7 +76,7 @@ void RecoveryKeeper::keep(bool tellFailure) {
         return;
     }
     const platform::FileOutcome last = writer_->lastOutcome();
-    if (!last.ok() && tellFailure && !std::exchange(failureTold_, true)) ShowError(words::PaintingNotKept(last));
+    if (!last.ok() && tellFailure && !std::exchange(failureTold_, true)) ui::ShowError(words::PaintingNotKept(last));
     game::KeptPainting now{document_.savedStamp().hash, unsaved_.cells(document_.grid(), document_.savedGrid())};
     if (now.cells.empty()) {
         if (handedOver_) writer_->remove();
@@ -115,4 +115,4 @@ void RecoveryKeeper::removeNow() {
     handedOver_.reset();
 }
 
-}  // namespace ui
+}  // namespace app

@@ -1,8 +1,8 @@
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineParser>
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -61,15 +61,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         return refuse("unexpected argument \"" + parser.positionalArguments().front() + "\"");
     if (parser.isSet(language)) {
-        line.language = LanguageNamed(parser.value(language));
+        line.language = ui::LanguageNamed(parser.value(language));
         if (!line.language) return refuse("unknown language \"" + parser.value(language) + "\" (zh_TW or en)");
     }
     if (parser.isSet(scale)) {
-        line.scale = WindowScaleNamed(parser.value(scale));
+        line.scale = ui::WindowScaleNamed(parser.value(scale));
         if (!line.scale) return refuse("the scale is 1, 1.5, 2, 3 or 4, not \"" + parser.value(scale) + "\"");
     }
     line.gameControllers = !parser.isSet(noPads);
     return line;
 }
 
-}  // namespace ui
+}  // namespace app

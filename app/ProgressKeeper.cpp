@@ -1,4 +1,4 @@
-#include "ui/ProgressKeeper.h"
+#include "app/ProgressKeeper.h"
 
 #include <QString>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include "ui/Messages.h"
 #include "words/Words.h"
 
-namespace ui {
+namespace app {
 
 ProgressKeeper::ProgressKeeper(game::Game& game, QObject* parent) : QObject(parent), game_(game) {
     timer_.setInterval(kKeepIntervalMs);
@@ -31,7 +31,7 @@ int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh
     // The lock first: a second copy must not read a save the first is about to replace.
     lock_ = platform::TakeLock(path_);
     if (!lock_) {
-        ShowMessage(words::ProgressHeldElsewhere(path_));
+        ui::ShowMessage(words::ProgressHeldElsewhere(path_));
         return kind;
     }
     if (afresh) {
@@ -39,7 +39,7 @@ int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh
         return kind;
     }
     const game::ProgressLoad load = game::LoadProgress(path_);
-    if (const QString problem = words::ProgressLoadProblem(load, path_); !problem.isEmpty()) ShowError(problem);
+    if (const QString problem = words::ProgressLoadProblem(load, path_); !problem.isEmpty()) ui::ShowError(problem);
     keeping_ = load.kind != game::ProgressLoad::Kind::Newer;
     if (load.kind != game::ProgressLoad::Kind::Continue) return kind;
     continued_ = true;
@@ -64,10 +64,10 @@ void ProgressKeeper::keep() {
     now.kind = kind_;
     if (kept_ == now) return;
     if (const platform::FileOutcome saved = game::SaveProgress(path_, now); !saved.ok()) {
-        if (!std::exchange(failureTold_, true)) ShowError(words::ProgressNotSaved(saved));
+        if (!std::exchange(failureTold_, true)) ui::ShowError(words::ProgressNotSaved(saved));
         return;
     }
     kept_ = std::move(now);
 }
 
-}  // namespace ui
+}  // namespace app
