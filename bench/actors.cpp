@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 #include "game/RoutePlanner.h"
 #include "game/Wanderers.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 #include "platform/Clock.h"
 

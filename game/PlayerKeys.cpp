@@ -1,6 +1,6 @@
 #include "game/PlayerKeys.h"
 
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 
 namespace game {

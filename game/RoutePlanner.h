@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "game/Actions.h"
 #include "game/MapGrid.h"
+#include "game/WalkQueue.h"
 
 namespace game {
 

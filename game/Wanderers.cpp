@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 
 namespace actortest {

@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/support/VirtualPad.h"

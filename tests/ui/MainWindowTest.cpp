@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "UiTestSupport.h"
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "platform/DisplayServer.h"

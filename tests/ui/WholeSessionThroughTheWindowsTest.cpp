@@ -12,7 +12,7 @@
 
 #include "UiTestSupport.h"
 #include "ui/Language.h"
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 #include "platform/Big5.h"
 #include "ui/FormControls.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "game/Actions.h"
 #include "game/ActorPass.h"
 #include "game/Game.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
 #include "platform/Bitmap.h"
 #include "tests/support/TestClock.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 #include "tests/game/ActorWorld.h"
 
 using namespace game;
@@ -11,12 +11,12 @@ using namespace actortest;
 
 namespace {
 
-class ActionsTest : public ::testing::Test {
+class WalkQueueTest : public ::testing::Test {
 protected:
     std::unique_ptr<World> world = MakeWorld();
 };
 
-TEST_F(ActionsTest, RequestWalkAppendsAWalkWithoutLookingAtTheQueue) {
+TEST_F(WalkQueueTest, RequestWalkAppendsAWalkWithoutLookingAtTheQueue) {
     Character& c = Put(*world, 21, 10, 10);
     for (int d : {kUp, kUp, kLeft, kDown, kRight}) RequestWalk(c, d);
     EXPECT_EQ(QueuedDirections(c), (std::vector<int>{0, 0, 3, 2, 1}));
@@ -32,7 +32,7 @@ TEST_F(ActionsTest, RequestWalkAppendsAWalkWithoutLookingAtTheQueue) {
     EXPECT_EQ(c.facing, 0);
 }
 
-TEST_F(ActionsTest, ClampToMapRefusesExactlyTheWalksThatLeaveTheMap) {
+TEST_F(WalkQueueTest, ClampToMapRefusesExactlyTheWalksThatLeaveTheMap) {
     const struct {
         int x, y, direction;
         bool queued;
@@ -62,13 +62,13 @@ TEST_F(ActionsTest, ClampToMapRefusesExactlyTheWalksThatLeaveTheMap) {
     }
 }
 
-TEST_F(ActionsTest, ADirectionOutsideZeroToThreeIsNeverQueued) {
+TEST_F(WalkQueueTest, ADirectionOutsideZeroToThreeIsNeverQueued) {
     Character& c = Put(*world, 21, 10, 10);
     for (int d : {-1, 4, 5, INT_MIN, INT_MAX}) RequestWalk(c, d);
     EXPECT_EQ(ActionCount(c), 0u);
 }
 
-TEST_F(ActionsTest, AWalkSlidesFourPixelsPerStepAndLandsOnTheFifth) {
+TEST_F(WalkQueueTest, AWalkSlidesFourPixelsPerStepAndLandsOnTheFifth) {
     const struct {
         int direction, dx, dy;
     } cases[] = {{kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}, {kLeft, -1, 0}};
@@ -99,7 +99,7 @@ TEST_F(ActionsTest, AWalkSlidesFourPixelsPerStepAndLandsOnTheFifth) {
     }
 }
 
-TEST_F(ActionsTest, OneCallCompletesAtMostOneWalk) {
+TEST_F(WalkQueueTest, OneCallCompletesAtMostOneWalk) {
     Character& c = Put(*world, 21, 10, 10);
     RequestWalk(c, kRight);
     RequestWalk(c, kDown);
@@ -112,7 +112,7 @@ TEST_F(ActionsTest, OneCallCompletesAtMostOneWalk) {
     EXPECT_EQ(c.facing, kDown);
 }
 
-TEST_F(ActionsTest, AnEmptyQueueLeavesTheCharacterAlone) {
+TEST_F(WalkQueueTest, AnEmptyQueueLeavesTheCharacterAlone) {
     Character& c = Put(*world, 21, 10, 10);
     c.facing = c.animIndex = kLeft;
     c.offsetX = -8;
@@ -123,7 +123,7 @@ TEST_F(ActionsTest, AnEmptyQueueLeavesTheCharacterAlone) {
     EXPECT_EQ(c.anims[kLeft].playing, 1);
 }
 
-TEST_F(ActionsTest, BlockedWalksAtTheFrontAreDroppedAndTheFirstFreeOneStepsInTheSameCall) {
+TEST_F(WalkQueueTest, BlockedWalksAtTheFrontAreDroppedAndTheFirstFreeOneStepsInTheSameCall) {
     // Around (10, 10): up and right blocked, left and down free.
     Draw(*world, 9, 9, {".#.", "..#", "..."});
     const struct {
@@ -156,7 +156,7 @@ TEST_F(ActionsTest, BlockedWalksAtTheFrontAreDroppedAndTheFirstFreeOneStepsInThe
     }
 }
 
-TEST_F(ActionsTest, OnlyBlockedEqualToOneStopsAWalk) {
+TEST_F(WalkQueueTest, OnlyBlockedEqualToOneStopsAWalk) {
     for (int value : {0, 2, -1, 100, INT_MIN, INT_MAX, 1}) {
         world->grid.edit(11, 10).blocked = value;
         Character& c = Put(*world, 21, 10, 10);
@@ -166,7 +166,7 @@ TEST_F(ActionsTest, OnlyBlockedEqualToOneStopsAWalk) {
     }
 }
 
-TEST_F(ActionsTest, ATargetBlockedMidWalkDropsTheWalkAndKeepsTheLastOffset) {
+TEST_F(WalkQueueTest, ATargetBlockedMidWalkDropsTheWalkAndKeepsTheLastOffset) {
     Character& c = Put(*world, 21, 10, 10);
     RequestWalk(c, kRight);
     StepActions(*world, 21);
@@ -186,7 +186,7 @@ TEST_F(ActionsTest, ATargetBlockedMidWalkDropsTheWalkAndKeepsTheLastOffset) {
     EXPECT_EQ(c.facing, kDown);
 }
 
-TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
+TEST_F(WalkQueueTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
     const struct {
         int x, y, direction;
         int correctedX, correctedY;  // the cell during the walk
@@ -220,7 +220,7 @@ TEST_F(ActionsTest, WalksOverTheEdgeRestartOnTheCellInsideAndEndOnTheEdge) {
     }
 }
 
-TEST_F(ActionsTest, TheEdgeCorrectionAlsoCatchesClampedWalksQueuedFromAnotherCell) {
+TEST_F(WalkQueueTest, TheEdgeCorrectionAlsoCatchesClampedWalksQueuedFromAnotherCell) {
     // Both walks up are accepted from row 1; the second runs from row 0.
     Character& player = Put(*world, 0, 5, 1, true);
     RequestWalk(player, kUp);
@@ -235,7 +235,7 @@ TEST_F(ActionsTest, TheEdgeCorrectionAlsoCatchesClampedWalksQueuedFromAnotherCel
     EXPECT_EQ(player.cellY, 0);
 }
 
-TEST_F(ActionsTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
+TEST_F(WalkQueueTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
     const struct {
         int index;
         std::int16_t before, after;
@@ -258,7 +258,7 @@ TEST_F(ActionsTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
     }
 }
 
-TEST_F(ActionsTest, MalformedActionsAndBadIndexesAreDroppedWithoutHarm) {
+TEST_F(WalkQueueTest, MalformedActionsAndBadIndexesAreDroppedWithoutHarm) {
     Character& c = Put(*world, 21, 10, 10);
     c.actions.push({ActionKind(7), 5, 5, kRight});  // not a walk
     c.actions.push({ActionKind::Walk, 5, 0, kRight});  // no steps

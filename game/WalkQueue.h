@@ -1,4 +1,5 @@
 #pragma once
+// Each character's queue of walks: asking for one, and stepping the one at its front.
 #include <cstddef>
 
 namespace game {

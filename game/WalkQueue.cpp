@@ -1,4 +1,4 @@
-#include "game/Actions.h"
+#include "game/WalkQueue.h"
 
 #include "game/World.h"
 
