@@ -1,7 +1,7 @@
 #pragma once
 // Every key and pad action the game knows, one row each: its name (English, translated for the
-// player), its default keys and pad button, whether the player may rebind it, and the game key it
-// is (the walks and the coin). The windows look a key or a button up through the player's
+// player), its default keys and pad button, whether the player may rebind it, where it acts, and
+// the game key it is (the walks and the coin). The windows look a key or a button up through the player's
 // Bindings, which start from these rows, and do what its action says; the settings window lists
 // the rows; the keys of the fixed rows are the keys no other action may take.
 #include <QKeyCombination>
@@ -26,6 +26,12 @@ enum class Action {
 };
 inline constexpr int kActions = 27;
 
+// Where an action acts, which says when it may: the player's walks and coin always (they are the
+// game's keys); the window's at any time; the game's while the chat box does not have the keys
+// (letters typed there stay text); the editor's while it is unlocked as well; the open editor's
+// while it is also shown.
+enum class ActsOn { Player, Window, Game, Editor, OpenEditor };
+
 struct ActionRow {
     Action action;
     const char* settingsName;  // in the settings file: bindings/keys/<name>, bindings/pad/<name>
@@ -33,6 +39,7 @@ struct ActionRow {
     std::array<QKeyCombination, 2> keys;  // the defaults; an empty combination is no key
     std::optional<platform::PadButton> pad;
     bool rebindable;
+    ActsOn actsOn;
     std::optional<game::GameKey> gameKey = std::nullopt;  // the game key it is, for the walks and the coin
 };
 
@@ -50,61 +57,61 @@ inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
     return std::array<ActionRow, kActions>{{
         // The player's: the walks and the coin are the game's own keys too.
         {WalkLeft, "walkLeft", QT_TRANSLATE_NOOP("Actions", "Walk left"), {Qt::Key_Left, None},
-         PadButton::Left, true, GameKey::Left},
+         PadButton::Left, true, ActsOn::Player, GameKey::Left},
         {WalkUp, "walkUp", QT_TRANSLATE_NOOP("Actions", "Walk up"), {Qt::Key_Up, None},
-         PadButton::Up, true, GameKey::Up},
+         PadButton::Up, true, ActsOn::Player, GameKey::Up},
         {WalkRight, "walkRight", QT_TRANSLATE_NOOP("Actions", "Walk right"), {Qt::Key_Right, None},
-         PadButton::Right, true, GameKey::Right},
+         PadButton::Right, true, ActsOn::Player, GameKey::Right},
         {WalkDown, "walkDown", QT_TRANSLATE_NOOP("Actions", "Walk down"), {Qt::Key_Down, None},
-         PadButton::Down, true, GameKey::Down},
+         PadButton::Down, true, ActsOn::Player, GameKey::Down},
         {PutCoin, "putCoin", QT_TRANSLATE_NOOP("Actions", "Put a coin (hold, then a direction)"), {Qt::Key_Space, None},
-         PadButton::South, true, GameKey::Space},
+         PadButton::South, true, ActsOn::Player, GameKey::Space},
         // The same coin in one press, for a player who cannot hold two keys or buttons at once.
         {PutCoinAhead, "putCoinAhead", QT_TRANSLATE_NOOP("Actions", "Put a coin (one press)"), {Qt::Key_C, None},
-         PadButton::West, true},
+         PadButton::West, true, ActsOn::Game},
         {FullScreen, "fullScreen", QT_TRANSLATE_NOOP("Actions", "Full screen"),
-         {Qt::Key_F11, QKeyCombination(Qt::AltModifier, Qt::Key_Return)}, PadButton::Back, true},
+         {Qt::Key_F11, QKeyCombination(Qt::AltModifier, Qt::Key_Return)}, PadButton::Back, true, ActsOn::Window},
         {Larger, "larger", QT_TRANSLATE_NOOP("Actions", "Larger"), {Ctrl(Qt::Key_Equal), None},
-         PadButton::RightShoulder, true},
+         PadButton::RightShoulder, true, ActsOn::Window},
         {Smaller, "smaller", QT_TRANSLATE_NOOP("Actions", "Smaller"), {Ctrl(Qt::Key_Minus), None},
-         PadButton::LeftShoulder, true},
+         PadButton::LeftShoulder, true, ActsOn::Window},
         {ActualSize, "actualSize", QT_TRANSLATE_NOOP("Actions", "Actual size (x1)"), {Ctrl(Qt::Key_0), None},
-         PadButton::RightStick, true},
+         PadButton::RightStick, true, ActsOn::Window},
         // The game's own.
         {LeaveFullScreen, "leaveFullScreen", QT_TRANSLATE_NOOP("Actions", "Leave full screen"), {Qt::Key_Escape, None},
-         std::nullopt, false},
-        {Undo, "undo", QT_TRANSLATE_NOOP("Actions", "Undo (editor)"), {Ctrl(Qt::Key_Z), None}, std::nullopt, false},
+         std::nullopt, false, ActsOn::Game},
+        {Undo, "undo", QT_TRANSLATE_NOOP("Actions", "Undo (editor)"), {Ctrl(Qt::Key_Z), None}, std::nullopt, false, ActsOn::Editor},
         {Redo, "redo", QT_TRANSLATE_NOOP("Actions", "Redo (editor)"),
-         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), Ctrl(Qt::Key_Y)}, std::nullopt, false},
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), Ctrl(Qt::Key_Y)}, std::nullopt, false, ActsOn::Editor},
         {SaveMap, "saveMap", QT_TRANSLATE_NOOP("Actions", "Save the map (editor)"), {Ctrl(Qt::Key_S), None},
-         std::nullopt, false},
+         std::nullopt, false, ActsOn::Editor},
         {OpenSettings, "openSettings", QT_TRANSLATE_NOOP("Actions", "Settings"), {Ctrl(Qt::Key_Comma), None},
-         PadButton::Start, false},
+         PadButton::Start, false, ActsOn::Window},
         // Enter opens the chat box where it does not have the keys (there it sends the line).
-        {OpenChat, "openChat", QT_TRANSLATE_NOOP("Actions", "Chat"), {Qt::Key_Return, None}, std::nullopt, false},
+        {OpenChat, "openChat", QT_TRANSLATE_NOOP("Actions", "Chat"), {Qt::Key_Return, None}, std::nullopt, false, ActsOn::Game},
         // The editor's tools, on Tiled's keys, so map makers bring their habits.
-        {BrushTool, "brushTool", QT_TRANSLATE_NOOP("Actions", "Brush tool (editor)"), {Qt::Key_B, None}, std::nullopt, false},
-        {FillTool, "fillTool", QT_TRANSLATE_NOOP("Actions", "Fill tool (editor)"), {Qt::Key_F, None}, std::nullopt, false},
+        {BrushTool, "brushTool", QT_TRANSLATE_NOOP("Actions", "Brush tool (editor)"), {Qt::Key_B, None}, std::nullopt, false, ActsOn::OpenEditor},
+        {FillTool, "fillTool", QT_TRANSLATE_NOOP("Actions", "Fill tool (editor)"), {Qt::Key_F, None}, std::nullopt, false, ActsOn::OpenEditor},
         {RectangleTool, "rectangleTool", QT_TRANSLATE_NOOP("Actions", "Rectangle tool (editor)"), {Qt::Key_P, None},
-         std::nullopt, false},
+         std::nullopt, false, ActsOn::OpenEditor},
         {ToggleBlockedMarks, "toggleBlockedMarks", QT_TRANSLATE_NOOP("Actions", "Show or hide blocked cells (editor)"),
-         {Qt::Key_M, None}, std::nullopt, false},
+         {Qt::Key_M, None}, std::nullopt, false, ActsOn::OpenEditor},
         {GoToCell, "goToCell", QT_TRANSLATE_NOOP("Actions", "Go to a cell (editor)"),
-         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_G), None}, std::nullopt, false},
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_G), None}, std::nullopt, false, ActsOn::Editor},
         // The editor by keyboard alone: the player's cell is where the tool acts, and the palette's
         // choice moves a tile at a time.
         {PaintHere, "paintHere", QT_TRANSLATE_NOOP("Actions", "Paint where the player stands (editor)"),
-         {Qt::Key_Insert, Ctrl(Qt::Key_Return)}, std::nullopt, false},
+         {Qt::Key_Insert, Ctrl(Qt::Key_Return)}, std::nullopt, false, ActsOn::OpenEditor},
         {PickHere, "pickHere", QT_TRANSLATE_NOOP("Actions", "Pick the tile where the player stands (editor)"),
-         {Qt::Key_I, None}, std::nullopt, false},
+         {Qt::Key_I, None}, std::nullopt, false, ActsOn::OpenEditor},
         {PaletteLeft, "paletteLeft", QT_TRANSLATE_NOOP("Actions", "Palette: the tile to the left (editor)"),
-         {Ctrl(Qt::Key_Left), None}, std::nullopt, false},
+         {Ctrl(Qt::Key_Left), None}, std::nullopt, false, ActsOn::OpenEditor},
         {PaletteUp, "paletteUp", QT_TRANSLATE_NOOP("Actions", "Palette: the tile above (editor)"), {Ctrl(Qt::Key_Up), None},
-         std::nullopt, false},
+         std::nullopt, false, ActsOn::OpenEditor},
         {PaletteRight, "paletteRight", QT_TRANSLATE_NOOP("Actions", "Palette: the tile to the right (editor)"),
-         {Ctrl(Qt::Key_Right), None}, std::nullopt, false},
+         {Ctrl(Qt::Key_Right), None}, std::nullopt, false, ActsOn::OpenEditor},
         {PaletteDown, "paletteDown", QT_TRANSLATE_NOOP("Actions", "Palette: the tile below (editor)"),
-         {Ctrl(Qt::Key_Down), None}, std::nullopt, false},
+         {Ctrl(Qt::Key_Down), None}, std::nullopt, false, ActsOn::OpenEditor},
     }};
 }();
 
@@ -114,6 +121,13 @@ constexpr bool ActionTableInOrder() {
     return true;
 }
 static_assert(ActionTableInOrder(), "every action has its row, in the order of Action");
+
+constexpr bool PlayerRowsAreTheGameKeys() {
+    for (const ActionRow& row : kActionTable)
+        if ((row.actsOn == ActsOn::Player) != row.gameKey.has_value()) return false;
+    return true;
+}
+static_assert(PlayerRowsAreTheGameKeys(), "the player's rows are the game's keys, and only they");
 
 inline constexpr std::array<Action, kActions> kAllActions = [] {
     std::array<Action, kActions> all{};

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <utility>
 
 #include "game/Chat.h"
@@ -106,6 +107,7 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
     c_.viewPanel->setRenderCallback(&view::RenderScene);
     SetAccessibleRole(*c_.viewPanel, QAccessible::Canvas);
     setTabOrder();
+    setUpCommands();
 
     // 3. The panel's mouse goes to the editor.
     connect(c_.viewPanel, &view::ViewPanel::mousePressed, this,
@@ -774,77 +776,69 @@ void MainWindow::pressed(std::optional<Action> action, bool repeatedPad) {
     if (action && !gameKey && !repeatedPad) perform(*action);
 }
 
-void MainWindow::perform(Action action) {
+bool MainWindow::mayAct(ActsOn where) const {
     const bool chatHasKeys = QApplication::focusWidget() == c_.chatBox;
-    const bool editorActs = document().unlocked() && !chatHasKeys;
-    const bool editorOpenActs = editorActs && editorShown_;  // the tools act on the editor that is open
-    switch (action) {
-        case Action::FullScreen: emit windowCommand(WindowCommand::ToggleFullScreen); break;
-        case Action::Larger: emit windowCommand(WindowCommand::ScaleUp); break;
-        case Action::Smaller: emit windowCommand(WindowCommand::ScaleDown); break;
-        case Action::ActualSize: emit windowCommand(WindowCommand::ScaleReset); break;
-        // Escape closes the chat box where it has the keyboard.
-        case Action::LeaveFullScreen:
-            if (display_.fullScreen && !chatHasKeys) emit windowCommand(WindowCommand::LeaveFullScreen);
-            break;
-        case Action::Undo:
-            if (editorActs) document().undo();
-            break;
-        case Action::Redo:
-            if (editorActs) document().redo();
-            break;
-        case Action::SaveMap:
-            if (editorActs && !document().isPainting()) saveMap();  // a stroke is saved whole or not at all
-            break;
-        case Action::OpenSettings: emit settingsRequested(); break;
-        case Action::PutCoinAhead:
-            if (!chatHasKeys) play().putCoinAhead();  // letters typed into the chat box stay text
-            break;
-        case Action::OpenChat:
-            if (chatHasKeys) break;
-            // Enter on a focused button presses it; a pressable picture takes its Enter itself.
-            if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-                button && button->window() == this) {
-                button->click();
-            } else if (!qobject_cast<MouseLabel*>(QApplication::focusWidget())) {
-                openChatBox();
-            }
-            break;
-        // Letters typed into the chat box stay text.
-        case Action::BrushTool:
-        case Action::FillTool:
-        case Action::RectangleTool:
-            if (editorOpenActs)
-                document().setTool(action == Action::BrushTool  ? game::Tool::Brush
-                                   : action == Action::FillTool ? game::Tool::Fill
-                                                                : game::Tool::Rectangle);
-            break;
-        case Action::ToggleBlockedMarks:
-            if (editorOpenActs) c_.marksButton->toggle();
-            break;
-        case Action::GoToCell:
-            if (editorActs && !document().isPainting()) goToCell();
-            break;
-        case Action::PaintHere:
-            if (editorOpenActs && !document().isPainting()) paintAtPlayer();
-            break;
-        case Action::PickHere:
-            if (editorOpenActs) document().pick(playerCell());
-            break;
-        case Action::PaletteLeft:
-        case Action::PaletteUp:
-        case Action::PaletteRight:
-        case Action::PaletteDown:
-            if (editorOpenActs)
-                movePaletteChoice(action == Action::PaletteLeft ? -1 : action == Action::PaletteRight ? 1 : 0,
-                                  action == Action::PaletteUp ? -1 : action == Action::PaletteDown ? 1 : 0);
-            break;
-        case Action::WalkLeft:
-        case Action::WalkUp:
-        case Action::WalkRight:
-        case Action::WalkDown:
-        case Action::PutCoin: break;  // the player's keys
+    switch (where) {
+        case ActsOn::Player: return false;  // the player's keys: the game takes them as keys
+        case ActsOn::Window: return true;
+        case ActsOn::Game: return !chatHasKeys;
+        case ActsOn::Editor: return !chatHasKeys && document().unlocked();
+        case ActsOn::OpenEditor: return !chatHasKeys && document().unlocked() && editorShown_;
     }
+    return false;
+}
+
+void MainWindow::perform(Action action) {
+    const std::function<void()>& command = commands_[std::size_t(action)];
+    if (command && mayAct(RowOf(action).actsOn)) command();
+}
+
+void MainWindow::setUpCommands() {
+    const auto on = [this](Action action, std::function<void()> command) {
+        commands_[std::size_t(action)] = std::move(command);
+    };
+    const auto window = [this](WindowCommand command) { return [this, command] { emit windowCommand(command); }; };
+    on(Action::FullScreen, window(WindowCommand::ToggleFullScreen));
+    on(Action::Larger, window(WindowCommand::ScaleUp));
+    on(Action::Smaller, window(WindowCommand::ScaleDown));
+    on(Action::ActualSize, window(WindowCommand::ScaleReset));
+    on(Action::LeaveFullScreen, [this] {
+        if (display_.fullScreen) emit windowCommand(WindowCommand::LeaveFullScreen);
+    });
+    on(Action::OpenSettings, [this] { emit settingsRequested(); });
+    on(Action::PutCoinAhead, [this] { play().putCoinAhead(); });
+    on(Action::OpenChat, [this] {
+        // Enter on a focused button presses it; a pressable picture takes its Enter itself.
+        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            button && button->window() == this) {
+            button->click();
+        } else if (!qobject_cast<MouseLabel*>(QApplication::focusWidget())) {
+            openChatBox();
+        }
+    });
+    on(Action::Undo, [this] { document().undo(); });
+    on(Action::Redo, [this] { document().redo(); });
+    // A stroke is saved whole or not at all.
+    on(Action::SaveMap, [this] {
+        if (!document().isPainting()) saveMap();
+    });
+    on(Action::GoToCell, [this] {
+        if (!document().isPainting()) goToCell();
+    });
+    const auto tool = [this](game::Tool tool) { return [this, tool] { document().setTool(tool); }; };
+    on(Action::BrushTool, tool(game::Tool::Brush));
+    on(Action::FillTool, tool(game::Tool::Fill));
+    on(Action::RectangleTool, tool(game::Tool::Rectangle));
+    on(Action::ToggleBlockedMarks, [this] { c_.marksButton->toggle(); });
+    on(Action::PaintHere, [this] {
+        if (!document().isPainting()) paintAtPlayer();
+    });
+    on(Action::PickHere, [this] { document().pick(playerCell()); });
+    const auto palette = [this](int dx, int dy) { return [this, dx, dy] { movePaletteChoice(dx, dy); }; };
+    on(Action::PaletteLeft, palette(-1, 0));
+    on(Action::PaletteUp, palette(0, -1));
+    on(Action::PaletteRight, palette(1, 0));
+    on(Action::PaletteDown, palette(0, 1));
 }
 
 bool MainWindow::confirmLeave() {

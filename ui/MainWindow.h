@@ -3,6 +3,8 @@
 // in its right part. A view and controller of the game: it turns Qt events into calls of the map
 // document and the play session, shows the world, and asks the questions the document names.
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -215,9 +217,12 @@ private:
     // What a key or pad button does, looked up in the bindings: every press reaches the player's
     // keys (as Other when it is no walk or coin); then the action, where it acts.
     void pressed(std::optional<Action> action, bool repeatedPad);
-    // An action that is not the player's walking or coin. The editor's act while it is unlocked and
-    // the chat box does not have the keyboard; leaving full screen, while the chat box does not.
+    // An action that is not the player's walking or coin: its command, where its row says it acts
+    // and when that may (mayAct).
     void perform(Action action);
+    bool mayAct(ActsOn where) const;
+    // Each action's command, by Action; none for the player's keys.
+    void setUpCommands();
 
     game::MapDocument& document() const;
     game::PlaySession& play() const;
@@ -235,6 +240,7 @@ private:
     bool blockedMarksShown_ = true;
     std::optional<game::GridPoint> keyboardCorner_;  // a rectangle's first corner, set by keyboard
     MainWindowControls c_;
+    std::array<std::function<void()>, kActions> commands_;
     GameKeysFirst* gameKeysFirst_ = nullptr;
     // The mouse button last pressed on the chat button, until its release is placed.
     Qt::MouseButton chatButtonPress_ = Qt::NoButton;
