@@ -225,13 +225,11 @@ void PrintSummary(const SummaryReporter& r) {
     for (std::size_t i = 0; i < Cases().size(); ++i) {
         const std::string arg = "/" + std::to_string(i);
         const double ours = r.time("BM_PlanRoute" + arg), peer = r.time("BM_PeerRoute" + arg);
-        if (ours <= 0 || peer <= 0) continue;
-        std::printf("  %-50s %7.1f us  peer %7.1f us  peer/ours %.1fx  %s\n", Cases()[i].name, ours, peer, peer / ours,
-                    ours <= 50 ? "within target" : "OVER TARGET");
+        std::printf("  %-50s %7s us  peer %7s us  peer/ours %sx  %s\n", Cases()[i].name, Shown(ours).c_str(),
+                    Shown(peer).c_str(), Shown(peer / ours).c_str(), Verdict(ours, 50));
     }
-    if (r.time("BM_WanderTickAndTenSteps") > 0)
-        std::printf("One wander tick + steps of ten characters: %.2f us; with nine frames of steps: %.2f us\n",
-                    r.time("BM_WanderTickAndTenSteps"), r.time("BM_WanderTickAndNineFrames"));
+    std::printf("One wander tick + steps of ten characters: %s us; with nine frames of steps: %s us\n",
+                Shown(r.time("BM_WanderTickAndTenSteps"), 2).c_str(), Shown(r.time("BM_WanderTickAndNineFrames"), 2).c_str());
 }
 
 // The peer must do the same job: same outcome and the same walks on every case.

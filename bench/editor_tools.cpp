@@ -202,24 +202,29 @@ BENCHMARK(BM_KeepAsTheWholeMapFile)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 void PrintSummary(const SummaryReporter& r) {
+    const auto shown = [](double value, int decimals) { return Shown(value, decimals); };
     const double fill = r.time("BM_FillWholeWorld"), undo = r.time("BM_UndoWholeWorldFill");
-    std::printf("\nWhole-world fill as one step: %.2f ms (target <= 5), naive one-cell strokes %.2f ms (%.1fx); "
-                "its undo %.2f ms (target <= 5), naive: the 500 steps the history holds %.2f ms (%.1fx), and "
+    const double naiveFill = r.time("BM_NaiveFillAsOneCellStrokes"), naiveUndo = r.time("BM_NaiveUndoOfOneCellStrokes");
+    std::printf("\nWhole-world fill as one step: %s ms (target <= 5: %s), naive one-cell strokes %s ms (%sx); "
+                "its undo %s ms (target <= 5: %s), naive: the 500 steps the history holds %s ms (%sx), and "
                 "159,500 cells not taken back\n",
-                fill, r.time("BM_NaiveFillAsOneCellStrokes"), r.time("BM_NaiveFillAsOneCellStrokes") / fill, undo,
-                r.time("BM_NaiveUndoOfOneCellStrokes"), r.time("BM_NaiveUndoOfOneCellStrokes") / undo);
-    const double anew = r.time("BM_OverviewDrawnAnew");
-    std::printf("Overview after a one-cell stroke: %.2f us (target <= 100), drawn anew %.2f ms (%.0fx); after a "
-                "whole-world fill: %.2f ms (target <= 10)\n",
-                r.time("BM_OverviewAfterOneCellStroke"), anew, anew * 1000 / r.time("BM_OverviewAfterOneCellStroke"),
-                r.time("BM_OverviewAfterWholeWorldFill"));
-    const double whole = r.time("BM_KeepAsTheWholeMapFile");
-    std::printf("Recovery copy after a one-cell stroke: %.3f ms (target <= 1), %.3f ms of it on the frame's thread; "
-                "after a whole-world fill: %.2f ms (target <= 50), %.2f ms on the frame's thread; the whole map file "
-                "instead: %.2f ms (%.1fx the one-cell copy)\n",
-                r.time("BM_KeepAfterOneCellStroke"), r.time("BM_KeepAfterOneCellStrokeOnTheFramesThread"),
-                r.time("BM_KeepAfterWholeWorldFill"), r.time("BM_KeepAfterWholeWorldFillOnTheFramesThread"), whole,
-                whole / r.time("BM_KeepAfterOneCellStroke"));
+                shown(fill, 2).c_str(), Verdict(fill, 5), shown(naiveFill, 2).c_str(), shown(naiveFill / fill, 1).c_str(),
+                shown(undo, 2).c_str(), Verdict(undo, 5), shown(naiveUndo, 2).c_str(), shown(naiveUndo / undo, 1).c_str());
+    const double anew = r.time("BM_OverviewDrawnAnew"), stroke = r.time("BM_OverviewAfterOneCellStroke"),
+                 filled = r.time("BM_OverviewAfterWholeWorldFill");
+    std::printf("Overview after a one-cell stroke: %s us (target <= 100: %s), drawn anew %s ms (%sx); after a "
+                "whole-world fill: %s ms (target <= 10: %s)\n",
+                shown(stroke, 2).c_str(), Verdict(stroke, 100), shown(anew, 2).c_str(), shown(anew * 1000 / stroke, 0).c_str(),
+                shown(filled, 2).c_str(), Verdict(filled, 10));
+    const double whole = r.time("BM_KeepAsTheWholeMapFile"), keepStroke = r.time("BM_KeepAfterOneCellStroke"),
+                 keepFill = r.time("BM_KeepAfterWholeWorldFill");
+    std::printf("Recovery copy after a one-cell stroke: %s ms (target <= 1: %s), %s ms of it on the frame's thread; "
+                "after a whole-world fill: %s ms (target <= 50: %s), %s ms on the frame's thread; the whole map file "
+                "instead: %s ms (%sx the one-cell copy)\n",
+                shown(keepStroke, 3).c_str(), Verdict(keepStroke, 1),
+                shown(r.time("BM_KeepAfterOneCellStrokeOnTheFramesThread"), 3).c_str(), shown(keepFill, 2).c_str(),
+                Verdict(keepFill, 50), shown(r.time("BM_KeepAfterWholeWorldFillOnTheFramesThread"), 2).c_str(),
+                shown(whole, 2).c_str(), shown(whole / keepStroke, 1).c_str());
 }
 
 int main(int argc, char** argv) {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SummaryReporter.h"
@@ -158,7 +159,13 @@ void BM_RefreshTextureUnchanged(benchmark::State& state) {
     if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
     ComposedBusyWorld world(*p->panel);
     const SceneDamage nothing = world.compose();
-    if (!nothing.empty()) return state.SkipWithError("the composer says the unchanged scene changed");
+    if (!nothing.empty()) {
+        std::string where;
+        for (const QRect& r : nothing.regions())
+            where += " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+                     std::to_string(r.y());
+        return state.SkipWithError(("the composer says the unchanged scene changed:" + where).c_str());
+    }
     for (auto _ : state) {
         p->panel->refreshTexture(nothing);
         glFinish();
@@ -312,37 +319,38 @@ BRAMBLE_BENCHMARK(BM_WindowComposition);
 void Summary(const SummaryReporter& r) {
     const auto t = [&](const char* name) { return r.time(std::string(name) + "/repeats:9"); };
     const auto cpu = [&](const char* name) { return r.cpuTime(std::string(name) + "/repeats:9"); };
-    const auto verdict = [](double us, double limit) { return us < 0 ? "not run" : us <= limit ? "met" : "MISSED"; };
+    // "wall (CPU)" of one benchmark, a figure or why there is none.
+    const auto both = [&](const char* name) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%8s (%6s)", Shown(t(name)).c_str(), Shown(cpu(name)).c_str());
+        return std::string(text);
+    };
     std::printf("\nMedians, wall clock (main thread CPU) in us:\n");
-    std::printf("ComposeScene, busy scene:        %8.1f (%6.1f)  target <= 150: %s; %.1fx a plain copy of the view's %zu bytes (%.1f)\n",
-                t("BM_ComposeScene"), cpu("BM_ComposeScene"), verdict(t("BM_ComposeScene"), 150),
-                t("BM_ComposeScene") / t("BM_CopyViewBytes"), kViewBytes, t("BM_CopyViewBytes"));
-    std::printf("RefreshTexture, all changed:     %8.1f (%6.1f)  target <= 300: %s; the reordering copy alone %.1f, "
-                "a memcpy of the same bytes %.1f\n",
-                t("BM_RefreshTextureAllChanged"), cpu("BM_RefreshTextureAllChanged"),
-                verdict(t("BM_RefreshTextureAllChanged"), 300), t("BM_ReorderCopyOnly"), t("BM_MemcpyTextureBuffer"));
+    std::printf("ComposeScene, busy scene:        %s  target <= 150: %s; %sx a plain copy of the view's %zu bytes (%s)\n",
+                both("BM_ComposeScene").c_str(), Verdict(t("BM_ComposeScene"), 150),
+                Shown(t("BM_ComposeScene") / t("BM_CopyViewBytes")).c_str(), kViewBytes, Shown(t("BM_CopyViewBytes")).c_str());
+    std::printf("RefreshTexture, all changed:     %s  target <= 300: %s; the reordering copy alone %s, "
+                "a memcpy of the same bytes %s\n",
+                both("BM_RefreshTextureAllChanged").c_str(), Verdict(t("BM_RefreshTextureAllChanged"), 300),
+                Shown(t("BM_ReorderCopyOnly")).c_str(), Shown(t("BM_MemcpyTextureBuffer")).c_str());
     const double compare = t("BM_CompareWholeScene");
-    std::printf("RefreshTexture, nothing changed: %8.1f (%6.1f)  target <= 10: %s; %.2fx comparing the whole scene (%.1f)\n",
-                t("BM_RefreshTextureUnchanged"), cpu("BM_RefreshTextureUnchanged"),
-                verdict(t("BM_RefreshTextureUnchanged"), 10), t("BM_RefreshTextureUnchanged") / compare, compare);
-    std::printf("RefreshTexture, one cell painted:%8.1f (%6.1f)  target <= 30: %s; %.2fx comparing the whole scene\n",
-                t("BM_RefreshTextureOneCell"), cpu("BM_RefreshTextureOneCell"), verdict(t("BM_RefreshTextureOneCell"), 30),
-                t("BM_RefreshTextureOneCell") / compare);
+    std::printf("RefreshTexture, nothing changed: %s  target <= 10: %s; %sx comparing the whole scene (%s)\n",
+                both("BM_RefreshTextureUnchanged").c_str(), Verdict(t("BM_RefreshTextureUnchanged"), 10),
+                Shown(t("BM_RefreshTextureUnchanged") / compare, 2).c_str(), Shown(compare).c_str());
+    std::printf("RefreshTexture, one cell painted:%s  target <= 30: %s; %sx comparing the whole scene\n",
+                both("BM_RefreshTextureOneCell").c_str(), Verdict(t("BM_RefreshTextureOneCell"), 30),
+                Shown(t("BM_RefreshTextureOneCell") / compare, 2).c_str());
     const double budget = 150 + 300;
-    std::printf("Frame after a whole-world fill:  %8.1f (%6.1f)  target <= %.0f (composing and a whole upload): %s; "
-                "%.2fx an ordinary busy composition and whole upload\n",
-                t("BM_FrameAfterWholeWorldFill"), cpu("BM_FrameAfterWholeWorldFill"), budget,
-                verdict(t("BM_FrameAfterWholeWorldFill"), budget),
-                t("BM_FrameAfterWholeWorldFill") / (t("BM_ComposeScene") + t("BM_RefreshTextureAllChanged")));
-    const double composing = t("BM_FrameTickComposing"), notComposing = t("BM_FrameTickNotComposing"),
-                 window = t("BM_WindowComposition");
-    std::printf("FrameTick, composing:            %8.1f (%6.1f)  %.2f%% of the 90 ms tick\n", composing,
-                cpu("BM_FrameTickComposing"), composing / 900.0);
-    std::printf("FrameTick, not composing:        %8.1f (%6.1f)  %.2f%% of the 90 ms tick\n", notComposing,
-                cpu("BM_FrameTickNotComposing"), notComposing / 900.0);
-    std::printf("a whole frame rendered, read:    %8.1f (%6.1f)\n", t("BM_WholeFrame"), cpu("BM_WholeFrame"));
-    std::printf("Qt's window composition:         %8.1f (%6.1f)  after each tick that renders\n", window,
-                cpu("BM_WindowComposition"));
+    std::printf("Frame after a whole-world fill:  %s  target <= %.0f (composing and a whole upload): %s; "
+                "%sx an ordinary busy composition and whole upload\n",
+                both("BM_FrameAfterWholeWorldFill").c_str(), budget, Verdict(t("BM_FrameAfterWholeWorldFill"), budget),
+                Shown(t("BM_FrameAfterWholeWorldFill") / (t("BM_ComposeScene") + t("BM_RefreshTextureAllChanged")), 2).c_str());
+    std::printf("FrameTick, composing:            %s  %s%% of the 90 ms tick\n", both("BM_FrameTickComposing").c_str(),
+                Shown(t("BM_FrameTickComposing") / 900.0, 2).c_str());
+    std::printf("FrameTick, not composing:        %s  %s%% of the 90 ms tick\n", both("BM_FrameTickNotComposing").c_str(),
+                Shown(t("BM_FrameTickNotComposing") / 900.0, 2).c_str());
+    std::printf("a whole frame rendered, read:    %s\n", both("BM_WholeFrame").c_str());
+    std::printf("Qt's window composition:         %s  after each tick that renders\n", both("BM_WindowComposition").c_str());
 }
 
 int main(int argc, char** argv) {

@@ -166,17 +166,21 @@ BENCHMARK(BM_LoadProgress)->Unit(benchmark::kMillisecond);
 // The ratios the targets speak of, from this run.
 void PrintSummary(const SummaryReporter& r) {
     const double read = r.time("BM_ReadMapFile"), write = r.time("BM_WriteMapText");
-    std::printf("\nReadMapFile: %.2f ms, CPU %.2f ms (target <= 5); naive/ours = %.1fx (target >= 3); "
-                "ours/raw = %.1fx (target <= 3)\n",
-                read, r.cpuTime("BM_ReadMapFile"), r.time("BM_ReadNaiveGetlineStoi") / read,
-                read / r.time("BM_ReadRawBytes"));
-    std::printf("WriteMapFile (format + write): %.2f ms, CPU %.2f ms (target <= 5); fprintf/ours = %.1fx "
-                "(target >= 3); with sync and rename: %.2f ms\n",
-                write, r.cpuTime("BM_WriteMapText"), r.time("BM_WriteFprintf") / write, r.time("BM_WriteMapFileWithSync"));
-    const double save = r.time("BM_SaveProgress"), mapSave = r.time("BM_WriteMapFileWithSync");
-    std::printf("SaveProgress, 10,000 objects, replaced whole: %.3f ms (target <= 1), %.3f of the map's own "
-                "save (target <= 0.05); LoadProgress: %.3f ms (target <= 1)\n",
-                save, save / mapSave, r.time("BM_LoadProgress"));
+    const double naive = r.time("BM_ReadNaiveGetlineStoi") / read, raw = read / r.time("BM_ReadRawBytes");
+    std::printf("\nReadMapFile: %s ms, CPU %s ms (target <= 5: %s); naive/ours = %sx (target >= 3: %s); "
+                "ours/raw = %sx (target <= 3: %s)\n",
+                Shown(read, 2).c_str(), Shown(r.cpuTime("BM_ReadMapFile"), 2).c_str(), Verdict(read, 5),
+                Shown(naive).c_str(), VerdictAtLeast(naive, 3), Shown(raw).c_str(), Verdict(raw, 3));
+    const double fprintfOverOurs = r.time("BM_WriteFprintf") / write;
+    std::printf("WriteMapFile (format + write): %s ms, CPU %s ms (target <= 5: %s); fprintf/ours = %sx "
+                "(target >= 3: %s); with sync and rename: %s ms\n",
+                Shown(write, 2).c_str(), Shown(r.cpuTime("BM_WriteMapText"), 2).c_str(), Verdict(write, 5),
+                Shown(fprintfOverOurs).c_str(), VerdictAtLeast(fprintfOverOurs, 3), Shown(r.time("BM_WriteMapFileWithSync"), 2).c_str());
+    const double save = r.time("BM_SaveProgress"), mapSave = r.time("BM_WriteMapFileWithSync"), load = r.time("BM_LoadProgress");
+    std::printf("SaveProgress, 10,000 objects, replaced whole: %s ms (target <= 1: %s), %s of the map's own "
+                "save (target <= 0.05: %s); LoadProgress: %s ms (target <= 1: %s)\n",
+                Shown(save, 3).c_str(), Verdict(save, 1), Shown(save / mapSave, 3).c_str(), Verdict(save / mapSave, 0.05),
+                Shown(load, 3).c_str(), Verdict(load, 1));
 }
 
 int main(int argc, char** argv) {

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "SummaryReporter.h"
@@ -82,12 +84,19 @@ BENCHMARK(BM_PadPressToKeyCall)
 
 }  // namespace
 
-void PrintSummary(const SummaryReporter&) {
+void PrintSummary(const SummaryReporter& r) {
     constexpr double kTargetMs = 16;
     std::printf("\nA pad's press to the game's key call, presses at random moments (target: at most one polling "
                 "interval, %d ms, and at most %.0f ms):\n",
                 platform::GamePads::kPollMs, kTargetMs);
-    for (auto& [kind, ms] : latenciesMs) {
+    for (const Kind kind : {Kind::LikeADevice, Kind::Silent}) {
+        const char* title = kind == Kind::LikeADevice ? "device watched:" : "read on the timer:";
+        const std::string name = "BM_PadPressToKeyCall/" + std::to_string(int(kind)) + "/iterations:200/manual_time";
+        std::vector<double>& ms = latenciesMs[kind];
+        if (std::isnan(r.time(name)) || ms.empty()) {
+            std::printf("  %-17s NO FIGURE: NOT MEASURED\n", title);
+            continue;
+        }
         std::sort(ms.begin(), ms.end());
         double sum = 0;
         for (double one : ms) sum += one;
@@ -95,9 +104,10 @@ void PrintSummary(const SummaryReporter&) {
         const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
         std::printf("  %-17s %zu presses: mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
                     "(%.2fx the interval): %s\n",
-                    kind == Kind::LikeADevice ? "device watched:" : "read on the timer:", ms.size(), sum / ms.size(),
-                    median, p99, worst, worst / platform::GamePads::kPollMs, worst <= kTargetMs ? "met" : "NOT met");
+                    title, ms.size(), sum / ms.size(), median, p99, worst, worst / platform::GamePads::kPollMs,
+                    Verdict(worst, kTargetMs));
     }
+    std::printf("One reading of a connected, untouched pad: %s us\n", Shown(r.time("BM_PollOnePad"), 2).c_str());
 }
 
 int main(int argc, char** argv) {

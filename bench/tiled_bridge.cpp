@@ -141,27 +141,28 @@ BENCHMARK_CAPTURE(BM_Tiled, tmx_to_map, "tinybramble", "world.tmx", "map/out.map
 }  // namespace
 
 void PrintSummary(const SummaryReporter& r) {
-    const auto verdict = [](double ms) { return ms >= 0 && ms < 100 ? "met" : "NOT met"; };
+    const auto verdict = [](double ms) { return Verdict(ms, 100); };  // well under: below 100 ms
     const double exportCsv = r.time("BM_Export/0"), exportZlib = r.time("BM_Export/2"), import = r.time("BM_Import");
     const double render = r.time("BM_Render"), png = r.time("BM_RenderToPng/iterations:3");
     const double tiled = r.time("BM_Tmxrasterizer/iterations:3");
     std::printf("\nThe full 400 x 400 default world (target: each well under 100 ms):\n");
-    std::printf("  export to TMX, CSV layers      %7.1f ms  %s\n", exportCsv, verdict(exportCsv));
-    std::printf("  export to TMX, base64 + zlib   %7.1f ms  %s\n", exportZlib, verdict(exportZlib));
-    std::printf("  import from TMX                %7.1f ms  %s\n", import, verdict(import));
-    std::printf("  render the terrain picture     %7.1f ms  %s\n", render, verdict(render));
-    std::printf("  render and encode it as PNG    %7.1f ms\n", png);
-    if (tiled > 0)
-        std::printf("  Tiled's tmxrasterizer, same map to PNG: %.1f ms (%.1fx ours with the PNG)\n", tiled, tiled / png);
+    std::printf("  export to TMX, CSV layers      %7s ms  %s\n", Shown(exportCsv).c_str(), verdict(exportCsv));
+    std::printf("  export to TMX, base64 + zlib   %7s ms  %s\n", Shown(exportZlib).c_str(), verdict(exportZlib));
+    std::printf("  import from TMX                %7s ms  %s\n", Shown(import).c_str(), verdict(import));
+    std::printf("  render the terrain picture     %7s ms  %s\n", Shown(render).c_str(), verdict(render));
+    std::printf("  render and encode it as PNG    %7s ms\n", Shown(png).c_str());
+    std::printf("  Tiled's tmxrasterizer, same map to PNG: %s ms (%sx ours with the PNG)\n", Shown(tiled).c_str(),
+                Shown(tiled / png).c_str());
 
     const double peer = r.time("BM_Tiled/tmx_to_tmx/iterations:10");
     const double open = r.time("BM_Tiled/map_to_tmx/iterations:10"), save = r.time("BM_Tiled/tmx_to_map/iterations:10");
-    if (peer <= 0 || open <= 0 || save <= 0) return;
-    const auto within = [&](double ms) { return ms <= 2 * peer ? "met" : "NOT met"; };
+    const auto within = [&](double ms) { return Verdict(ms / peer, 2); };
     std::printf("\nTiled on the command line, the same world (target: within 2x of Tiled with the TMX):\n");
-    std::printf("  TMX to TMX (Tiled's own)            %7.1f ms\n", peer);
-    std::printf("  opening the .map through ours       %7.1f ms  %.2fx  %s\n", open, open / peer, within(open));
-    std::printf("  saving the .map through ours        %7.1f ms  %.2fx  %s\n", save, save / peer, within(save));
+    std::printf("  TMX to TMX (Tiled's own)            %7s ms\n", Shown(peer).c_str());
+    std::printf("  opening the .map through ours       %7s ms  %sx  %s\n", Shown(open).c_str(), Shown(open / peer, 2).c_str(),
+                within(open));
+    std::printf("  saving the .map through ours        %7s ms  %sx  %s\n", Shown(save).c_str(), Shown(save / peer, 2).c_str(),
+                within(save));
 }
 
 int main(int argc, char** argv) {
