@@ -172,8 +172,10 @@ const QRect& BoundsOf(const DrawnSprite& sprite) { return sprite.bounds; }
 const QRect& BoundsOf(const DrawnThing& thing) { return thing.sprite.bounds; }
 
 // Where this composition's drawing differs from the last one's. Each pixel shows what was drawn
-// over it, in order, on the terrain: where the same things were drawn in the same order, it is as
-// it was. Outside the terrain nothing opaque lies under what is drawn, so that is always counted.
+// over it, in order: on the view, over the terrain (or the nothing past the map's edge) drawn
+// anew; beyond the view, over what earlier compositions left there. Drawing only puts pixels, never
+// mixes them, so where the same things were drawn in the same order as last time, a pixel is as
+// it was, on the view and beyond it alike.
 void AddChanges(const World& world, const SceneComposer::Drawn& was, const SceneComposer::Drawn& now,
                 SceneDamage& damage) {
     const auto compare = [&](const auto& a, const auto& b) {
@@ -185,13 +187,6 @@ void AddChanges(const World& world, const SceneComposer::Drawn& was, const Scene
     };
     compare(was.objects, now.objects);
     compare(was.overlays, now.overlays);
-    const int columns = std::min(game::kViewColumns, game::kMapWidth - now.viewX);
-    const int rows = std::min(game::kViewRows, game::kMapHeight - now.viewY);
-    const QRect terrain(0, 0, std::max(0, columns) * now.tileWidth, std::max(0, rows) * now.tileHeight);
-    for (const DrawnSprite& object : now.objects)
-        if (!object.bounds.isEmpty() && !terrain.contains(object.bounds)) damage.add(object.bounds);
-    for (const DrawnThing& thing : now.overlays)
-        if (!thing.sprite.bounds.isEmpty() && !terrain.contains(thing.sprite.bounds)) damage.add(thing.sprite.bounds);
     // The map's cells written since: their tiles.
     const auto written = world.grid.changesSince(was.mapRevision);
     if (!written) return damage.addAll();

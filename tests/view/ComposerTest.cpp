@@ -1,6 +1,7 @@
 // The scene composer, without a window: exact pixels of tiles, sprites, labels and chat lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -496,7 +497,9 @@ TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
             if (gen() % 3 == 0) RequestWalk(w.characters[slot], int(gen() % 4));
         if (step % 7 == 0) w.grid.edit(int(gen() % 20), int(gen() % 16)).tileCol = std::uint8_t(1 + gen() % 4);
         if (step % 11 == 0) w.grid.edit(int(gen() % 16), int(gen() % 12)).objectId = std::int16_t(int(gen() % 3) - 1);
-        if (step % 13 == 0) w.chatLog.insert(w.chatLog.begin(), "line " + std::to_string(step));
+        // Every other line long enough to reach past the view, where nothing is drawn under it.
+        if (step % 13 == 0)
+            w.chatLog.insert(w.chatLog.begin(), "line " + std::to_string(step) + (step % 2 ? " and a tail past the view's right edge" : ""));
         if (step == 150) w.characters[kPlayer].cellX = 396;  // the view goes to the map's edge
         if (step == 200) w.characters[kPlayer].cellY = 398;
         const Bitmap before = v.scene;
@@ -510,8 +513,8 @@ TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
     }
     EXPECT_LT(wholeScenes, 100) << "told changes, not the whole scene every time";
 
-    // Nothing changed: nothing said; one cell painted: that cell. (Away from the map's edge, where
-    // what is drawn beyond the terrain always counts.)
+    // Nothing changed: nothing said, the chat lines past the view included; one cell painted: that
+    // cell.
     w.characters[kPlayer].cellX = w.characters[kPlayer].cellY = 50;
     for (int i = 0; i < 3; ++i) {
         clock.advance(90);
@@ -519,6 +522,10 @@ TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
     }
     const ActorPass& pass = v.actors();
     ComposeScene(w, pass, v.composer, v.scene);
+    const auto& overlays = v.composer.drawn->overlays;
+    ASSERT_TRUE(std::any_of(overlays.begin(), overlays.end(), [&](const DrawnThing& thing) {
+        return thing.sprite.bounds.right() >= game::kViewColumns * w.tileWidth;
+    })) << "a chat line reaches past the view";
     EXPECT_TRUE(ComposeScene(w, pass, v.composer, v.scene).empty());
     const int x = pass.viewX + 3, y = pass.viewY + 2;
     w.grid.edit(x, y).tileCol = std::uint8_t(w.grid.at(x, y).tileCol % 4 + 1);
