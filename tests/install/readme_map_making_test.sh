@@ -36,6 +36,19 @@ wait "$game_pid" 2>/dev/null || true
 game_pid=
 [[ -x build/tools/tinybramble-map ]] || fail "the command that plays did not build the map tool"
 
+# The command that plays takes the game's options, as the README's --language and --scale lead a
+# player to try: it answers --version on the terminal, and opens in the language it is given.
+version=$($play --version 2>&1 | tail -1)
+[[ "$version" == "tinybramble "* ]] || fail "'$play --version' did not ask the game: $version"
+$play --language zh_TW --scale 1 >"$work/play.log" 2>&1 &
+game_pid=$!
+timeout 120 bash -c "until xdotool search --onlyvisible --name '登入遊戲' >/dev/null 2>&1; do
+  kill -0 $game_pid 2>/dev/null || exit 1; sleep 0.5; done" || { tail -30 "$work/play.log" >&2; fail "'$play --language zh_TW' did not open in Chinese"; }
+pkill -P "$game_pid" 2>/dev/null || true
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+
 # Every map-making command of the README that names the game's map, in the README's order.
 mapfile -t commands < <(grep -oE '`tinybramble-map [^`]*`' README.md | tr -d '`' | grep -E 'map/mapdata\.map' | awk '!seen[$0]++')
 (( ${#commands[@]} >= 4 )) || fail "the README gives only ${#commands[@]} map-making commands: ${commands[*]}"
