@@ -177,6 +177,7 @@ void ApplyProgress(World& world, const Progress& p) {
     player.cellX = stand.x;
     player.cellY = stand.y;
     player.facing = p.facing;
+    player.animIndex = p.facing;  // the sprite is drawn from the animation of its facing
     player.collected = p.collected;
     world.grid.editEvery([](MapCell& cell) { cell.objectId = -1; });
     for (const PlacedObject& o : p.objects) world.grid.edit(o.x, o.y).objectId = std::int16_t(o.objectId);

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "ActorWorld.h"
+#include "game/ActorPass.h"
+#include "game/Character.h"
 #include "game/Progress.h"
 #include "game/ProgressFile.h"
 #include "game/World.h"
@@ -89,6 +91,29 @@ TEST(Progress, IsTakenFromTheWorldAndPutBackOnIt) {
     ApplyProgress(*later, kept);
     EXPECT_EQ(ProgressOf(*later), kept) << "where the player left it, the start objects gone";
     EXPECT_EQ(later->grid.at(8, 8).objectId, -1) << "a start coin picked up stays gone";
+}
+
+// A player continued after the login's set-up (which faces down) is drawn facing as kept, and
+// walks on from there.
+TEST(Progress, TheContinuedPlayerIsDrawnFacingAsKept) {
+    for (int kind = 0; kind < kCharacterKinds; ++kind)
+        for (int facing = kUp; facing <= kLeft; ++facing) {
+            auto world = MakeWorld();
+            SetupCharacter(*world, kPlayer, kind);
+            Progress kept;
+            kept.kind = kind;
+            kept.cellX = 20;
+            kept.cellY = 20;
+            kept.facing = facing;
+            ApplyProgress(*world, kept);
+            ActorPass pass;
+            RunActorPass(*world, pass, 100000);
+            const auto shown = std::find_if(pass.shown.begin(), pass.shown.end(),
+                                            [](const auto& s) { return s.index == kPlayer; });
+            ASSERT_NE(shown, pass.shown.end()) << "kind " << kind << " facing " << facing;
+            EXPECT_EQ(shown->frame.row, kKindBlocks[kind].row + facing) << "kind " << kind << " facing " << facing;
+            EXPECT_EQ(ProgressOf(*world).facing, facing);
+        }
 }
 
 // The world changed since (the editor, Tiled): a player whose cell is blocked now stands on the
