@@ -18,9 +18,9 @@ ProgressKeeper::ProgressKeeper(game::Game& game, QObject* parent) : QObject(pare
 
 ProgressKeeper::~ProgressKeeper() = default;
 
-bool ProgressKeeper::isKept(const std::string& big5Nickname) const {
-    std::error_code ignored;
-    return std::filesystem::exists(game::ProgressPathFor(game_.document().mapPath(), big5Nickname), ignored);
+std::optional<int> ProgressKeeper::keptCharacter(const std::string& big5Nickname) const {
+    const auto kept = game::PeekProgress(game::ProgressPathFor(game_.document().mapPath(), big5Nickname));
+    return kept ? std::optional<int>(kept->kind) : std::nullopt;
 }
 
 int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh) {
@@ -44,7 +44,6 @@ int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh
     if (load.kind != game::ProgressLoad::Kind::Continue) return kind;
     continued_ = true;
     toPut_ = kept_ = load.progress;
-    kind_ = load.progress.kind;
     return kind_;
 }
 

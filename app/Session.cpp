@@ -107,7 +107,7 @@ void Session::startPlaying(const std::string& big5Nickname, int kind) {
 void Session::createLoginDialog() {
     loginDialog_ = std::make_unique<ui::LoginDialog>();
     loginDialog_->setScale(display_.scale);
-    loginDialog_->setProgressKept([this](const std::string& nickname) { return progress_->isKept(nickname); });
+    loginDialog_->setKeptCharacter([this](const std::string& nickname) { return progress_->keptCharacter(nickname); });
     connect(loginDialog_.get(), &ui::LoginDialog::loggedIn, this, &Session::startPlaying);
     // The login dialog stays the application's main window while hidden: closing it ends the game.
     connect(loginDialog_.get(), &ui::LoginDialog::closed, this, [] { EndApplication(); });

@@ -38,6 +38,14 @@ ProgressLoad LoadProgress(const std::string& path) {
     return load;
 }
 
+std::optional<Progress> PeekProgress(const std::string& path) {
+    const platform::FileContents contents = platform::ReadRegularFile(path, kMaxProgressBytes + 1);
+    if (!contents.outcome.ok()) return std::nullopt;
+    ProgressRead read = ParseProgress(contents.bytes);
+    if (read.problem != ProgressProblem::None) return std::nullopt;
+    return std::move(read.progress);
+}
+
 platform::FileOutcome SaveProgress(const std::string& path, const Progress& progress) {
     std::error_code ignored;
     if (const auto folder = std::filesystem::path(path).parent_path(); !std::filesystem::is_directory(folder, ignored))

@@ -32,6 +32,9 @@ struct ProgressLoad {
 // Reads the progress kept at `path`, bounded as every file of the game is: at most
 // kMaxProgressBytes are read, a named pipe or a folder is never opened as a file.
 ProgressLoad LoadProgress(const std::string& path);
+// What is kept at `path` when a login would continue it; only read, nothing set aside (the login
+// dialog shows a kept nickname's character as it is typed).
+std::optional<Progress> PeekProgress(const std::string& path);
 
 // Writes `progress` at `path` (its folder made if need be), replacing the old file whole; a
 // process killed meanwhile leaves the old file or the new one. Not waited for on the disk: it is

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "game/Nickname.h"
 #include "platform/Big5.h"
@@ -249,14 +250,19 @@ void LoginDialog::confirm() {
     hide();
 }
 
-void LoginDialog::setProgressKept(std::function<bool(const std::string&)> kept) {
-    progressKept_ = std::move(kept);
+void LoginDialog::setKeptCharacter(std::function<std::optional<int>(const std::string&)> keptCharacter) {
+    keptCharacter_ = std::move(keptCharacter);
     showProgressState();
 }
 
 void LoginDialog::showProgressState() {
     const std::string nickname = platform::ToBig5(this->nickname());
-    const bool kept = progressKept_ && game::CheckNickname(nickname).ok() && progressKept_(nickname);
+    const std::optional<int> keptKind =
+        keptCharacter_ && game::CheckNickname(nickname).ok() ? keptCharacter_(nickname) : std::nullopt;
+    const bool kept = keptKind && *keptKind >= 0 && *keptKind < 4;
+    // The kept character once for each nickname typed: a choice made afterwards stands.
+    if (kept && std::exchange(characterShownFor_, nickname) != nickname) c_.kindChoices[*keptKind]->setChecked(true);
+    if (!kept) characterShownFor_.clear();
     c_.progressState->setText(kept ? tr("Continue") : tr("New game"));
     c_.startAfresh->setVisible(kept);
     if (!kept) c_.startAfresh->setChecked(false);

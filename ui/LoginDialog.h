@@ -2,6 +2,7 @@
 // The login dialog: nickname and character choice. It decides who plays; the session starts the game.
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/PadControl.h"
@@ -47,9 +48,10 @@ public:
     const LoginDialogControls& controls() const { return c_; }
     // Shown at the game's scale.
     void setScale(qreal scale);
-    // Whether a nickname (Big5 bytes) has progress kept on this world: the dialog says "Continue"
-    // or "New game" as it is typed.
-    void setProgressKept(std::function<bool(const std::string&)> kept);
+    // The character a nickname (Big5 bytes) plays on this world when it continues, none for a new
+    // game: as it is typed the dialog says "Continue" or "New game" and, continuing, chooses the
+    // kept character (the player may choose another, which then plays).
+    void setKeptCharacter(std::function<std::optional<int>(const std::string&)> keptCharacter);
     // The login is to start the kept nickname's game anew (the player agreed to lose it).
     bool startsAfresh() const { return startsAfresh_; }
 
@@ -84,7 +86,8 @@ private:
     QString nickname() const;
 
     LoginDialogControls c_;
-    std::function<bool(const std::string&)> progressKept_;
+    std::function<std::optional<int>(const std::string&)> keptCharacter_;
+    std::string characterShownFor_;  // the nickname whose kept character the choice was last set to
     // A first start, the box not yet edited: its emptiness offers a nickname, in the player's language.
     bool offersDefaultNickname_ = false;
     bool shownOnce_ = false;

@@ -175,7 +175,9 @@ TEST(ProgressFile, IsSavedAndContinuedAndANewNicknameStartsAfresh) {
     testsupport::TempWorkDir dir;
     const std::string path = ProgressPathFor(kMap, "Tester");
     EXPECT_EQ(LoadProgress(path).kind, ProgressLoad::Kind::New);
+    EXPECT_EQ(PeekProgress(path), std::nullopt);
     ASSERT_TRUE(SaveProgress(path, Sample()).ok()) << "its folder made";
+    EXPECT_EQ(PeekProgress(path), Sample()) << "what a login would continue";
     const ProgressLoad load = LoadProgress(path);
     EXPECT_EQ(load.kind, ProgressLoad::Kind::Continue);
     EXPECT_EQ(load.progress, Sample());
@@ -221,6 +223,11 @@ TEST(ProgressFile, ABrokenSaveIsSetAsideWithItsReason) {
         // A set-aside file of an earlier run is never written over.
         testsupport::WriteFileBytes(path + ".broken-1", "earlier");
         c.make(path);
+        // A look, as the login dialog takes one while a nickname is typed, continues nothing and
+        // sets nothing aside.
+        EXPECT_EQ(PeekProgress(path), std::nullopt);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+        EXPECT_EQ(FilesIn(fs::path(path).parent_path()).size(), 2u);
         const ProgressLoad load = LoadProgress(path);
         EXPECT_EQ(load.kind, c.kind);
         EXPECT_EQ(load.read.code, c.read);

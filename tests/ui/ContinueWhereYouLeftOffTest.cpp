@@ -17,7 +17,9 @@
 #include "UiTestSupport.h"
 #include "game/Game.h"
 #include "game/ProgressFile.h"
+#include "game/WalkQueue.h"
 #include "game/World.h"
+#include "platform/Settings.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "app/ProgressKeeper.h"
@@ -60,7 +62,7 @@ TEST(ContinueWhereYouLeftOff, AKnownNicknameContinuesAndANewOneStartsAfresh) {
     const std::string path = game::ProgressPathFor(kMap, "Tester");
     fs::create_directories(fs::path(path).parent_path());
     testsupport::WriteFileBytes(path, kept);
-    game.logIn(QStringLiteral("Tester"), 3);  // another character chosen: the kept one plays
+    game.logIn(QStringLiteral("Tester"), 3);  // another character chosen: it plays, and is kept
     if (HasFatalFailure()) return;
     const game::World& world = game.world();
     const game::Character& player = world.characters[game::kPlayer];
@@ -70,8 +72,59 @@ TEST(ContinueWhereYouLeftOff, AKnownNicknameContinuesAndANewOneStartsAfresh) {
     EXPECT_EQ(world.grid.at(8, 8).objectId, -1) << "a coin picked up stays gone";
     EXPECT_EQ(world.grid.at(20, 21).objectId, game::kCollectible) << "a coin put down stays";
     EXPECT_EQ(game.loggedInKind, 2);
+    EXPECT_EQ(player.anims[0].frames[0].col, game::kKindBlocks[2].col) << "the character chosen plays";
     EXPECT_TRUE(game.session.progress()->continued());
     EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
+    game.session.progress()->keep();
+    EXPECT_EQ(game::LoadProgress(path).progress.kind, 2) << "and is kept";
+}
+
+// What the login dialog shows is what plays: the next start fills in the last login's character
+// (here Tansy, another nickname's), but a nickname with kept progress shows its own (Rook) as soon
+// as it stands in the box, typed or filled in. Another character chosen then plays, facing as kept.
+TEST(ContinueWhereYouLeftOff, TheLoginDialogShowsTheCharacterThatPlays) {
+    UI_REQUIRE_DISPLAY();
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    GameForms game(GameForms::Before{[&](GameForms&) {
+        platform::WriteSettings({{QStringLiteral("lastNickname"), QStringLiteral("Tester")},
+                                 {QStringLiteral("lastCharacter"), 2}});
+        ASSERT_TRUE(game::SaveProgress(path, {1, 30, 31, game::kLeft, 4, {}}).ok());
+    }});
+    ASSERT_TRUE(game.created);
+    Login().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Login()));
+    const auto chosen = [] {
+        for (int kind = 0; kind < 4; ++kind)
+            if (LoginUi().kindChoices[kind]->isChecked()) return kind;
+        return -1;
+    };
+    EXPECT_EQ(LoginUi().nicknameBox->text(), QStringLiteral("Tester"));
+    EXPECT_EQ(chosen(), 1) << "the kept character, not the last login's";
+
+    LoginUi().nicknameBox->selectAll();
+    QTest::keyClicks(LoginUi().nicknameBox, "Newcomer");
+    EXPECT_EQ(LoginUi().progressState->text(), QString::fromUtf8("新遊戲"));
+    LoginUi().kindChoices[0]->setChecked(true);
+    LoginUi().nicknameBox->selectAll();
+    QTest::keyClicks(LoginUi().nicknameBox, "Tester");
+    EXPECT_EQ(LoginUi().progressState->text(), QString::fromUtf8("繼續遊戲"));
+    EXPECT_EQ(chosen(), 1) << "typed: the kept character again";
+
+    // Another character chosen stands (the dialog retranslated meanwhile) and plays.
+    LoginUi().kindChoices[3]->setChecked(true);
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&Login(), &languageChange);
+    EXPECT_EQ(chosen(), 3);
+    LoginUi().okButton->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    const game::Character& player = game.world().characters[game::kPlayer];
+    EXPECT_EQ(player.anims[0].frames[0].col, game::kKindBlocks[3].col) << "Moss plays";
+    EXPECT_EQ(player.animIndex, game::kLeft) << "drawn facing as kept";
+    EXPECT_EQ(player.cellX, 30);
+    game.session.progress()->keep();
+    const game::ProgressLoad load = game::LoadProgress(path);
+    EXPECT_EQ(load.progress.kind, 3) << "and is kept";
+    EXPECT_EQ(load.progress.facing, game::kLeft);
 }
 
 TEST(ContinueWhereYouLeftOff, ANewNicknameStartsAtTheDesignsStart) {
