@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Back / Select</source>
-        <translation>Back / Select 键</translation>
+        <translation>Back / Select</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Start 键</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Left stick press</source>
