@@ -409,6 +409,50 @@ TEST_F(TiledExtension, TheGameNoticesASaveFromTiledAsAnyOutsideChange) {
 
 // --- Installing ---
 
+// The game removed (its package, its build folder) leaves the extension behind, naming a map tool
+// that is gone: Tiled says so at its start, and every open and save fails at once with what to do
+// (install the game again and the extension with it, or delete the extension), writing nothing.
+TEST_F(TiledExtension, AMapToolGoneSinceIsToldWithWhatToDo) {
+    ASSERT_EQ(MapTool({"export", "map/mapdata.map", "exported.tmx"}).status, 0);
+    const fs::path installedTool = dir.path() / "installed" / "tinybramble-map";
+    fs::create_directories(installedTool.parent_path());
+    fs::copy_file(programs::MapToolPath().toStdString(), installedTool);
+    ASSERT_EQ(programs::RunProgram(QString::fromStdString(installedTool.string()),
+                                   {"tiled-extension", "install", "--force"}).status, 0);
+    EXPECT_NE(ReadFileBytes(extensionFile()).find(installedTool.string()), std::string::npos);
+    fs::remove_all(installedTool.parent_path());  // the game removed
+
+    const std::string says[] = {"map tool " + installedTool.string() + " is not there any more",
+                                "tinybramble-map tiled-extension install", "delete " + extensionFile().string()};
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool fails;
+    } cases[] = {
+        {"Tiled's start", {"--export-formats"}, false},
+        {"opening", {"--export-map", "tmx", "map/mapdata.map", "opened.tmx"}, true},
+        {"saving", {"--export-map", "tinybramble", "exported.tmx", "saved.map"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = tiled(c.arguments);
+        if (c.fails)
+            EXPECT_GT(run.status, 0) << "a refusal, not a hang or a crash\n" << run.err;
+        else
+            EXPECT_EQ(run.status, 0) << run.err;
+        for (const std::string& word : says) EXPECT_NE(run.err.find(word), std::string::npos) << word << "\n" << run.err;
+    }
+    EXPECT_FALSE(fs::exists("opened.tmx"));
+    EXPECT_FALSE(fs::exists("saved.map"));
+
+    // What it says to do works: the game's map tool installs the extension again, and Tiled opens the map.
+    ASSERT_EQ(MapTool({"tiled-extension", "install"}).status, 0);
+    const ProgramRun start = tiled({"--export-formats"});
+    EXPECT_EQ(start.err.find("is not there any more"), std::string::npos) << start.err;
+    const ProgramRun opened = tiled({"--export-map", "tmx", "map/mapdata.map", "opened.tmx"});
+    EXPECT_EQ(opened.status, 0) << opened.err;
+}
+
 TEST_F(TiledExtension, InstallsRemovesAndKeepsACopyTheUserChanged) {
     const std::string installed = ReadFileBytes(extensionFile());
     EXPECT_NE(installed.find("var mapTool = \"" + programs::MapToolPath().toStdString() + "\";"), std::string::npos)

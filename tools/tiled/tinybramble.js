@@ -7,10 +7,23 @@
 // The map tool this extension was installed with (written in at install time).
 var mapTool = "@MAP_TOOL@";
 
+// The map tool may be gone since (the game's package removed, its build folder cleaned, the game
+// moved): then the extension says so, and what to do, once at Tiled's start and at every open and
+// save, instead of running nothing.
+function mapToolMissing() {
+    return "Tiny Bramble RPG's map tool " + mapTool + " is not there any more (the game was removed or moved), " +
+           "so Tiled cannot open or save the game's maps. To go on, install the game again (its Debian package, " +
+           "or ./play.sh in its source folder) and run `tinybramble-map tiled-extension install`; to stop, " +
+           "remove this extension: delete " + __filename + " and start Tiled again.";
+}
+
+if (!File.exists(mapTool)) {
+    tiled.warn(mapToolMissing(), function () {});  // Tiled's Issues
+    console.warn(mapToolMissing());                // its Console and the terminal
+}
+
 function runMapTool(args) {
-    if (!File.exists(mapTool))
-        throw new Error("the map tool " + mapTool + " is not there any more; install the extension again with " +
-                        "`tinybramble-map tiled-extension install`");
+    if (!File.exists(mapTool)) throw new Error(mapToolMissing());
     var process = new Process();
     var status = process.exec(mapTool, args, false);  // a refusal is read below, not thrown
     var run = {status: status, out: process.readStdOut(), err: process.readStdErr()};
