@@ -273,3 +273,28 @@ TEST(Artwork, TerrainSheetIsFullAndItsEdgeSetsFitTheirPlainTiles) {
     }
     EXPECT_EQ(places.size(), 15u);
 }
+
+// The terrain rules' corners against the sheet: each corner pixel of every edge set's fifteen tiles
+// shows the terrain the rules say lies at that corner (its plain tile's own pixel there).
+TEST(Artwork, EveryEdgeTilesCornersShowTheTerrainsTheRulesGiveThem) {
+    const art::Canvas sheet = LoadCommitted("images/Map_0.bmp");
+    const auto pixel = [&](art::TileRef t, int x, int y) { return sheet.get((t.col - 1) * 16 + x, (t.row - 1) * 16 + y); };
+    for (const game::EdgeSet& set : game::kEdgeSets) {
+        // A terrain's own pixels: the set's centre for the inner one, the rules' plain tile for the outer.
+        const auto plainOf = [&](game::Terrain t) {
+            return t == set.inner ? set.forMask(15) : game::TerrainCell(game::Whole(t)).tile;
+        };
+        for (int mask = 1; mask < 15; ++mask) {
+            const art::TileRef tile = set.forMask(mask);
+            const game::Corners c = game::TerrainOfTile(tile).corners;
+            const struct {
+                game::Terrain terrain;
+                int x, y;
+            } corners[] = {{c.nw, 0, 0}, {c.ne, 15, 0}, {c.sw, 0, 15}, {c.se, 15, 15}};
+            for (const auto& corner : corners)
+                EXPECT_EQ(pixel(tile, corner.x, corner.y), pixel(plainOf(corner.terrain), corner.x, corner.y))
+                    << "set at " << set.origin.col << "," << set.origin.row << " mask " << mask << " corner "
+                    << corner.x << "," << corner.y;
+        }
+    }
+}

@@ -8,18 +8,6 @@
 
 namespace art {
 
-TileRef EdgeSet::forMask(int mask) const {
-    // Where each corner mask sits in the 5 x 3 block.
-    static constexpr int kPlace[16][2] = {
-        {1, 1},                            // 0: not in the block; the centre stands in
-        {0, 0}, {2, 0}, {1, 0},            // SE, SW, SW+SE
-        {0, 2}, {0, 1}, {4, 2}, {4, 1},    // NE, NE+SE, NE+SW, all but NW
-        {2, 2}, {3, 2}, {2, 1}, {3, 1},    // NW, NW+SE, NW+SW, all but NE
-        {1, 2}, {4, 0}, {3, 0}, {1, 1}};   // NW+NE, all but SW, all but SE, all
-    const int m = mask & 15;
-    return {origin.col + kPlace[m][0], origin.row + kPlace[m][1]};
-}
-
 namespace {
 
 using namespace terrain;

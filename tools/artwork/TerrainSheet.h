@@ -2,48 +2,53 @@
 // The terrain sheet images/Map_0.bmp: 18 x 18 tiles of 16 x 16 pixels, in palette rows
 // that a map maker can read, and the names the map generator uses for its tiles.
 #include "game/Geometry.h"
+#include "game/Terrain.h"
 #include "tools/artwork/PixelArt.h"
 
 namespace art {
 
-struct TileRef {
-    int col, row;  // 1-based, as the map file stores them
-};
+using TileRef = game::SheetTile;  // 1-based, as the map file stores them
 
 constexpr int kTileSize = game::kTerrainCellSize;
 constexpr int kTerrainColumns = 18;
 constexpr int kTerrainRows = 18;
 
-// Two-terrain edge sets. Each takes a block of 5 x 3 tiles: a 3 x 3 blob (outer corners,
-// edges, full centre), four inner corners and the two diagonal pieces. A tile is chosen by
-// which of its four corners lie in the inner terrain.
-enum CornerBit { kNW = 8, kNE = 4, kSW = 2, kSE = 1 };
-struct EdgeSet {
-    TileRef origin;  // top-left tile of the block
-    // Tile for a corner mask (kNW | kNE | ...). Mask 0 is the outer terrain: the caller's.
-    TileRef forMask(int mask) const;
-};
+// Two-terrain edge sets, as the terrain rules have them (game/Terrain.h).
+using game::EdgeSet;
+using game::kNE;
+using game::kNW;
+using game::kSE;
+using game::kSW;
 
 namespace tiles {
 // Row 1: grasses and meadow.
-constexpr TileRef kGrass{1, 1};  // the default cell: plain grass
+constexpr TileRef kGrass = game::terrain_tiles::kGrass;  // the default cell: plain grass
 constexpr TileRef kGrassB{2, 1}, kGrassC{3, 1}, kGrassTufts{4, 1}, kGrassDark{5, 1}, kGrassLight{6, 1};
 constexpr TileRef kTallGrass{7, 1}, kFlowersRed{8, 1}, kFlowersYellow{9, 1}, kFlowersWhite{10, 1};
 constexpr TileRef kFlowersBlue{11, 1}, kFlowersMixed{12, 1}, kClover{13, 1}, kMushrooms{14, 1};
 constexpr TileRef kPebbles{15, 1}, kLeaves{16, 1}, kGrassStone{17, 1}, kWeeds{18, 1};
 // Row 2: open ground and floors.
-constexpr TileRef kSand{1, 2}, kSandShells{2, 2}, kSandRipples{3, 2}, kDirt{4, 2}, kDirtStones{5, 2};
+constexpr TileRef kSand = game::terrain_tiles::kSand, kSandShells = game::terrain_tiles::kSandShells;
+constexpr TileRef kSandRipples = game::terrain_tiles::kSandRipples, kDirt = game::terrain_tiles::kDirt;
+constexpr TileRef kDirtStones = game::terrain_tiles::kDirtStones;
 constexpr TileRef kGravel{6, 2}, kMud{7, 2}, kTilled{8, 2}, kSprouts{9, 2}, kWheat{10, 2}, kCabbage{11, 2};
-constexpr TileRef kCobble{12, 2}, kCobbleB{13, 2}, kFlagstone{14, 2}, kPlanks{15, 2}, kFloorTiles{16, 2};
+constexpr TileRef kCobble = game::terrain_tiles::kCobble, kCobbleB = game::terrain_tiles::kCobbleB;
+constexpr TileRef kFlagstone{14, 2}, kPlanks{15, 2}, kFloorTiles{16, 2};
 constexpr TileRef kCarpet{17, 2}, kDarkEarth{18, 2};
 // Rows 3 to 5, 6 to 8 and 9 to 11: the edge sets, and water features beside them.
-constexpr EdgeSet kWaterOnGrass{{1, 3}}, kSandOnGrass{{6, 3}}, kDirtOnGrass{{11, 3}};
-constexpr EdgeSet kDeepInWater{{1, 6}}, kWaterOnSand{{6, 6}}, kCobbleOnGrass{{11, 6}};
-constexpr EdgeSet kForestOnGrass{{1, 9}};
-constexpr TileRef kWater{16, 3}, kDeepWater{17, 3}, kWaterRipples{18, 3};
+using game::kCobbleOnGrass;
+using game::kDeepInWater;
+using game::kDirtOnGrass;
+using game::kForestOnGrass;
+using game::kSandOnGrass;
+using game::kWaterOnGrass;
+using game::kWaterOnSand;
+constexpr TileRef kWater = game::terrain_tiles::kWater, kDeepWater = game::terrain_tiles::kDeepWater;
+constexpr TileRef kWaterRipples = game::terrain_tiles::kWaterRipples;
 constexpr TileRef kLilies{16, 4}, kWaterRock{17, 4}, kReedsInWater{18, 4};
 constexpr TileRef kBridgeEW{16, 5}, kBridgeNS{17, 5}, kSteppingStones{18, 5};
-constexpr TileRef kDeepRipples{16, 6}, kStoneBridgeEW{17, 6}, kStoneBridgeNS{18, 6};
+constexpr TileRef kDeepRipples = game::terrain_tiles::kDeepRipples;
+constexpr TileRef kStoneBridgeEW{17, 6}, kStoneBridgeNS{18, 6};
 constexpr TileRef kReeds{16, 7}, kCattails{17, 7}, kLilyCluster{18, 7};
 constexpr TileRef kDockEnd{16, 8}, kSandRock{17, 8}, kDriftwood{18, 8};
 // Rows 9 to 11: trees, bushes and rocks (the forest edge set is at columns 1 to 5).

@@ -15,8 +15,13 @@ namespace {
 constexpr int N = game::kMapWidth;  // cells per side
 constexpr int V = N + 1;      // terrain is decided at the cell corners
 
-// Ground kinds at the corners. The tile of a cell follows from its four corners.
-enum Ground : std::uint8_t { kGrassG, kSandG, kDirtG, kCobbleG, kForestG, kWaterG, kDeepG };
+// Ground kinds at the corners, the terrain rules' terrains. The tile of a cell follows from its
+// four corners (game::TerrainCell).
+using Ground = std::uint8_t;
+constexpr Ground kGrassG = Ground(game::Terrain::Grass), kSandG = Ground(game::Terrain::Sand);
+constexpr Ground kDirtG = Ground(game::Terrain::Dirt), kCobbleG = Ground(game::Terrain::Cobble);
+constexpr Ground kForestG = Ground(game::Terrain::Forest), kWaterG = Ground(game::Terrain::Water);
+constexpr Ground kDeepG = Ground(game::Terrain::Deep);
 
 struct Overlay {
     TileRef tile{0, 0};
@@ -420,62 +425,30 @@ private:
         return tiles::kGrass;
     }
 
-    // Tile and passability of a cell from its corners.
+    // The variant of a terrain's plain tile that a cell wholly of it shows here.
+    TileRef plainVariant(game::Terrain terrain, int x, int y) {
+        const std::uint32_t water = Hash(x, y, 99) % 100, land = Hash(x, y, 98) % 100;
+        switch (terrain) {
+            case game::Terrain::Grass: return grassVariant(x, y);
+            case game::Terrain::Sand: return land < 6 ? tiles::kSandShells : land < 12 ? tiles::kSandRipples : tiles::kSand;
+            case game::Terrain::Dirt: return land < 10 ? tiles::kDirtStones : tiles::kDirt;
+            case game::Terrain::Cobble: return land < 30 ? tiles::kCobbleB : tiles::kCobble;
+            case game::Terrain::Forest: return tiles::kForestOnGrass.forMask(15);
+            case game::Terrain::Water: return water < 8 ? tiles::kWaterRipples : tiles::kWater;
+            case game::Terrain::Deep: return water < 6 ? tiles::kDeepRipples : tiles::kDeepWater;
+        }
+        return tiles::kGrass;
+    }
+
+    // Tile and passability of a cell from its corners, by the terrain rules.
     void terrainCell(int x, int y, game::MapCell& cell) {
-        std::uint8_t c[4] = {groundAt(x, y), groundAt(x + 1, y), groundAt(x, y + 1), groundAt(x + 1, y + 1)};  // NW NE SW SE
-        const int bits[4] = {kNW, kNE, kSW, kSE};
-        const auto mask = [&](auto pred) {
-            int m = 0;
-            for (int k = 0; k < 4; ++k)
-                if (pred(c[k])) m |= bits[k];
-            return m;
-        };
-        const auto set = [&](TileRef t, bool blocked) {
-            cell.tileSheet = 0;
-            cell.tileCol = std::uint8_t(t.col);
-            cell.tileRow = std::uint8_t(t.row);
-            cell.blocked = blocked ? 1 : 0;
-        };
-        const int water = mask([&](std::uint8_t g) { return isWater(g); });
-        const int corners = [](int m) { return ((m >> 3) & 1) + ((m >> 2) & 1) + ((m >> 1) & 1) + (m & 1); }(water);
-        if (water == 15) {
-            const int deep = mask([](std::uint8_t g) { return g == kDeepG; });
-            const std::uint32_t h = Hash(x, y, 99) % 100;
-            if (deep == 0) set(h < 8 ? tiles::kWaterRipples : tiles::kWater, true);
-            else if (deep == 15) set(h < 6 ? tiles::kDeepRipples : tiles::kDeepWater, true);
-            else set(tiles::kDeepInWater.forMask(deep), true);
-            return;
-        }
-        if (water != 0) {
-            const bool sandy = mask([](std::uint8_t g) { return g == kSandG || g == kWaterG || g == kDeepG; }) == 15;
-            set((sandy ? tiles::kWaterOnSand : tiles::kWaterOnGrass).forMask(water), corners >= 2);
-            return;
-        }
-        // Land: at most one kind besides grass. Forest gives way to the others, and of
-        // sand, dirt and cobble the highest wins the whole cell.
-        const int forest = mask([](std::uint8_t g) { return g == kForestG; });
-        std::uint8_t top = kGrassG;
-        for (std::uint8_t g : c)
-            if (g != kGrassG && g != kForestG) top = std::max(top, g);
-        if (top != kGrassG) {
-            const int m = mask([](std::uint8_t g) { return g != kGrassG && g != kForestG; });
-            if (m == 15) {
-                const std::uint32_t h = Hash(x, y, 98) % 100;
-                if (top == kSandG) set(h < 6 ? tiles::kSandShells : h < 12 ? tiles::kSandRipples : tiles::kSand, false);
-                else if (top == kDirtG) set(h < 10 ? tiles::kDirtStones : tiles::kDirt, false);
-                else set(h < 30 ? tiles::kCobbleB : tiles::kCobble, false);
-                return;
-            }
-            const EdgeSet& s = top == kSandG ? tiles::kSandOnGrass : top == kDirtG ? tiles::kDirtOnGrass : tiles::kCobbleOnGrass;
-            set(s.forMask(m), false);
-            return;
-        }
-        if (forest != 0) {
-            const int n = ((forest >> 3) & 1) + ((forest >> 2) & 1) + ((forest >> 1) & 1) + (forest & 1);
-            set(tiles::kForestOnGrass.forMask(forest), n >= 2);
-            return;
-        }
-        set(grassVariant(x, y), false);
+        const auto at = [&](int i, int j) { return game::Terrain(groundAt(x + i, y + j)); };
+        game::CellTerrain t = game::TerrainCell({at(0, 0), at(1, 0), at(0, 1), at(1, 1)});
+        if (const auto whole = game::WholeTerrainOf(t.tile)) t.tile = plainVariant(*whole, x, y);
+        cell.tileSheet = 0;
+        cell.tileCol = std::uint8_t(t.tile.col);
+        cell.tileRow = std::uint8_t(t.tile.row);
+        cell.blocked = t.blocked ? 1 : 0;
     }
 
     std::vector<std::uint8_t> ground_;
