@@ -167,11 +167,11 @@
     <name>Words</name>
     <message>
         <source>Please choose a nickname.</source>
-        <translation>Bitte wähle einen Spielernamen.</translation>
+        <translation>Bitte wähle einen Namen.</translation>
     </message>
     <message>
         <source>A nickname can be at most %1 letters long (Chinese characters count twice).</source>
-        <translation>Ein Spielername darf höchstens %1 Zeichen lang sein (chinesische Schriftzeichen zählen doppelt).</translation>
+        <translation>Ein Name darf höchstens %1 Zeichen lang sein (chinesische Schriftzeichen zählen doppelt).</translation>
     </message>
     <message>
         <source>The picture %1 is missing.</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Start this nickname&apos;s game afresh? Where you were, your coins and the objects as you left them will be lost.</source>
-        <translation>Das Spiel dieses Spielernamens neu beginnen? Dein Standort, deine Münzen und die Gegenstände, wie du sie hinterlassen hast, gehen verloren.</translation>
+        <translation>Das Spiel dieses Namens neu beginnen? Dein Standort, deine Münzen und die Gegenstände, wie du sie hinterlassen hast, gehen verloren.</translation>
     </message>
     <message>
         <source>Start afresh</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Nickname</source>
-        <translation>Spielername</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Character</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Go to…</source>
-        <translation>Gehe zu…</translation>
+        <translation>Zu Feld…</translation>
     </message>
     <message>
         <source>Go to a cell</source>

@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Server time</source>
-        <translation>Hora del servidor</translation>
+        <translation>Hora servidor</translation>
     </message>
     <message>
         <source>No data</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Players online</source>
-        <translation>Jugadores en línea</translation>
+        <translation>Conectados</translation>
     </message>
     <message>
         <source>Double-click to leave the game</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Settings</source>

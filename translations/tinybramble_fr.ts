@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Server time</source>
-        <translation>Heure du serveur</translation>
+        <translation>Heure serveur</translation>
     </message>
     <message>
         <source>No data</source>
