@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>The map could not be saved.</source>
-        <translation>地图无法保存！</translation>
+        <translation>无法保存地图！</translation>
     </message>
     <message>
         <source>The map has changes that are not saved. Save them before you leave?</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Your progress %1 was kept by a newer version of the game. It is left as it is; this game starts afresh and does not keep your progress.</source>
-        <translation>你的进度 %1 是由较新版本的游戏保存的。它将保持原样；本游戏将重新开始，并且不保存你的进度。</translation>
+        <translation>你的存档 %1 是由较新版本的游戏保存的。它将保持原样；本次游戏将重新开始，并且不保存你的进度。</translation>
     </message>
     <message>
         <source>a named pipe, a device or a socket stands there</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>it is not progress this game wrote</source>
-        <translation>它不是本游戏写入的进度</translation>
+        <translation>它不是本游戏写入的存档</translation>
     </message>
     <message>
         <source>It could not be moved aside.</source>
@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>Your progress %1 cannot be read (%2). %3 You start afresh.</source>
-        <translation>无法读取你的进度 %1（%2）。%3你将重新开始。</translation>
+        <translation>无法读取你的存档 %1（%2）。%3你将重新开始。</translation>
     </message>
     <message>
         <source>Another copy of the game keeps your progress %1 now. This one plays without keeping it.</source>
-        <translation>另一个运行中的游戏正在保存你的进度 %1。本次游戏不会保存进度。</translation>
+        <translation>另一个运行中的游戏正在使用你的存档 %1。本次游戏不会保存进度。</translation>
     </message>
     <message>
         <source>Start this nickname&apos;s game afresh? Where you were, your coins and the objects as you left them will be lost.</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Window scale</source>
-        <translation>窗口大小</translation>
+        <translation>窗口缩放</translation>
     </message>
     <message>
         <source>Full screen</source>
