@@ -18,13 +18,13 @@ ProgressKeeper::ProgressKeeper(game::Game& game, QObject* parent) : QObject(pare
 
 ProgressKeeper::~ProgressKeeper() = default;
 
-std::optional<int> ProgressKeeper::keptCharacter(const std::string& big5Nickname) const {
-    const auto kept = game::PeekProgress(game::ProgressPathFor(game_.document().mapPath(), big5Nickname));
+std::optional<int> ProgressKeeper::keptCharacter(const std::string& nickname) const {
+    const auto kept = game::PeekProgress(game::ProgressPathFor(game_.document().mapPath(), nickname));
     return kept ? std::optional<int>(kept->kind) : std::nullopt;
 }
 
-int ProgressKeeper::logIn(const std::string& big5Nickname, int kind, bool afresh) {
-    path_ = game::ProgressPathFor(game_.document().mapPath(), big5Nickname);
+int ProgressKeeper::logIn(const std::string& nickname, int kind, bool afresh) {
+    path_ = game::ProgressPathFor(game_.document().mapPath(), nickname);
     kind_ = kind;
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);

@@ -26,14 +26,14 @@ public:
     explicit ProgressKeeper(game::Game& game, QObject* parent = nullptr);
     ~ProgressKeeper() override;
 
-    // The login of `big5Nickname` as the character `kind` (a continued game plays the character
+    // The login of `nickname` as the character `kind` (a continued game plays the character
     // chosen, and keeps it): reads what is kept of it on the game's world and says in words what
     // could not be taken. Returns `kind`. `afresh`: the player chose to start a kept game anew;
     // what was kept is replaced.
-    int logIn(const std::string& big5Nickname, int kind, bool afresh = false);
-    // The character `big5Nickname` plays on the game's world when a login continues it; none for
+    int logIn(const std::string& nickname, int kind, bool afresh = false);
+    // The character `nickname` plays on the game's world when a login continues it; none for
     // a new game (nothing kept, or nothing that can be continued).
-    std::optional<int> keptCharacter(const std::string& big5Nickname) const;
+    std::optional<int> keptCharacter(const std::string& nickname) const;
     // Once the player is set up: puts the kept progress on the world, and keeps it from now on.
     void play();
     // Writes the progress now when it changed since it was last kept (and may be kept at all);

@@ -89,12 +89,12 @@ void Session::finishStart() {
     mainWindow_->prepareView();
 }
 
-void Session::startPlaying(const std::string& big5Nickname, int kind) {
+void Session::startPlaying(const std::string& nickname, int kind) {
     finishStart();  // the map is read before the game starts
     // A nickname played before on this world continues where it was left.
-    const int playedKind = progress_->logIn(big5Nickname, kind, loginDialog_->startsAfresh());
+    const int playedKind = progress_->logIn(nickname, kind, loginDialog_->startsAfresh());
     mainWindow_->setDisplay(display_);
-    mainWindow_->startGame(big5Nickname, playedKind);
+    mainWindow_->startGame(nickname, playedKind);
     progress_->play();
     loop_->showIn(mainWindow_->controls().viewPanel);
     loop_->setMarks([window = QPointer<ui::MainWindow>(mainWindow_.get())] {

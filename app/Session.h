@@ -96,7 +96,7 @@ private:
     bool agreeToLeave();
     void showAboutBox();
     // A login: the start finished if it was not, then the game plays in the main window.
-    void startPlaying(const std::string& big5Nickname, int kind);
+    void startPlaying(const std::string& nickname, int kind);
     // The login dialog, wired to the session: a login starts the game, closing it ends the application.
     void createLoginDialog();
     // The main window, wired to the session.

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "SummaryReporter.h"
-#include "platform/Big5.h"
 #include "platform/Fonts.h"
 #include "platform/Clock.h"
 #include "tests/support/TestClock.h"
@@ -55,14 +54,13 @@ void MakeBusy(ViewWorld& v) {
     const int slotOf[10] = {0, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     for (int i = 0; i < 10; ++i) {
         Character& c = v.addCharacter(slotOf[i], i == 0 ? 8 : 1 + i, i == 0 ? 6 : 2 + (i % 5) * 2);
-        const std::string big5 = platform::Utf8ToBig5(names[i]);
-        std::memcpy(c.name, big5.data(), std::min(big5.size(), sizeof c.name - 1));
+        std::strncpy(c.name, names[i], sizeof c.name - 1);
         c.anims[2].playing = i % 2;
     }
     const char* chat[8] = {"勇者小明 說: 大家好!", "Alice says: hello there", "村長 說: 歡迎來到小鎮",
                            "Bob: where is the shop?", "商人阿福 說: 這裡這裡", "守衛 說: 請小心",
                            "小花: ^_^", "Carol: bye"};
-    for (const char* line : chat) w.chatLog.push_back(platform::Utf8ToBig5(line));
+    for (const char* line : chat) w.chatLog.push_back(line);
 }
 
 void BM_ComposeScene(benchmark::State& state) {

@@ -23,7 +23,7 @@ struct ShownCharacter {
     SheetCell frame;  // the animation frame to draw
     std::int32_t cellX = 0, cellY = 0;
     std::int32_t offsetX = 0, offsetY = 0;
-    std::string name;  // Big5; empty: no label
+    std::string name;  // UTF-8; empty: no label
 };
 
 // An object kind as the frame shows it: on its first cell in view (in the order the view is drawn,

@@ -33,7 +33,9 @@ struct Character {
     std::uint8_t clampToMap = 0;  // walks that would leave the map are refused
     std::int32_t offsetX = 0;
     std::int32_t offsetY = 0;
-    char name[25] = {};  // Big5, zero-terminated
+    // UTF-8 as typed, zero-terminated: a nickname of 24 bytes as the design counts them (a wide
+    // character 2) takes at most 48 bytes of UTF-8.
+    char name[49] = {};
     std::int32_t routeTargetX = 0;
     std::int32_t routeTargetY = 0;
 

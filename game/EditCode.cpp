@@ -1,5 +1,6 @@
 #include "game/EditCode.h"
 
+#include <QString>
 #include <cstdlib>
 
 #include "game/Chat.h"
@@ -8,15 +9,14 @@
 namespace game {
 
 std::string EditCodeFrom(const char* utf8Setting) {
-    const std::string fallback = platform::Utf8ToBig5(kDefaultEditCode);
+    const std::string fallback = kDefaultEditCode;
     if (!utf8Setting || !*utf8Setting) return fallback;
-    const std::string big5 = platform::Utf8ToBig5(utf8Setting);
-    // A character Big5 cannot hold would turn into '?', and "?" typed in the chat box would then
-    // open the editor: such a code is not used.
-    if (platform::Big5ToUtf8(big5) != utf8Setting) return fallback;
-    // Nor is one that the chat box cannot hold: nobody could ever type it.
-    if (big5.size() > kChatMaxBytes) return fallback;
-    return big5;
+    const std::string code = utf8Setting;
+    // Bytes that are not UTF-8 come out of the chat box as something else: nobody could type them.
+    if (QString::fromUtf8(code.data(), qsizetype(code.size())).toStdString() != code) return fallback;
+    // Nor one that the chat box cannot hold.
+    if (code.size() > 4 * kChatMaxBytes || platform::Big5LengthOfUtf8(code) > kChatMaxBytes) return fallback;
+    return code;
 }
 
 const std::string& EditCode() {

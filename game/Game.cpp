@@ -6,8 +6,8 @@
 
 namespace game {
 
-Game::Game(const std::string& mapPath, std::string big5EditCode)
-    : world_(std::make_unique<World>()), document_(world_->grid, mapPath), play_(*world_, std::move(big5EditCode)) {
+Game::Game(const std::string& mapPath, std::string editCode)
+    : world_(std::make_unique<World>()), document_(world_->grid, mapPath), play_(*world_, std::move(editCode)) {
     document_.setUnlocked(play_.editorUnlocked());
     QObject::connect(&play_, &PlaySession::editorUnlockedChanged, &document_, &MapDocument::setUnlocked);
 }

@@ -17,9 +17,9 @@ namespace game {
 
 class Game {
 public:
-    // An empty world with the default map; nothing is loaded or set up until start. big5EditCode:
+    // An empty world with the default map; nothing is loaded or set up until start. editCode:
     // the access code that unlocks the editor.
-    explicit Game(const std::string& mapPath = {}, std::string big5EditCode = EditCode());
+    explicit Game(const std::string& mapPath = {}, std::string editCode = EditCode());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -9,19 +9,19 @@ namespace game {
 
 struct World;
 
-// The player's name field holds 24 bytes of Big5 text and its terminating zero.
+// A nickname is at most 24 bytes as the design counts them (platform::Big5Length).
 constexpr std::size_t kNicknameMaxBytes = 24;
 
 enum class NicknameCheck {
     Accepted,
     Empty,
-    TooLong,  // more than kNicknameMaxBytes Big5 bytes
+    TooLong,  // longer than kNicknameMaxBytes
 };
 
-// Whether a nickname (Big5 bytes) may log in. Nothing is trimmed: a single space is a nickname.
-platform::Outcome<NicknameCheck> CheckNickname(std::string_view big5Nickname);
+// Whether a nickname (UTF-8, as typed) may log in. Nothing is trimmed: a single space is a nickname.
+platform::Outcome<NicknameCheck> CheckNickname(std::string_view nickname);
 
 // Copies an accepted nickname with its terminating zero into the player's name.
-void StoreNickname(World& world, std::string_view big5Nickname);
+void StoreNickname(World& world, std::string_view nickname);
 
 }  // namespace game

@@ -9,13 +9,13 @@
 
 namespace game {
 
-PlaySession::PlaySession(World& world, std::string big5EditCode)
-    : world_(world), editCode_(std::move(big5EditCode)), routePlanner_(std::make_unique<RoutePlanner>()) {}
+PlaySession::PlaySession(World& world, std::string editCode)
+    : world_(world), editCode_(std::move(editCode)), routePlanner_(std::make_unique<RoutePlanner>()) {}
 
 PlaySession::~PlaySession() = default;
 
-void PlaySession::login(std::string_view big5Nickname, int kind) {
-    StoreNickname(world_, big5Nickname);
+void PlaySession::login(std::string_view nickname, int kind) {
+    StoreNickname(world_, nickname);
     SetupCharacter(world_, kPlayer, kind);
 }
 
@@ -53,15 +53,15 @@ bool PlaySession::putPlayerAt(GridPoint cell) {
     return true;
 }
 
-void PlaySession::setChatEntry(std::string big5Text) {
+void PlaySession::setChatEntry(std::string text) {
     const bool wasUnlocked = editorUnlocked();
-    chatEntry_ = std::move(big5Text);
+    chatEntry_ = std::move(text);
     if (editorUnlocked() != wasUnlocked) emit editorUnlockedChanged(!wasUnlocked);
 }
 
 bool PlaySession::sendChatLine() { return SendChatLine(world_, chatEntry_, editCode_, chatLinePattern_); }
 
-void PlaySession::setChatLinePattern(std::string big5Pattern) { chatLinePattern_ = std::move(big5Pattern); }
+void PlaySession::setChatLinePattern(std::string pattern) { chatLinePattern_ = std::move(pattern); }
 
 bool PlaySession::editorUnlocked() const { return IsEditCode(chatEntry_, editCode_); }
 

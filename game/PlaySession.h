@@ -21,13 +21,13 @@ struct World;
 class PlaySession : public QObject {
     Q_OBJECT
 public:
-    // A session on `world`, which outlives it. big5EditCode: the access code that unlocks the editor.
-    PlaySession(World& world, std::string big5EditCode);
+    // A session on `world`, which outlives it. editCode: the access code that unlocks the editor.
+    PlaySession(World& world, std::string editCode);
     ~PlaySession() override;
 
-    // The player logged in: names the player (Big5 bytes, accepted by CheckNickname) and sets it up
+    // The player logged in: names the player (UTF-8 as typed, accepted by CheckNickname) and sets it up
     // as `kind` (0..3).
-    void login(std::string_view big5Nickname, int kind);
+    void login(std::string_view nickname, int kind);
 
     const World& world() const { return world_; }
 
@@ -51,16 +51,16 @@ public:
     bool putPlayerAt(GridPoint cell);
 
     // --- Chat ---
-    // What the chat box holds (Big5 bytes): it is the line a send sends, and it unlocks the editor
+    // What the chat box holds (UTF-8): it is the line a send sends, and it unlocks the editor
     // while it equals the access code, byte for byte.
-    void setChatEntry(std::string big5Text);
+    void setChatEntry(std::string text);
     const std::string& chatEntry() const { return chatEntry_; }
     // Appends the player's line for the chat entry to the chat log, unless the entry is the access
     // code. Returns whether a line was appended.
     bool sendChatLine();
-    // How a line is laid out (Big5 bytes; %1 the name, %2 the text): the interface's words, in the
+    // How a line is laid out (UTF-8; %1 the name, %2 the text): the interface's words, in the
     // player's language. Until it is set, "%1: %2".
-    void setChatLinePattern(std::string big5Pattern);
+    void setChatLinePattern(std::string pattern);
     bool editorUnlocked() const;
 
     // The coins the player holds: what was picked up, as the player's `collected` says.

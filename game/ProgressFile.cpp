@@ -2,12 +2,16 @@
 
 #include <filesystem>
 
+#include "platform/Big5.h"
+
 namespace game {
 
-std::string ProgressPathFor(const std::string& mapPath, std::string_view big5Nickname) {
+std::string ProgressPathFor(const std::string& mapPath, std::string_view nickname) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::string name;
-    for (const unsigned char byte : big5Nickname) {
+    const bool big5 = platform::Big5Holds(nickname);
+    const std::string bytes = big5 ? platform::Utf8ToBig5(nickname) : std::string(nickname);
+    std::string name = big5 ? "" : "u";
+    for (const unsigned char byte : bytes) {
         name += kDigits[byte >> 4];
         name += kDigits[byte & 15];
     }

@@ -11,9 +11,11 @@
 
 namespace game {
 
-// The progress file of `big5Nickname` on the world kept at `mapPath`: progress/ beside the map,
-// the nickname's bytes spelt in hexadecimal (any nickname makes a plain file name of its own).
-std::string ProgressPathFor(const std::string& mapPath, std::string_view big5Nickname);
+// The progress file of `nickname` (UTF-8) on the world kept at `mapPath`: progress/ beside the
+// map, the nickname's bytes spelt in hexadecimal (any nickname makes a plain file name of its
+// own). A nickname Big5 holds is spelt in its Big5 bytes, as earlier runs kept it; any other in
+// its UTF-8 bytes after a "u", which no Big5 spelling starts with.
+std::string ProgressPathFor(const std::string& mapPath, std::string_view nickname);
 
 struct ProgressLoad {
     enum class Kind {

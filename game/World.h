@@ -23,7 +23,7 @@ struct World {
     SpriteSheet characterSheets[16];
     SpriteSheet objectSheets[16];
     SpriteSheet numberSheets[8];  // loaded at start, never drawn: the game shows no numbers yet
-    std::vector<std::string> chatLog;  // Big5 lines
+    std::vector<std::string> chatLog;  // UTF-8 lines
     Character characters[kCharacterSlots];
     ObjectKinds objects;
 

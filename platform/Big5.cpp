@@ -25,4 +25,33 @@ QString FromBig5(std::string_view big5) {
 
 std::string Big5ToUtf8(std::string_view big5) { return FromBig5(big5).toStdString(); }
 
+std::size_t Big5Length(QStringView text) {
+    thread_local QStringEncoder encoder("Big5");
+    std::size_t length = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        // One character, a surrogate pair included.
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = text.mid(i, n);
+        i += n;
+        if (character.size() == 1 && character[0].unicode() < 0x80) {
+            ++length;
+            continue;
+        }
+        // A character Big5 lacks comes out as '?': it counts as a wide character.
+        encoder.resetState();
+        const QByteArray bytes = encoder.encode(character);
+        length += bytes.size() == 2 ? 2 : bytes.size() == 1 && bytes[0] != '?' ? 1 : 2;
+    }
+    return length;
+}
+
+std::size_t Big5LengthOfUtf8(std::string_view utf8) {
+    return Big5Length(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
+bool Big5Holds(std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    return text.toUtf8() == QByteArrayView(utf8.data(), qsizetype(utf8.size())) && FromBig5(ToBig5(text)) == text;
+}
+
 }  // namespace platform

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Big5.h"
 #include "platform/RegularFile.h"
 
 namespace platform {
@@ -54,7 +53,7 @@ struct LaidOutText {
 struct FontEntry {
     QFont font;
     QFontMetrics metrics;
-    std::unordered_map<std::string, LaidOutText> texts;  // by Big5 bytes
+    std::unordered_map<std::string, LaidOutText> texts;  // by UTF-8 bytes
     explicit FontEntry(const QFont& f) : font(f), metrics(f) {}
 };
 
@@ -107,12 +106,12 @@ void FindTextPixels(const FontEntry& font, LaidOutText& t) {
     t.masked = true;
 }
 
-const LaidOutText& CachedText(FontEntry& font, std::string_view big5) {
-    const auto found = font.texts.find(std::string(big5));
+const LaidOutText& CachedText(FontEntry& font, std::string_view utf8) {
+    const auto found = font.texts.find(std::string(utf8));
     if (found != font.texts.end()) return found->second;
     if (font.texts.size() >= kMaxCachedTexts) font.texts.clear();
-    LaidOutText& t = font.texts[std::string(big5)];
-    t.text = FromBig5(big5);
+    LaidOutText& t = font.texts[std::string(utf8)];
+    t.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     t.width = font.metrics.horizontalAdvance(t.text);
     t.layout.setText(t.text);
     t.layout.setTextFormat(Qt::PlainText);
@@ -295,10 +294,10 @@ void Bitmap::draw(int x, int y, const Bitmap& src) {
     }
 }
 
-QRect Bitmap::drawText(int x, int y, std::string_view big5Text) {
+QRect Bitmap::drawText(int x, int y, std::string_view utf8Text) {
     if (image_.isNull()) return {};
     FontEntry& font = CachedFont(canvas);
-    const LaidOutText& text = CachedText(font, big5Text);
+    const LaidOutText& text = CachedText(font, utf8Text);
     const QRgb pen = ToRgb(canvas.fontColor);
     const QRect reach = text.reach.translated(x, y);
     if (!text.masked) {

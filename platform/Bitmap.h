@@ -69,9 +69,9 @@ public:
     // Draws src at (x, y); pixels of src's bottom-left colour stay transparent.
     void draw(int x, int y, const Bitmap& src);
 
-    // Text in Big5 bytes, drawn top-left aligned with the canvas state. Returns a rectangle that
+    // Text in UTF-8, drawn top-left aligned with the canvas state. Returns a rectangle that
     // holds every pixel it set (none without a picture).
-    QRect drawText(int x, int y, std::string_view big5Text);
+    QRect drawText(int x, int y, std::string_view utf8Text);
     // The height of a line of text in the canvas's font, whatever the text.
     int lineHeight() const;
 

@@ -6,7 +6,7 @@
 namespace ui {
 
 // The chat box: Enter sends, Escape closes it, every other key is the edit's own; it holds at most 40
-// Big5 bytes, and its whole text is selected whenever it gets the focus.
+// bytes as the design counts them, and its whole text is selected whenever it gets the focus.
 class ChatBox : public QLineEdit {
     Q_OBJECT
 public:

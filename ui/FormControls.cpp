@@ -156,7 +156,7 @@ QValidator::State Big5LengthValidator::validate(QString& input, int& pos) const 
     // paste of any length costs a few encodings, not one for each character dropped.
     pos = std::clamp(pos, 0, int(input.size()));
     const auto fits = [&](int from) {
-        return platform::ToBig5(input.left(from) + input.mid(pos)).size() <= maxBytes_;
+        return platform::Big5Length(QString(input.left(from) + input.mid(pos))) <= maxBytes_;
     };
     if (fits(pos)) return Acceptable;
     if (!fits(0)) return Invalid;

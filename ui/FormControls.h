@@ -85,8 +85,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Keeps a line edit's text within a number of Big5 bytes (a Chinese character counts 2). Text that
-// would not fit is cut from the end of what was just inserted, as a byte-limited edit does.
+// Keeps a line edit's text within a number of bytes as the design counts them (platform::Big5Length:
+// a Chinese character counts 2, and so does any character Big5 lacks). Text that would not fit is
+// cut from the end of what was just inserted, as a byte-limited edit does.
 class Big5LengthValidator : public QValidator {
     Q_OBJECT
 public:

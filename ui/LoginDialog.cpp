@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "game/Nickname.h"
-#include "platform/Big5.h"
 #include "platform/GameFolders.h"
 #include "platform/Settings.h"
 #include "ui/Accessibility.h"
@@ -230,7 +229,7 @@ QString LoginDialog::nickname() const {
 }
 
 void LoginDialog::confirm() {
-    const std::string nickname = platform::ToBig5(this->nickname());
+    const std::string nickname = this->nickname().toStdString();
     if (const auto check = game::CheckNickname(nickname); !check.ok()) {
         ShowMessage(words::NicknameRefusal(check));
         return;
@@ -256,7 +255,7 @@ void LoginDialog::setKeptCharacter(std::function<std::optional<int>(const std::s
 }
 
 void LoginDialog::showProgressState() {
-    const std::string nickname = platform::ToBig5(this->nickname());
+    const std::string nickname = this->nickname().toStdString();
     const std::optional<int> keptKind =
         keptCharacter_ && game::CheckNickname(nickname).ok() ? keptCharacter_(nickname) : std::nullopt;
     const bool kept = keptKind && *keptKind >= 0 && *keptKind < 4;

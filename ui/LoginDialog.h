@@ -48,7 +48,7 @@ public:
     const LoginDialogControls& controls() const { return c_; }
     // Shown at the game's scale.
     void setScale(qreal scale);
-    // The character a nickname (Big5 bytes) plays on this world when it continues, none for a new
+    // The character a nickname (UTF-8) plays on this world when it continues, none for a new
     // game: as it is typed the dialog says "Continue" or "New game" and, continuing, chooses the
     // kept character (the player may choose another, which then plays).
     void setKeptCharacter(std::function<std::optional<int>(const std::string&)> keptCharacter);
@@ -61,8 +61,8 @@ public:
     void padReleased(platform::PadButton) override {}
 
 signals:
-    // An accepted nickname (Big5 bytes) and the chosen kind (0..3); the dialog hides afterwards.
-    void loggedIn(const std::string& big5Nickname, int kind);
+    // An accepted nickname (UTF-8, as typed) and the chosen kind (0..3); the dialog hides afterwards.
+    void loggedIn(const std::string& nickname, int kind);
     void closed();
 
 private slots:

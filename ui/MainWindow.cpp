@@ -21,7 +21,6 @@
 #include "game/Chat.h"
 #include "game/Game.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "platform/DisplayServer.h"
 #include "platform/GameFolders.h"
 #include "ui/Accessibility.h"
@@ -131,7 +130,7 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
     drawPalette();
     retranslate();
     setWindowModified(document().isModified());
-    c_.chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(play().chatEntry())));
+    c_.chatBox->setText(QString::fromStdString(play().chatEntry()));
 
     // 6. At x1 until it is shown as the display says.
     ScaleForm(*c_.form, 1);
@@ -212,7 +211,7 @@ void MainWindow::buildPlayArea() {
     connect(c_.chatBox, &ChatBox::escapePressed, this, &MainWindow::closeChatBox);
     // The game keeps what the box holds: it is the line a send sends and the editor's key.
     connect(c_.chatBox, &QLineEdit::textChanged, this,
-            [this](const QString& text) { play().setChatEntry(platform::ToBig5(text)); });
+            [this](const QString& text) { play().setChatEntry(text.toStdString()); });
 
 }
 
@@ -344,7 +343,7 @@ void MainWindow::showChatLog() {
     QStringList lines;
     const std::vector<std::string>& log = game_.world().chatLog;
     for (std::size_t i = 0; i < log.size() && i < std::size_t(game::kChatLinesShown); ++i)
-        lines << QString::fromStdString(platform::Big5ToUtf8(log[i]));
+        lines << QString::fromStdString(log[i]);
     SetAccessibleText(*c_.viewPanel, lines.join(QLatin1Char('\n')));
 }
 
@@ -411,7 +410,7 @@ void MainWindow::retranslate() {
     c_.routeButton->setText(tr("Previous Page"));
     c_.walkDownButton->setText(tr("Button2"));
     // The interface's part of a chat line; the name and the text are the player's.
-    play().setChatLinePattern(platform::ToBig5(tr("%1 says: %2")));
+    play().setChatLinePattern(tr("%1 says: %2").toStdString());
     showBrush();
 }
 
@@ -545,8 +544,8 @@ void MainWindow::showCoins(std::int32_t coins) {
     c_.coins->setToolTip(tr("Coins picked up: %1").arg(coins));
 }
 
-void MainWindow::startGame(const std::string& big5Nickname, int kind) {
-    play().login(big5Nickname, kind);
+void MainWindow::startGame(const std::string& nickname, int kind) {
+    play().login(nickname, kind);
     showCoins(play().coins());
     prepareView();
     applyDisplay();

@@ -101,7 +101,7 @@ public:
     ~MainWindow() override;
 
     // The player logged in: the game names the player and sets it up as `kind`; the window shows.
-    void startGame(const std::string& big5Nickname, int kind);
+    void startGame(const std::string& nickname, int kind);
 
     // How the window is shown: a window of its own sized for the scale (never larger than the
     // screen holds), or full screen. Shown at once when the window is, else at startGame.

@@ -14,7 +14,6 @@
 #include "game/Game.h"
 #include "game/MapFile.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "tests/support/TestSupport.h"
 
 using namespace game;
@@ -169,14 +168,14 @@ TEST_F(GameTest, TheEditorPaintsAndUndoesOnlyWhileTheChatEntryIsTheCode) {
 
 TEST_F(GameTest, TheCodeItselfIsNeverSentAsAChatLine) {
     start();
-    game.play().login(platform::Utf8ToBig5("小明"), 0);
-    game.play().setChatLinePattern(platform::Utf8ToBig5("%1 說: %2"));
-    game.play().setChatEntry(platform::Utf8ToBig5("你好"));
+    game.play().login(std::string("小明"), 0);
+    game.play().setChatLinePattern(std::string("%1 說: %2"));
+    game.play().setChatEntry(std::string("你好"));
     EXPECT_TRUE(game.play().sendChatLine());
     unlock();
     EXPECT_FALSE(game.play().sendChatLine());
     ASSERT_EQ(game.world().chatLog.size(), 1u);
-    EXPECT_EQ(game.world().chatLog[0], platform::Utf8ToBig5("小明 說: 你好"));
+    EXPECT_EQ(game.world().chatLog[0], std::string("小明 說: 你好"));
 }
 
 // --- Strokes, undo and redo ---

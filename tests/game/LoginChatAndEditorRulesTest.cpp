@@ -14,10 +14,8 @@
 
 using namespace game;
 
-namespace {
-std::string Big5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
-}  // namespace
-
+// Nicknames are kept as typed, in any script, and measured as the design measures them: Big5
+// bytes, a character Big5 lacks counting as a wide one.
 TEST(LoginRules, NicknamesAreCheckedInBig5Bytes) {
     const struct {
         const char* nickname;
@@ -29,8 +27,22 @@ TEST(LoginRules, NicknamesAreCheckedInBig5Bytes) {
         {"abcdefghijklmnopqrstuvwxy", NicknameCheck::TooLong},  // 25
         {"一二三四五六七八九十百千", NicknameCheck::Accepted},   // 12 characters, 24 bytes
         {"一二三四五六七八九十百千a", NicknameCheck::TooLong},
+        {"张伟张伟张伟张伟张伟张伟", NicknameCheck::Accepted},  // simplified: wide, 24
+        {"张伟张伟张伟张伟张伟张伟a", NicknameCheck::TooLong},
+        {"민수민수민수민수민수민수", NicknameCheck::Accepted},
+        {"민수민수민수민수민수민수a", NicknameCheck::TooLong},
+        {"たろうたろうたろうたろう", NicknameCheck::Accepted},
+        {"たろうたろうたろうたろうa", NicknameCheck::TooLong},
+        {"ééééééééééää", NicknameCheck::Accepted},  // accents Big5 lacks count 2 each
+        {"éééééééééééée", NicknameCheck::TooLong},
+        {"😀😀😀😀😀😀😀😀😀😀😀😀", NicknameCheck::Accepted},  // 48 bytes of UTF-8
+        {"😀😀😀😀😀😀😀😀😀😀😀😀a", NicknameCheck::TooLong},
     };
-    for (const auto& c : cases) EXPECT_EQ(CheckNickname(Big5(c.nickname)).code, c.check) << c.nickname;
+    for (const auto& c : cases) EXPECT_EQ(CheckNickname(std::string(c.nickname)).code, c.check) << c.nickname;
+    // The longest accepted nickname fits the player's name field whole.
+    auto world = std::make_unique<World>();
+    StoreNickname(*world, "😀😀😀😀😀😀😀😀😀😀😀😀");
+    EXPECT_EQ(std::string(world->characters[kPlayer].name), "😀😀😀😀😀😀😀😀😀😀😀😀");
 }
 
 TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
@@ -45,20 +57,25 @@ TEST(LoginRules, NicknameIsStoredWithItsTerminatingZero) {
 
 TEST(ChatRules, LinesNameThePlayerAndTheCodeStaysSecret) {
     auto world = std::make_unique<World>();
-    std::strcpy(world->characters[kPlayer].name, Big5("小明").c_str());
-    const std::string says = Big5("%1 說: %2");
-    EXPECT_TRUE(SendChatLine(*world, Big5("你好"), "mapforge", says));
+    std::strcpy(world->characters[kPlayer].name, std::string("小明").c_str());
+    const std::string says = std::string("%1 說: %2");
+    EXPECT_TRUE(SendChatLine(*world, std::string("你好"), "mapforge", says));
     EXPECT_TRUE(SendChatLine(*world, "", "mapforge", says));
     EXPECT_FALSE(SendChatLine(*world, "mapforge", "mapforge", says));
     EXPECT_TRUE(SendChatLine(*world, "Mapforge", "mapforge", "%1 says: %2"));
     ASSERT_EQ(world->chatLog.size(), 3u);
-    EXPECT_EQ(world->chatLog[0], Big5("小明 說: 你好"));
-    EXPECT_EQ(world->chatLog[1], Big5("小明 說: "));
-    EXPECT_EQ(world->chatLog[2], Big5("小明 says: Mapforge"));
+    EXPECT_EQ(world->chatLog[0], std::string("小明 說: 你好"));
+    EXPECT_EQ(world->chatLog[1], std::string("小明 說: "));
+    EXPECT_EQ(world->chatLog[2], std::string("小明 says: Mapforge"));
 
-    // The longest line: a 24-byte name and 40 bytes of text make 69 bytes.
+    // Any script, as typed.
+    std::strcpy(world->characters[kPlayer].name, "민수");
+    EXPECT_TRUE(SendChatLine(*world, "こんにちは, ça va? 你们好", "mapforge", says));
+    EXPECT_EQ(world->chatLog.back(), "민수 說: こんにちは, ça va? 你们好");
+
+    // The longest line: a 24-byte name and 40 bytes of text make 69 bytes as the design counts them.
     std::memset(world->characters[kPlayer].name, 'n', 24);
-    EXPECT_EQ(FormatChatLine(says, world->characters[kPlayer].name, std::string(40, 't')).size(), 69u);
+    EXPECT_EQ(platform::Big5LengthOfUtf8(FormatChatLine(says, world->characters[kPlayer].name, std::string(40, 't'))), 69u);
 }
 
 // What the player types goes in as it is: a name or a text holding "%1" or "%2" is not read again.
@@ -99,13 +116,16 @@ TEST(EditCodeSetting, DefaultsToMapforgeAndTakesTheEnvironmentValue) {
         {nullptr, "mapforge"},
         {"", "mapforge"},                       // an empty code would open the editor on an empty box
         {"s3cret", "s3cret"},                   // letter case and digits as given
-        {"地圖", Big5("地圖")},         // compared as Big5 bytes, like the chat box's text
-        {"snow\xE2\x98\x83", "mapforge"},       // a character Big5 cannot hold could never be typed
-        // The chat box holds 40 Big5 bytes: a longer code could never be typed either.
+        {"地圖", "地圖"},
+        {"snow\xE2\x98\x83", "snow\xE2\x98\x83"},  // any script: the chat box keeps it as typed
+        {"\xFF\xFE", "mapforge"},            // not UTF-8: nobody could type it
+        // The chat box holds 40 bytes as the design counts them: a longer code could never be typed.
         {"0123456789012345678901234567890123456789", "0123456789012345678901234567890123456789"},
         {"01234567890123456789012345678901234567890", "mapforge"},
-        {"一二三四五六七八九十一二三四五六七八九十", Big5("一二三四五六七八九十一二三四五六七八九十")},
+        {"一二三四五六七八九十一二三四五六七八九十", std::string("一二三四五六七八九十一二三四五六七八九十")},
         {"一二三四五六七八九十一二三四五六七八九十a", "mapforge"},
+        {"민수민수민수민수민수민수민수민수민수민수", "민수민수민수민수민수민수민수민수민수민수"},
+        {"민수민수민수민수민수민수민수민수민수민수a", "mapforge"},
     };
     for (const auto& c : cases) EXPECT_EQ(EditCodeFrom(c.setting), c.expected) << (c.setting ? c.setting : "(unset)");
 }

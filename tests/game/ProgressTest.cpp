@@ -165,10 +165,28 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 
 TEST(ProgressFile, EachNicknameHasAPlainFileOfItsOwnBesideTheMap) {
     EXPECT_EQ(ProgressPathFor("map/mapdata.map", "Tester"), "map/progress/546573746572.progress");
-    EXPECT_EQ(ProgressPathFor("/home/a/.local/share/tinybramble/map/mapdata.map", "\xa4\x70"),
+    EXPECT_EQ(ProgressPathFor("/home/a/.local/share/tinybramble/map/mapdata.map", "小"),
               "/home/a/.local/share/tinybramble/map/progress/a470.progress");
     EXPECT_EQ(ProgressPathFor(kMap, "../../etc"), "map/progress/2e2e2f2e2e2f657463.progress") << "no path in a name";
     EXPECT_NE(ProgressPathFor(kMap, "Ann"), ProgressPathFor(kMap, "ann"));
+}
+
+// A nickname Big5 holds keeps the file earlier runs gave it (its Big5 bytes); any other is spelt
+// in its UTF-8 bytes, marked so that no spelling of one is the spelling of another.
+TEST(ProgressFile, NicknamesInAnyScriptHaveFilesOfTheirOwnAndOldOnesKeepTheirs) {
+    const struct {
+        const char* nickname;
+        const char* file;
+    } cases[] = {
+        {"小明", "a470a9fa"},               // as earlier runs named it
+        {"Jos?", "4a6f733f"},
+        {"José", "u4a6f73c3a9"},             // no longer the same as "Jos?"
+        {"张伟", "ue5bca0e4bc9f"},
+        {"민수", "uebafbcec8898"},
+        {"たろう", "ue3819fe3828de38186"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgressPathFor(kMap, c.nickname), std::string("map/progress/") + c.file + ".progress") << c.nickname;
 }
 
 TEST(ProgressFile, IsSavedAndContinuedAndANewNicknameStartsAfresh) {

@@ -38,6 +38,35 @@ TEST(Big5, EachTextIsDecodedOnItsOwn) {
     EXPECT_EQ(platform::Big5ToUtf8(platform::Utf8ToBig5("七")), "七");
 }
 
+// The design's limits measure a text as Big5 bytes; a character Big5 lacks counts as a wide one,
+// whatever its UTF-8 length, and nothing typed is changed on the way.
+TEST(Big5, LengthsAsTheDesignCountsThemForAnyScript) {
+    const struct {
+        const char* text;
+        std::size_t length;
+        bool held;
+    } cases[] = {
+        {"", 0, true},
+        {"Ann ?", 5, true},
+        {"小明", 4, true},
+        {"說: hi", 6, true},
+        {"张伟", 4, false},        // simplified characters Big5 lacks
+        {"민수", 4, false},        // hangul
+        {"たろう", 6, false},      // kana
+        {"José", 5, false},        // accents: é is wide, as Big5 has no é
+        {"Jürgen", 7, false},
+        {"e\xCC\x81", 3, false},  // a combining accent is a character of its own
+        {"😀", 2, false},          // two UTF-16 code units, one character
+        {"a😀b", 4, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::Big5LengthOfUtf8(c.text), c.length) << c.text;
+        EXPECT_EQ(platform::Big5Length(QString::fromUtf8(c.text)), c.length) << c.text;
+        EXPECT_EQ(platform::Big5Holds(c.text), c.held) << c.text;
+    }
+    EXPECT_FALSE(platform::Big5Holds("\xFF")) << "bytes that are not UTF-8";
+}
+
 TEST(MillisecondsSinceBoot, ElapsedWrapsAround) {
     EXPECT_TRUE(platform::TicksElapsed(100, 0, 60));
     EXPECT_FALSE(platform::TicksElapsed(100, 50, 60));

@@ -30,6 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string NameOfPlayer() { return std::string(Main().game().world().characters[game::kPlayer].name); }
+
 const char kMap[] = "map/mapdata.map";
 
 // Plays as `nickname`, leaves the player at (x, y) with `coins`, a coin picked from (8, 8) and one
@@ -45,7 +47,7 @@ std::string PlayAndLeave(const QString& nickname, int x, int y, int coins) {
     world.grid.edit(8, 8).objectId = -1;
     world.grid.edit(20, 21).objectId = game::kCollectible;
     game.session.progress()->keep();  // as the timer does, and every orderly end
-    const std::string path = game::ProgressPathFor(kMap, Big5(nickname.toUtf8().constData()));
+    const std::string path = game::ProgressPathFor(kMap, std::string(nickname.toUtf8().constData()));
     EXPECT_TRUE(fs::exists(path));
     return testsupport::ReadFileBytes(path);
 }
@@ -306,6 +308,77 @@ TEST(ContinueWhereYouLeftOff, TheLoginDialogSaysContinueOrNewGameAndAsksBeforeSt
     const game::ProgressLoad load = game::LoadProgress(path);
     ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
     EXPECT_EQ(load.progress.collected, 0) << "the new game's progress in its place";
+}
+
+// A nickname and a chat line in any script are kept as typed: over the character, in the chat,
+// in the settings' last nickname and in the progress file's name, so the next start continues.
+TEST(ContinueWhereYouLeftOff, NicknamesAndChatLinesInAnyScriptAreKeptAsTypedThroughARestart) {
+    UI_REQUIRE_DISPLAY();
+    const struct {
+        const char* nickname;
+        const char* line;
+    } cases[] = {
+        {"たろう", "こんにちは、カタカナ"},
+        {"민수", "안녕하세요"},
+        {"张伟", "你们好，这里是哪里"},
+        {"José François Jürgen", "ça va? ¿qué tal? Grüße"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nickname);
+        const QString nickname = QString::fromUtf8(c.nickname);
+        std::string kept;
+        {
+            GameForms game;
+            game.logIn(nickname);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(NameOfPlayer(), c.nickname);
+            game.frame(60);
+            bool labelled = false;
+            for (const game::ShownCharacter& shown : game.game().play().actors().shown)
+                labelled = labelled || (shown.index == game::kPlayer && shown.name == c.nickname);
+            EXPECT_TRUE(labelled) << "the name over the character";
+            OpenChatBox(Main());
+            TypeText(*MainUi().chatBox, QString::fromUtf8(c.line));
+            QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
+            ASSERT_FALSE(game.world().chatLog.empty());
+            EXPECT_EQ(game.world().chatLog.back(), std::string(c.nickname) + " 說: " + c.line);
+            game.world().characters[game::kPlayer].cellX = 40;
+            game.session.progress()->keep();
+            const std::string path = game::ProgressPathFor(kMap, c.nickname);
+            kept = testsupport::ReadFileBytes(path);
+            EXPECT_FALSE(kept.empty()) << path;
+            ui::LoginDialog next;  // the next start's login, from the same settings
+            EXPECT_EQ(next.controls().nicknameBox->text(), nickname);
+        }
+        GameForms restarted;
+        const std::string path = game::ProgressPathFor(kMap, c.nickname);
+        fs::create_directories(fs::path(path).parent_path());
+        testsupport::WriteFileBytes(path, kept);
+        restarted.logIn(nickname);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(restarted.session.progress()->continued());
+        EXPECT_EQ(restarted.world().characters[game::kPlayer].cellX, 40);
+        EXPECT_EQ(NameOfPlayer(), c.nickname);
+    }
+}
+
+// A player who played yesterday, under a nickname Big5 holds, finds the progress file the game
+// then named by the nickname's Big5 bytes, and continues.
+TEST(ContinueWhereYouLeftOff, AnEarlierRunsBig5NicknameContinues) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game::Progress yesterday;
+    yesterday.kind = 2;
+    yesterday.cellX = 33;
+    yesterday.cellY = 34;
+    yesterday.collected = 5;
+    ASSERT_TRUE(game::SaveProgress("map/progress/a470a9fa.progress", yesterday).ok());  // 小明 in Big5
+    game.logIn(QString::fromUtf8("小明"));
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(game.session.progress()->continued());
+    const game::Character& player = game.world().characters[game::kPlayer];
+    EXPECT_EQ(player.cellX, 33);
+    EXPECT_EQ(player.collected, 5);
 }
 
 // --- The coins counted ---

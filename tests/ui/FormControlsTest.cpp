@@ -20,7 +20,6 @@ using namespace ui;
 
 using namespace uitest;
 
-using uitest::Big5;
 
 // --- Key preview ---
 
@@ -84,7 +83,9 @@ TEST(Big5Limit, KeepsTheTextWithinTheBytesCuttingWhatWasJustInserted) {
         {"insert in the middle cut, the tail kept", "0123456789", 2, "xy", "0123456789"},
         {"chinese pair fits exactly", "01234567", 8, "中", "01234567中"},
         {"a long paste of mixed text", "012", 3, "中文ab中😀cdefghijklmnopqrstuvwxyz", "012中文ab"},
-        {"a character outside Big5 counts as its '?'", "01234567", 8, "😀😀😀", "01234567😀😀"},
+        {"a character outside Big5 counts as a wide one", "01234567", 8, "😀😀😀", "01234567😀"},
+        {"an accent Big5 lacks where one byte is left", "012345678", 9, "é", "012345678"},
+        {"hangul, kana and simplified, two each", "0", 1, "민たろ张伟", "0민たろ张"},
         {"nothing fits before a full tail", "0123456789", 0, "abc", "0123456789"},
     };
     for (const auto& c : cases) {
@@ -94,7 +95,7 @@ TEST(Big5Limit, KeepsTheTextWithinTheBytesCuttingWhatWasJustInserted) {
         edit.setCursorPosition(c.cursor);
         edit.insert(QString::fromUtf8(c.typed));
         EXPECT_EQ(edit.text(), QString::fromUtf8(c.after)) << c.label;
-        EXPECT_LE(platform::ToBig5(edit.text()).size(), 10u) << c.label;
+        EXPECT_LE(platform::Big5Length(edit.text()), 10u) << c.label;
     }
 }
 
@@ -108,7 +109,7 @@ TEST(Big5Limit, AHugePasteKeepsWhatFits) {
     for (int i = 0; i < 50'000; ++i) paste += QString::fromUtf8(i % 2 ? "中" : "a");
     edit.insert(paste);
     EXPECT_EQ(edit.text(), QStringLiteral("say ") + paste.left(24));  // 12 letters, 12 Chinese characters
-    EXPECT_EQ(platform::ToBig5(edit.text()).size(), 40u);
+    EXPECT_EQ(platform::Big5Length(edit.text()), 40u);
 }
 
 // --- Form pictures ---

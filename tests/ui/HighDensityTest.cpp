@@ -7,7 +7,6 @@
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/FormControls.h"
 #include "view/ViewPanel.h"
 
@@ -46,7 +45,7 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     EXPECT_EQ(blurred, 0) << "of " << compared << " frame pixels";
 
     // Painting lands on the cell under the pointer.
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
     const game::World& world = game.world();

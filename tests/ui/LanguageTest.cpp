@@ -14,7 +14,6 @@
 
 #include "UiTestSupport.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/FormControls.h"
 #include "view/ViewPanel.h"
 #include "platform/Settings.h"
@@ -221,7 +220,7 @@ TEST(Language, AnEnglishPlayMeetsNoChineseCharacter) {
     QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     ASSERT_EQ(game.world().chatLog.back(), "Ann says: hello there") << "the interface's part of a chat line";
 
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor opens
     ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
     game.frame();
@@ -326,7 +325,7 @@ TEST(Language, EveryTextFitsItsControlInBothLanguages) {
         GameForms game;
         ASSERT_TRUE(game.created);
         game.logIn();
-        MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+        MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor shown: the wide window
         ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
         for (bool passable : {true, false}) {

@@ -14,7 +14,6 @@
 #include "game/Game.h"
 #include "game/MapFile.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/FormControls.h"
 #include "app/Startup.h"
 #include "ui/MainWindow.h"
@@ -26,7 +25,6 @@ using namespace ui;
 
 using namespace uitest;
 
-using uitest::Big5;
 using uitest::GameForms;
 
 namespace {
@@ -103,7 +101,7 @@ TEST_P(LoginAccepted, StoresTheNameWholeAndStartsTheGame) {
     GameForms game;
     game.logIn(GetParam().nickname);
     EXPECT_TRUE(game.messages.texts.empty());
-    EXPECT_EQ(PlayerName(), platform::ToBig5(GetParam().nickname));
+    EXPECT_EQ(PlayerName(), GetParam().nickname.toStdString());
     EXPECT_EQ(LoginUi().progressBar->value(), 100);
     EXPECT_FALSE(Login().isVisible());
     EXPECT_TRUE(Main().isVisible());

@@ -9,7 +9,6 @@
 #include "UiTestSupport.h"
 #include "game/WalkQueue.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "platform/DisplayServer.h"
 #include "ui/FormControls.h"
 #include "game/EditCode.h"
@@ -23,12 +22,11 @@ using namespace ui;
 
 using namespace uitest;
 
-using uitest::Big5;
 using uitest::GameForms;
 
 namespace {
 
-std::string SaysLine(const char* name, const char* text) { return Big5(name) + Big5(" 說: ") + Big5(text); }
+std::string SaysLine(const char* name, const char* text) { return std::string(name) + std::string(" 說: ") + std::string(text); }
 
 }  // namespace
 
@@ -207,7 +205,7 @@ TEST_F(MainWindowInPlay, ChatBoxHoldsAtMostFortyBig5Bytes) {
 
     MainUi().chatBox->clear();
     uitest::TypeText(*MainUi().chatBox, QString::fromUtf8("一二三四五六七八九十一二三四五六七八九十多"));
-    EXPECT_EQ(Main().game().play().chatEntry(), Big5("一二三四五六七八九十一二三四五六七八九十"));
+    EXPECT_EQ(Main().game().play().chatEntry(), std::string("一二三四五六七八九十一二三四五六七八九十"));
 
     // 39 bytes leave room for a letter but not for a Chinese character.
     MainUi().chatBox->setText(QString(39, QChar('y')));
@@ -221,7 +219,7 @@ TEST_F(MainWindowInPlay, ChatBoxHoldsAtMostFortyBig5Bytes) {
 
 TEST_F(MainWindowInPlay, TheAccessCodeIsNeverAddedToTheChatLog) {
     uitest::OpenChatBox(Main());
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(EditCode()));
     QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     EXPECT_TRUE(world->chatLog.empty());
     EXPECT_FALSE(MainUi().chatBox->isVisible()) << "everything else about sending stays";

@@ -15,7 +15,6 @@
 #include "game/WalkQueue.h"
 #include "game/MapFile.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/FormControls.h"
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
@@ -62,7 +61,7 @@ protected:
         game->frame();
     }
 
-    void enterEditMode() { MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode()))); }
+    void enterEditMode() { MainUi().chatBox->setText(QString::fromStdString(EditCode())); }
 
     void openEditorPanel() {
         enterEditMode();

@@ -27,7 +27,6 @@
 #include "game/MapFile.h"
 #include "game/MapRecovery.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/FormControls.h"
 #include "app/RecoveryKeeper.h"
 #include "view/ViewPanel.h"
@@ -204,7 +203,7 @@ private:
 
     std::string enterTheCode() {
         uitest::OpenChatBox(Main());
-        uitest::TypeText(*MainUi().chatBox, QString::fromStdString(platform::Big5ToUtf8(EditCode())));
+        uitest::TypeText(*MainUi().chatBox, QString::fromStdString(EditCode()));
         Main().closeChatBox();
         return "the access code";
     }
@@ -304,7 +303,7 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
     EXPECT_EQ(lost, 0) << "cells whose painting a crash now would lose";
 
     // The last save reads back as the world: save now, in edit mode, and read the file.
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(EditCode()));
     game.messages.answers.clear();
     MainUi().saveButton->click();
     ASSERT_EQ(game.messages.texts.back(), "儲存檔案完成!");

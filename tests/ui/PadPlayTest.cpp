@@ -172,7 +172,7 @@ TEST(PadPlay, TheLoginDialogChoosesTheCharacterAndLogsIn) {
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
     game.session.pads().poll();
     EXPECT_EQ(game.loggedInKind, 3);
-    EXPECT_EQ(std::string(game.world().characters[game::kPlayer].name), uitest::Big5("玩家"));
+    EXPECT_EQ(std::string(game.world().characters[game::kPlayer].name), std::string("玩家"));
 }
 
 // Any other dialog: south gives the default answer, east cancels as Escape does.

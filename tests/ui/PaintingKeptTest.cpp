@@ -19,7 +19,6 @@
 #include "game/MapFile.h"
 #include "game/MapRecovery.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/MainWindow.h"
 #include "app/RecoveryKeeper.h"
 
@@ -31,7 +30,7 @@ namespace fs = std::filesystem;
 
 const std::string kKept = "map/mapdata.map.recovery";
 
-void Unlock() { MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode()))); }
+void Unlock() { MainUi().chatBox->setText(QString::fromStdString(game::EditCode())); }
 
 // A stroke on the view along row r from column c0 to c1.
 void PaintRow(int r, int c0, int c1) {

@@ -14,7 +14,6 @@
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "ui/Language.h"
@@ -64,7 +63,7 @@ void LogInByHand(GameForms& game) {
 }
 
 void UnlockEditor(GameForms& game) {
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
     game.run(20);
 }
 

@@ -9,7 +9,6 @@
 
 #include "game/Game.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "app/Startup.h"
 #include "view/ViewPanel.h"
 
@@ -54,7 +53,6 @@ bool HaveDisplay() { return QGuiApplication::platformName() != QLatin1String("of
 
 QRgb TerrainColor(int col, int row) { return qRgb(12 * col, 12 * row, 200 - 5 * col); }
 
-std::string Big5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
 
 namespace {
 

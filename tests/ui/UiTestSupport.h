@@ -79,8 +79,6 @@ constexpr int kFixtureTerrainCells = 18;
 // names one of them ("Map_0.bmp", ...) to leave out.
 void WriteFixtureSheets(const std::string& skip = {});
 
-// Big5 bytes of a UTF-8 literal.
-std::string Big5(const char* utf8);
 
 // Creates the game's session the way start-up does, in a temporary working directory with the
 // fixture sheets, messages recorded and the application's end counted instead of performed.

@@ -14,7 +14,6 @@
 #include "ui/Language.h"
 #include "game/WalkQueue.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "ui/FormControls.h"
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
@@ -100,10 +99,10 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         // A chat line.
         Say(game, QStringLiteral("hello bramble"), true);
         ASSERT_EQ(world.chatLog.size(), 1u);
-        EXPECT_EQ(world.chatLog[0], uitest::Big5("Wren 說: hello bramble"));
+        EXPECT_EQ(world.chatLog[0], std::string("Wren 說: hello bramble"));
 
         // The access code typed (not sent) opens the editor from the logo.
-        Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
+        Say(game, QString::fromStdString(EditCode()), false);
         EXPECT_TRUE(Main().game().play().editorUnlocked());
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
         EXPECT_EQ(ui::WidthWithFrame(Main()), ui::MainWindow::kWideClientWidth + 6);
@@ -217,7 +216,7 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     EXPECT_GT(distinctColours(play, QRect(20, 180, 480, 300)), 20u) << "the view shows the map";
     save(play, "game");
 
-    Say(game, QString::fromStdString(platform::Big5ToUtf8(EditCode())), false);
+    Say(game, QString::fromStdString(EditCode()), false);
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     uitest::ClickAt(*MainUi().palette, QPoint(2 * 16 + 5, 2 * 16 + 5));  // water
     Loop().wanderTimer().stop();

@@ -18,7 +18,6 @@
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "platform/DisplayServer.h"
 #include "platform/Settings.h"
 #include "ui/FormControls.h"
@@ -81,7 +80,7 @@ void ExpectPaintingUnderThePointer(GameForms& game) {
     game.frame();
     game.frame();
     const QString chatText = MainUi().chatBox->text();
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
     const game::World& world = game.world();
     for (int palette : {3, 7, 5}) {
         game.game().document().setBrushTile(palette, 2);
@@ -350,7 +349,7 @@ TEST(WindowScale, FullScreenShowsTheGameCentredAtTheLargestScaleThatFits) {
     EXPECT_TRUE(ui::StartDisplay(std::nullopt).fullScreen) << "kept for the next start";
 
     // The editor makes the game wider: the scale follows what fits.
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     game.run(100);
     EXPECT_EQ(Main().designSize(), kWide);
@@ -434,7 +433,7 @@ TEST(WindowScale, WhatIsOpenStaysOpenInTheSameWindowsAtTheGamesScale) {
     const QSize settingsAtOne = settings->size();
     OpenChatBox(Main());
     TypeText(*MainUi().chatBox, QStringLiteral("still here"));
-    MainUi().chatBox->setText(QString::fromStdString(platform::Big5ToUtf8(game::EditCode())));
+    MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     ASSERT_TRUE(Main().editorShown());
     game.game().document().beginStroke(game::GridPoint{2, 2});
@@ -496,7 +495,7 @@ TEST(WindowScale, AnInputMethodCommitsIntoTheChatBoxAtTwice) {
     EXPECT_GE(cursor.height(), 24) << "a cursor of the scaled text's height";
     TypeText(*MainUi().chatBox, QStringLiteral("你好"));
     EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("你好"));
-    EXPECT_EQ(game.game().play().chatEntry(), Big5("你好")) << "the game holds the line";
+    EXPECT_EQ(game.game().play().chatEntry(), std::string("你好")) << "the game holds the line";
     QTest::keyClick(MainUi().chatBox, Qt::Key_Return);
     EXPECT_FALSE(MainUi().chatBox->isVisible()) << "sent";
 }

@@ -2,7 +2,6 @@
 // (the copies are tuned for speed) and for the text state carried between calls.
 #include <gtest/gtest.h>
 
-#include "platform/Big5.h"
 #include "platform/Bitmap.h"
 
 #include <QFont>
@@ -91,7 +90,7 @@ TEST(Canvas, PlainCopyMatchesTheDefinitionAndClipsBothSides) {
 }
 
 TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
-    const std::string name = platform::Utf8ToBig5("小明");
+    const std::string name = std::string("小明");
     Bitmap b(200, 60, 0x336699);
     b.canvas.fontColor = platform::kYellow;
     b.drawText(10, 10, name);
@@ -133,7 +132,7 @@ TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
 // Text as a painter draws it straight onto the picture: the pixels drawText must set, wherever the
 // text lands, clipped at any edge.
 TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
-    const char* texts[] = {"Bench", "勇者小明", "Alice says: hello there", "小花: ^_^ jgpq|{}", "", "W"};
+    const char* texts[] = {"Bench", "勇者小明", "Alice says: hello there", "小花: ^_^ jgpq|{}", "", "W", "민수 たろう 张伟 José"};
     const struct {
         int x, y;
     } places[] = {{10, 10}, {-7, -5}, {150, 52}, {3, 58}, {-40, 20}, {199, -9}};
@@ -141,14 +140,14 @@ TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
         for (const char* utf8 : texts) {
             for (const auto& at : places) {
                 for (const auto brush : {platform::BrushStyle::Solid, platform::BrushStyle::None}) {
-                    const std::string big5 = platform::Utf8ToBig5(utf8);
+                    const std::string typed(utf8);
                     Bitmap drawn = Numbered(200, 60);
                     drawn.canvas.fontSize = size;
                     drawn.canvas.brushStyle = brush;
                     drawn.canvas.brushColor = 0x10E020;
                     drawn.canvas.fontColor = 0x2040C0;
-                    drawn.drawText(at.x, at.y, big5);
-                    drawn.drawText(at.x, at.y + 3, big5);  // again, from what the first call kept
+                    drawn.drawText(at.x, at.y, typed);
+                    drawn.drawText(at.x, at.y + 3, typed);  // again, from what the first call kept
 
                     QImage expected = Numbered(200, 60).image();
                     QFont font(QString::fromStdString(drawn.canvas.fontName));

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Big5.h"
 #include "platform/Clock.h"
 #include "tests/support/TestClock.h"
 #include "tests/view/SceneOracle.h"
@@ -33,9 +32,9 @@ int CountDifferences(const Bitmap& a, const Bitmap& b, int left, int top, int ri
 }
 
 void SetName(Character& c, const char* utf8) {
-    const std::string big5 = platform::Utf8ToBig5(utf8);
+    const std::string name(utf8);
     std::memset(c.name, 0, sizeof c.name);
-    std::memcpy(c.name, big5.data(), std::min(big5.size(), sizeof c.name - 1));
+    std::memcpy(c.name, name.data(), std::min(name.size(), sizeof c.name - 1));
 }
 
 const Color kTile = TileColor(1, 1);  // the default cell's tile
@@ -246,7 +245,7 @@ TEST(ComposeScene, LabelOfACharacterLeftOfTheViewShowsPartly) {
 
 TEST(ComposeScene, ChatLinesBackgroundAndColourFollowTheCanvasState) {
     const auto chatLines = [](World& world, int n) {
-        for (int i = 0; i < n; ++i) world.chatLog.push_back(platform::Utf8ToBig5("說話 line " + std::to_string(i)));
+        for (int i = 0; i < n; ++i) world.chatLog.push_back(std::string("說話 line " + std::to_string(i)));
     };
     Bitmap measure(8, 8);
     measure.canvas.fontSize = 11;

@@ -8,7 +8,6 @@
 #include "game/Game.h"
 #include "game/MapFile.h"
 #include "game/World.h"
-#include "platform/Big5.h"
 #include "platform/Clock.h"
 #include "tests/support/TestClock.h"
 #include "tests/support/TestSupport.h"
@@ -36,9 +35,9 @@ TEST_F(PanelTest, TiltedViewOfTheGameScene) {
     Character& player = world.characters[0];
     player.cellX = 6;
     player.cellY = 5;
-    const std::string name = platform::Utf8ToBig5("小明");
+    const std::string name = std::string("小明");
     std::memcpy(player.name, name.data(), name.size());
-    for (const char* line : {"小明 說: 大家好!", "小明 說: 這裡是哪裡?"}) world.chatLog.push_back(platform::Utf8ToBig5(line));
+    for (const char* line : {"小明 說: 大家好!", "小明 說: 這裡是哪裡?"}) world.chatLog.push_back(std::string(line));
 
     FrameLoop loop;
     loop.clock = clock.source();
