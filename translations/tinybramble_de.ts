@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>Kachelpalette</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>Kachel unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>Karteneditor</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>Obere Ebene</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>Karte speichern</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>Pinselwerkzeug</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>Füllwerkzeug</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>Rechteckwerkzeug</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>Blockierte Felder markieren</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Zu Feld…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>Zu einem Feld gehen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>Weltübersicht anzeigen</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>Weltübersicht</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>Klicke auf einen Ort, um dorthin zu gehen</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>Begehbar</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Blockiert</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,18 +613,6 @@
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>Kachelpalette</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pinsel</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>Kachel unter dem Mauszeiger</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
@@ -558,70 +637,6 @@
         <translation>Karteneditor</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>Obere Ebene</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>Karte speichern</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>Pinselwerkzeug</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Füllen</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>Füllwerkzeug</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>Rechteckwerkzeug</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Marker</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>Blockierte Felder markieren</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>Zu Feld…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>Zu einem Feld gehen</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>Übersicht</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>Weltübersicht anzeigen</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>Weltübersicht</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>Klicke auf einen Ort, um dorthin zu gehen</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>Ansicht kippen</translation>
     </message>
@@ -636,14 +651,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1 sagt: %2</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>Begehbar</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>Blockiert</translation>
     </message>
     <message>
         <source>Credits</source>

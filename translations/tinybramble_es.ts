@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>Paleta de tiles</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>Tile bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>Editor de mapas</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>Por encima</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>Guardar mapa</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>Herramienta pincel</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>Herramienta de relleno</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>Herramienta rectángulo</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>Marcar casillas bloqueadas</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Ir a…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>Ir a una casilla</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vista general</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>Mostrar la vista general del mundo</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>Vista general del mundo</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>Haz clic en un lugar para ir allí</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>Transitable</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueado</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,18 +613,6 @@
         <translation>Herramientas</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>Paleta de tiles</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>Tile bajo el puntero</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
@@ -558,70 +637,6 @@
         <translation>Editor de mapas</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>Por encima</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>Guardar mapa</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>Herramienta pincel</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Relleno</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>Herramienta de relleno</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectángulo</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>Herramienta rectángulo</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Marcas</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>Marcar casillas bloqueadas</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>Ir a…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>Ir a una casilla</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>Vista general</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>Mostrar la vista general del mundo</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>Vista general del mundo</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>Haz clic en un lugar para ir allí</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>Inclinar vista</translation>
     </message>
@@ -636,14 +651,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1 dice: %2</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>Transitable</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Credits</source>

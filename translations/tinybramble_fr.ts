@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>Palette de tuiles</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>Tuile sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>Éditeur de carte</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>Par-dessus</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>Outil pinceau</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>Outil de remplissage</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>Outil rectangle</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>Marquer les cases bloquées</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Aller à…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>Aller à une case</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>Afficher la vue d’ensemble du monde</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>Vue d’ensemble du monde</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>Cliquez sur un endroit pour vous y rendre</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>Praticable</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqué</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,18 +613,6 @@
         <translation>Outils</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>Palette de tuiles</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pinceau</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>Tuile sous le pointeur</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
@@ -558,70 +637,6 @@
         <translation>Éditeur de carte</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>Par-dessus</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>Outil pinceau</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Remplir</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>Outil de remplissage</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>Outil rectangle</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Marques</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>Marquer les cases bloquées</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>Aller à…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>Aller à une case</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>Vue d’ensemble</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>Afficher la vue d’ensemble du monde</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>Vue d’ensemble du monde</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>Cliquez sur un endroit pour vous y rendre</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>Incliner la vue</translation>
     </message>
@@ -636,14 +651,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1 dit : %2</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>Praticable</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>Bloqué</translation>
     </message>
     <message>
         <source>Credits</source>

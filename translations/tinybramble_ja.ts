@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>タイルパレット</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>ブラシ</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>カーソル下のタイル</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>マップ編集モード</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>最上層に描く</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>マップ保存</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>ブラシツール</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>塗りつぶしツール</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>四角形ツール</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>通行不可マスをマーク</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>移動…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>マスへ移動</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>全体図</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>ワールド全体図を表示</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>ワールド全体図</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>クリックした場所へ移動</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>通行可</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>通行不可</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,18 +613,6 @@
         <translation>ツールバー</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>タイルパレット</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>ブラシ</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>カーソル下のタイル</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
@@ -558,70 +637,6 @@
         <translation>マップ編集モード</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>最上層に描く</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>マップ保存</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>ブラシツール</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>塗りつぶし</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>塗りつぶしツール</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>四角形</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>四角形ツール</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>マーク</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>通行不可マスをマーク</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>移動…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>マスへ移動</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>全体図</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>ワールド全体図を表示</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>ワールド全体図</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>クリックした場所へ移動</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>視点を傾ける</translation>
     </message>
@@ -636,14 +651,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1「%2」</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>通行可</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>通行不可</translation>
     </message>
     <message>
         <source>Credits</source>

@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>타일 팔레트</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>브러시</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>커서 아래의 타일</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>맵 편집 모드</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>맨 위에 그리기</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>맵 저장</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>브러시 도구</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>채우기 도구</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>사각형 도구</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>통행 불가 칸 표시</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>이동…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>칸으로 이동</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>전체 지도</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>월드 전체 지도 보기</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>월드 전체 지도</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>클릭한 곳으로 이동</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>통행 가능</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>통행 불가</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,18 +613,6 @@
         <translation>도구 모음</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>타일 팔레트</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>브러시</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>커서 아래의 타일</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>게임 종료</translation>
     </message>
@@ -558,70 +637,6 @@
         <translation>맵 편집 모드</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>맨 위에 그리기</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>맵 저장</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>브러시 도구</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>채우기</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>채우기 도구</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>사각형</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>사각형 도구</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>표시</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>통행 불가 칸 표시</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>이동…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>칸으로 이동</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>전체 지도</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>월드 전체 지도 보기</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>월드 전체 지도</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>클릭한 곳으로 이동</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>시점 기울이기</translation>
     </message>
@@ -636,14 +651,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>통행 가능</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>통행 불가</translation>
     </message>
     <message>
         <source>Credits</source>

@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>Paleta de tiles</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>Tile sob o ponteiro</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>Editor de mapas</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>Por cima</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>Salvar mapa</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>Ferramenta pincel</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preencher</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>Ferramenta de preenchimento</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>Ferramenta retângulo</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>Marcar células bloqueadas</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>Ir para…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>Ir para uma célula</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Visão geral</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>Mostrar a visão geral do mundo</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>Visão geral do mundo</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>Clique em um lugar para ir até lá</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>Passável</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Bloqueado</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,18 +613,6 @@
         <translation>Ferramentas</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>Paleta de tiles</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pincel</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>Tile sob o ponteiro</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
@@ -558,70 +637,6 @@
         <translation>Editor de mapas</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>Por cima</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>Salvar mapa</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>Ferramenta pincel</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Preencher</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>Ferramenta de preenchimento</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Retângulo</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>Ferramenta retângulo</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Marcas</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>Marcar células bloqueadas</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>Ir para…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>Ir para uma célula</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>Visão geral</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>Mostrar a visão geral do mundo</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>Visão geral do mundo</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>Clique em um lugar para ir até lá</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>Inclinar a visão</translation>
     </message>
@@ -636,14 +651,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1 diz: %2</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>Passável</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>Credits</source>

@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>图块调色板</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>指针下的图块</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>地图编辑模式</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>画在最上层</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>保存地图</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>画笔工具</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>填充工具</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>矩形工具</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>标记不可通行的格子</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>前往…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>前往格子</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>全图</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>显示世界全图</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>世界全图</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>点击某处即可前往</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>可通行</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>不可通行</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,18 +613,6 @@
         <translation>工具栏</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>图块调色板</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>画笔</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>指针下的图块</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>退出游戏</translation>
     </message>
@@ -558,70 +637,6 @@
         <translation>地图编辑模式</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>画在最上层</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>保存地图</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>画笔工具</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>填充</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>填充工具</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>矩形工具</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>标记</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>标记不可通行的格子</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>前往…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>前往格子</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>全图</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>显示世界全图</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>世界全图</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>点击某处即可前往</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>视角倾斜</translation>
     </message>
@@ -636,14 +651,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>可通行</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>不可通行</translation>
     </message>
     <message>
         <source>Credits</source>

@@ -414,6 +414,97 @@
     </message>
 </context>
 <context>
+    <name>ui::EditorPanel</name>
+    <message>
+        <source>Tile palette</source>
+        <translation>圖塊盤</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>筆刷</translation>
+    </message>
+    <message>
+        <source>Tile under the pointer</source>
+        <translation>指標下的圖塊</translation>
+    </message>
+    <message>
+        <source>Map editor</source>
+        <translation>地圖編輯模式</translation>
+    </message>
+    <message>
+        <source>Paint on top</source>
+        <translation>繪在最上層</translation>
+    </message>
+    <message>
+        <source>Save map</source>
+        <translation>儲存地圖</translation>
+    </message>
+    <message>
+        <source>Brush tool</source>
+        <translation>筆刷工具</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>Fill tool</source>
+        <translation>填滿工具</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Rectangle tool</source>
+        <translation>矩形工具</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Mark blocked cells</source>
+        <translation>標記無法通過的格子</translation>
+    </message>
+    <message>
+        <source>Go to…</source>
+        <translation>前往…</translation>
+    </message>
+    <message>
+        <source>Go to a cell</source>
+        <translation>前往格子</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>全圖</translation>
+    </message>
+    <message>
+        <source>Show the world overview</source>
+        <translation>顯示世界全圖</translation>
+    </message>
+    <message>
+        <source>World overview</source>
+        <translation>世界全圖</translation>
+    </message>
+    <message>
+        <source>Click a place to go there</source>
+        <translation>點一下某處即可前往</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>可通過</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>無法通過</translation>
+    </message>
+</context>
+<context>
     <name>ui::GoToCellDialog</name>
     <message>
         <source>Go to cell</source>
@@ -522,14 +613,6 @@
         <translation>地圖編輯模式</translation>
     </message>
     <message>
-        <source>Paint on top</source>
-        <translation>繪在最上層</translation>
-    </message>
-    <message>
-        <source>Save map</source>
-        <translation>儲存地圖</translation>
-    </message>
-    <message>
         <source>Tilt view</source>
         <translation>視角傾斜</translation>
     </message>
@@ -544,14 +627,6 @@
     <message>
         <source>%1 says: %2</source>
         <translation>%1 說: %2</translation>
-    </message>
-    <message>
-        <source>Passable</source>
-        <translation>可通過</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>無法通過</translation>
     </message>
     <message>
         <source>Designed by Quillon, Vestry University</source>
@@ -590,76 +665,8 @@
         <translation>工具列</translation>
     </message>
     <message>
-        <source>Tile palette</source>
-        <translation>圖塊盤</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>筆刷</translation>
-    </message>
-    <message>
-        <source>Tile under the pointer</source>
-        <translation>指標下的圖塊</translation>
-    </message>
-    <message>
         <source>Exit: leave the game</source>
         <translation>出口：離開遊戲</translation>
-    </message>
-    <message>
-        <source>Brush tool</source>
-        <translation>筆刷工具</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>填滿</translation>
-    </message>
-    <message>
-        <source>Fill tool</source>
-        <translation>填滿工具</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Rectangle tool</source>
-        <translation>矩形工具</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>標記</translation>
-    </message>
-    <message>
-        <source>Mark blocked cells</source>
-        <translation>標記無法通過的格子</translation>
-    </message>
-    <message>
-        <source>Go to…</source>
-        <translation>前往…</translation>
-    </message>
-    <message>
-        <source>Go to a cell</source>
-        <translation>前往格子</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>World overview</source>
-        <translation>世界全圖</translation>
-    </message>
-    <message>
-        <source>Click a place to go there</source>
-        <translation>點一下某處即可前往</translation>
-    </message>
-    <message>
-        <source>Overview</source>
-        <translation>全圖</translation>
-    </message>
-    <message>
-        <source>Show the world overview</source>
-        <translation>顯示世界全圖</translation>
     </message>
 </context>
 <context>

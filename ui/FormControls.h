@@ -16,6 +16,13 @@ namespace ui {
 // The main window's background, and the dashes of the palette's selection frame over it.
 inline const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 
+// `widget` with its object name (which the tests and a reader's tools look controls up by).
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
 // A form font: family (mapped by platform::InstallFontSubstitutions) and character height in pixels.
 QFont PixelFont(const char* family, int pixelHeight, bool bold = false);
 

@@ -24,13 +24,12 @@
 #include "platform/DisplayServer.h"
 #include "platform/GameFolders.h"
 #include "ui/Accessibility.h"
+#include "ui/EditorPanel.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "ui/GameKeysFirst.h"
 #include "ui/GoToCellDialog.h"
 #include "ui/Messages.h"
-#include "ui/OverviewPanel.h"
-#include "ui/Palette.h"
 #include "words/Words.h"
 #include "view/Picking.h"
 #include "view/SceneComposer.h"
@@ -43,26 +42,6 @@ namespace {
 // The game's key a key or pad button is, when its action is a walk or the coin.
 std::optional<game::GameKey> GameKeyOf(std::optional<Action> action) {
     return action ? GameKeyOfAction(*action) : std::nullopt;
-}
-
-constexpr int kPaletteWidth = 281;
-constexpr int kPaletteHeight = 274;
-const QRect kSelectionFrameStart(775, 8, 41, 33);
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-// A button the keyboard reaches by Tab alone: a click leaves the focus where it was (with the
-// game's keys), as the form's buttons always did.
-QPushButton* EditorButton(QWidget* parent, const char* name, const QRect& geometry, bool flat = false) {
-    auto* button = Named(new QPushButton(parent), name);
-    button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setFlat(flat);
-    return button;
 }
 
 MouseLabel* StatusLabel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -98,7 +77,7 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
     c_.form->setAutoFillBackground(true);
     c_.form->resize(kNarrowClientWidth, kClientHeight);
     buildPlayArea();
-    buildEditor();
+    buildHiddenButtons();
 
     // 2. The view panel; its OpenGL context comes with prepareView.
     c_.viewPanel = Named(new view::ViewPanel(c_.form), "viewPanel");
@@ -123,11 +102,9 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
             play().keyReleased(GameKeyOf(bindings_.actionOfKey(e.keyCombination())).value_or(game::GameKey::Other));
         });
 
-    // 5. What the document says: the title marks unsaved edits, the editor shows the brush.
+    // 5. What the document says: the title marks unsaved edits.
     connect(&document(), &game::MapDocument::modifiedChanged, this,
             [this](bool modified) { setWindowModified(modified); });
-    connect(&document(), &game::MapDocument::brushChanged, this, &MainWindow::showBrush);
-    drawPalette();
     retranslate();
     setWindowModified(document().isModified());
     c_.chatBox->setText(QString::fromStdString(play().chatEntry()));
@@ -215,88 +192,13 @@ void MainWindow::buildPlayArea() {
 
 }
 
-void MainWindow::buildEditor() {
-    c_.editorTitle = Named(new MouseLabel(c_.form), "editorTitle");
-    c_.editorTitle->setGeometry(607, 28, 234, 21);
-    c_.editorTitle->setFont(PixelFont("新細明體", 21, true));
-    QPalette blue = c_.editorTitle->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    blue.setColor(QPalette::WindowText, Qt::white);
-    c_.editorTitle->setPalette(blue);
-    c_.editorTitle->setAutoFillBackground(true);
-
-    c_.brushPreview = Named(new MouseLabel(c_.form), "brushPreview");
-    c_.brushPreview->setGeometry(847, 33, game::kTerrainCellSize, game::kTerrainCellSize);
-
-    c_.palette = Named(new MouseLabel(c_.form), "palette");
-    c_.palette->setGeometry(605, 55, kPaletteWidth, kPaletteHeight);
-    c_.palette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    c_.palette->setMouseTracking(true);
-    connect(c_.palette, &MouseLabel::mouseMoved, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint p) { moveSelectionFrame(p); });
-    connect(c_.palette, &MouseLabel::mousePressed, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) { pickBrush(p); });
-
-    c_.selectionFrame = Named(new SelectionFrame(c_.form), "selectionFrame");
-    c_.selectionFrame->setGeometry(kSelectionFrameStart);
-    c_.selectionFrame->raise();  // drawn over the palette
-    SetAccessibleRole(*c_.selectionFrame, QAccessible::Graphic);
-    connect(c_.selectionFrame, &SelectionFrame::released, this,
-            [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
-
-    c_.passableButton = EditorButton(c_.form, "passableButton", QRect(654, 361, 83, 33));
-    c_.topLayerButton = EditorButton(c_.form, "topLayerButton", QRect(743, 360, 83, 33));
-    c_.saveButton = EditorButton(c_.form, "saveButton", QRect(654, 412, 97, 32));
-    connect(c_.passableButton, &QPushButton::clicked, &document(), &game::MapDocument::togglePassable);
-    connect(c_.saveButton, &QPushButton::clicked, this, &MainWindow::saveMap);
-
-    // The tools in a row under the palette; the marks, going to a cell and the overview right of
-    // the save button.
-    c_.toolButtons = new QButtonGroup(this);
-    const auto toolButton = [&](const char* name, const QRect& geometry, game::Tool tool) {
-        QPushButton* button = EditorButton(c_.form, name, geometry);
-        button->setCheckable(true);
-        c_.toolButtons->addButton(button, int(tool));
-        return button;
-    };
-    c_.brushToolButton = toolButton("brushToolButton", QRect(605, 331, 90, 26), game::Tool::Brush);
-    c_.fillToolButton = toolButton("fillToolButton", QRect(698, 331, 90, 26), game::Tool::Fill);
-    c_.rectangleToolButton = toolButton("rectangleToolButton", QRect(791, 331, 95, 26), game::Tool::Rectangle);
-    connect(c_.toolButtons, &QButtonGroup::idClicked, this, [this](int id) { document().setTool(game::Tool(id)); });
-    connect(&document(), &game::MapDocument::toolChanged, this, &MainWindow::showTool);
-    showTool(document().tool());
-    c_.marksButton = EditorButton(c_.form, "marksButton", QRect(760, 412, 60, 32));
-    c_.marksButton->setCheckable(true);
-    c_.marksButton->setChecked(blockedMarksShown_);
-    connect(c_.marksButton, &QPushButton::toggled, this, [this](bool shown) { blockedMarksShown_ = shown; });
-    c_.goToButton = EditorButton(c_.form, "goToButton", QRect(823, 412, 63, 32));
-    connect(c_.goToButton, &QPushButton::clicked, this, &MainWindow::goToCell);
-    c_.overviewButton = EditorButton(c_.form, "overviewButton", QRect(760, 450, 126, 28));
-    c_.overviewButton->setCheckable(true);
-    connect(c_.overviewButton, &QPushButton::toggled, this, [this](bool shown) {
-        overviewShown_ = shown;
-        fitFormToEditor();
-    });
-
-    // The overview right of the palette, a pixel a cell at x1: shown when asked for, as it
-    // widens the window.
-    c_.overviewTitle = Named(new MouseLabel(c_.form), "overviewTitle");
-    c_.overviewTitle->setGeometry(890, 28, game::kMapWidth, 21);
-    c_.overviewTitle->setFont(c_.editorTitle->font());
-    c_.overviewTitle->setPalette(blue);
-    c_.overviewTitle->setAutoFillBackground(true);
-    c_.overview = Named(new OverviewPanel(
-                            game_.world(), [this] { return game::GridPoint{play().actors().viewX, play().actors().viewY}; },
-                            c_.form),
-                        "overview");
-    c_.overview->setGeometry(890, 55, game::kMapWidth, game::kMapHeight);
-    SetAccessibleRole(*c_.overview, QAccessible::Graphic);
-    connect(c_.overview, &OverviewPanel::cellChosen, this, [this](game::GridPoint cell) {
-        if (document().unlocked()) play().putPlayerAt(cell);
-    });
-
-    c_.tiltButton = EditorButton(c_.form, "tiltButton", QRect(879, 312, 97, 57));
-    c_.routeButton = EditorButton(c_.form, "routeButton", QRect(686, 119, 97, 25), true);
+void MainWindow::buildHiddenButtons() {
+    // The design's buttons no player sees, kept for their handlers.
+    c_.tiltButton = Named(new QPushButton(c_.form), "tiltButton");
+    c_.tiltButton->setGeometry(879, 312, 97, 57);
+    c_.routeButton = Named(new QPushButton(c_.form), "routeButton");
+    c_.routeButton->setGeometry(686, 119, 97, 25);
+    c_.routeButton->setFlat(true);
     c_.walkDownButton = Named(new QPushButton(c_.form), "walkDownButton");
     c_.walkDownButton->setGeometry(911, 150, 33, 41);
     connect(c_.tiltButton, &QPushButton::clicked, this, [this] { view::TiltView(*c_.viewPanel); });
@@ -305,36 +207,22 @@ void MainWindow::buildEditor() {
     for (QWidget* hidden : {static_cast<QWidget*>(c_.tiltButton), static_cast<QWidget*>(c_.routeButton),
                             static_cast<QWidget*>(c_.walkDownButton)})
         hidden->hide();
-    showEditorControls(false);
-}
-
-QList<QWidget*> MainWindow::editorControls() const {
-    return {c_.editorTitle,     c_.brushPreview,   c_.palette,         c_.selectionFrame,      c_.passableButton,
-            c_.topLayerButton,  c_.saveButton,     c_.brushToolButton, c_.fillToolButton,      c_.rectangleToolButton,
-            c_.marksButton,     c_.goToButton,     c_.overviewButton};
-}
-
-void MainWindow::showEditorControls(bool shown) {
-    // Out of the narrow window's reach they are hidden: not in the Tab order, nor shown to a reader.
-    for (QWidget* control : editorControls()) control->setVisible(shown);
-    for (QWidget* control : {static_cast<QWidget*>(c_.overviewTitle), static_cast<QWidget*>(c_.overview)})
-        control->setVisible(shown && overviewShown_);
 }
 
 void MainWindow::fitFormToEditor() {
-    showEditorControls(editorShown_);
-    const int width = !editorShown_ ? kNarrowClientWidth : overviewShown_ ? kOverviewClientWidth : kWideClientWidth;
+    if (editor_) editor_->showControls(editorShown_);
+    const bool overviewShown = editor_ && editor_->overviewShown();
+    const int width = !editorShown_ ? kNarrowClientWidth : overviewShown ? kOverviewClientWidth : kWideClientWidth;
     SetDesignSize(*c_.form, {width, kClientHeight});
     // The window follows the form where it can; full screen or maximised, the scale does.
     if (isVisible()) applyDisplay();
 }
 
 void MainWindow::setTabOrder() {
-    // As they stand: the top row left to right, the chat, the editor's buttons.
-    const QList<QWidget*> order = {c_.logo,           c_.exitSign,       c_.leaveButton,     c_.aboutButton,
-                                   c_.settingsButton, c_.chatButton,     c_.chatBox,         c_.brushToolButton,
-                                   c_.fillToolButton, c_.rectangleToolButton, c_.passableButton, c_.topLayerButton,
-                                   c_.saveButton,     c_.marksButton,    c_.goToButton,      c_.overviewButton};
+    // As they stand: the top row left to right, the chat, the editor's buttons once it is made.
+    QList<QWidget*> order = {c_.logo,           c_.exitSign,   c_.leaveButton, c_.aboutButton,
+                             c_.settingsButton, c_.chatButton, c_.chatBox};
+    if (editor_) order += editor_->tabOrder();
     for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
@@ -345,14 +233,6 @@ void MainWindow::showChatLog() {
     for (std::size_t i = 0; i < log.size() && i < std::size_t(game::kChatLinesShown); ++i)
         lines << QString::fromStdString(log[i]);
     SetAccessibleText(*c_.viewPanel, lines.join(QLatin1Char('\n')));
-}
-
-void MainWindow::drawPalette() {
-    // The palette's picture has the control's size and shows the sheet's top-left part once.
-    platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::kWhite);
-    const platform::Bitmap& sheet = game_.world().terrainSheets[0].bitmap;
-    palette.copyFrom(0, 0, std::min(kPaletteWidth, sheet.width()), std::min(kPaletteHeight, sheet.height()), sheet, 0, 0);
-    SetDesignPixmap(*c_.palette, QPixmap::fromImage(palette.image()));
 }
 
 void MainWindow::retranslate() {
@@ -370,48 +250,18 @@ void MainWindow::retranslate() {
     c_.chatBox->setAccessibleName(tr("Chat message"));
     c_.viewPanel->setAccessibleName(tr("Game view"));
     c_.toolBar->setAccessibleName(tr("Tools"));
-    c_.palette->setAccessibleName(tr("Tile palette"));
-    c_.brushPreview->setAccessibleName(tr("Brush"));
-    c_.selectionFrame->setAccessibleName(tr("Tile under the pointer"));
     showCoins(play().coins());  // its name and tool tip in the language in force
     c_.leaveButton->setText(tr("Quit"));
     c_.aboutButton->setText(tr("About"));
     c_.settingsButton->setText(tr("Settings"));
     c_.settingsButton->setToolTip(tr("Settings (Ctrl+,)"));
     c_.chatButton->setText(tr("Type a chat message here..."));
-    c_.editorTitle->setText(tr("Map editor"));
-    c_.topLayerButton->setText(tr("Paint on top"));
-    c_.saveButton->setText(tr("Save map"));
-    const struct {
-        QPushButton* button;
-        QString text, name;
-        Action action;
-    } keyed[] = {
-        {c_.brushToolButton, tr("Brush"), tr("Brush tool"), Action::BrushTool},
-        {c_.fillToolButton, tr("Fill"), tr("Fill tool"), Action::FillTool},
-        {c_.rectangleToolButton, tr("Rectangle"), tr("Rectangle tool"), Action::RectangleTool},
-        {c_.marksButton, tr("Marks"), tr("Mark blocked cells"), Action::ToggleBlockedMarks},
-        {c_.goToButton, tr("Go to…"), tr("Go to a cell"), Action::GoToCell},
-    };
-    for (const auto& k : keyed) {
-        // The key beside the name, where a pointer's tool tip and a screen reader tell it.
-        const std::vector<QKeyCombination>& keys = bindings_.keys(k.action);
-        const QString key = keys.empty() ? QString() : QKeySequence(keys.front()).toString(QKeySequence::NativeText);
-        k.button->setText(k.text);
-        k.button->setAccessibleName(k.name);
-        k.button->setToolTip(key.isEmpty() ? k.name : tr("%1 (%2)").arg(k.name, key));
-    }
-    c_.overviewButton->setText(tr("Overview"));
-    c_.overviewButton->setAccessibleName(tr("Show the world overview"));
-    c_.overviewTitle->setText(tr("World overview"));
-    c_.overview->setAccessibleName(tr("World overview"));
-    c_.overview->setToolTip(tr("Click a place to go there"));
     c_.tiltButton->setText(tr("Tilt view"));
     c_.routeButton->setText(tr("Previous Page"));
     c_.walkDownButton->setText(tr("Button2"));
     // The interface's part of a chat line; the name and the text are the player's.
     play().setChatLinePattern(tr("%1 says: %2").toStdString());
-    showBrush();
+    if (editor_) editor_->retranslate();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -451,67 +301,14 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void MainWindow::showBrush() {
-    const game::Brush& brush = document().brush();
-    c_.passableButton->setText(brush.passable ? tr("Passable") : tr("Blocked"));
-    platform::Bitmap cell;
-    if (brush.sheet >= 0 && brush.sheet < int(std::size(game_.world().terrainSheets)))
-        game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
-    QImage preview(game::kTerrainCellSize, game::kTerrainCellSize, QImage::Format_RGB32);
-    preview.fill(Qt::white);
-    QPainter painter(&preview);
-    if (!cell.empty()) painter.drawImage(0, 0, cell.image());
-    painter.end();
-    SetDesignPixmap(*c_.brushPreview, QPixmap::fromImage(preview));
-    c_.brushPreview->repaint();
-    // A tile picked from the map is framed on the palette where the palette shows it.
-    const QRect palette = DesignGeometry(*c_.palette);
-    const QPoint at((brush.col - 1) * game::kTerrainCellSize, (brush.row - 1) * game::kTerrainCellSize);
-    if (brush.sheet == 0 && brush.col >= 1 && brush.row >= 1 && at.x() < palette.width() && at.y() < palette.height())
-        moveSelectionFrame(at);
-}
-
-void MainWindow::showTool(game::Tool tool) {
-    keyboardCorner_.reset();
-    if (QAbstractButton* button = c_.toolButtons->button(int(tool))) button->setChecked(true);
-}
-
 view::SceneMarks MainWindow::sceneMarks() const {
-    view::SceneMarks marks;
-    if (!editorShown_ || !document().unlocked()) return marks;
-    marks.blockedCells = blockedMarksShown_;
-    auto corners = document().draggedRectangle();
-    if (!corners && keyboardCorner_) corners = std::pair{*keyboardCorner_, playerCell()};
-    if (corners) {
-        const auto [a, b] = *corners;
-        marks.rectangle = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
-    }
-    return marks;
+    if (!editorShown_ || !document().unlocked()) return {};
+    return editor_->sceneMarks();
 }
 
 game::GridPoint MainWindow::playerCell() const {
     const game::Character& player = game_.world().characters[game::kPlayer];
     return {player.cellX, player.cellY};
-}
-
-void MainWindow::paintAtPlayer() {
-    const game::GridPoint here = playerCell();
-    if (document().tool() == game::Tool::Rectangle && !keyboardCorner_) {
-        keyboardCorner_ = here;  // outlined from here to wherever the player walks
-        return;
-    }
-    document().beginStroke(keyboardCorner_.value_or(here));
-    document().continueStroke(here);
-    document().endStroke();
-    keyboardCorner_.reset();
-}
-
-void MainWindow::movePaletteChoice(int dx, int dy) {
-    // Within the palette's cells: 18 columns and rows, the last ones a strip.
-    const game::Brush& brush = document().brush();
-    const int last = (kPaletteWidth + game::kTerrainCellSize - 1) / game::kTerrainCellSize;
-    const int lastRow = (kPaletteHeight + game::kTerrainCellSize - 1) / game::kTerrainCellSize;
-    document().setBrushTile(std::clamp(brush.col + dx, 1, last), std::clamp(brush.row + dy, 1, lastRow));
 }
 
 void MainWindow::goToCell() {
@@ -719,21 +516,15 @@ void MainWindow::toggleEditor() {
 }
 
 void MainWindow::showEditor(bool shown) {
+    if (shown && !editor_) {
+        editor_ = new EditorPanel(game_, bindings_, *c_.form);
+        connect(editor_, &EditorPanel::saveRequested, this, &MainWindow::saveMap);
+        connect(editor_, &EditorPanel::goToRequested, this, &MainWindow::goToCell);
+        connect(editor_, &EditorPanel::overviewToggled, this, &MainWindow::fitFormToEditor);
+        setTabOrder();
+    }
     editorShown_ = shown;
     fitFormToEditor();
-}
-
-void MainWindow::moveSelectionFrame(QPoint p) {
-    SetDesignGeometry(*c_.selectionFrame, SelectionFrameAt(DesignGeometry(*c_.palette).topLeft(), p.x(), p.y()));
-}
-
-void MainWindow::pickBrush(QPoint p) {
-    const PaletteCell cell = PaletteCellAt(p.x(), p.y());
-    document().setBrushTile(cell.col, cell.row);
-}
-
-void MainWindow::pickBrushThroughFrame(QPoint p) {
-    pickBrush(p + DesignGeometry(*c_.selectionFrame).topLeft() - DesignGeometry(*c_.palette).topLeft());
 }
 
 bool MainWindow::saveMap() {
@@ -824,20 +615,9 @@ void MainWindow::setUpCommands() {
     on(Action::GoToCell, [this] {
         if (!document().isPainting()) goToCell();
     });
-    const auto tool = [this](game::Tool tool) { return [this, tool] { document().setTool(tool); }; };
-    on(Action::BrushTool, tool(game::Tool::Brush));
-    on(Action::FillTool, tool(game::Tool::Fill));
-    on(Action::RectangleTool, tool(game::Tool::Rectangle));
-    on(Action::ToggleBlockedMarks, [this] { c_.marksButton->toggle(); });
-    on(Action::PaintHere, [this] {
-        if (!document().isPainting()) paintAtPlayer();
-    });
-    on(Action::PickHere, [this] { document().pick(playerCell()); });
-    const auto palette = [this](int dx, int dy) { return [this, dx, dy] { movePaletteChoice(dx, dy); }; };
-    on(Action::PaletteLeft, palette(-1, 0));
-    on(Action::PaletteUp, palette(0, -1));
-    on(Action::PaletteRight, palette(1, 0));
-    on(Action::PaletteDown, palette(0, 1));
+    // The open editor's: it is made by then.
+    for (const ActionRow& row : kActionTable)
+        if (row.actsOn == ActsOn::OpenEditor) on(row.action, [this, action = row.action] { editor_->perform(action); });
 }
 
 bool MainWindow::confirmLeave() {

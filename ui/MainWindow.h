@@ -32,6 +32,7 @@ struct SceneMarks;
 
 namespace ui {
 
+class EditorPanel;
 class FormToolBar;
 class GameKeysFirst;
 class MouseLabel;
@@ -56,29 +57,10 @@ struct MainWindowControls {
     view::ViewPanel* viewPanel = nullptr;
     // The window's design, holding every control above and below: shown at a scale, centred.
     QWidget* form = nullptr;
-    // Editor.
-    MouseLabel* editorTitle = nullptr;
-    MouseLabel* brushPreview = nullptr;
-    MouseLabel* palette = nullptr;
-    SelectionFrame* selectionFrame = nullptr;
-    QPushButton* passableButton = nullptr;
-    QPushButton* topLayerButton = nullptr;  // does nothing: the map has one layer
-    QPushButton* saveButton = nullptr;
-    // The tools (checkable, one at a time), the blocked cells' marks and going to a cell.
-    QPushButton* brushToolButton = nullptr;
-    QPushButton* fillToolButton = nullptr;
-    QPushButton* rectangleToolButton = nullptr;
-    QButtonGroup* toolButtons = nullptr;  // by game::Tool
-    QPushButton* marksButton = nullptr;   // checked: blocked cells are marked on the view
-    QPushButton* goToButton = nullptr;
-    QPushButton* overviewButton = nullptr;  // checked: the overview is shown beside the editor
-    MouseLabel* overviewTitle = nullptr;
-    OverviewPanel* overview = nullptr;
     // Hidden for the whole run, with their handlers.
     QPushButton* tiltButton = nullptr;
     QPushButton* routeButton = nullptr;  // sends the player to the marker cell
     QPushButton* walkDownButton = nullptr;
-    // Started when the game starts.
 };
 
 // The game's one window for the whole run: in a window of its own or full screen, at any size the
@@ -122,13 +104,14 @@ public:
     const MainWindowControls& controls() const { return c_; }
     // Whether the editor is shown beside the play area (the window is wide).
     bool editorShown() const { return editorShown_; }
+    // The editor; none until it is first opened.
+    const EditorPanel* editor() const { return editor_; }
     game::Game& game() { return game_; }
 
     // Whether leaving may go on: without unsaved edits at once; with them after asking whether to
     // save them, discard them or stay. A save that fails shows its message and stays.
     bool confirmLeave();
-    // What the view shows of the editor now: the blocked cells' marks while the editor is open
-    // in edit mode (unless hidden), and the rectangle being dragged.
+    // What the view shows of the editor now: its marks while it is open in edit mode.
     view::SceneMarks sceneMarks() const;
     // Asks the document whether another program changed the map file, and tells or asks the player
     // what it says. Runs whenever the window becomes active.
@@ -153,19 +136,11 @@ private slots:
     void openChat(Qt::MouseButton button);
     void sendChatLine();
     void toggleEditor();
-    void moveSelectionFrame(QPoint palettePoint);
-    void pickBrush(QPoint palettePoint);
-    void pickBrushThroughFrame(QPoint framePoint);
     // Saves the map and shows the outcome; returns whether it was saved.
     bool saveMap();
     // Asks for a column and a row and puts the player there.
     void goToCell();
-    // The editor by keyboard: the tool acts on the player's cell (a rectangle takes two presses,
-    // one at each corner); the palette's choice moves by (dx, dy) tiles.
-    void paintAtPlayer();
-    void movePaletteChoice(int dx, int dy);
     game::GridPoint playerCell() const;
-    void showTool(game::Tool tool);
 
     // A pad plays as the keyboard, each button as the action it is bound to.
     void padPressed(platform::PadButton button, bool repeated) override;
@@ -182,18 +157,15 @@ protected:
 
 private:
     void buildPlayArea();
-    void buildEditor();
+    void buildHiddenButtons();
     // Every text of the window in the language in force.
     void retranslate();
-    void drawPalette();
     // Shows the chat box in place of its button, with the keyboard and its text selected.
     void openChatBox();
-    // Wide with the editor, or narrow without it.
+    // Wide with the editor (made the first time), or narrow without it.
     void showEditor(bool shown);
-    QList<QWidget*> editorControls() const;
     // The form's width for what is shown: the play area, the editor, the overview.
     void fitFormToEditor();
-    void showEditorControls(bool shown);
     // Tab and Shift+Tab go through the controls as they stand in the form.
     void setTabOrder();
     // The chat lines drawn over the scene, told to a screen reader as the view's text.
@@ -204,7 +176,6 @@ private:
     void refit();
     // The window's frame and title bar, measured once it has them.
     QSize frameAllowance() const;
-    void showBrush();
     void nameLogo(bool unlocked);
     // The coins the player holds, right-aligned before the exit sign.
     void showCoins(std::int32_t coins);
@@ -236,9 +207,7 @@ private:
     // screen is answered with it once, for a moment.
     std::optional<QSize> sizeAfterFullScreen_;
     bool editorShown_ = false;  // wide, with the editor beside the play area
-    bool overviewShown_ = false;  // wider still, with the overview beside the editor
-    bool blockedMarksShown_ = true;
-    std::optional<game::GridPoint> keyboardCorner_;  // a rectangle's first corner, set by keyboard
+    EditorPanel* editor_ = nullptr;  // made when the editor is first opened; the form owns it
     MainWindowControls c_;
     std::array<std::function<void()>, kActions> commands_;
     GameKeysFirst* gameKeysFirst_ = nullptr;

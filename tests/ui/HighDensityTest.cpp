@@ -47,7 +47,7 @@ TEST(HighDensity, TheWindowsScaleAsAWholeTheViewStaysSharpAndPickingPaintsTheCel
     // Painting lands on the cell under the pointer.
     MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
     const game::World& world = game.world();
     for (const QPoint cell : {QPoint(4, 4), QPoint(11, 7), QPoint(1, 10)}) {
         uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(cell.x(), cell.y()));

@@ -166,7 +166,7 @@ TEST(Language, TheLoginDialogsChoiceRetranslatesTheOpenDialogAndIsRemembered) {
     EXPECT_EQ(Login().windowTitle(), "Log in");
     EXPECT_EQ(LoginUi().nicknameLabel->text(), "Nickname");
     EXPECT_EQ(LoginUi().kindLabel->text(), "Character");
-    EXPECT_EQ(MainUi().saveButton->text(), "Save map") << "the other windows follow";
+    EXPECT_EQ(OpenEditor(Main()).saveButton->text(), "Save map") << "the other windows follow";
     EXPECT_EQ(CurrentLanguage(), Language::English);
     EXPECT_EQ(StartLanguage(std::nullopt), Language::English) << "remembered for the next start";
     EXPECT_EQ(LoginUi().okButton->geometry(), okBefore) << "the layout stays";
@@ -224,14 +224,14 @@ TEST(Language, AnEnglishPlayMeetsNoChineseCharacter) {
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor opens
     ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
     game.frame();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
-    MainUi().passableButton->click();
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
+    EditorUi().passableButton->click();
     uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(3, 3));
     look();
-    MainUi().saveButton->click();                       // saved
+    EditorUi().saveButton->click();                       // saved
     std::filesystem::remove_all("map");
     uitest::ClickAt(*MainUi().viewPanel, PanelPointOfViewCell(4, 3));
-    MainUi().saveButton->click();                       // cannot be saved
+    EditorUi().saveButton->click();                       // cannot be saved
     game.messages.answers = {1};                        // leave without saving
     MainUi().leaveButton->click();
     EXPECT_EQ(game.applicationEnds, 1);
@@ -260,7 +260,7 @@ TEST(Language, AnUnreadableMapAndAMissingPictureAreToldInEnglish) {
         ASSERT_EQ(messages.texts.size(), 1u);
         EXPECT_EQ(messages.texts[0], "The map file \"map/mapdata.map\" cannot be read (the symbolic links form a loop). "
                                      "The game starts with a blank map and asks before a save replaces that file.");
-        session.mainWindow()->controls().saveButton->click();
+        uitest::OpenEditor(*session.mainWindow()).saveButton->click();
         ASSERT_EQ(messages.questions.size(), 1u);
         EXPECT_FALSE(HasCjk(QString::fromStdString(messages.questions[0])));
     }
@@ -330,7 +330,7 @@ TEST(Language, EveryTextFitsItsControlInBothLanguages) {
         ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
         for (bool passable : {true, false}) {
             EXPECT_TRUE(CutTexts(Main()).isEmpty()) << CutTexts(Main()).join("; ").toStdString();
-            MainUi().passableButton->click();
+            EditorUi().passableButton->click();
             (void)passable;
         }
         Login().show();

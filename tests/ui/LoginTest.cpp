@@ -476,15 +476,16 @@ TEST(StartupOddFiles, AnUnreadableMapIsReportedAndNotOverwrittenUnasked) {
     EXPECT_NE(messages.texts[0].find("符號連結形成迴圈"), std::string::npos) << "the reason";
 
     ui::MainWindow& window = *session.mainWindow();
-    window.controls().saveButton->click();  // the question is closed without an answer
+    QPushButton* save = uitest::OpenEditor(window).saveButton;
+    save->click();  // the question is closed without an answer
     ASSERT_EQ(messages.questions.size(), 1u);
     EXPECT_EQ(messages.texts.back(), "檔案無法寫入!");
     EXPECT_TRUE(std::filesystem::is_symlink("map/mapdata.map")) << "left as it was";
 
     messages.answers = {0};  // overwrite
-    window.controls().saveButton->click();
+    save->click();
     EXPECT_EQ(messages.texts.back(), "儲存檔案完成!");
     EXPECT_TRUE(std::filesystem::is_regular_file("map/mapdata.map"));
-    window.controls().saveButton->click();
+    save->click();
     EXPECT_EQ(messages.questions.size(), 2u) << "the map is ours now: no more questions";
 }

@@ -14,6 +14,7 @@
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
 #include "ui/MainWindow.h"
+#include "ui/OverviewPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/AboutBox.h"
 #include "view/ViewPanel.h"
@@ -71,7 +72,7 @@ TEST(MainWindowConstruction, BuildsTheGameInOrderAndEndsNarrow) {
 TEST(MainWindowConstruction, PaletteShowsTheTerrainSheetFromItsTopLeft) {
     GameForms game;
     ASSERT_TRUE(game.created);
-    const QImage palette = MainUi().palette->pixmap().toImage();
+    const QImage palette = OpenEditor(Main()).palette->pixmap().toImage();
     ASSERT_EQ(palette.size(), QSize(281, 274));
     const struct {
         int x, y, col, row;
@@ -90,13 +91,11 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
     } controls[] = {
         {MainUi().logo, {1, 0, 50, 49}, false},          {MainUi().toolBar, {1, 55, 496, 42}, false},
         {MainUi().chatButton, {34, 102, 337, 25}, false}, {MainUi().chatBox, {50, 103, 305, 24}, true},
-        {MainUi().viewPanel, {5, 140, 512, 512}, false},       {MainUi().palette, {605, 55, 281, 274}, true},
-        {MainUi().selectionFrame, {775, 8, 41, 33}, true},         {MainUi().saveButton, {654, 412, 97, 32}, true},
+        {MainUi().viewPanel, {5, 140, 512, 512}, false},
         {MainUi().tiltButton, {879, 312, 97, 57}, true},  {MainUi().routeButton, {686, 119, 97, 25}, true},
         {MainUi().walkDownButton, {911, 150, 33, 41}, true},
     };
     // Where the design puts them matters less than that each lies in the window, clear of the view.
-    // The editor's controls are hidden while the narrow window leaves them out.
     for (const auto& c : controls) {
         const char* name = c.control->metaObject()->className();
         EXPECT_EQ(c.control->size(), c.geometry.size()) << name;
@@ -115,6 +114,35 @@ TEST(MainWindowConstruction, ControlsOfTheTablesArePlacedAndTheHiddenOnesHidden)
 
 // The logo is pixel art: scaled like every sprite, nearest neighbour, so it shows only its own
 // colours and its transparent edge stays sharp.
+// Nothing of the editor is made before it is first opened (the overview's picture alone is 640,000
+// bytes); once made it stays, hidden while the narrow window leaves it out.
+TEST(MainWindowConstruction, TheEditorIsMadeWhenFirstOpenedAndHiddenWhenClosed) {
+    GameForms game;
+    ASSERT_TRUE(game.created);
+    EXPECT_EQ(Main().editor(), nullptr);
+    EXPECT_TRUE(MainUi().form->findChildren<ui::OverviewPanel*>().isEmpty());
+    const ui::EditorControls& editor = OpenEditor(Main());
+    ASSERT_TRUE(Main().editorShown());
+    const struct {
+        QWidget* control;
+        QRect geometry;
+    } controls[] = {{editor.palette, {605, 55, 281, 274}},
+                    {editor.selectionFrame, {775, 8, 41, 33}},
+                    {editor.saveButton, {654, 412, 97, 32}}};
+    for (const auto& c : controls) {
+        const char* name = c.control->metaObject()->className();
+        EXPECT_EQ(c.control->size(), c.geometry.size()) << name;
+        EXPECT_TRUE(QRect(0, 0, MainWindow::kWideClientWidth, MainWindow::kClientHeight).contains(c.control->pos())) << name;
+        EXPECT_FALSE(c.control->geometry().intersects(MainUi().viewPanel->geometry())) << name;
+        EXPECT_FALSE(c.control->isHidden()) << name;
+    }
+    EXPECT_TRUE(editor.overview->isHidden()) << "the overview waits to be asked for";
+    emit MainUi().logo->activated();
+    ASSERT_FALSE(Main().editorShown());
+    EXPECT_EQ(&Main().editor()->controls(), &editor) << "made once";
+    for (const auto& c : controls) EXPECT_TRUE(c.control->isHidden()) << c.control->metaObject()->className();
+}
+
 TEST(MainWindowConstruction, LogoIsScaledWithoutSmoothing) {
     testsupport::TempWorkDir dir;
     uitest::WriteFixtureSheets();

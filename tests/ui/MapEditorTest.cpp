@@ -126,11 +126,11 @@ TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
         // The pointer moves there first, so the frame lies under it and selects on the release.
-        uitest::ClickAt(*MainUi().palette, c.at);
-        EXPECT_EQ(MainUi().selectionFrame->geometry().topLeft(), QPoint(605 + c.at.x() / 16 * 16, 55 + c.at.y() / 16 * 16));
+        uitest::ClickAt(*EditorUi().palette, c.at);
+        EXPECT_EQ(EditorUi().selectionFrame->geometry().topLeft(), QPoint(605 + c.at.x() / 16 * 16, 55 + c.at.y() / 16 * 16));
         EXPECT_EQ(Main().game().document().brush().col, c.col);
         EXPECT_EQ(Main().game().document().brush().row, c.row);
-        const QImage preview = MainUi().brushPreview->pixmap().toImage();
+        const QImage preview = EditorUi().brushPreview->pixmap().toImage();
         ASSERT_EQ(preview.size(), QSize(16, 16));
         EXPECT_EQ(preview.pixel(8, 8) & 0xFFFFFF, uitest::TerrainColor(c.col, c.row) & 0xFFFFFF);
     }
@@ -138,28 +138,28 @@ TEST_F(MapEditor, PaletteClickSelectsTheCellUnderThePointer) {
 
 TEST_F(MapEditor, PressOnThePaletteOutsideTheFrameSelectsAtOnce) {
     openEditorPanel();
-    QTest::mousePress(MainUi().palette, Qt::RightButton, {}, QPoint(40, 70));  // any button
+    QTest::mousePress(EditorUi().palette, Qt::RightButton, {}, QPoint(40, 70));  // any button
     EXPECT_EQ(Main().game().document().brush().col, 3);
     EXPECT_EQ(Main().game().document().brush().row, 5);
-    QTest::mouseRelease(MainUi().palette, Qt::RightButton, {}, QPoint(40, 70));
+    QTest::mouseRelease(EditorUi().palette, Qt::RightButton, {}, QPoint(40, 70));
 }
 
 TEST_F(MapEditor, SelectionFrameFollowsThePointerAndSelectsOnRelease) {
     openEditorPanel();
-    uitest::MoveTo(*MainUi().palette, QPoint(37, 50));
-    EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 32, 55 + 48, 16, 16));
+    uitest::MoveTo(*EditorUi().palette, QPoint(37, 50));
+    EXPECT_EQ(EditorUi().selectionFrame->geometry(), QRect(605 + 32, 55 + 48, 16, 16));
     // A click at the same place lands on the frame: nothing on the press, the selection on the release.
-    uitest::PressAt(*MainUi().palette, QPoint(37, 50));
+    uitest::PressAt(*EditorUi().palette, QPoint(37, 50));
     EXPECT_EQ(Main().game().document().brush().col, 0);
-    uitest::ReleaseAt(*MainUi().palette, QPoint(37, 50));
+    uitest::ReleaseAt(*EditorUi().palette, QPoint(37, 50));
     EXPECT_EQ(Main().game().document().brush().col, 3);
     EXPECT_EQ(Main().game().document().brush().row, 4);
 }
 
 TEST_F(MapEditor, ReleaseOnTheFrameBeforeAnyMoveSelectsFromTheTranslatedPoint) {
     openEditorPanel();
-    ASSERT_EQ(MainUi().selectionFrame->geometry(), QRect(775, 8, 41, 33));
-    uitest::ClickAt(*MainUi().selectionFrame, QPoint(5, 5));  // palette point (175, -42)
+    ASSERT_EQ(EditorUi().selectionFrame->geometry(), QRect(775, 8, 41, 33));
+    uitest::ClickAt(*EditorUi().selectionFrame, QPoint(5, 5));  // palette point (175, -42)
     EXPECT_EQ(Main().game().document().brush().col, 11);
     EXPECT_EQ(Main().game().document().brush().row, -1);
 
@@ -173,7 +173,7 @@ TEST_F(MapEditor, ReleaseOnTheFrameBeforeAnyMoveSelectsFromTheTranslatedPoint) {
 
 TEST_F(MapEditor, PressAndDragOnTheViewPaintTheCellsUnderThePointer) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
     const MapCell before = cellAtView(2, 3);
 
     uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(2, 3));
@@ -207,15 +207,15 @@ TEST_F(MapEditor, PaintingBeforeAnyPaletteClickWritesSheetZeroColumnZeroRowZero)
 }
 
 TEST_F(MapEditor, ModeButtonSwitchesPassabilityForCellsPaintedAfterwards) {
-    enterEditMode();
+    openEditorPanel();
     uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(1, 5));
-    MainUi().passableButton->click();
-    EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("無法通過"));
+    EditorUi().passableButton->click();
+    EXPECT_EQ(EditorUi().passableButton->text(), QString::fromUtf8("無法通過"));
     uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(2, 5));
     EXPECT_EQ(cellAtView(1, 5).blocked, 0);
     EXPECT_EQ(cellAtView(2, 5).blocked, 1);
-    MainUi().passableButton->click();
-    EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("可通過"));
+    EditorUi().passableButton->click();
+    EXPECT_EQ(EditorUi().passableButton->text(), QString::fromUtf8("可通過"));
     EXPECT_TRUE(Main().game().document().brush().passable);
 }
 
@@ -264,7 +264,7 @@ TEST_F(MapEditor, PressOffTheMapStartsADragThatPaintsOnceOnTheMap) {
 TEST_F(MapEditor, SaveButtonWritesTheMapFileWithItsMessage) {
     openEditorPanel();
     world->grid.edit(17, 23) = MapCell{0, 5, 6, -1, 1};
-    uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
+    uitest::ClickAt(*EditorUi().saveButton, QPoint(40, 16));
     EXPECT_EQ(game->messages.texts, std::vector<std::string>{"儲存檔案完成!"});
 
     MapGrid reread;
@@ -286,7 +286,7 @@ TEST_F(MapEditor, FailedSaveReportsItAndKeepsTheOldFile) {
     small.rlim_cur = 50000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     game->messages.answers = {0};  // another program wrote the file: replace it
-    MainUi().saveButton->click();
+    EditorUi().saveButton->click();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(game->messages.questions.size(), 1u);
@@ -299,14 +299,14 @@ TEST_F(MapEditor, FailedSaveReportsItAndKeepsTheOldFile) {
 
 TEST_F(MapEditor, DrawOnTopButtonDoesNothing) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(20, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(20, 20));
     const MapCell before = cellAtView(2, 2);
-    uitest::ClickAt(*MainUi().topLayerButton, QPoint(40, 16));
+    uitest::ClickAt(*EditorUi().topLayerButton, QPoint(40, 16));
     EXPECT_TRUE(game->messages.texts.empty());
     EXPECT_TRUE(SameCell(cellAtView(2, 2), before));
     EXPECT_EQ(Main().game().document().brush().col, 2);
     EXPECT_TRUE(Main().game().document().brush().passable);
-    EXPECT_EQ(MainUi().topLayerButton->text(), QString::fromUtf8("繪在最上層"));
+    EXPECT_EQ(EditorUi().topLayerButton->text(), QString::fromUtf8("繪在最上層"));
 }
 
 TEST_F(MapEditor, HiddenButtonsKeepTheirHandlers) {
@@ -348,7 +348,7 @@ QString ShownTitle() { return Main().windowHandle() ? Main().windowHandle()->tit
 // keys reach it.
 TEST_F(MapEditor, TheUndoAndRedoKeysReachTheHistory) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
     PaintStroke(3, 2, 6);
     const QUndoStack& history = Main().game().document().undoStack();
     ASSERT_EQ(history.count(), 1);
@@ -375,7 +375,7 @@ TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) 
     EXPECT_FALSE(Main().isWindowModified());
     EXPECT_EQ(ShownTitle(), QString::fromUtf8("MyBrambleProject - [單機版]"));
 
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     EXPECT_TRUE(Main().isWindowModified());
     EXPECT_TRUE(ShownTitle().contains('*')) << ShownTitle().toStdString();
@@ -387,7 +387,7 @@ TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) 
     EXPECT_FALSE(ShownTitle().contains('*'));
     EXPECT_EQ(Main().game().document().undoStack().count(), 1) << "saving is not an edit: the history stays";
 
-    uitest::ClickAt(*MainUi().palette, QPoint(70, 36));
+    uitest::ClickAt(*EditorUi().palette, QPoint(70, 36));
     PaintStroke(6, 1, 3);
     EXPECT_TRUE(Main().isWindowModified());
     Main().setFocus();
@@ -401,7 +401,7 @@ TEST_F(MapEditor, TheTitleMarksUnsavedEditsUntilSavedOrUndoneBackToTheSavedMap) 
 
 TEST_F(MapEditor, KeysDoNothingToTheMapWhileTheEditorIsLocked) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     MainUi().chatBox->setText(QStringLiteral("hello"));  // the editor locks
     Main().setFocus();
@@ -414,7 +414,7 @@ TEST_F(MapEditor, KeysDoNothingToTheMapWhileTheEditorIsLocked) {
 
 TEST_F(MapEditor, CtrlZInTheChatBoxUndoesTheTextNotThePainting) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     uitest::OpenChatBox(Main());
     ASSERT_EQ(QApplication::focusWidget(), MainUi().chatBox);
@@ -428,7 +428,7 @@ TEST_F(MapEditor, CtrlZInTheChatBoxUndoesTheTextNotThePainting) {
 
 TEST_F(MapEditor, CtrlZStillReachesThePlayersKeys) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(8, 1, 2);
     Character& player = world->characters[kPlayer];
     while (!player.actions.empty()) player.actions.pop();
@@ -456,7 +456,7 @@ TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
         {"login dialog", [] { Login().close(); }},
     };
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     for (const auto& exit : exits) {
         SCOPED_TRACE(exit.name);
         game->messages.questions.clear();
@@ -480,7 +480,7 @@ TEST_F(MapEditor, EveryWayOfLeavingAsksAboutUnsavedEditsAndOnlyThen) {
 
 TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     game->messages.answers = {kDiscard};
     MainUi().leaveButton->click();
@@ -489,7 +489,7 @@ TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
 
     start();
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     game->messages.answers = {kSave};
     MainUi().leaveButton->click();
@@ -502,7 +502,7 @@ TEST_F(MapEditor, LeavingCanSaveOrDiscardTheEdits) {
 
 TEST_F(MapEditor, AFailedSaveWhenLeavingKeepsTheGameOpenAndTheEdits) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     std::filesystem::remove_all("map");  // nowhere to save
     game->messages.answers = {kSave};
@@ -547,7 +547,7 @@ TEST_F(MapEditor, AMapChangedOnDiskIsReadAgainWhenTheWindowIsActive) {
 TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSays) {
     ASSERT_TRUE(game->game().document().save().ok());
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     const std::string outside = "0,9,9,1\n";
     testsupport::WriteFileBytes("map/mapdata.map", outside);
@@ -562,14 +562,14 @@ TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSa
     EXPECT_EQ(game->messages.questions.size(), 1u) << "not asked again about the same change";
 
     game->messages.answers = {kDontReplace};
-    uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
+    uitest::ClickAt(*EditorUi().saveButton, QPoint(40, 16));
     ASSERT_EQ(game->messages.questions.size(), 2u);
     EXPECT_EQ(game->messages.defaultAnswers.back(), kDontReplace) << "Enter keeps the file";
     EXPECT_EQ(testsupport::ReadFileBytes("map/mapdata.map"), outside);
     EXPECT_TRUE(Main().isWindowModified());
 
     game->messages.answers = {kReplace};
-    uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
+    uitest::ClickAt(*EditorUi().saveButton, QPoint(40, 16));
     EXPECT_EQ(game->messages.texts.back(), "儲存檔案完成!");
     EXPECT_NE(testsupport::ReadFileBytes("map/mapdata.map"), outside);
 
@@ -588,7 +588,7 @@ TEST_F(MapEditor, WithUnsavedEditsTheQuestionComesFirstAndEachAnswerDoesWhatItSa
 // Every question whose answer loses something leaves it unlost on Enter.
 TEST_F(MapEditor, EnterAtEveryQuestionKeepsTheData) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));
     PaintStroke(3, 1, 2);
     game->messages.answers = {2};  // stay
     MainUi().leaveButton->click();
@@ -599,7 +599,7 @@ TEST_F(MapEditor, EnterAtEveryQuestionKeepsTheData) {
 // A press, one far move and a release on the view are one stroke along the line between them.
 TEST_F(MapEditor, AQuickDragOnTheViewIsOneStrokeWithoutGaps) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
     uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(2, 6));
     uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(12, 6));  // one report for ten cells
     uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(12, 6));
@@ -644,29 +644,29 @@ QRgb ScenePixel(int x, int y) { return MainUi().viewPanel->getSceneBitmap()->ima
 TEST_F(MapEditor, TheToolKeysAndButtonsChooseTheToolAndLettersInTheChatBoxStayText) {
     openEditorPanel();
     EXPECT_EQ(ToolNow(), game::Tool::Brush);
-    EXPECT_TRUE(MainUi().brushToolButton->isChecked());
+    EXPECT_TRUE(EditorUi().brushToolButton->isChecked());
     Main().setFocus();
     const struct {
         Qt::Key key;
         game::Tool tool;
         QPushButton* button;
-    } keys[] = {{Qt::Key_F, game::Tool::Fill, MainUi().fillToolButton},
-                {Qt::Key_P, game::Tool::Rectangle, MainUi().rectangleToolButton},
-                {Qt::Key_B, game::Tool::Brush, MainUi().brushToolButton}};
+    } keys[] = {{Qt::Key_F, game::Tool::Fill, EditorUi().fillToolButton},
+                {Qt::Key_P, game::Tool::Rectangle, EditorUi().rectangleToolButton},
+                {Qt::Key_B, game::Tool::Brush, EditorUi().brushToolButton}};
     for (const auto& k : keys) {
         QTest::keyClick(&Main(), k.key);
         EXPECT_EQ(ToolNow(), k.tool) << k.key;
         EXPECT_TRUE(k.button->isChecked()) << k.key;
     }
-    uitest::ClickAt(*MainUi().rectangleToolButton, QPoint(40, 14));
+    uitest::ClickAt(*EditorUi().rectangleToolButton, QPoint(40, 14));
     EXPECT_EQ(ToolNow(), game::Tool::Rectangle);
-    EXPECT_EQ(MainUi().fillToolButton->toolTip(), QString::fromUtf8("填滿工具 (F)"));
+    EXPECT_EQ(EditorUi().fillToolButton->toolTip(), QString::fromUtf8("填滿工具 (F)"));
 
     uitest::OpenChatBox(Main());
     QTest::keyClicks(MainUi().chatBox, QStringLiteral("fbm"));
     EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("fbm"));
     EXPECT_EQ(ToolNow(), game::Tool::Rectangle) << "typed, not a tool";
-    EXPECT_TRUE(MainUi().marksButton->isChecked());
+    EXPECT_TRUE(EditorUi().marksButton->isChecked());
 
     // With the panel closed the keys do nothing.
     enterEditMode();
@@ -679,7 +679,7 @@ TEST_F(MapEditor, TheToolKeysAndButtonsChooseTheToolAndLettersInTheChatBoxStayTe
 
 TEST_F(MapEditor, FillAndRectangleThroughTheViewAreOneUndoStepEach) {
     openEditorPanel();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
     Main().setFocus();
     QTest::keyClick(&Main(), Qt::Key_F);
     uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3));
@@ -691,7 +691,7 @@ TEST_F(MapEditor, FillAndRectangleThroughTheViewAreOneUndoStepEach) {
     EXPECT_EQ(world->grid.at(399, 399).tileCol, 1);
 
     QTest::keyClick(&Main(), Qt::Key_P);
-    uitest::ClickAt(*MainUi().palette, QPoint(70, 36));  // column 5, row 3
+    uitest::ClickAt(*EditorUi().palette, QPoint(70, 36));  // column 5, row 3
     uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(5, 4));
     uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(3, 2));
     ComposeAFrame(*game);
@@ -725,9 +725,9 @@ TEST_F(MapEditor, ARightPressPicksTheCellsTileAndPassabilityIntoTheBrush) {
     EXPECT_FALSE(brush.passable);
     EXPECT_FALSE(Main().game().document().isPainting());
     EXPECT_FALSE(Main().game().document().isModified()) << "a pick paints nothing";
-    EXPECT_EQ(MainUi().passableButton->text(), QString::fromUtf8("無法通過"));
-    EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 64, 55 + 80, 16, 16));
-    EXPECT_EQ(MainUi().brushPreview->pixmap().toImage().pixel(8, 8) & 0xFFFFFF, uitest::TerrainColor(5, 6) & 0xFFFFFF);
+    EXPECT_EQ(EditorUi().passableButton->text(), QString::fromUtf8("無法通過"));
+    EXPECT_EQ(EditorUi().selectionFrame->geometry(), QRect(605 + 64, 55 + 80, 16, 16));
+    EXPECT_EQ(EditorUi().brushPreview->pixmap().toImage().pixel(8, 8) & 0xFFFFFF, uitest::TerrainColor(5, 6) & 0xFFFFFF);
 
     uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(7, 2));
     EXPECT_TRUE(SameCell(cellAtView(7, 2), MapCell{0, 5, 6, cellAtView(7, 2).objectId, 1})) << "pick then paint";
@@ -752,9 +752,9 @@ TEST_F(MapEditor, BlockedCellsAreMarkedOnlyWhileTheEditorIsOpenInEditMode) {
 
     Main().setFocus();
     QTest::keyClick(&Main(), Qt::Key_M);
-    EXPECT_FALSE(MainUi().marksButton->isChecked());
+    EXPECT_FALSE(EditorUi().marksButton->isChecked());
     EXPECT_EQ(marked(), 0) << "hidden";
-    uitest::ClickAt(*MainUi().marksButton, QPoint(40, 14));
+    uitest::ClickAt(*EditorUi().marksButton, QPoint(40, 14));
     EXPECT_GT(marked(), 0);
     MainUi().chatBox->setText(QStringLiteral("hello"));  // out of edit mode: the panel stays open
     EXPECT_EQ(marked(), 0);
@@ -816,14 +816,14 @@ TEST_F(MapEditor, GoToACellByKeysReachesEveryCornerOfTheMap) {
 
 TEST_F(MapEditor, TheOverviewFollowsPaintingAndAClickGoesThere) {
     openEditorPanel();
-    OverviewPanel& overview = *MainUi().overview;
+    OverviewPanel& overview = *EditorUi().overview;
     EXPECT_FALSE(overview.isVisible()) << "shown when asked for";
-    uitest::ClickAt(*MainUi().overviewButton, QPoint(40, 14));
+    uitest::ClickAt(*EditorUi().overviewButton, QPoint(40, 14));
     ASSERT_TRUE(overview.isVisible());
     EXPECT_EQ(Main().width(), MainWindow::kOverviewClientWidth);
     ASSERT_EQ(overview.size(), QSize(400, 400)) << "a pixel a cell at x1";
     overview.refresh();
-    uitest::ClickAt(*MainUi().palette, QPoint(40, 20));  // column 3, row 2
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
     uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(2, 2));
     const int x = world->viewX + 2, y = world->viewY + 2;
     EXPECT_TRUE(game->runUntil([&] { return (overview.picture().image().pixel(x, y) & 0xFFFFFF) == (uitest::TerrainColor(3, 2) & 0xFFFFFF); },
@@ -835,9 +835,9 @@ TEST_F(MapEditor, TheOverviewFollowsPaintingAndAClickGoesThere) {
     EXPECT_EQ(world->characters[kPlayer].cellY, 10);
 
     // Closed again, the window is as wide as the editor; the editor closed, as the play area.
-    uitest::ClickAt(*MainUi().overviewButton, QPoint(40, 14));
+    uitest::ClickAt(*EditorUi().overviewButton, QPoint(40, 14));
     EXPECT_EQ(Main().width(), MainWindow::kWideClientWidth);
-    MainUi().overviewButton->click();
+    EditorUi().overviewButton->click();
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     EXPECT_EQ(Main().width(), MainWindow::kNarrowClientWidth);
     EXPECT_FALSE(overview.isVisible());
@@ -856,7 +856,7 @@ TEST_F(MapEditor, TheEditorWorksByKeyboardAlone) {
     const game::Brush& brush = Main().game().document().brush();
     EXPECT_EQ(brush.col, 2) << "from no choice, the first tile, then one to the right";
     EXPECT_EQ(brush.row, 2);
-    EXPECT_EQ(MainUi().selectionFrame->geometry(), QRect(605 + 16, 55 + 16, 16, 16)) << "the palette shows the choice";
+    EXPECT_EQ(EditorUi().selectionFrame->geometry(), QRect(605 + 16, 55 + 16, 16, 16)) << "the palette shows the choice";
     for (int i = 0; i < 30; ++i) press(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(brush.col, 1) << "never past the palette's edge";
     EXPECT_EQ(world->characters[kPlayer].actions.size(), 0u) << "Ctrl and an arrow do not walk";

@@ -69,11 +69,11 @@ public:
         if (roll < 33) return spaceWithAKey();
         if (roll < 46) return paintStroke();
         if (roll < 52) return editorShown() ? pickFromPalette() : wait();
-        if (roll < 55) return editorShown() ? click(*MainUi().passableButton, "passability button") : wait();
+        if (roll < 55) return editorShown() ? click(*EditorUi().passableButton, "passability button") : wait();
         if (roll < 66) return chat();
         if (roll < 71) return enterTheCode();
         if (roll < 75) return click(*MainUi().logo, "logo");
-        if (roll < 78) return editorShown() ? click(*MainUi().saveButton, "save") : wait();
+        if (roll < 78) return editorShown() ? click(*EditorUi().saveButton, "save") : wait();
         if (roll < 84) return undoOrRedo();
         if (!editorShown()) return wait();
         if (roll < 89) return editorKey();
@@ -123,7 +123,7 @@ private:
     }
 
     std::string pickFromPalette() {
-        uitest::ClickAt(*MainUi().palette, QPoint(below(281), below(274)));
+        uitest::ClickAt(*EditorUi().palette, QPoint(below(281), below(274)));
         return "palette";
     }
 
@@ -154,9 +154,9 @@ private:
     }
 
     std::string overview() {
-        if (!MainUi().overview->isVisible() || below(3) == 0) return click(*MainUi().overviewButton, "overview button");
-        const QWidget& panel = *MainUi().overview;
-        uitest::ClickAt(*MainUi().overview, QPoint(below(panel.width()), below(panel.height())));
+        if (!EditorUi().overview->isVisible() || below(3) == 0) return click(*EditorUi().overviewButton, "overview button");
+        const QWidget& panel = *EditorUi().overview;
+        uitest::ClickAt(*EditorUi().overview, QPoint(below(panel.width()), below(panel.height())));
         return "go to a cell on the overview";
     }
 
@@ -305,7 +305,7 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
     // The last save reads back as the world: save now, in edit mode, and read the file.
     MainUi().chatBox->setText(QString::fromStdString(EditCode()));
     game.messages.answers.clear();
-    MainUi().saveButton->click();
+    EditorUi().saveButton->click();
     ASSERT_EQ(game.messages.texts.back(), "儲存檔案完成!");
     MapGrid saved;
     ASSERT_TRUE(ReadMapFile(saved, "map/mapdata.map").ok());

@@ -251,7 +251,7 @@ TEST(PaintingKept, ACopyThatCannotBeRemovedIsSaid) {
     game.session.recovery()->keepNow();
     fs::remove(kKept);
     fs::create_directories(kKept + "/inside");  // a folder that cannot simply be removed
-    MainUi().saveButton->click();
+    OpenEditor(Main()).saveButton->click();
     ASSERT_FALSE(game.game().document().isModified());
     game.run(2 * app::RecoveryKeeper::kKeepDelayMs + 100);
 

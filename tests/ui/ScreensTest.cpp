@@ -138,7 +138,7 @@ struct Shown {
 Shown WhatIsShown(GameForms& game) {
     return {Main().isWindowModified(),       Main().editorShown(),
             MainUi().chatBox->isVisible(),   MainUi().chatBox->text(),
-            game.game().document().brush(),  ui::DesignGeometry(*MainUi().selectionFrame),
+            game.game().document().brush(),  ui::DesignGeometry(*EditorUi().selectionFrame),
             MainUi().viewPanel->tiltAngle(),     game.game().document().undoStack().count()};
 }
 void ExpectShownAsBefore(const Shown& before, GameForms& game) {
@@ -233,8 +233,8 @@ TEST(Screens, EveryPathLeavesScaleAndFullScreenWorking) {
          }},
         {"the editor open with a brush picked", [](GameForms& game) {
              OpenEditor(game);
-             ClickOnScreen(*MainUi().palette, QPointF(40, 40), game);
-             ClickOnScreen(*MainUi().passableButton, QPointF(20, 10), game);
+             ClickOnScreen(*EditorUi().palette, QPointF(40, 40), game);
+             ClickOnScreen(*EditorUi().passableButton, QPointF(20, 10), game);
          }},
         {"a stroke in progress", [](GameForms& game) {
              OpenEditor(game);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "game/EditCode.h"
 #include "game/Game.h"
 #include "game/World.h"
 #include "app/Startup.h"
@@ -46,6 +47,17 @@ ui::LoginDialog& Login() { return *live->session.loginDialog(); }
 ui::AboutBox& About() { return *live->session.aboutBox(); }
 app::GameLoop& Loop() { return *live->session.loop(); }
 const ui::MainWindowControls& MainUi() { return Main().controls(); }
+const ui::EditorControls& OpenEditor(ui::MainWindow& window) {
+    window.controls().chatBox->setText(QString::fromStdString(game::EditCode()));
+    if (!window.editorShown()) emit window.controls().logo->activated();
+    if (!window.editor()) ADD_FAILURE() << "the editor did not open";
+    return window.editor()->controls();
+}
+
+const ui::EditorControls& EditorUi() {
+    if (!Main().editor()) ADD_FAILURE() << "the editor has not been opened";
+    return Main().editor()->controls();
+}
 const ui::LoginDialogControls& LoginUi() { return Login().controls(); }
 const ui::AboutBoxControls& AboutUi() { return About().controls(); }
 

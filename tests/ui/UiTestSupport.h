@@ -25,6 +25,7 @@
 #include "tests/support/TestSupport.h"
 #include "ui/AboutBox.h"
 #include "ui/LoginDialog.h"
+#include "ui/EditorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
 #include "app/Session.h"
@@ -139,6 +140,11 @@ ui::AboutBox& About();
 // The live game's clocks and loop.
 app::GameLoop& Loop();
 const ui::MainWindowControls& MainUi();
+// The editor's controls: the editor has been opened (it is made then).
+const ui::EditorControls& EditorUi();
+// Opens the editor of `window` as a map maker does, the window shown or not: the access code in the
+// chat box, then the logo pressed. Returns its controls.
+const ui::EditorControls& OpenEditor(ui::MainWindow& window);
 const ui::LoginDialogControls& LoginUi();
 const ui::AboutBoxControls& AboutUi();
 

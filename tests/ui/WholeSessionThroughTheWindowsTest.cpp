@@ -109,8 +109,8 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         EXPECT_EQ(world.chatLog.size(), 1u);
 
         // Pick a tile, make it impassable, paint one cell of the view.
-        uitest::ClickAt(*MainUi().palette, QPoint(5 * 16 + 3, 3 * 16 + 3));  // column 6, row 4
-        uitest::ClickAt(*MainUi().passableButton, QPoint(40, 16));
+        uitest::ClickAt(*EditorUi().palette, QPoint(5 * 16 + 3, 3 * 16 + 3));  // column 6, row 4
+        uitest::ClickAt(*EditorUi().passableButton, QPoint(40, 16));
         Loop().wanderTimer().stop();  // keep the wanderers' walks from scrolling anything meanwhile
         game.run(200);
         paintedCell = QPoint(world.viewX + 14, world.viewY + 10);
@@ -122,7 +122,7 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
         EXPECT_FALSE(MainUi().chatBox->isVisible()) << "the press on the view closed the chat box";
 
         // Save.
-        uitest::ClickAt(*MainUi().saveButton, QPoint(40, 16));
+        uitest::ClickAt(*EditorUi().saveButton, QPoint(40, 16));
         EXPECT_EQ(game.messages.texts, std::vector<std::string>{"儲存檔案完成!"});
         savedMap = testsupport::ReadFileBytes("map/mapdata.map");
         uitest::ClickAt(*MainUi().leaveButton, QPoint(27, 18));
@@ -218,7 +218,7 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
 
     Say(game, QString::fromStdString(EditCode()), false);
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
-    uitest::ClickAt(*MainUi().palette, QPoint(2 * 16 + 5, 2 * 16 + 5));  // water
+    uitest::ClickAt(*EditorUi().palette, QPoint(2 * 16 + 5, 2 * 16 + 5));  // water
     Loop().wanderTimer().stop();
     game.run(200);
     uitest::PressAt(*MainUi().viewPanel, uitest::PanelPointOfViewCell(3, 8));

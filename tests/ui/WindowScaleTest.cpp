@@ -204,6 +204,10 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
     game.logIn();
     if (HasFatalFailure()) return;
     const qreal largest = ui::LargestScale(ui::AvailableScreenSize(), kPlay);
+    // The editor made and closed again: its controls follow the scale while hidden.
+    OpenEditor(Main());
+    emit MainUi().logo->activated();
+    ASSERT_FALSE(Main().editorShown());
     OpenChatBox(Main());
     TypeText(*MainUi().chatBox, QStringLiteral("kept"));
     const Identities same = IdentitiesNow();
@@ -228,11 +232,11 @@ TEST(WindowScale, EachScaleIsSharpAndPaintsUnderThePointer) {
         {
             // The palette's picture at the scale, every pixel a block: its top-left cell is 16 x 16
             // design pixels of one colour, the design picture's own.
-            const QImage shown = MainUi().palette->grab().toImage();
+            const QImage shown = EditorUi().palette->grab().toImage();
             const int cell = int(16 * scale);
             EXPECT_EQ(shown.size(), ui::ScaledRect(QRect(605, 55, 281, 274), scale).size());
             EXPECT_EQ(shown.pixel(cell - 2, cell - 2), shown.pixel(1, 1)) << "pictures at the scale";
-            EXPECT_EQ(shown.pixel(1, 1), MainUi().palette->pixmap().toImage().pixel(0, 0));
+            EXPECT_EQ(shown.pixel(1, 1), EditorUi().palette->pixmap().toImage().pixel(0, 0));
         }
         EXPECT_EQ(MainUi().chatBox->text(), QStringLiteral("kept")) << "the chat box keeps its text";
         EXPECT_TRUE(MainUi().chatBox->hasFocus()) << "and the keyboard";

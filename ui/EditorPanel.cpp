@@ -1,0 +1,283 @@
+#include "ui/EditorPanel.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "game/Game.h"
+#include "game/World.h"
+#include "ui/Accessibility.h"
+#include "ui/Bindings.h"
+#include "ui/FormControls.h"
+#include "ui/FormScale.h"
+#include "ui/OverviewPanel.h"
+#include "ui/Palette.h"
+#include "view/SceneComposer.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kPaletteWidth = 281;
+constexpr int kPaletteHeight = 274;
+const QRect kSelectionFrameStart(775, 8, 41, 33);
+
+// A button the keyboard reaches by Tab alone: a click leaves the focus where it was (with the
+// game's keys), as the form's buttons always did.
+QPushButton* EditorButton(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* button = Named(new QPushButton(parent), name);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+}  // namespace
+
+EditorPanel::EditorPanel(game::Game& game, const Bindings& bindings, QWidget& form)
+    : QObject(&form), game_(game), bindings_(bindings), form_(form) {
+    build();
+    connect(&document(), &game::MapDocument::brushChanged, this, &EditorPanel::showBrush);
+    connect(&document(), &game::MapDocument::toolChanged, this, &EditorPanel::showTool);
+    drawPalette();
+    showTool(document().tool());
+    retranslate();
+    showControls(false);
+    // Made into a form that may already be shown at a scale: the new controls take it.
+    ScaleForm(form_, FormScaleOf(&form_));
+}
+
+game::MapDocument& EditorPanel::document() const { return game_.document(); }
+
+void EditorPanel::build() {
+    QWidget* form = &form_;
+    c_.editorTitle = Named(new MouseLabel(form), "editorTitle");
+    c_.editorTitle->setGeometry(607, 28, 234, 21);
+    c_.editorTitle->setFont(PixelFont("新細明體", 21, true));
+    QPalette blue = c_.editorTitle->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    blue.setColor(QPalette::WindowText, Qt::white);
+    c_.editorTitle->setPalette(blue);
+    c_.editorTitle->setAutoFillBackground(true);
+
+    c_.brushPreview = Named(new MouseLabel(form), "brushPreview");
+    c_.brushPreview->setGeometry(847, 33, game::kTerrainCellSize, game::kTerrainCellSize);
+
+    c_.palette = Named(new MouseLabel(form), "palette");
+    c_.palette->setGeometry(605, 55, kPaletteWidth, kPaletteHeight);
+    c_.palette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    c_.palette->setMouseTracking(true);
+    connect(c_.palette, &MouseLabel::mouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint p) { moveSelectionFrame(p); });
+    connect(c_.palette, &MouseLabel::mousePressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) { pickBrush(p); });
+
+    c_.selectionFrame = Named(new SelectionFrame(form), "selectionFrame");
+    c_.selectionFrame->setGeometry(kSelectionFrameStart);
+    c_.selectionFrame->raise();  // drawn over the palette
+    SetAccessibleRole(*c_.selectionFrame, QAccessible::Graphic);
+    connect(c_.selectionFrame, &SelectionFrame::released, this,
+            [this](Qt::MouseButton, QPoint p) { pickBrushThroughFrame(p); });
+
+    c_.passableButton = EditorButton(form, "passableButton", QRect(654, 361, 83, 33));
+    c_.topLayerButton = EditorButton(form, "topLayerButton", QRect(743, 360, 83, 33));
+    c_.saveButton = EditorButton(form, "saveButton", QRect(654, 412, 97, 32));
+    connect(c_.passableButton, &QPushButton::clicked, &document(), &game::MapDocument::togglePassable);
+    connect(c_.saveButton, &QPushButton::clicked, this, &EditorPanel::saveRequested);
+
+    // The tools in a row under the palette; the marks, going to a cell and the overview right of
+    // the save button.
+    c_.toolButtons = new QButtonGroup(this);
+    const auto toolButton = [&](const char* name, const QRect& geometry, game::Tool tool) {
+        QPushButton* button = EditorButton(form, name, geometry);
+        button->setCheckable(true);
+        c_.toolButtons->addButton(button, int(tool));
+        return button;
+    };
+    c_.brushToolButton = toolButton("brushToolButton", QRect(605, 331, 90, 26), game::Tool::Brush);
+    c_.fillToolButton = toolButton("fillToolButton", QRect(698, 331, 90, 26), game::Tool::Fill);
+    c_.rectangleToolButton = toolButton("rectangleToolButton", QRect(791, 331, 95, 26), game::Tool::Rectangle);
+    connect(c_.toolButtons, &QButtonGroup::idClicked, this, [this](int id) { document().setTool(game::Tool(id)); });
+    c_.marksButton = EditorButton(form, "marksButton", QRect(760, 412, 60, 32));
+    c_.marksButton->setCheckable(true);
+    c_.marksButton->setChecked(blockedMarksShown_);
+    connect(c_.marksButton, &QPushButton::toggled, this, [this](bool shown) { blockedMarksShown_ = shown; });
+    c_.goToButton = EditorButton(form, "goToButton", QRect(823, 412, 63, 32));
+    connect(c_.goToButton, &QPushButton::clicked, this, &EditorPanel::goToRequested);
+    c_.overviewButton = EditorButton(form, "overviewButton", QRect(760, 450, 126, 28));
+    c_.overviewButton->setCheckable(true);
+    connect(c_.overviewButton, &QPushButton::toggled, this, [this](bool shown) {
+        overviewShown_ = shown;
+        emit overviewToggled();
+    });
+
+    // The overview right of the palette, a pixel a cell at x1: shown when asked for, as it
+    // widens the window.
+    c_.overviewTitle = Named(new MouseLabel(form), "overviewTitle");
+    c_.overviewTitle->setGeometry(890, 28, game::kMapWidth, 21);
+    c_.overviewTitle->setFont(c_.editorTitle->font());
+    c_.overviewTitle->setPalette(blue);
+    c_.overviewTitle->setAutoFillBackground(true);
+    game::PlaySession& play = game_.play();
+    c_.overview = Named(new OverviewPanel(
+                            game_.world(), [&play] { return game::GridPoint{play.actors().viewX, play.actors().viewY}; },
+                            form),
+                        "overview");
+    c_.overview->setGeometry(890, 55, game::kMapWidth, game::kMapHeight);
+    SetAccessibleRole(*c_.overview, QAccessible::Graphic);
+    connect(c_.overview, &OverviewPanel::cellChosen, this, [this](game::GridPoint cell) {
+        if (document().unlocked()) game_.play().putPlayerAt(cell);
+    });
+}
+
+QList<QWidget*> EditorPanel::tabOrder() const {
+    return {c_.brushToolButton, c_.fillToolButton, c_.rectangleToolButton, c_.passableButton, c_.topLayerButton,
+            c_.saveButton,      c_.marksButton,    c_.goToButton,          c_.overviewButton};
+}
+
+void EditorPanel::showControls(bool shown) {
+    // Out of the narrow window's reach they are hidden: not in the Tab order, nor shown to a reader.
+    for (QWidget* control : tabOrder()) control->setVisible(shown);
+    for (QWidget* control : {static_cast<QWidget*>(c_.editorTitle), static_cast<QWidget*>(c_.brushPreview),
+                             static_cast<QWidget*>(c_.palette), static_cast<QWidget*>(c_.selectionFrame)})
+        control->setVisible(shown);
+    for (QWidget* control : {static_cast<QWidget*>(c_.overviewTitle), static_cast<QWidget*>(c_.overview)})
+        control->setVisible(shown && overviewShown_);
+}
+
+void EditorPanel::drawPalette() {
+    // The palette's picture has the control's size and shows the sheet's top-left part once.
+    platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::kWhite);
+    const platform::Bitmap& sheet = game_.world().terrainSheets[0].bitmap;
+    palette.copyFrom(0, 0, std::min(kPaletteWidth, sheet.width()), std::min(kPaletteHeight, sheet.height()), sheet, 0, 0);
+    SetDesignPixmap(*c_.palette, QPixmap::fromImage(palette.image()));
+}
+
+void EditorPanel::retranslate() {
+    c_.palette->setAccessibleName(tr("Tile palette"));
+    c_.brushPreview->setAccessibleName(tr("Brush"));
+    c_.selectionFrame->setAccessibleName(tr("Tile under the pointer"));
+    c_.editorTitle->setText(tr("Map editor"));
+    c_.topLayerButton->setText(tr("Paint on top"));
+    c_.saveButton->setText(tr("Save map"));
+    const struct {
+        QPushButton* button;
+        QString text, name;
+        Action action;
+    } keyed[] = {
+        {c_.brushToolButton, tr("Brush"), tr("Brush tool"), Action::BrushTool},
+        {c_.fillToolButton, tr("Fill"), tr("Fill tool"), Action::FillTool},
+        {c_.rectangleToolButton, tr("Rectangle"), tr("Rectangle tool"), Action::RectangleTool},
+        {c_.marksButton, tr("Marks"), tr("Mark blocked cells"), Action::ToggleBlockedMarks},
+        {c_.goToButton, tr("Go to…"), tr("Go to a cell"), Action::GoToCell},
+    };
+    for (const auto& k : keyed) {
+        // The key beside the name, where a pointer's tool tip and a screen reader tell it.
+        const std::vector<QKeyCombination>& keys = bindings_.keys(k.action);
+        const QString key = keys.empty() ? QString() : QKeySequence(keys.front()).toString(QKeySequence::NativeText);
+        k.button->setText(k.text);
+        k.button->setAccessibleName(k.name);
+        k.button->setToolTip(key.isEmpty() ? k.name : tr("%1 (%2)").arg(k.name, key));
+    }
+    c_.overviewButton->setText(tr("Overview"));
+    c_.overviewButton->setAccessibleName(tr("Show the world overview"));
+    c_.overviewTitle->setText(tr("World overview"));
+    c_.overview->setAccessibleName(tr("World overview"));
+    c_.overview->setToolTip(tr("Click a place to go there"));
+    showBrush();
+}
+
+void EditorPanel::moveSelectionFrame(QPoint p) {
+    SetDesignGeometry(*c_.selectionFrame, SelectionFrameAt(DesignGeometry(*c_.palette).topLeft(), p.x(), p.y()));
+}
+
+void EditorPanel::pickBrush(QPoint p) {
+    const PaletteCell cell = PaletteCellAt(p.x(), p.y());
+    document().setBrushTile(cell.col, cell.row);
+}
+
+void EditorPanel::pickBrushThroughFrame(QPoint p) {
+    pickBrush(p + DesignGeometry(*c_.selectionFrame).topLeft() - DesignGeometry(*c_.palette).topLeft());
+}
+
+void EditorPanel::showBrush() {
+    const game::Brush& brush = document().brush();
+    c_.passableButton->setText(brush.passable ? tr("Passable") : tr("Blocked"));
+    platform::Bitmap cell;
+    if (brush.sheet >= 0 && brush.sheet < int(std::size(game_.world().terrainSheets)))
+        game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
+    QImage preview(game::kTerrainCellSize, game::kTerrainCellSize, QImage::Format_RGB32);
+    preview.fill(Qt::white);
+    QPainter painter(&preview);
+    if (!cell.empty()) painter.drawImage(0, 0, cell.image());
+    painter.end();
+    SetDesignPixmap(*c_.brushPreview, QPixmap::fromImage(preview));
+    c_.brushPreview->repaint();
+    // A tile picked from the map is framed on the palette where the palette shows it.
+    const QRect palette = DesignGeometry(*c_.palette);
+    const QPoint at((brush.col - 1) * game::kTerrainCellSize, (brush.row - 1) * game::kTerrainCellSize);
+    if (brush.sheet == 0 && brush.col >= 1 && brush.row >= 1 && at.x() < palette.width() && at.y() < palette.height())
+        moveSelectionFrame(at);
+}
+
+void EditorPanel::showTool(game::Tool tool) {
+    keyboardCorner_.reset();
+    if (QAbstractButton* button = c_.toolButtons->button(int(tool))) button->setChecked(true);
+}
+
+view::SceneMarks EditorPanel::sceneMarks() const {
+    view::SceneMarks marks;
+    marks.blockedCells = blockedMarksShown_;
+    auto corners = document().draggedRectangle();
+    if (!corners && keyboardCorner_) corners = std::pair{*keyboardCorner_, playerCell()};
+    if (corners) {
+        const auto [a, b] = *corners;
+        marks.rectangle = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    }
+    return marks;
+}
+
+void EditorPanel::perform(Action action) {
+    switch (action) {
+        case Action::BrushTool: document().setTool(game::Tool::Brush); break;
+        case Action::FillTool: document().setTool(game::Tool::Fill); break;
+        case Action::RectangleTool: document().setTool(game::Tool::Rectangle); break;
+        case Action::ToggleBlockedMarks: c_.marksButton->toggle(); break;
+        case Action::PaintHere:
+            if (!document().isPainting()) paintAtPlayer();
+            break;
+        case Action::PickHere: document().pick(playerCell()); break;
+        case Action::PaletteLeft: movePaletteChoice(-1, 0); break;
+        case Action::PaletteUp: movePaletteChoice(0, -1); break;
+        case Action::PaletteRight: movePaletteChoice(1, 0); break;
+        case Action::PaletteDown: movePaletteChoice(0, 1); break;
+        default: break;  // not the open editor's
+    }
+}
+
+game::GridPoint EditorPanel::playerCell() const {
+    const game::Character& player = game_.world().characters[game::kPlayer];
+    return {player.cellX, player.cellY};
+}
+
+void EditorPanel::paintAtPlayer() {
+    const game::GridPoint here = playerCell();
+    if (document().tool() == game::Tool::Rectangle && !keyboardCorner_) {
+        keyboardCorner_ = here;  // outlined from here to wherever the player walks
+        return;
+    }
+    document().beginStroke(keyboardCorner_.value_or(here));
+    document().continueStroke(here);
+    document().endStroke();
+    keyboardCorner_.reset();
+}
+
+void EditorPanel::movePaletteChoice(int dx, int dy) {
+    // Within the palette's cells: 18 columns and rows, the last ones a strip.
+    const game::Brush& brush = document().brush();
+    const int last = (kPaletteWidth + game::kTerrainCellSize - 1) / game::kTerrainCellSize;
+    const int lastRow = (kPaletteHeight + game::kTerrainCellSize - 1) / game::kTerrainCellSize;
+    document().setBrushTile(std::clamp(brush.col + dx, 1, last), std::clamp(brush.row + dy, 1, lastRow));
+}
+
+}  // namespace ui

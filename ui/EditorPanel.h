@@ -1,0 +1,107 @@
+#pragma once
+// The map editor in the right part of the main window: the palette and the brush, the tools, the
+// blocked cells' marks, saving, going to a cell and the world's overview. Made when the editor is
+// first opened, so a player who never opens it pays nothing for it (the overview's picture alone
+// is 640,000 bytes). It turns its controls' events into calls of the map document and acts the
+// open editor's commands (ui/Actions.h); the main window places it and asks what it shows.
+#include <QList>
+#include <QObject>
+#include <optional>
+
+#include "game/MapEditing.h"
+#include "ui/Actions.h"
+
+class QButtonGroup;
+class QPushButton;
+class QWidget;
+
+namespace game {
+class Game;
+class MapDocument;
+}
+namespace view {
+class ViewPanel;
+struct SceneMarks;
+}
+
+namespace ui {
+
+class Bindings;
+class MouseLabel;
+class OverviewPanel;
+class SelectionFrame;
+
+// The editor's controls, for whoever needs to reach one (the tests). They are the form's children.
+struct EditorControls {
+    MouseLabel* editorTitle = nullptr;
+    MouseLabel* brushPreview = nullptr;
+    MouseLabel* palette = nullptr;
+    SelectionFrame* selectionFrame = nullptr;
+    QPushButton* passableButton = nullptr;
+    QPushButton* topLayerButton = nullptr;  // does nothing: the map has one layer
+    QPushButton* saveButton = nullptr;
+    // The tools (checkable, one at a time), the blocked cells' marks and going to a cell.
+    QPushButton* brushToolButton = nullptr;
+    QPushButton* fillToolButton = nullptr;
+    QPushButton* rectangleToolButton = nullptr;
+    QButtonGroup* toolButtons = nullptr;  // by game::Tool
+    QPushButton* marksButton = nullptr;   // checked: blocked cells are marked on the view
+    QPushButton* goToButton = nullptr;
+    QPushButton* overviewButton = nullptr;  // checked: the overview is shown beside the editor
+    MouseLabel* overviewTitle = nullptr;
+    OverviewPanel* overview = nullptr;
+};
+
+class EditorPanel : public QObject {
+    Q_OBJECT
+public:
+    // Builds the editor's controls into `form` (at their design places, hidden) over the started
+    // game; the player's keys are `bindings`, which outlive it. The form owns the panel and its
+    // controls.
+    EditorPanel(game::Game& game, const Bindings& bindings, QWidget& form);
+
+    const EditorControls& controls() const { return c_; }
+    // Shows or hides the controls: hidden they are out of the Tab order and of a reader's sight.
+    void showControls(bool shown);
+    bool overviewShown() const { return overviewShown_; }
+    // The buttons in the order Tab reaches them.
+    QList<QWidget*> tabOrder() const;
+    // Every text in the language in force.
+    void retranslate();
+    // What the view shows of the editor now: the blocked cells' marks (unless hidden) and the
+    // rectangle being dragged or set by keyboard.
+    view::SceneMarks sceneMarks() const;
+    // One of the open editor's commands (the rows that act on the open editor).
+    void perform(Action action);
+
+signals:
+    void saveRequested();
+    void goToRequested();
+    // The overview is shown or hidden: the window widens or narrows.
+    void overviewToggled();
+
+private:
+    void build();
+    void drawPalette();
+    void showBrush();
+    void showTool(game::Tool tool);
+    void moveSelectionFrame(QPoint palettePoint);
+    void pickBrush(QPoint palettePoint);
+    void pickBrushThroughFrame(QPoint framePoint);
+    // The editor by keyboard: the tool acts on the player's cell (a rectangle takes two presses,
+    // one at each corner); the palette's choice moves by (dx, dy) tiles.
+    void paintAtPlayer();
+    void movePaletteChoice(int dx, int dy);
+    game::GridPoint playerCell() const;
+    game::MapDocument& document() const;
+
+    game::Game& game_;
+    const Bindings& bindings_;
+    QWidget& form_;
+    EditorControls c_;
+    bool overviewShown_ = false;  // beside the editor, widening the window
+    bool blockedMarksShown_ = true;
+    std::optional<game::GridPoint> keyboardCorner_;  // a rectangle's first corner, set by keyboard
+};
+
+}  // namespace ui
