@@ -2,7 +2,9 @@
 // 5 ms each) beside the same cells painted one at a time through a brush stroke; the overview
 // brought up to date after a one-cell stroke (100 us) and after a whole-world fill (10 ms) beside
 // drawing it anew; the recovery copy kept after each (1 ms, 50 ms) beside writing the whole map
-// file instead, and the part of it the frame's thread does.
+// file instead, and the part of it the frame's thread does. The terrain brush: a one-cell stroke
+// (20 us), a 100 x 100 rectangle (2 ms) and a whole-world fill as one step (20 ms), each beside the
+// plain tile tool of the same size.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -100,6 +102,32 @@ void BM_NaiveUndoOfOneCellStrokes(benchmark::State& state) {
     }
 }
 
+// --- The terrain brush, beside the plain tile tool of the same size ---
+
+// A stroke from `from` to `to` with `tool` on a blank world, terrain or plain, taken back unseen
+// after each run so every run paints the same meadow.
+void Stroke(benchmark::State& state, Tool tool, GridPoint from, GridPoint to, bool terrain, std::size_t cells) {
+    Editing e;
+    e.document.setTool(tool);
+    e.document.setPaintsTerrain(terrain);
+    e.document.setBrushTile(16, 3);  // plain water
+    for (auto _ : state) {
+        e.document.beginStroke(from);
+        if (tool == Tool::Rectangle) e.document.continueStroke(to);
+        e.document.endStroke();
+        state.PauseTiming();
+        if (e.document.undoStack().count() != 1 || e.world->grid.at(to.x, to.y).tileCol != 16) state.SkipWithError("not painted");
+        e.document.undo();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(cells);
+}
+void BM_TerrainOneCellStroke(benchmark::State& state) { Stroke(state, Tool::Brush, {200, 200}, {200, 200}, true, 9); }
+void BM_PlainOneCellStroke(benchmark::State& state) { Stroke(state, Tool::Brush, {200, 200}, {200, 200}, false, 1); }
+void BM_TerrainRectangle100(benchmark::State& state) { Stroke(state, Tool::Rectangle, {100, 100}, {199, 199}, true, 102 * 102); }
+void BM_PlainRectangle100(benchmark::State& state) { Stroke(state, Tool::Rectangle, {100, 100}, {199, 199}, false, 100 * 100); }
+void BM_TerrainFillWholeWorld(benchmark::State& state) { Stroke(state, Tool::Fill, {0, 0}, {399, 399}, true, 160000); }
+
 // --- The overview ---
 
 void BM_OverviewAfterOneCellStroke(benchmark::State& state) {
@@ -190,6 +218,11 @@ BENCHMARK(BM_FillWholeWorld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoWholeWorldFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaiveFillAsOneCellStrokes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaiveUndoOfOneCellStrokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerrainOneCellStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainOneCellStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TerrainRectangle100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRectangle100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerrainFillWholeWorld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverviewAfterOneCellStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverviewAfterWholeWorldFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverviewDrawnAnew)->Unit(benchmark::kMillisecond);
@@ -210,6 +243,16 @@ void PrintSummary(const SummaryReporter& r) {
                 "159,500 cells not taken back\n",
                 shown(fill, 2).c_str(), Verdict(fill, 5), shown(naiveFill, 2).c_str(), shown(naiveFill / fill, 1).c_str(),
                 shown(undo, 2).c_str(), Verdict(undo, 5), shown(naiveUndo, 2).c_str(), shown(naiveUndo / undo, 1).c_str());
+    const double oneCell = r.time("BM_TerrainOneCellStroke"), plainCell = r.time("BM_PlainOneCellStroke");
+    const double rect = r.time("BM_TerrainRectangle100"), plainRect = r.time("BM_PlainRectangle100");
+    const double terrainFill = r.time("BM_TerrainFillWholeWorld");
+    std::printf("Terrain brush: a one-cell stroke %s us (target <= 20: %s), the plain tile tool %s us (%sx); a 100 x 100 "
+                "rectangle %s ms (target <= 2: %s), plain %s ms (%sx); a whole-world fill as one step %s ms (target "
+                "<= 20: %s), plain %s ms (%sx)\n",
+                shown(oneCell, 2).c_str(), Verdict(oneCell, 20), shown(plainCell, 2).c_str(),
+                shown(oneCell / plainCell, 1).c_str(), shown(rect, 3).c_str(), Verdict(rect, 2), shown(plainRect, 3).c_str(),
+                shown(rect / plainRect, 1).c_str(), shown(terrainFill, 2).c_str(), Verdict(terrainFill, 20),
+                shown(fill, 2).c_str(), shown(terrainFill / fill, 1).c_str());
     const double anew = r.time("BM_OverviewDrawnAnew"), stroke = r.time("BM_OverviewAfterOneCellStroke"),
                  filled = r.time("BM_OverviewAfterWholeWorldFill");
     std::printf("Overview after a one-cell stroke: %s us (target <= 100: %s), drawn anew %s ms (%sx); after a "

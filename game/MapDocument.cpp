@@ -1,6 +1,7 @@
 #include "game/MapDocument.h"
 
 #include "game/MapFile.h"
+#include "game/TerrainBrush.h"
 
 #include <utility>
 
@@ -30,6 +31,8 @@ MapDocument::MapDocument(MapGrid& grid, std::string mapPath) : grid_(grid), mapP
     undoStack_.setUndoLimit(kUndoLimit);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
+
+MapDocument::~MapDocument() = default;
 
 void MapDocument::read() {
     if (readDone_) return;
@@ -73,6 +76,41 @@ void MapDocument::setTool(Tool tool) {
     emit toolChanged(tool);
 }
 
+void MapDocument::setPaintsTerrain(bool on) {
+    if (on == paintsTerrain_) return;
+    endStroke();
+    paintsTerrain_ = on;
+    emit paintsTerrainChanged(on);
+}
+
+std::optional<Terrain> MapDocument::brushTerrain() const {
+    const TileTerrain& t = TerrainOfTile(brush_.sheet, brush_.col, brush_.row);
+    if (!t.isTerrain) return std::nullopt;
+    return t.paints;
+}
+
+TerrainPainter& MapDocument::terrainPainter() {
+    if (!terrainPainter_) terrainPainter_ = std::make_unique<TerrainPainter>();
+    return *terrainPainter_;
+}
+
+void MapDocument::paintTerrain(std::span<const GridPoint> cells, bool distinct) {
+    const SheetTile plain{brush_.col, brush_.row};
+    if (distinct) terrainPainter().paintDistinct(grid_, stroke_, cells, *strokeTerrain_, plain);
+    else terrainPainter().paint(grid_, stroke_, cells, *strokeTerrain_, plain);
+}
+
+std::vector<GridPoint> MapDocument::cellsAPressChanges(std::optional<GridPoint> cell) {
+    std::vector<GridPoint> changed;
+    const std::optional<Terrain> terrain = brushTerrain();
+    if (!paintsTerrain_ || !terrain || !cell || !IsOnMap(cell->x, cell->y)) return changed;
+    const std::vector<GridPoint> pressed =
+        tool_ == Tool::Fill ? CellsOfTerrainToFill(grid_, *cell) : std::vector<GridPoint>{*cell};
+    for (const CellPaint& c : terrainPainter().plan(grid_, pressed, *terrain, {brush_.col, brush_.row}))
+        changed.push_back(c.cell);
+    return changed;
+}
+
 std::optional<std::pair<GridPoint, GridPoint>> MapDocument::draggedRectangle() const {
     if (!painting_ || strokeTool_ != Tool::Rectangle || !rectangleStart_) return std::nullopt;
     return std::pair{*rectangleStart_, strokeEnd_.value_or(*rectangleStart_)};
@@ -85,18 +123,26 @@ void MapDocument::beginStroke(std::optional<GridPoint> cell) {
     strokeTool_ = tool_;
     strokeEnd_.reset();
     rectangleStart_.reset();
+    strokePaintsTerrain_ = paintsTerrain_;
+    strokeTerrain_ = paintsTerrain_ ? brushTerrain() : std::nullopt;
+    if (strokePaintsTerrain_ && !strokeTerrain_) return;  // a tile of no terrain lays none
     if (strokeTool_ == Tool::Fill) {
-        if (cell) stroke_.paintDistinct(grid_, CellsToFill(grid_, *cell), brush_);
+        if (cell && strokeTerrain_) paintTerrain(CellsOfTerrainToFill(grid_, *cell), true);
+        else if (cell) stroke_.paintDistinct(grid_, CellsToFill(grid_, *cell), brush_);
         return;
     }
     continueStroke(cell);
 }
 
 void MapDocument::continueStroke(std::optional<GridPoint> cell) {
-    if (!painting_ || !unlocked_) return;
+    if (!painting_ || !unlocked_ || (strokePaintsTerrain_ && !strokeTerrain_)) return;
     switch (strokeTool_) {
         case Tool::Brush:
-            if (cell) {
+            if (cell && strokeTerrain_) {
+                std::vector<GridPoint> line = CellsOnLine(strokeEnd_.value_or(*cell), *cell);
+                std::erase_if(line, [](const GridPoint& p) { return !IsOnMap(p.x, p.y); });
+                paintTerrain(line, false);
+            } else if (cell) {
                 for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell))
                     stroke_.paint(grid_, p.x, p.y, brush_);
             }
@@ -117,8 +163,10 @@ void MapDocument::endStroke() {
 }
 
 void MapDocument::finishStroke() {
-    if (const auto corners = draggedRectangle(); corners && unlocked_)
-        stroke_.paintDistinct(grid_, CellsInRectangle(corners->first, corners->second), brush_);
+    if (const auto corners = draggedRectangle(); corners && unlocked_) {
+        if (strokeTerrain_) paintTerrain(CellsInRectangle(corners->first, corners->second), true);
+        else stroke_.paintDistinct(grid_, CellsInRectangle(corners->first, corners->second), brush_);
+    }
     painting_ = false;
     rectangleStart_.reset();
     if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(stroke_)));

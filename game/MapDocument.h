@@ -5,6 +5,7 @@
 // the questions it names and hand back the answers. Runs without a window.
 #include <QObject>
 #include <QUndoStack>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "game/MapEditing.h"
 #include "game/MapGrid.h"
+#include "game/Terrain.h"
 #include "platform/RegularFile.h"
 
 namespace game {
@@ -34,6 +36,8 @@ struct OutsideChangeCheck {
     platform::FileOutcome read;  // of Reloaded and NotReloaded
 };
 
+class TerrainPainter;
+
 class MapDocument : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +47,7 @@ public:
 
     // The document of `grid`, which outlives it, for the map file at mapPath.
     MapDocument(MapGrid& grid, std::string mapPath);
+    ~MapDocument() override;
 
     const MapGrid& grid() const { return grid_; }
     const std::string& mapPath() const { return mapPath_; }
@@ -67,6 +72,18 @@ public:
     Tool tool() const { return tool_; }
     // Another tool; a stroke being painted ends first, with the tool it began with.
     void setTool(Tool tool);
+    // Whether the tools paint terrain (the terrain brush, T): the brush, the rectangle and the fill
+    // then lay the brush tile's terrain (brushTerrain) and join the cells around it (TerrainPainter),
+    // each stroke one step of the undo history. A brush tile of no terrain paints nothing then.
+    // A stroke being painted ends first.
+    void setPaintsTerrain(bool on);
+    bool paintsTerrain() const { return paintsTerrain_; }
+    // The terrain the brush tile paints: a plain tile its own, an edge set's tile that set's inner
+    // terrain; none for a tile of no terrain (a tree, a wall).
+    std::optional<Terrain> brushTerrain() const;
+    // The cells a press at `cell` would change while painting terrain (the brush's cells and the
+    // joins round them, a fill's area and its rim, a rectangle's first cell); none otherwise.
+    std::vector<GridPoint> cellsAPressChanges(std::optional<GridPoint> cell);
     // The rectangle being dragged (the rectangle tool between its press and release): the cell
     // pressed and the cell under the pointer now, either perhaps off the map.
     std::optional<std::pair<GridPoint, GridPoint>> draggedRectangle() const;
@@ -121,6 +138,7 @@ signals:
     void modifiedChanged(bool modified);
     void brushChanged();
     void toolChanged(game::Tool tool);
+    void paintsTerrainChanged(bool on);
 
 private:
     // The file now holds other bytes than the game last read or saved.
@@ -142,6 +160,13 @@ private:
     Tool tool_ = Tool::Brush;
     Tool strokeTool_ = Tool::Brush;  // the tool of the stroke being painted
     std::optional<GridPoint> rectangleStart_;  // the rectangle's pressed corner
+    bool paintsTerrain_ = false;
+    bool strokePaintsTerrain_ = false;
+    std::optional<Terrain> strokeTerrain_;  // the terrain the stroke being painted lays, if any
+    std::unique_ptr<TerrainPainter> terrainPainter_;  // made at the first terrain stroke
+    TerrainPainter& terrainPainter();
+    // Lays the stroke's terrain on cells: `distinct` when the stroke changed none of them before.
+    void paintTerrain(std::span<const GridPoint> cells, bool distinct);
     MapGrid saved_;
     Stroke stroke_;  // the stroke being painted
     std::optional<GridPoint> strokeEnd_;  // where its line goes on from

@@ -131,6 +131,17 @@ void Stroke::paintDistinct(MapGrid& grid, std::span<const GridPoint> cells, cons
     changes_.resize(noted);
 }
 
+void Stroke::putDistinct(MapGrid& grid, std::span<const CellPaint> cells) {
+    std::size_t noted = changes_.size();
+    changes_.resize(noted + cells.size());
+    for (const CellPaint& c : cells) {
+        const MapCell before = grid.at(c.cell.x, c.cell.y);
+        if (SamePaint(c.paint, before)) continue;
+        changes_[noted++] = {c.cell.x, c.cell.y, before, PutPaint(grid, c.cell.x, c.cell.y, c.paint)};
+    }
+    changes_.resize(noted);
+}
+
 bool Stroke::finish() {
     std::erase_if(changes_, [](const CellChange& c) { return SamePaint(c.before, c.after); });
     changes_.shrink_to_fit();

@@ -43,6 +43,12 @@ struct CellChange {
     MapCell before{}, after{};
 };
 
+// The terrain and passability a cell is to take (its object stays its own).
+struct CellPaint {
+    GridPoint cell;
+    MapCell paint{};
+};
+
 // What one press-drag-release on the view did to the map, however many cells it painted: each
 // cell it changed once, so undoing and redoing the stroke is one step. A cell the stroke painted
 // back to what it held before is no change at all.
@@ -56,6 +62,9 @@ public:
     // Paints `cells`, each on the map, none twice and none this stroke painted before (a fill's or
     // a rectangle's), noting only real changes: no bookkeeping per cell beyond that.
     void paintDistinct(MapGrid& grid, std::span<const GridPoint> cells, const Brush& brush);
+    // Puts each paint on its cell (on the map, none twice and none this stroke changed before),
+    // noting only real changes, as paintDistinct does.
+    void putDistinct(MapGrid& grid, std::span<const CellPaint> cells);
     // Ends the stroke: drops the cells that hold what they held before. Returns whether any
     // cell changed.
     bool finish();

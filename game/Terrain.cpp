@@ -120,6 +120,34 @@ CellTerrain RuleOf(const Corners& c) {
     return {PlainTile(Terrain::Grass), false};
 }
 
+// The rule for every set of corners (7^4 of them), worked out once: a stroke looks up each cell.
+struct RuleTable {
+    struct Entry {
+        CellTerrain cell;
+        Corners shows;  // the corners the rule's tile stands for
+    };
+    Entry entries[kTerrainCount * kTerrainCount * kTerrainCount * kTerrainCount];
+
+    static int indexOf(const Corners& c) {
+        return ((Rank(c.nw) * kTerrainCount + Rank(c.ne)) * kTerrainCount + Rank(c.sw)) * kTerrainCount + Rank(c.se);
+    }
+    RuleTable() {
+        for (const Terrain nw : kTerrains)
+            for (const Terrain ne : kTerrains)
+                for (const Terrain sw : kTerrains)
+                    for (const Terrain se : kTerrains) {
+                        const Corners c{nw, ne, sw, se};
+                        const CellTerrain cell = RuleOf(c);
+                        entries[indexOf(c)] = {cell, Sheet().tiles[cell.tile.row - 1][cell.tile.col - 1].corners};
+                    }
+    }
+};
+
+const RuleTable& Rules() {
+    static const RuleTable rules;
+    return rules;
+}
+
 }  // namespace
 
 const TileTerrain& TerrainOfTile(int sheet, int col, int row) {
@@ -129,10 +157,11 @@ const TileTerrain& TerrainOfTile(int sheet, int col, int row) {
 }
 
 CellTerrain TerrainCell(const Corners& corners, std::optional<SheetTile> keep) {
-    CellTerrain cell = RuleOf(corners);
+    const RuleTable::Entry& rule = Rules().entries[RuleTable::indexOf(corners)];
+    CellTerrain cell = rule.cell;
     if (keep && !(*keep == cell.tile)) {
         const TileTerrain& kept = TerrainOfTile(*keep);
-        if (kept.isTerrain && kept.corners == TerrainOfTile(cell.tile).corners) cell.tile = *keep;
+        if (kept.isTerrain && kept.corners == rule.shows) cell.tile = *keep;
     }
     return cell;
 }

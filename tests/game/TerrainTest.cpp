@@ -1,13 +1,17 @@
-// The terrain rules: corners of each sheet tile, the rule from corners to tile and passability, the
-// ways between terrains.
+// The terrain rules (corners of each sheet tile, the rule from corners to tile and passability, the
+// ways between terrains) and the terrain brush on small worlds, through the map document.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/MapDocument.h"
 #include "game/Terrain.h"
+#include "game/TerrainBrush.h"
 
 using namespace game;
 
@@ -31,6 +35,7 @@ Corners FromMask(const EdgeSet& set, int mask) {
     const auto at = [&](int bit) { return (mask & bit) ? set.inner : set.outer; };
     return {at(kNW), at(kNE), at(kSW), at(kSE)};
 }
+MapCell Cell(SheetTile t, bool blocked) { return {0, std::uint8_t(t.col), std::uint8_t(t.row), -1, blocked ? 1 : 0}; }
 
 }  // namespace
 
@@ -158,4 +163,196 @@ TEST(TerrainRules, TerrainsJoinThroughTheShortestWayOfSets) {
         EXPECT_EQ(TerrainSteps(c.to, c.from), c.steps);
         EXPECT_EQ(TerrainStepToward(c.from, c.to), c.next) << int(c.from) << "->" << int(c.to);
     }
+}
+
+// --- The brush ---
+
+namespace {
+
+// A meadow of plain grass in a document, unlocked, painting terrain.
+class TerrainBrush : public ::testing::Test {
+protected:
+    void SetUp() override {
+        document.setUnlocked(true);
+        document.setPaintsTerrain(true);
+    }
+    void paint(SheetTile brush, std::vector<GridPoint> drag) {
+        document.setBrushTile(brush.col, brush.row);
+        document.beginStroke(drag.front());
+        for (std::size_t i = 1; i < drag.size(); ++i) document.continueStroke(drag[i]);
+        document.endStroke();
+    }
+    // The map round (left, top) against `corners` (a letter per corner, a row of them per row of
+    // corners) and `cells` (per cell: '#' blocked, '.' passable, 'T' the tree as it was):
+    // every terrain cell's tile shows its corners, and nothing else changed from `before`.
+    static void expectMap(const MapGrid& grid, const MapGrid& before, int left, int top,
+                          const std::vector<std::string>& corners, const std::vector<std::string>& cells) {
+        const int width = int(cells.front().size()), height = int(cells.size());
+        ASSERT_EQ(corners.size(), cells.size() + 1);
+        for (int j = 0; j < height; ++j)
+            for (int i = 0; i < width; ++i) {
+                const int x = left + i, y = top + j;
+                SCOPED_TRACE("cell " + std::to_string(x) + "," + std::to_string(y));
+                const MapCell& c = grid.at(x, y);
+                const char mark = cells[std::size_t(j)][std::size_t(i)];
+                if (mark == 'T') {
+                    EXPECT_EQ(c, Cell(kOak, true));
+                    continue;
+                }
+                EXPECT_EQ(IsBlocked(c), mark == '#');
+                const Corners want{T(corners[std::size_t(j)][std::size_t(i)]), T(corners[std::size_t(j)][std::size_t(i) + 1]),
+                                   T(corners[std::size_t(j) + 1][std::size_t(i)]), T(corners[std::size_t(j) + 1][std::size_t(i) + 1])};
+                EXPECT_EQ(TerrainOfTile(c.tileSheet, c.tileCol, c.tileRow).corners, want);
+            }
+        // Outside the window: the map as it was.
+        for (int x = std::max(0, left - 3); x < std::min(kMapWidth, left + width + 3); ++x)
+            for (int y = std::max(0, top - 3); y < std::min(kMapHeight, top + height + 3); ++y)
+                if (x < left || y < top || x >= left + width || y >= top + height) {
+                    EXPECT_EQ(grid.at(x, y), before.at(x, y)) << x << "," << y;
+                }
+    }
+    std::unique_ptr<MapGrid> grid = std::make_unique<MapGrid>();
+    MapDocument document{*grid, "map/none.map"};
+};
+
+}  // namespace
+
+TEST_F(TerrainBrush, OneWaterCellInAMeadowIsAPondRingedByItsShore) {
+    paint(tt::kWater, {{5, 5}});
+    expectMap(*grid, MapGrid(), 4, 4, {"gggg", "gwwg", "gwwg", "gggg"}, {".#.", "###", ".#."});
+    EXPECT_EQ(grid->at(5, 5), Cell(tt::kWater, true));
+    EXPECT_EQ(grid->at(4, 4), Cell(kWaterOnGrass.forMask(kSE), false));
+    EXPECT_EQ(grid->at(5, 4), Cell(kWaterOnGrass.forMask(kSW | kSE), true));
+    EXPECT_EQ(document.undoStack().count(), 1);
+}
+
+TEST_F(TerrainBrush, PaintsTheBrushTilesTerrainOnATableOfWorlds) {
+    const struct Case {
+        const char* what;
+        std::function<void(MapGrid&)> before;
+        SheetTile brush;
+        std::vector<GridPoint> drag;
+        int left, top;
+        std::vector<std::string> corners, cells;
+    } cases[] = {
+        {"two cells sharing corners", {}, tt::kWater, {{5, 5}, {6, 5}}, 4, 4,
+         {"ggggg", "gwwwg", "gwwwg", "ggggg"}, {".##.", "####", ".##."}},
+        {"a 3 x 3 block, dragged across", {}, tt::kWater, {{5, 5}, {7, 5}, {7, 6}, {5, 6}, {5, 7}, {7, 7}}, 4, 4,
+         {"gggggg", "gwwwwg", "gwwwwg", "gwwwwg", "gwwwwg", "gggggg"},
+         {".###.", "#####", "#####", "#####", ".###."}},
+        {"deep water in a meadow: a ring of water, then a shore", {}, tt::kDeepWater, {{5, 5}}, 3, 3,
+         {"gggggg", "gwwwwg", "gwDDwg", "gwDDwg", "gwwwwg", "gggggg"},
+         {".###.", "#####", "#####", "#####", ".###."}},
+        {"an edge tile paints its set's inner terrain", {}, kSandOnGrass.forMask(kNW), {{5, 5}}, 4, 4,
+         {"gggg", "gssg", "gssg", "gggg"}, {"...", "...", "..."}},
+        {"dirt beside sand: grass between", [](MapGrid& g) { for (int x = 3; x <= 8; ++x) for (int y = 3; y <= 8; ++y) g.edit(x, y) = Cell(tt::kSand, false); },
+         tt::kDirt, {{5, 5}}, 3, 3,
+         {"ssssss", "sggggs", "sgddgs", "sgddgs", "sggggs", "ssssss"},
+         {".....", ".....", ".....", ".....", "....."}},
+        {"against the map's edge", {}, tt::kWater, {{0, 0}}, 0, 0, {"wwg", "wwg", "ggg"}, {"##", "#."}},
+        {"the far corner", {}, tt::kWater, {{399, 399}}, 398, 398, {"ggg", "gww", "gww"}, {".#", "##"}},
+        {"beside a tree: the tree stays", [](MapGrid& g) { g.edit(6, 5) = Cell(kOak, true); }, tt::kWater, {{5, 5}}, 4, 4,
+         {"gggg", "gwwg", "gwwg", "gggg"}, {".#.", "##T", ".#."}},
+        {"on a tree: the tree goes", [](MapGrid& g) { g.edit(5, 5) = Cell(kOak, true); }, tt::kWater, {{5, 5}}, 4, 4,
+         {"gggg", "gwwg", "gwwg", "gggg"}, {".#.", "###", ".#."}},
+        {"over an existing shore",
+         [](MapGrid& g) {
+             MapDocument d(g, "map/none.map");
+             d.setUnlocked(true), d.setPaintsTerrain(true), d.setBrushTile(tt::kWater.col, tt::kWater.row);
+             d.beginStroke(GridPoint{5, 5}), d.endStroke();
+         },
+         tt::kWater, {{6, 6}}, 4, 4, {"ggggg", "gwwgg", "gwwwg", "ggwwg", "ggggg"}, {".#..", "###.", ".###", "..#."}},
+        {"grass over a pond takes it away",
+         [](MapGrid& g) {
+             MapDocument d(g, "map/none.map");
+             d.setUnlocked(true), d.setPaintsTerrain(true), d.setBrushTile(tt::kDeepWater.col, tt::kDeepWater.row);
+             d.beginStroke(GridPoint{5, 5}), d.endStroke();
+         },
+         tt::kGrass, {{4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 5}, {6, 5}, {5, 4}, {5, 6}, {5, 5}}, 3, 3,
+         {"gggggg", "gggggg", "gggggg", "gggggg", "gggggg", "gggggg"}, {".....", ".....", ".....", ".....", "....."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto world = std::make_unique<MapGrid>();
+        MapDocument d{*world, "map/none.map"};
+        if (c.before) c.before(*world);
+        const auto before = std::make_unique<MapGrid>(*world);
+        d.setUnlocked(true);
+        d.setPaintsTerrain(true);
+        d.setBrushTile(c.brush.col, c.brush.row);
+        d.beginStroke(c.drag.front());
+        for (std::size_t i = 1; i < c.drag.size(); ++i) d.continueStroke(c.drag[i]);
+        d.endStroke();
+        expectMap(*world, *before, c.left, c.top, c.corners, c.cells);
+        // The whole stroke is one step, and its undo is the map as it was.
+        EXPECT_EQ(d.undoStack().count(), 1);
+        d.undo();
+        EXPECT_TRUE(*world == *before);
+    }
+}
+
+TEST_F(TerrainBrush, ARectangleOfWaterIsAPondWithItsShoreInOneStep) {
+    document.setTool(Tool::Rectangle);
+    paint(tt::kWater, {{7, 7}, {6, 6}, {5, 5}});
+    expectMap(*grid, MapGrid(), 4, 4, {"gggggg", "gwwwwg", "gwwwwg", "gwwwwg", "gwwwwg", "gggggg"},
+              {".###.", "#####", "#####", "#####", ".###."});
+    EXPECT_EQ(document.undoStack().count(), 1);
+    document.undo();
+    EXPECT_TRUE(*grid == MapGrid());
+}
+
+TEST_F(TerrainBrush, AFillTurnsAnAreaOfOneTerrainIntoAnotherAndJoinsItsRim) {
+    document.setTool(Tool::Rectangle);
+    paint(tt::kWater, {{5, 5}, {7, 7}});
+    const auto pond = std::make_unique<MapGrid>(*grid);
+    // The pond's whole-water cells become sand; its shore, sand on grass.
+    document.setTool(Tool::Fill);
+    paint(tt::kSand, {{6, 6}});
+    expectMap(*grid, MapGrid(), 4, 4, {"gggggg", "gssssg", "gssssg", "gssssg", "gssssg", "gggggg"},
+              {".....", ".....", ".....", ".....", "....."});
+    EXPECT_EQ(document.undoStack().count(), 2);
+    document.undo();
+    EXPECT_TRUE(*grid == *pond);
+    // The meadow round it, all but the pond: water everywhere, the pond's rim joined to it.
+    paint(tt::kDeepWater, {{0, 0}});
+    for (const GridPoint p : {GridPoint{0, 0}, {399, 399}, {3, 3}, {200, 7}})
+        EXPECT_EQ(TerrainOfTile(grid->at(p.x, p.y).tileSheet, grid->at(p.x, p.y).tileCol, grid->at(p.x, p.y).tileRow).corners,
+                  Whole(Terrain::Deep))
+            << p.x << "," << p.y;
+    EXPECT_EQ(grid->at(6, 6), Cell(tt::kWater, true));  // the pond's middle: water still, in deep water
+    EXPECT_EQ(grid->at(4, 4), Cell(kDeepInWater.forMask(15 & ~kSE), true));
+    EXPECT_EQ(document.undoStack().count(), 2);
+}
+
+TEST_F(TerrainBrush, TheCursorNamesTheCellsAPressChanges) {
+    document.setBrushTile(tt::kWater.col, tt::kWater.row);
+    std::vector<GridPoint> cells = document.cellsAPressChanges(GridPoint{5, 5});
+    EXPECT_EQ(cells.size(), 9u);
+    EXPECT_TRUE(*grid == MapGrid()) << "a look paints nothing";
+    EXPECT_EQ(document.cellsAPressChanges(GridPoint{0, 0}).size(), 4u);
+    EXPECT_TRUE(document.cellsAPressChanges(GridPoint{-1, 0}).empty());
+    document.setBrushTile(tt::kGrass.col, tt::kGrass.row);
+    EXPECT_TRUE(document.cellsAPressChanges(GridPoint{5, 5}).empty()) << "grass on grass changes nothing";
+    document.setPaintsTerrain(false);
+    document.setBrushTile(tt::kWater.col, tt::kWater.row);
+    EXPECT_TRUE(document.cellsAPressChanges(GridPoint{5, 5}).empty());
+}
+
+TEST_F(TerrainBrush, ATileOfNoTerrainLaysNoneAndPlainPaintingStaysPlain) {
+    QSignalSpy changed(&document, &MapDocument::paintsTerrainChanged);
+    paint(kOak, {{5, 5}, {6, 6}});
+    EXPECT_EQ(document.brushTerrain(), std::nullopt);
+    EXPECT_TRUE(*grid == MapGrid());
+    EXPECT_EQ(document.undoStack().count(), 0);
+    for (const Tool tool : {Tool::Rectangle, Tool::Fill}) {
+        document.setTool(tool);
+        paint(kOak, {{5, 5}, {6, 6}});
+        EXPECT_TRUE(*grid == MapGrid());
+    }
+    document.setPaintsTerrain(false);
+    EXPECT_EQ(changed.count(), 1);
+    document.setTool(Tool::Brush);
+    paint(tt::kWater, {{5, 5}});
+    EXPECT_EQ(grid->at(5, 5), Cell(tt::kWater, false)) << "the plain brush: its tile and passability only";
+    EXPECT_EQ(grid->at(4, 4), kDefaultCell);
 }
