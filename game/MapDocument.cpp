@@ -30,6 +30,7 @@ private:
 MapDocument::MapDocument(MapGrid& grid, std::string mapPath) : grid_(grid), mapPath_(std::move(mapPath)) {
     undoStack_.setUndoLimit(kUndoLimit);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    for (int tool = 0; tool < kTools; ++tool) tools_.push_back(MakeEditorTool(Tool(tool)));
 }
 
 MapDocument::~MapDocument() = default;
@@ -112,50 +113,44 @@ std::vector<GridPoint> MapDocument::cellsAPressChanges(std::optional<GridPoint> 
 }
 
 std::optional<std::pair<GridPoint, GridPoint>> MapDocument::draggedRectangle() const {
-    if (!painting_ || strokeTool_ != Tool::Rectangle || !rectangleStart_) return std::nullopt;
-    return std::pair{*rectangleStart_, strokeEnd_.value_or(*rectangleStart_)};
+    if (!painting_) return std::nullopt;
+    return strokeTool().preview().rectangle;
 }
 
-void MapDocument::beginStroke(std::optional<GridPoint> cell) {
+ToolContext MapDocument::context() {
+    return {grid_, selection_, stroke_, strokeTerrain_.has_value(),
+            [this](std::span<const GridPoint> cells, bool distinct) { paintCells(cells, distinct); }};
+}
+
+void MapDocument::paintCells(std::span<const GridPoint> cells, bool distinct) {
+    std::vector<GridPoint> inside;
+    inside.reserve(cells.size());
+    for (const GridPoint& p : cells)
+        if (IsOnMap(p.x, p.y) && (selection_.empty() || selection_.contains(p.x, p.y))) inside.push_back(p);
+    if (strokeTerrain_)
+        paintTerrain(inside, distinct);
+    else if (distinct)
+        stroke_.paintDistinct(grid_, inside, brush_);
+    else
+        for (const GridPoint& p : inside) stroke_.paint(grid_, p.x, p.y, brush_);
+}
+
+void MapDocument::beginStroke(std::optional<GridPoint> cell, ToolModifiers modifiers) {
     if (!unlocked_) return;
     if (painting_) finishStroke();  // a second button's press inside a stroke
     painting_ = true;
     strokeTool_ = tool_;
-    strokeEnd_.reset();
-    rectangleStart_.reset();
     strokePaintsTerrain_ = paintsTerrain_;
     strokeTerrain_ = paintsTerrain_ ? brushTerrain() : std::nullopt;
-    if (strokePaintsTerrain_ && !strokeTerrain_) return;  // a tile of no terrain lays none
-    if (strokeTool_ == Tool::Fill) {
-        if (cell && strokeTerrain_) paintTerrain(CellsOfTerrainToFill(grid_, *cell), true);
-        else if (cell) stroke_.paintDistinct(grid_, CellsToFill(grid_, *cell), brush_);
-        return;
-    }
-    continueStroke(cell);
+    if (strokeLaysNothing()) return;
+    ToolContext here = context();
+    strokeTool().press(here, cell, modifiers);
 }
 
 void MapDocument::continueStroke(std::optional<GridPoint> cell) {
-    if (!painting_ || !unlocked_ || (strokePaintsTerrain_ && !strokeTerrain_)) return;
-    switch (strokeTool_) {
-        case Tool::Brush:
-            if (cell && strokeTerrain_) {
-                std::vector<GridPoint> line = CellsOnLine(strokeEnd_.value_or(*cell), *cell);
-                std::erase_if(line, [](const GridPoint& p) { return !IsOnMap(p.x, p.y); });
-                paintTerrain(line, false);
-            } else if (cell) {
-                for (const GridPoint& p : CellsOnLine(strokeEnd_.value_or(*cell), *cell))
-                    stroke_.paint(grid_, p.x, p.y, brush_);
-            }
-            strokeEnd_ = cell;
-            break;
-        case Tool::Rectangle:
-            // The last cell the pointer was over: a release off the map's square ends there.
-            if (!cell) break;
-            if (!rectangleStart_) rectangleStart_ = cell;
-            strokeEnd_ = cell;
-            break;
-        case Tool::Fill: break;  // filled at the press
-    }
+    if (!painting_ || !unlocked_ || strokeLaysNothing()) return;
+    ToolContext here = context();
+    strokeTool().move(here, cell);
 }
 
 void MapDocument::endStroke() {
@@ -163,12 +158,12 @@ void MapDocument::endStroke() {
 }
 
 void MapDocument::finishStroke() {
-    if (const auto corners = draggedRectangle(); corners && unlocked_) {
-        if (strokeTerrain_) paintTerrain(CellsInRectangle(corners->first, corners->second), true);
-        else stroke_.paintDistinct(grid_, CellsInRectangle(corners->first, corners->second), brush_);
-    }
+    ToolContext here = context();
+    if (unlocked_ && !strokeLaysNothing())
+        strokeTool().release(here);
+    else
+        strokeTool().abandon();
     painting_ = false;
-    rectangleStart_.reset();
     if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(stroke_)));
     stroke_ = {};
 }

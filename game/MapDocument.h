@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/EditorTool.h"
 #include "game/MapEditing.h"
 #include "game/MapGrid.h"
+#include "game/Selection.h"
 #include "game/Terrain.h"
 #include "platform/RegularFile.h"
 
@@ -96,10 +98,15 @@ public:
     // square takes the first cell the pointer reaches. Begin and continue paint only while
     // unlocked; a begin inside a stroke ends that one first. A stroke that changed cells becomes
     // one step of the undo history when it ends, whatever its size.
-    void beginStroke(std::optional<GridPoint> cell);
+    // The press goes to the tool in use (EditorTool.h), with the modifier keys held.
+    void beginStroke(std::optional<GridPoint> cell, ToolModifiers modifiers = {});
     void continueStroke(std::optional<GridPoint> cell);
     void endStroke();
     bool isPainting() const { return painting_; }
+    // The pointer the tool in use shows over the map.
+    ToolCursor toolCursor() const { return tools_[std::size_t(tool_)]->cursor(); }
+    // The selected cells: painting keeps inside them while there are any.
+    const Selection& selection() const { return selection_; }
     // Undo and redo act while unlocked and no stroke is being painted.
     void undo();
     void redo();
@@ -159,7 +166,8 @@ private:
     Brush brush_;
     Tool tool_ = Tool::Brush;
     Tool strokeTool_ = Tool::Brush;  // the tool of the stroke being painted
-    std::optional<GridPoint> rectangleStart_;  // the rectangle's pressed corner
+    std::vector<std::unique_ptr<EditorTool>> tools_;  // by Tool
+    Selection selection_;
     bool paintsTerrain_ = false;
     bool strokePaintsTerrain_ = false;
     std::optional<Terrain> strokeTerrain_;  // the terrain the stroke being painted lays, if any
@@ -167,9 +175,14 @@ private:
     TerrainPainter& terrainPainter();
     // Lays the stroke's terrain on cells: `distinct` when the stroke changed none of them before.
     void paintTerrain(std::span<const GridPoint> cells, bool distinct);
+    // The stroke's brush on cells, inside the selection (ToolContext::Painter).
+    void paintCells(std::span<const GridPoint> cells, bool distinct);
+    // A tile of no terrain, while painting terrain, lays none: the press does nothing.
+    bool strokeLaysNothing() const { return strokePaintsTerrain_ && !strokeTerrain_; }
+    EditorTool& strokeTool() const { return *tools_[std::size_t(strokeTool_)]; }
+    ToolContext context();
     MapGrid saved_;
     Stroke stroke_;  // the stroke being painted
-    std::optional<GridPoint> strokeEnd_;  // where its line goes on from
     bool painting_ = false;
     QUndoStack undoStack_;
 };
