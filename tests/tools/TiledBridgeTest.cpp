@@ -6,13 +6,18 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/MapFile.h"
+#include "game/Terrain.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/HandMaps.h"
 #include "tests/tools/Programs.h"
@@ -344,4 +349,49 @@ TEST_F(TiledBridge, WhatTiledSavesComesBackAsOurMapByteForByte) {
     EXPECT_NE(repacked.find("tiledversion="), std::string::npos);
     ASSERT_EQ(MapTool({"import", "repacked.tmx", "back2.map"}).status, 0);
     EXPECT_TRUE(testsupport::ReadFileBytes("back2.map") == original);
+}
+
+// The terrain tileset carries the terrain rules' seven edge sets as Tiled's corner sets: Tiled's own
+// reader finds them, every tile of every set with the terrains the game gives its corners.
+TEST_F(TiledBridge, TiledReadsTheSevenEdgeSetsWithEveryTilesCorners) {
+    REQUIRE_TILED();
+    ASSERT_EQ(MapTool({"export", "map/mapdata.map", "world.tmx"}).status, 0);
+    const ProgramRun exported = RunProgram("tiled", {"--export-tileset", "json", "terrain.tsx", "terrain.json"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const QJsonObject tileset = QJsonDocument::fromJson(QByteArray::fromStdString(testsupport::ReadFileBytes("terrain.json"))).object();
+    const QJsonArray sets = tileset["wangsets"].toArray();
+    ASSERT_EQ(sets.size(), qsizetype(game::kEdgeSets.size()));
+    const char* names[] = {"grass", "sand", "dirt", "cobble", "forest", "water", "deep water"};
+    const auto nameOf = [&](game::Terrain t) { return QString(names[int(t)]); };
+    for (std::size_t k = 0; k < game::kEdgeSets.size(); ++k) {
+        const game::EdgeSet& set = game::kEdgeSets[k];
+        const QJsonObject tiledSet = sets[qsizetype(k)].toObject();
+        SCOPED_TRACE(tiledSet["name"].toString().toStdString());
+        EXPECT_EQ(tiledSet["type"].toString(), "corner");
+        EXPECT_EQ(tiledSet["name"].toString(), nameOf(set.inner) + " on " + nameOf(set.outer));
+        // Tiled's colours are 1-based; a corner's terrain is its colour's name.
+        QStringList colours{""};
+        for (const QJsonValue c : tiledSet["colors"].toArray()) colours << c.toObject()["name"].toString();
+        std::map<int, QJsonArray> corners;
+        for (const QJsonValue t : tiledSet["wangtiles"].toArray())
+            corners[t.toObject()["tileid"].toInt()] = t.toObject()["wangid"].toArray();
+        const auto terrainAt = [&](const QJsonArray& id, int index) { return colours.value(id[index].toInt(), "?"); };
+        for (int mask = 1; mask < 16; ++mask) {
+            const game::SheetTile tile = set.forMask(mask);
+            const int id = (tile.row - 1) * 18 + tile.col - 1;
+            ASSERT_TRUE(corners.count(id)) << "mask " << mask << ": tile " << id << " is in no set";
+            const game::Corners want = game::TerrainOfTile(tile).corners;
+            const QJsonArray& got = corners[id];
+            // Clockwise from the top: top right 1, bottom right 3, bottom left 5, top left 7; the edges 0.
+            EXPECT_EQ(terrainAt(got, 1), nameOf(want.ne)) << "mask " << mask;
+            EXPECT_EQ(terrainAt(got, 3), nameOf(want.se)) << "mask " << mask;
+            EXPECT_EQ(terrainAt(got, 5), nameOf(want.sw)) << "mask " << mask;
+            EXPECT_EQ(terrainAt(got, 7), nameOf(want.nw)) << "mask " << mask;
+            for (const int edge : {0, 2, 4, 6}) EXPECT_EQ(got[edge].toInt(), 0);
+        }
+        // The outer terrain's plain tile paints it whole, as the game's rule gives it.
+        const game::SheetTile outer = game::TerrainCell(game::Whole(set.outer)).tile;
+        const QJsonArray whole = corners[(outer.row - 1) * 18 + outer.col - 1];
+        for (const int corner : {1, 3, 5, 7}) EXPECT_EQ(terrainAt(whole, corner), nameOf(set.outer));
+    }
 }

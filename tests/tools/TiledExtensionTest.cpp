@@ -15,6 +15,7 @@
 
 #include "game/MapDocument.h"
 #include "game/MapFile.h"
+#include "game/Terrain.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/HandMaps.h"
 #include "tests/tools/Programs.h"
@@ -134,6 +135,71 @@ TEST_F(TiledExtension, OpensTheGamesMapWithTheLayersAndTilesetsOfTheExport) {
                              "source=\"images/passability.png\"", "<layer id=\"1\" name=\"terrain\"",
                              "<layer id=\"2\" name=\"passability\""})
         EXPECT_NE(tmx.find(says), std::string::npos) << says;
+    expectNothingHandedOverLeft();
+}
+
+// The map Tiled opens carries the game's edge sets as corner sets: Tiled's terrain brush has them
+// with no set-up. A script paints a pond with them as Tiled's brush does (each cell the tile of the
+// "water on grass" set whose corners are the pond's) and saves through the extension: the game reads
+// the pond the game's own brush paints, and every other cell as it was.
+TEST_F(TiledExtension, TiledsTerrainBrushPaintsTheGamesPondWithTheSetsOfTheMapItOpened) {
+    constexpr int kLeft = 30, kTop = 40;  // the pond's cells: kLeft + 1 .. kLeft + 2, kTop + 1 .. kTop + 2
+    std::string world = ReadFileBytes("map/mapdata.map");
+    for (int y = kTop - 1; y <= kTop + 4; ++y)
+        for (int x = kLeft - 1; x <= kLeft + 4; ++x) world = WithCell(world, x, y, "0,1,1,0");  // a meadow there
+    WriteFileBytes("map/in.map", world);
+    WriteFileBytes(config.path() / "tiled" / "extensions" / "paint_pond.js", R"(
+tiled.registerMapFormat("paintpond", {
+    name: "a pond painted with the map's own terrain sets", extension: "paintpond",
+    write: function (map, fileName) {
+        var layer = null, tileset = null, set = null;
+        for (var i = 0; i < map.layerCount; ++i) if (map.layerAt(i).name === "terrain") layer = map.layerAt(i);
+        for (var i = 0; i < map.tilesets.length; ++i) if (map.tilesets[i].name === "terrain") tileset = map.tilesets[i];
+        if (!tileset || tileset.wangSets.length !== 7) return "the terrain tileset has no seven terrain sets";
+        for (var i = 0; i < tileset.wangSets.length; ++i) if (tileset.wangSets[i].name === "water on grass") set = tileset.wangSets[i];
+        var L = )" + std::to_string(kLeft) + ", T = " + std::to_string(kTop) + R"(;
+        var colour = function (cx, cy) { return cx >= L + 1 && cx <= L + 3 && cy >= T + 1 && cy <= T + 3 ? 2 : 1; };
+        var edit = layer.edit();
+        for (var y = T; y <= T + 3; ++y)
+            for (var x = L; x <= L + 3; ++x) {
+                var want = [0, colour(x + 1, y), 0, colour(x + 1, y + 1), 0, colour(x, y + 1), 0, colour(x, y)].join(",");
+                var found = false;
+                for (var id = 0; id < tileset.tileCount && !found; ++id)
+                    if (set.wangId(tileset.tile(id)).join(",") === want) edit.setTile(x, y, tileset.tile(id)), found = true;
+                if (!found) return "no tile for corners " + want;
+            }
+        edit.apply();
+        return tiled.mapFormat("tinybramble").write(map, fileName);
+    }
+});
+)");
+    const ProgramRun painted = tiled({"--export-map", "paintpond", "map/in.map", "map/out.map"});
+    ASSERT_EQ(painted.status, 0) << painted.err;
+
+    auto before = std::make_unique<MapGrid>(), fromTiled = std::make_unique<MapGrid>(), ours = std::make_unique<MapGrid>();
+    ParseMapText(*before, world);
+    ASSERT_TRUE(ReadMapFile(*fromTiled, "map/out.map").ok());
+    ParseMapText(*ours, world);
+    MapDocument document(*ours, "map/none.map");
+    document.setUnlocked(true);
+    document.setPaintsTerrain(true);
+    document.setTool(Tool::Rectangle);
+    document.setBrushTile(game::terrain_tiles::kWater.col, game::terrain_tiles::kWater.row);
+    document.beginStroke(GridPoint{kLeft + 1, kTop + 1});
+    document.continueStroke(GridPoint{kLeft + 2, kTop + 2});
+    document.endStroke();
+    int pondCells = 0;
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x) {
+            const MapCell& t = fromTiled->at(x, y);
+            const MapCell& g = ours->at(x, y);
+            ASSERT_EQ(t.tileCol, g.tileCol) << x << "," << y;
+            ASSERT_EQ(t.tileRow, g.tileRow) << x << "," << y;
+            // Tiled's brush lays tiles only: passability stays its layer's.
+            ASSERT_EQ(t.blocked, before->at(x, y).blocked) << x << "," << y;
+            pondCells += !(t == before->at(x, y));
+        }
+    EXPECT_EQ(pondCells, 16);
     expectNothingHandedOverLeft();
 }
 

@@ -97,13 +97,73 @@ struct TilesetShape {
     QString imagePath;
     int imageWidth;
     int imageHeight;
+    bool terrainSets = false;  // the terrain rules' edge sets go with it, as Tiled's corner sets
 };
 
 TilesetShape TerrainTileset(const QString& imagePath) {
-    return {"terrain", kSheetColumns, kSheetColumns * kSheetRows, imagePath, kSheetColumns * kTile, kSheetRows * kTile};
+    return {"terrain", kSheetColumns, kSheetColumns * kSheetRows, imagePath, kSheetColumns * kTile, kSheetRows * kTile, true};
 }
 
 TilesetShape PassabilityTileset(const QString& imagePath) { return {"passability", 2, 2, imagePath, 2 * kTile, kTile}; }
+
+// A terrain's name and colour in Tiled's terrain sets.
+struct TerrainLook {
+    const char* name;
+    const char* colour;
+};
+TerrainLook LookOf(game::Terrain t) {
+    switch (t) {
+        case game::Terrain::Grass: return {"grass", "#5aa84c"};
+        case game::Terrain::Sand: return {"sand", "#e8d496"};
+        case game::Terrain::Dirt: return {"dirt", "#aa7c4e"};
+        case game::Terrain::Cobble: return {"cobble", "#a8a69e"};
+        case game::Terrain::Forest: return {"forest", "#1f5a2c"};
+        case game::Terrain::Water: return {"water", "#4896d4"};
+        case game::Terrain::Deep: return {"deep water", "#2c62aa"};
+    }
+    return {"grass", "#5aa84c"};
+}
+
+int TileId(game::SheetTile t) { return (t.row - 1) * kSheetColumns + t.col - 1; }
+
+// The terrain rules' edge sets as Tiled's corner sets: each set's two terrains (the outer one
+// colour 1, the inner one colour 2) and every tile of its block with the terrains at its corners,
+// with the outer and inner terrains' plain tiles, so Tiled's terrain brush paints what the game's
+// does without any set-up.
+void WriteTerrainSets(QXmlStreamWriter& xml) {
+    xml.writeStartElement("wangsets");
+    for (const game::EdgeSet& set : game::kEdgeSets) {
+        const game::SheetTile outerPlain = game::TerrainCell(game::Whole(set.outer)).tile;
+        const game::SheetTile innerPlain = game::TerrainCell(game::Whole(set.inner)).tile;
+        xml.writeStartElement("wangset");
+        xml.writeAttribute("name", QString("%1 on %2").arg(LookOf(set.inner).name, LookOf(set.outer).name));
+        xml.writeAttribute("type", "corner");
+        xml.writeAttribute("tile", QString::number(TileId(set.forMask(15))));
+        for (const auto& [terrain, plain] : {std::pair{set.outer, outerPlain}, std::pair{set.inner, innerPlain}}) {
+            xml.writeEmptyElement("wangcolor");
+            xml.writeAttribute("name", LookOf(terrain).name);
+            xml.writeAttribute("color", LookOf(terrain).colour);
+            xml.writeAttribute("tile", QString::number(TileId(plain)));
+            xml.writeAttribute("probability", "1");
+        }
+        // Tiled's corner ids run clockwise from the top: the corners at 1 (top right), 3, 5 and 7.
+        const auto writeTile = [&](game::SheetTile tile, int mask) {
+            const auto colour = [&](int bit) { return (mask & bit) ? 2 : 1; };
+            xml.writeEmptyElement("wangtile");
+            xml.writeAttribute("tileid", QString::number(TileId(tile)));
+            xml.writeAttribute("wangid", QString("0,%1,0,%2,0,%3,0,%4")
+                                             .arg(colour(game::kNE))
+                                             .arg(colour(game::kSE))
+                                             .arg(colour(game::kSW))
+                                             .arg(colour(game::kNW)));
+        };
+        writeTile(outerPlain, 0);
+        for (int mask = 1; mask < 16; ++mask) writeTile(set.forMask(mask), mask);
+        if (!(innerPlain == set.forMask(15))) writeTile(innerPlain, 15);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
 
 // The tileset's element: a file's (with its version) when firstGid is 0, else a map's own.
 void WriteTileset(QXmlStreamWriter& xml, const TilesetShape& tileset, int firstGid = 0) {
@@ -122,6 +182,7 @@ void WriteTileset(QXmlStreamWriter& xml, const TilesetShape& tileset, int firstG
     xml.writeAttribute("width", QString::number(tileset.imageWidth));
     xml.writeAttribute("height", QString::number(tileset.imageHeight));
     xml.writeEndElement();
+    if (tileset.terrainSets) WriteTerrainSets(xml);
     xml.writeEndElement();
 }
 
