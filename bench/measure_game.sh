@@ -22,7 +22,9 @@
 # real pad's device tells them; and beside, one read on the timer, as a pad whose device cannot be
 # watched.
 #
-# Exits non-zero when a run fails or leaves out a figure.
+# Exits non-zero when a run fails or this build leaves out a figure; a figure that only one of the
+# two builds gives (BEFORE_DIR older than a figure) is shown and marked, and fails nothing. When it
+# fails, the raw figures stay where it says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -88,8 +90,9 @@ BEFORE_GAME=
 out="$(mktemp -d)"
 weston=
 cleanup() {
+  local status=$?
   [[ -z "$weston" ]] || kill "$weston" 2>/dev/null || true
-  rm -rf "$out"
+  if [[ $status -eq 0 ]]; then rm -rf "$out"; else echo "the raw figures are kept in $out" >&2; fi
 }
 trap cleanup EXIT
 mkdir -p "$out/config" "$out/x11" "$out/wayland" "$out/runtime"
@@ -118,12 +121,35 @@ if [[ " $platforms " == *" wayland "* ]]; then
 fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-figure() {  # figure KEY RUNS: the median of KEY over RUNS (x11/after, wayland/bare, ...); fails when it is missing
-  grep "^$1 " "$out/$2.txt" | awk '{ print $2 }' | median || { echo "no $1 in the $2 runs" >&2; exit 1; }
+# figure KEY RUNS: the median of KEY over RUNS (x11/after, wayland/bare, ...), or "-" when the runs
+# gave none, noted in $out/missing (the before runs' in $out/missing-before: an older build may
+# not know the figure).
+figure() {
+  local runs=$2
+  { grep -s "^$1 " "$out/$runs.txt" || true; } | awk '{ print $2 }' | median && return
+  echo "-"
+  if [[ $runs == */before || $runs == */firstwindowbefore ]]; then
+    echo "$1 ($runs)" >>"$out/missing-before"
+  else
+    echo "$1 ($runs)" >>"$out/missing"
+  fi
 }
-peak_mb() { figure peak_rss_kb "$1" | awk '{ printf "%.1f", $1 / 1024 }'; }
+peak_mb() { figure peak_rss_kb "$1" | awk '{ if ($1 == "-") print "-"; else printf "%.1f", $1 / 1024 }'; }
 row() { printf "%-44s" "$1"; shift; printf " %14s" "$@"; printf "\n"; }
-verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t ? "met" : "MISSED") }'; }
+# calc 'EXPRESSION' NAME=VALUE...: awk's arithmetic on figures, "-" when one of them is "-".
+calc() {
+  local expression=$1 values=()
+  shift
+  for v in "$@"; do
+    [[ ${v#*=} == - || -z ${v#*=} ]] && { echo "-"; return; }
+    values+=(-v "$v")
+  done
+  awk "${values[@]}" "BEGIN { $expression }"
+}
+verdict() {
+  [[ $1 == - || $2 == - ]] && { echo "NOT MEASURED"; return; }
+  awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t ? "met" : "MISSED") }'
+}
 echo "Tiny Bramble RPG, medians: $STARTUPS start-ups and $RUNS sessions of each, idle stretches of ${IDLE} s"
 
 if [[ " $platforms " == *" x11 "* ]]; then
@@ -158,38 +184,43 @@ if [[ " $platforms " == *" x11 "* ]]; then
     for c in "${columns[@]}"; do shown+=("${values[$c]}"); done
     row "$1" "${shown[@]}" "$3" "$4" "$(verdict "${values[after]}" "$5")"
   }
-  ratio=$(awk -v s="${startup[after]}" -v b="$bare_startup" 'BEGIN { printf "%.2f", s / b }')
-  limit=$(awk -v b="$bare_startup" 'BEGIN { printf "%.1f", 1.6 * b }')
+  ratio=$(calc 'printf "%.2f", s / b' s="${startup[after]}" b="$bare_startup")
+  limit=$(calc 'printf "%.1f", 1.6 * b' b="$bare_startup")
   line "start-up to the painted login dialog (ms)" startup "$bare_startup" "<= 1.6 x peer" "$limit"
-  login_target=$(awk -v b="${login[before]:-${login[after]}}" 'BEGIN { printf "%.1f", 1.05 * b }')
+  login_before=${login[before]:-${login[after]}}
+  [[ $login_before != - ]] || login_before=${login[after]}  # a build before the login was timed
+  login_target=$(calc 'printf "%.1f", 1.05 * b' b="$login_before")
   line "login, a save read, to the game painted (ms)" login "-" "<= 1.05 x before" "$login_target"
   line "idle CPU, main window shown (% of a core)" cpu "-" "<= 2.5" 2.5
   line "idle CPU, minimised (%)" minimised "-" "<= 0.5" 0.5
   line "idle CPU, wholly covered (%)" covered "-" "<= 0.5" 0.5
   memory_target=${memory[before]:-128}
+  [[ $memory_target != - ]] || memory_target=128
   line "peak memory while playing (MB)" memory "$bare_memory" "<= $memory_target" "$memory_target"
   if [[ -n "$before" ]]; then
-    awk -v a="${startup[after]}" -v b="${startup[before]}" -v la="${login[after]}" -v lb="${login[before]}" 'BEGIN {
-      printf "beside the build before, the nickname remembered and its progress kept: start-up %.2f x, login %.2f x (targets <= 1.05): %s\n", a / b, la / lb, (a <= 1.05 * b && la <= 1.05 * lb ? "met" : "MISSED") }'
+    echo "beside the build before, the nickname remembered and its progress kept (targets <= 1.05):" \
+      "start-up $(calc 'printf "%.2f x: %s", a / b, (a <= 1.05 * b ? "met" : "MISSED")' a="${startup[after]}" b="${startup[before]}")," \
+      "login $(calc 'printf "%.2f x: %s", a / b, (a <= 1.05 * b ? "met" : "MISSED")' a="${login[after]}" b="${login[before]}")"
   fi
   echo "start-up: the game takes ${ratio} x the bare window's time; a bare window with a line in each of the login dialog's fonts takes ${text_startup} ms"
   for c in "${columns[@]}"; do
-    awk -v c="$c" -v r="${rasteriser[$c]}" -v f="${files[$c]}" -v a="${anonymous[$c]}" 'BEGIN {
-      printf "resident at the end, %s: %.1f MB the software rasteriser'"'"'s code (Mesa, LLVM), %.1f MB other files mapped (libraries, fonts), %.1f MB anonymous (heaps, stacks, textures)\n", c, r / 1024, f / 1024, a / 1024 }'
+    echo "resident at the end, $c: $(calc 'printf "%.1f MB the software rasteriser'"'"'s code (Mesa, LLVM), %.1f MB other files mapped (libraries, fonts), %.1f MB anonymous (heaps, stacks, textures)", r / 1024, f / 1024, a / 1024' \
+      r="${rasteriser[$c]}" f="${files[$c]}" a="${anonymous[$c]}")"
   done
   pads_off=$(figure idle_cpu_percent x11/padsoff)
   pad_virtual=$(figure idle_cpu_percent x11/padvirtual)
   pad_silent=$(figure idle_cpu_percent x11/padsilent)
-  awk -v on="${cpu[after]}" -v off="$pads_off" -v one="$pad_virtual" -v silent="$pad_silent" 'BEGIN {
+  calc '
     printf "idle CPU shown, game controllers off / on with none connected / one connected and untouched: %.2f%% / %.2f%% / %.2f%%\n", off, on, one
     printf "  none connected: %+.2f points beside off (target <= +0.1): %s\n", on - off, (on - off <= 0.1 ? "met" : "MISSED")
     printf "  one connected:  %+.2f points beside off (target <= +0.3): %s\n", one - off, (one - off <= 0.3 ? "met" : "MISSED")
-    printf "  one whose device cannot be watched, read every 15 ms: %.2f%% (%+.2f points)\n", silent, silent - off }'
+    printf "  one whose device cannot be watched, read every 15 ms: %.2f%% (%+.2f points)\n", silent, silent - off' \
+    on="${cpu[after]}" off="$pads_off" one="$pad_virtual" silent="$pad_silent"
   first=$(figure first_window_ms x11/firstwindow)
   if [[ -n "$before" ]]; then
     first_before=$(figure first_window_ms x11/firstwindowbefore)
-    awk -v a="$first" -v b="$first_before" 'BEGIN {
-      printf "the real game to its first window, a window manager connected: %.1f ms, before %.1f ms (%.2f x)\n", a, b, a / b }'
+    echo "the real game to its first window, a window manager connected: $first ms, before $first_before ms" \
+      "($(calc 'printf "%.2f x", a / b' a="$first" b="$first_before"))"
   else
     echo "the real game to its first window, a window manager connected: $first ms"
   fi
@@ -211,8 +242,8 @@ if [[ " $platforms " == *" wayland "* ]]; then
     x=$(of "$2" x11 "${3:-}")
     w=$(of "$2" wayland "${3:-}")
     if [[ $x == - ]]; then row "$1" "$x" "$w" "-" "<= 1.2 x X11" "-"; return; fi
-    row "$1" "$x" "$w" "$(awk -v w="$w" -v x="$x" 'BEGIN { printf "%.2f", w / x }')" "<= 1.2 x X11" \
-      "$(verdict "$w" "$(awk -v x="$x" 'BEGIN { print 1.2 * x }')")"
+    row "$1" "$x" "$w" "$(calc 'printf "%.2f", w / x' w="$w" x="$x")" "<= 1.2 x X11" \
+      "$(verdict "$w" "$(calc 'print 1.2 * x' x="$x")")"
   }
   side "start-up to the painted login dialog (ms)" startup_to_login_ms
   side "idle CPU, main window shown (% of a core)" idle_cpu_percent
@@ -222,4 +253,17 @@ if [[ " $platforms " == *" wayland "* ]]; then
     "$( [[ $exposed == 0* ]] && verdict "$not_exposed" 0.5 || echo "MISSED: the window stayed exposed")"
   side "bare Qt peer: start-up (ms)" startup_to_login_ms bare
   side "bare Qt peer: peak memory (MB)" peak_mb bare
+fi
+
+# Each figure only one build gives is marked above with "-"; this build's own missing fail.
+if [[ -s "$out/missing-before" ]]; then
+  echo
+  echo "Figures the build before does not give (shown as \"-\"; this build's alone):"
+  sed 's/^/  /' "$out/missing-before"
+fi
+if [[ -s "$out/missing" ]]; then
+  echo
+  echo "MISSING figures of this build (their targets are not measured):" >&2
+  sed 's/^/  /' "$out/missing" >&2
+  exit 1
 fi
