@@ -22,7 +22,8 @@ public:
     explicit SummaryReporter(std::function<void(const SummaryReporter&)> summary) : summary_(std::move(summary)) {}
 
     // Wall-clock and CPU time per iteration in the benchmark's own unit, by its full name
-    // ("BM_Name/3"); the median when the benchmark repeats. NaN when it has no figure.
+    // ("BM_Name/3/repeats:9") or by its function and arguments ("BM_Name/3"); the median when the
+    // benchmark repeats. NaN when it has no figure.
     double time(const std::string& name) const { return find(real_, name); }
     double cpuTime(const std::string& name) const { return find(cpu_, name); }
     // Whether the benchmark gave a figure; asking does not count it as one the summary needs.
@@ -42,19 +43,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.error_occurred) {
-                // One erring repetition spoils the median: the benchmark has no figure at all.
-                errors_[name] = run.error_message;
-                real_.erase(name);
-                cpu_.erase(name);
-                continue;
-            }
-            if (errors_.count(name)) continue;
-            const bool repeated = run.run_type == Run::RT_Aggregate;
-            if (repeated && run.aggregate_name != "median") continue;
-            real_[name] = run.GetAdjustedRealTime();
-            cpu_[name] = run.GetAdjustedCPUTime();
+            // By its full name, and by its function and arguments alone ("BM_Name/3", without the
+            // repetitions or the minimum time the program gives it).
+            const std::string& args = run.run_name.args;
+            note(run, run.run_name.str());
+            note(run, run.run_name.function_name + (args.empty() ? "" : "/" + args));
         }
     }
     void Finalize() override {
@@ -63,6 +56,20 @@ public:
     }
 
 private:
+    void note(const Run& run, const std::string& name) {
+        if (run.error_occurred) {
+            // One erring repetition spoils the median: the benchmark has no figure at all.
+            errors_[name] = run.error_message;
+            real_.erase(name);
+            cpu_.erase(name);
+            return;
+        }
+        if (errors_.count(name)) return;
+        const bool repeated = run.run_type == Run::RT_Aggregate;
+        if (repeated && run.aggregate_name != "median") return;
+        real_[name] = run.GetAdjustedRealTime();
+        cpu_[name] = run.GetAdjustedCPUTime();
+    }
     double find(const std::map<std::string, double>& times, const std::string& name) const {
         asked_.insert(name);
         const auto it = times.find(name);

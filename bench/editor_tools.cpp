@@ -144,16 +144,19 @@ void BM_OverviewAfterOneCellStroke(benchmark::State& state) {
     }
 }
 
+// Every cell written, as a fill writes them (too many to note one by one), without the fill's
+// history: that set-up alone costs ten times the update.
 void BM_OverviewAfterWholeWorldFill(benchmark::State& state) {
-    Editing e;
+    auto world = std::make_unique<World>();
     view::OverviewPicture overview;
-    overview.update(*e.world);
+    overview.update(*world);
+    int turn = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        e.fill();
-        if (e.document.undoStack().count() > 2) e.document.undo(), e.document.redo();
+        const auto tile = std::uint8_t(2 + turn++ % 2);
+        world->grid.editEvery([&](MapCell& cell) { cell.tileCol = tile; });
         state.ResumeTiming();
-        benchmark::DoNotOptimize(overview.update(*e.world));
+        benchmark::DoNotOptimize(overview.update(*world));
     }
 }
 
@@ -214,23 +217,29 @@ void BM_KeepAsTheWholeMapFile(benchmark::State& state) {
         if (!WriteMapFile(world->grid, k.path).ok()) state.SkipWithError("the map was not written");
 }
 
-BENCHMARK(BM_FillWholeWorld)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UndoWholeWorldFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NaiveFillAsOneCellStrokes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NaiveUndoOfOneCellStrokes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TerrainOneCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainOneCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TerrainRectangle100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainRectangle100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TerrainFillWholeWorld)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OverviewAfterOneCellStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OverviewAfterWholeWorldFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OverviewDrawnAnew)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeepAfterOneCellStroke)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeepAfterOneCellStrokeOnTheFramesThread)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeepAfterWholeWorldFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeepAfterWholeWorldFillOnTheFramesThread)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeepAsTheWholeMapFile)->Unit(benchmark::kMillisecond);
+// Each the median of five repetitions, each repetition measuring about `seconds`: the peers and the
+// benchmarks whose set-up between iterations costs many times what they measure (a whole-world
+// fill before each) keep the run within half a minute.
+constexpr int kRepetitions = 5;
+#define EDITOR_BENCHMARK(name, unit, seconds) \
+    BENCHMARK(name)->Unit(benchmark::unit)->MinTime(seconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+EDITOR_BENCHMARK(BM_FillWholeWorld, kMillisecond, 0.1);
+EDITOR_BENCHMARK(BM_UndoWholeWorldFill, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_NaiveFillAsOneCellStrokes, kMillisecond, 0.1);
+EDITOR_BENCHMARK(BM_NaiveUndoOfOneCellStrokes, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_TerrainOneCellStroke, kMicrosecond, 0.05);
+EDITOR_BENCHMARK(BM_PlainOneCellStroke, kMicrosecond, 0.05);
+EDITOR_BENCHMARK(BM_TerrainRectangle100, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_PlainRectangle100, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_TerrainFillWholeWorld, kMillisecond, 0.1);
+EDITOR_BENCHMARK(BM_OverviewAfterOneCellStroke, kMicrosecond, 0.05);
+EDITOR_BENCHMARK(BM_OverviewAfterWholeWorldFill, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_OverviewDrawnAnew, kMillisecond, 0.1);
+EDITOR_BENCHMARK(BM_KeepAfterOneCellStroke, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_KeepAfterOneCellStrokeOnTheFramesThread, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_KeepAfterWholeWorldFill, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_KeepAfterWholeWorldFillOnTheFramesThread, kMillisecond, 0.05);
+EDITOR_BENCHMARK(BM_KeepAsTheWholeMapFile, kMillisecond, 0.05);
 
 }  // namespace
 
