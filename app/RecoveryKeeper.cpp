@@ -77,7 +77,7 @@ void RecoveryKeeper::keep(bool tellFailure) {
     }
     const platform::FileOutcome last = writer_->lastOutcome();
     if (!last.ok() && tellFailure && !std::exchange(failureTold_, true)) ui::ShowError(words::PaintingNotKept(last));
-    game::KeptPainting now{document_.savedStamp().hash, unsaved_.cells(document_.grid(), document_.savedGrid())};
+    game::KeptPainting now{document_.savedStamp().hash, game::UnsavedCells(document_.grid(), document_.savedPaint())};
     if (now.cells.empty()) {
         if (handedOver_) writer_->remove();
         handedOver_.reset();

@@ -54,7 +54,6 @@ private:
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<platform::BackgroundWriter> writer_;
     QTimer timer_;
-    game::UnsavedCellTracker unsaved_;
     std::optional<game::KeptPainting> handedOver_;  // what the file holds, as last handed over; none: no file
     bool keeping_ = false;
     bool failureTold_ = false;

@@ -184,7 +184,6 @@ void KeepAfter(benchmark::State& state, bool wholeWorld, bool withWrite) {
     e.document.setTool(wholeWorld ? Tool::Fill : Tool::Brush);
     e.document.setBrushTile(2, 1);
     platform::BackgroundWriter writer(k.path);
-    UnsavedCellTracker unsaved;
     for (auto _ : state) {
         state.PauseTiming();
         e.document.setBrushTile(2 + e.turn++ % 2, 1);
@@ -193,7 +192,7 @@ void KeepAfter(benchmark::State& state, bool wholeWorld, bool withWrite) {
         if (e.document.undoStack().count() > 2) e.document.undo(), e.document.redo();
         state.ResumeTiming();
         // What the keeper does on the frame's thread: the unsaved cells, copied for the writer.
-        KeptPainting painting{e.document.savedStamp().hash, unsaved.cells(e.document.grid(), e.document.savedGrid())};
+        KeptPainting painting{e.document.savedStamp().hash, UnsavedCells(e.document.grid(), e.document.savedPaint())};
         if (painting.cells.empty()) state.SkipWithError("nothing to keep");
         if (withWrite) {
             // And on the writer's thread: the bytes, their hash and the file.

@@ -11,16 +11,24 @@ namespace {
 
 // One stroke of painting as a step of the undo history. The stroke is already on the map when it
 // is pushed: the push's own redo has nothing to write (a whole-world fill would write it all again).
+// Each cell it writes is noted in the saved paint first, as it stands before the write.
 class PaintStrokeCommand : public QUndoCommand {
 public:
-    PaintStrokeCommand(MapGrid& grid, Stroke stroke) : grid_(grid), stroke_(std::move(stroke)) {}
-    void undo() override { stroke_.undo(grid_); }
+    PaintStrokeCommand(MapGrid& grid, SavedPaint& saved, Stroke stroke)
+        : grid_(grid), saved_(saved), stroke_(std::move(stroke)) {}
+    void undo() override {
+        for (const CellChange& c : stroke_.changes()) saved_.note(c.x, c.y, c.after);
+        stroke_.undo(grid_);
+    }
     void redo() override {
-        if (!std::exchange(onTheMap_, false)) stroke_.redo(grid_);
+        if (std::exchange(onTheMap_, false)) return;
+        for (const CellChange& c : stroke_.changes()) saved_.note(c.x, c.y, c.before);
+        stroke_.redo(grid_);
     }
 
 private:
     MapGrid& grid_;
+    SavedPaint& saved_;
     Stroke stroke_;
     bool onTheMap_ = true;
 };
@@ -164,8 +172,10 @@ void MapDocument::finishStroke() {
     else
         strokeTool().abandon();
     painting_ = false;
-    if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(stroke_)));
+    noteStroke();
+    if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, saved_, std::move(stroke_)));
     stroke_ = {};
+    strokeNoted_ = 0;
 }
 
 void MapDocument::undo() {
@@ -179,8 +189,23 @@ void MapDocument::redo() {
 // --- Saving ---
 
 void MapDocument::keepSaved() {
-    // The whole block at once: a copy cell by cell would count every cell as written.
-    std::ranges::copy(grid_.columns(), grid_.columns() + kMapWidth, saved_.editColumns().begin());
+    noteStroke();  // (none is being painted: read, saved or read again)
+    saved_.clear();
+}
+
+const SavedPaint& MapDocument::savedPaint() const {
+    noteStroke();
+    return saved_;
+}
+
+void MapDocument::noteStroke() const {
+    // A stroke's changes hold each cell as it was before the stroke, which nothing else wrote
+    // since: noting them when asked is as good as noting each write.
+    const std::vector<CellChange>& changes = stroke_.changes();
+    for (; strokeNoted_ < changes.size(); ++strokeNoted_) {
+        const CellChange& c = changes[strokeNoted_];
+        saved_.note(c.x, c.y, c.before);
+    }
 }
 
 void MapDocument::restorePainting(const std::vector<CellChange>& cells) {
@@ -188,7 +213,8 @@ void MapDocument::restorePainting(const std::vector<CellChange>& cells) {
     Stroke restored;
     for (const CellChange& c : cells)
         if (IsOnMap(c.x, c.y)) restored.put(grid_, c.x, c.y, c.after);
-    if (restored.finish()) undoStack_.push(new PaintStrokeCommand(grid_, std::move(restored)));
+    for (const CellChange& c : restored.changes()) saved_.note(c.x, c.y, c.before);
+    if (restored.finish()) undoStack_.push(new PaintStrokeCommand(grid_, saved_, std::move(restored)));
 }
 
 std::vector<SaveQuestion> MapDocument::saveQuestions() {

@@ -14,6 +14,7 @@
 #include "game/EditorTool.h"
 #include "game/MapEditing.h"
 #include "game/MapGrid.h"
+#include "game/SavedPaint.h"
 #include "game/Selection.h"
 #include "game/Terrain.h"
 #include "platform/RegularFile.h"
@@ -116,9 +117,10 @@ public:
     // The map holds painting that is not saved (counted from the last save or from start-up;
     // undoing back to the saved map counts as saved).
     bool isModified() const { return !undoStack_.isClean(); }
-    // The map as the file on disk holds it (last read, saved or read again), and that file's stamp
-    // (not present when there was none): what unsaved painting is counted from.
-    const MapGrid& savedGrid() const { return saved_; }
+    // The map as the file on disk holds it (last read, saved or read again), as what differs from
+    // the grid, and that file's stamp (not present when there was none): what unsaved painting is
+    // counted from.
+    const SavedPaint& savedPaint() const;
     const platform::FileStamp& savedStamp() const { return onDisk_; }
     // Puts painting kept from an earlier run on the map as one step of the undo history, unsaved:
     // each cell's terrain and passability; the objects stay. Cells off the map are skipped.
@@ -154,6 +156,7 @@ private:
     bool changeKept();
     void finishStroke();
     void keepSaved();  // the grid as it is now is what the file holds
+    void noteStroke() const;  // the cells the stroke being painted reached since the last note, as saved
 
     MapGrid& grid_;
     std::string mapPath_;
@@ -181,8 +184,9 @@ private:
     bool strokeLaysNothing() const { return strokePaintsTerrain_ && !strokeTerrain_; }
     EditorTool& strokeTool() const { return *tools_[std::size_t(strokeTool_)]; }
     ToolContext context();
-    MapGrid saved_;
+    mutable SavedPaint saved_;  // the stroke being painted noted as late as it is asked for
     Stroke stroke_;  // the stroke being painted
+    mutable std::size_t strokeNoted_ = 0;  // its changes noted in saved_
     bool painting_ = false;
     QUndoStack undoStack_;
 };

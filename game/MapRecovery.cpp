@@ -73,35 +73,11 @@ std::optional<KeptPainting> Parse(std::string_view bytes) {
 
 std::string RecoveryPathFor(const std::string& mapPath) { return mapPath + ".recovery"; }
 
-std::vector<CellChange> UnsavedCellTracker::cells(const MapGrid& now, const MapGrid& saved) {
-    const std::size_t all = std::size_t(kMapWidth) * kMapHeight;
-    const auto look = [&](int x, int y) {
-        std::uint8_t& mark = differs_[std::size_t(x) * kMapHeight + std::size_t(y)];
-        const std::uint8_t differs = !SamePaint(now.at(x, y), saved.at(x, y));
-        count_ += differs - mark;
-        mark = differs;
-    };
-    const auto changes = now_ == &now ? now.changesSince(nowSeen_) : std::nullopt;
-    if (!changes || saved_ != &saved || savedSeen_ != saved.revision()) {
-        differs_.assign(all, 0);
-        count_ = 0;
-        for (int x = 0; x < kMapWidth; ++x)
-            for (int y = 0; y < kMapHeight; ++y) look(x, y);
-    } else {
-        for (const GridPoint& p : *changes) look(p.x, p.y);
-    }
-    now_ = &now;
-    saved_ = &saved;
-    nowSeen_ = now.revision();
-    savedSeen_ = saved.revision();
-
+std::vector<CellChange> UnsavedCells(const MapGrid& now, const SavedPaint& saved) {
     std::vector<CellChange> cells;
-    cells.reserve(count_);
-    for (std::size_t i = 0; i < all && cells.size() < count_; ++i)
-        if (differs_[i]) {
-            const int x = int(i / kMapHeight), y = int(i % kMapHeight);
-            cells.push_back({x, y, saved.at(x, y), now.at(x, y)});
-        }
+    saved.forEachNoted([&](int x, int y, const MapCell& was) {
+        if (!SamePaint(now.at(x, y), was)) cells.push_back({x, y, was, now.at(x, y)});
+    });
     return cells;
 }
 

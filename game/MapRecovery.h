@@ -9,6 +9,7 @@
 
 #include "game/MapEditing.h"
 #include "game/MapGrid.h"
+#include "game/SavedPaint.h"
 #include "platform/RegularFile.h"
 
 namespace game {
@@ -21,20 +22,9 @@ struct KeptPainting {
 // Where the painting on the map at mapPath is kept.
 std::string RecoveryPathFor(const std::string& mapPath);
 
-// The cells whose terrain or passability in `now` differs from `saved`, column by column, kept up
-// to date from what the grids say changed since the last call: after a stroke, only its cells are
-// looked at again, not the whole map.
-class UnsavedCellTracker {
-public:
-    std::vector<CellChange> cells(const MapGrid& now, const MapGrid& saved);
-
-private:
-    std::vector<std::uint8_t> differs_;  // by x * kMapHeight + y
-    std::size_t count_ = 0;
-    const MapGrid* now_ = nullptr;
-    const MapGrid* saved_ = nullptr;
-    MapGrid::Revision nowSeen_ = 0, savedSeen_ = 0;
-};
+// The cells whose terrain or passability in `now` differs from the map as saved, column by column:
+// only the cells painted since the save are looked at.
+std::vector<CellChange> UnsavedCells(const MapGrid& now, const SavedPaint& saved);
 
 // The file's bytes: a header, 11 bytes a cell, and a hash of all before it, so that a file cut
 // short or changed by hand is known as broken.

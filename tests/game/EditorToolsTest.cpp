@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "game/MapDocument.h"
 #include "game/MapEditing.h"
+#include "game/MapRecovery.h"
 #include "tests/support/TestSupport.h"
 
 using namespace game;
@@ -239,4 +242,74 @@ TEST_F(Tools, AnotherToolEndsTheStrokeWithItsOwn) {
     EXPECT_EQ(tool.count(), 2);
     document.setTool(Tool::Brush);
     EXPECT_EQ(tool.count(), 2);
+}
+
+// The map as saved is kept as what differs from the grid: through strokes of every tool, a stroke
+// still being painted, undo and redo back past a save, painting restored and saves, it says what
+// a whole copy taken at each save says, and costs a few blocks where the painting went.
+TEST_F(Tools, TheSavedMapIsWhatDiffersFromItWhateverThePaintingDid) {
+    std::mt19937 gen(11);  // the test's own choices
+    auto copy = std::make_unique<MapGrid>(*grid);  // the oracle: the whole map at the last save
+    const auto check = [&](const char* after) {
+        SCOPED_TRACE(after);
+        std::vector<CellChange> expected;
+        int wrong = 0;
+        for (int x = 0; x < kMapWidth; ++x)
+            for (int y = 0; y < kMapHeight; ++y) {
+                wrong += !SamePaint(document.savedPaint().at(*grid, x, y), copy->at(x, y));
+                if (!SamePaint(cell(x, y), copy->at(x, y))) expected.push_back({x, y, copy->at(x, y), cell(x, y)});
+            }
+        ASSERT_EQ(wrong, 0);
+        const std::vector<CellChange> unsaved = UnsavedCells(*grid, document.savedPaint());
+        ASSERT_EQ(unsaved.size(), expected.size());
+        for (std::size_t i = 0; i < unsaved.size(); ++i) {
+            ASSERT_TRUE(unsaved[i].x == expected[i].x && unsaved[i].y == expected[i].y) << i;
+            ASSERT_TRUE(SamePaint(unsaved[i].before, expected[i].before) && SamePaint(unsaved[i].after, expected[i].after)) << i;
+        }
+    };
+    const auto near = [&] { return GridPoint{int(gen() % 40), int(gen() % 40)}; };
+    DrawTerrain(*grid, 0, 0, {"..#.", "###.", "..s."});
+    grid->edit(3, 3).objectId = 1;  // the play's, never the saved map's concern
+    ASSERT_TRUE(document.save().ok());
+    copy = std::make_unique<MapGrid>(*grid);
+    check("a save");
+
+    document.setBrushTile(2, 2);
+    press({3, 3});
+    EXPECT_LT(document.savedPaint().bytes(), std::size_t(16 * 1024)) << "one cell painted: a block, not a world";
+    drag({GridPoint{5, 3}, GridPoint{20, 18}});
+    check("inside a stroke");
+    release();
+    for (int step = 0; step < 60; ++step) {
+        const int what = int(gen() % 8);
+        document.setBrushTile(1 + int(gen() % 4), 1 + int(gen() % 4));
+        if (gen() % 3 == 0) document.togglePassable();
+        if (what <= 2) {
+            document.setTool(what == 0 ? Tool::Brush : what == 1 ? Tool::Fill : Tool::Rectangle);
+            press(near());
+            drag({near(), near()});
+            release();
+        } else if (what <= 4) {
+            for (int i = int(gen() % 4); i >= 0; --i) document.undo();
+        } else if (what == 5) {
+            for (int i = int(gen() % 3); i >= 0; --i) document.redo();
+        } else if (what == 6) {
+            document.restorePainting({{int(gen() % 40), int(gen() % 40), {}, {0, 4, 4, -1, 1}},
+                                      {500, 2, {}, {0, 4, 4, -1, 1}}});  // the second off the map
+        } else {
+            ASSERT_TRUE(document.save().ok());
+            copy = std::make_unique<MapGrid>(*grid);
+        }
+        check(("step " + std::to_string(step)).c_str());
+    }
+
+    document.setTool(Tool::Fill);
+    ASSERT_TRUE(document.save().ok());
+    copy = std::make_unique<MapGrid>(*grid);
+    press({200, 200});  // the blank world around the drawn corner: nearly every cell
+    release();
+    check("a fill of nearly the whole world");
+    document.undo();
+    check("its undo");
+    EXPECT_GT(document.savedPaint().bytes(), sizeof(MapCell) * kMapWidth * kMapHeight) << "what differs is the world";
 }

@@ -18,12 +18,18 @@ const std::string kPath = "map/mapdata.map.recovery";
 const std::string kHash(64, 'a');
 
 KeptPainting Painted() {
-    auto saved = std::make_unique<MapGrid>();
     auto now = std::make_unique<MapGrid>();
-    now->edit(0, 0) = {0, 5, 6, -1, 1};
-    now->edit(399, 399) = {3, 255, 0, -1, 7};  // any blocked value, any sheet
-    now->edit(17, 3).objectId = 2;             // an object is not painting
-    return {kHash, UnsavedCellTracker().cells(*now, *saved)};
+    SavedPaint saved;
+    const auto paint = [&](int x, int y, MapCell cell) {
+        saved.note(x, y, now->at(x, y));
+        now->edit(x, y) = cell;
+    };
+    paint(399, 399, {3, 255, 0, -1, 7});  // any blocked value, any sheet
+    paint(0, 0, {0, 5, 6, -1, 1});
+    paint(17, 3, {0, 1, 1, 2, 0});        // an object is not painting
+    paint(20, 4, {0, 2, 2, -1, 0});       // painted, then painted back as saved
+    paint(20, 4, kDefaultCell);
+    return {kHash, UnsavedCells(*now, saved)};
 }
 
 // What a kept painting says: the map it was made on, and each cell's place and paint.

@@ -291,7 +291,8 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
     // The painting kept for a crash, put on the map as saved, is the world as it is now.
     game::MapDocument& document = game.game().document();
     game.session.recovery()->keepNow();
-    MapGrid recovered = document.savedGrid();
+    MapGrid recovered = world.grid;
+    document.savedPaint().forEachNoted([&](int x, int y, const game::MapCell& saved) { recovered.edit(x, y) = saved; });
     if (document.isModified()) {
         const game::RecoveryLoad kept = game::LoadRecovery(game::RecoveryPathFor(document.mapPath()));
         ASSERT_EQ(kept.kind, game::RecoveryLoad::Kind::Found);
