@@ -1,5 +1,7 @@
 #include "game/WalkQueue.h"
 
+#include <limits>
+
 #include "game/World.h"
 
 namespace game {
@@ -67,7 +69,8 @@ void StepActions(World& world, int index) {
         c.anims[c.animIndex].playing = 0;
         if (index == kPlayer && world.grid.at(tx, ty).objectId == kCollectible) {
             world.grid.edit(tx, ty).objectId = -1;
-            ++c.collected;
+            // At the top of its range the count stays there: what is kept is read back.
+            if (c.collected < std::numeric_limits<std::int32_t>::max()) ++c.collected;
         }
         return;
     }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
+#include "game/Progress.h"
 #include "game/WalkQueue.h"
 #include "tests/game/ActorWorld.h"
 
@@ -255,6 +257,25 @@ TEST_F(WalkQueueTest, OnlyThePlayerPicksUpAndOnlyTheCollectible) {
         EXPECT_EQ(world->grid.at(11, 10).objectId, k.after) << "index " << k.index << " id " << k.before;
         EXPECT_EQ(c.collected, k.collected);
         EXPECT_EQ(world->grid.at(10, 10).objectId, 0);
+    }
+}
+
+// The count of coins stays in the range its kept progress is read back in: at the top, a coin
+// is still picked up and the count stays there, never wrapping to a count no save holds.
+TEST_F(WalkQueueTest, TheCoinCountStaysInTheRangeTheProgressKeeps) {
+    for (const std::int32_t before : {std::numeric_limits<std::int32_t>::max() - 1, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(before);
+        world->grid.edit(11, 10).objectId = kCollectible;
+        Character& c = Put(*world, 0, 10, 10, true);
+        c.collected = before;
+        RequestWalk(c, kRight);
+        StepUntilIdle(*world, 0);
+        EXPECT_EQ(world->grid.at(11, 10).objectId, -1) << "picked up";
+        EXPECT_EQ(c.collected, std::numeric_limits<std::int32_t>::max());
+        Progress kept = ProgressOf(*world);
+        const ProgressRead read = ParseProgress(ProgressText(kept));
+        ASSERT_EQ(read.problem, ProgressProblem::None) << "what the game writes it reads back";
+        EXPECT_EQ(read.progress.collected, c.collected);
     }
 }
 
