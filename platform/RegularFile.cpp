@@ -1,5 +1,7 @@
 #include "platform/RegularFile.h"
 
+#include "platform/FolderTrust.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -32,6 +34,9 @@ struct Descriptor {
 };
 
 FileOutcome Failed(FileStatus status, const std::string& path, int error) { return {status, path, error, {}}; }
+FileOutcome Untrusted(const std::string& path, const Trust& trust) {
+    return {FileStatus::NotTrusted, path, trust.systemError, {trust.where}};
+}
 FileContents ReadFailed(FileStatus status, const std::string& path, int error) {
     return {Failed(status, path, error), {}, {}};
 }
@@ -255,6 +260,7 @@ int CopyInto(int fd, const std::string& source) {
 
 StagedFile Stage(const FileToWrite& f) {
     const std::string& path = f.path;
+    if (const Trust trust = CheckWritePath(path); !trust.ok()) return {Untrusted(path, trust), {}, {}, {}};
     const WriteSpot spot = SpotAt(path);
     if (spot.standing != FileStatus::Done && spot.standing != FileStatus::Missing)
         return {Failed(spot.standing, path, spot.error), {}, {}, {}};
@@ -309,6 +315,7 @@ StagedFile Stage(const FileToWrite& f) {
 }  // namespace
 
 FileOutcome CheckWritable(const std::string& path) {
+    if (const Trust trust = CheckWritePath(path); !trust.ok()) return Untrusted(path, trust);
     const WriteSpot spot = SpotAt(path);
     if (spot.standing == FileStatus::Done || spot.standing == FileStatus::Missing) return {FileStatus::Done, path, 0, {}};
     return Failed(spot.standing, path, spot.error);

@@ -23,6 +23,8 @@ enum class FileStatus {
     Unreadable,   // a file is there but cannot be read (permissions, an I/O error, a link loop)
     Unwritable,   // the file cannot be written whole (permissions, a full disk, a file-size limit)
     NotAPicture,  // read, but not a picture the game can show
+    NotTrusted,   // a folder on the way or a link at the path another user may change (values[0]
+                  // names it): nothing is written there (FolderTrust.h)
 };
 using FileOutcome = Outcome<FileStatus>;
 
@@ -62,7 +64,8 @@ void SetAfterReadHook(std::function<void(const std::string&)> hook);
 // Replaces the file at path with bytes, atomically: a new file beside it takes every byte and
 // reaches the disk before it takes the old one's name, so a failure leaves the old file as it
 // was and no partial file behind. A symbolic link is written through to the file it names (the
-// link stays a link); a folder, named pipe, device or socket at the path is refused. A replaced
+// link stays a link) where the folder rule trusts it (FolderTrust.h); a path another user may
+// change is refused (NotTrusted), as is a folder, named pipe, device or socket at the path. A replaced
 // file keeps its permissions. A file-size limit fails the write (EFBIG) instead of ending the
 // process.
 FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes, FileStamp* written = nullptr);

@@ -369,6 +369,10 @@
         <source>The kept painting %1 cannot be removed: %2. The next start offers it again.</source>
         <translation>保存的繪製 %1 無法刪除：%2。下次啟動時會再次詢問是否找回。</translation>
     </message>
+    <message>
+        <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
+        <translation>%1 不只屬於你：其他使用者可以更改它，所以遊戲不在那裡寫入任何東西</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>

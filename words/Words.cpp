@@ -15,6 +15,18 @@ class Words {
 
 QString Quoted(const std::string& path) { return "\"" + QString::fromStdString(path) + "\""; }
 
+// Why a file could not be written, without the file's name.
+QString WriteReason(const platform::FileOutcome& written) {
+    switch (written.code) {
+        case platform::FileStatus::NotTrusted:
+            return Words::tr("%1 is not yours alone: another user may change it, so the game writes nothing there")
+                .arg(Quoted(written.values.empty() ? written.file : written.values.front()));
+        case platform::FileStatus::NotAFile: return Words::tr("a named pipe, a device or a socket stands there");
+        case platform::FileStatus::Directory: return Words::tr("a folder stands there");
+        default: return SystemReason(written.systemError, FileAccess::Writing);
+    }
+}
+
 }  // namespace
 
 QString NicknameRefusal(const platform::Outcome<game::NicknameCheck>& check) {
@@ -93,7 +105,7 @@ QString SaveReport(const platform::FileOutcome& saved) {
             case platform::FileStatus::NotAFile:
                 return Words::tr("%1 is not a regular file (a named pipe, a device or a socket stands there).").arg(file);
             case platform::FileStatus::Directory: return Words::tr("%1 is a folder.").arg(file);
-            default: return Words::tr("%1: %2.").arg(file, SystemReason(saved.systemError, FileAccess::Writing));
+            default: return Words::tr("%1: %2.").arg(file, WriteReason(saved));
         }
     }();
     return MapNotSaved() + "\n" + why;
@@ -142,8 +154,7 @@ QString StartAfreshQuestion() {
 QString StartAfreshAnswer() { return Words::tr("Start afresh"); }
 
 QString ProgressNotSaved(const platform::FileOutcome& saved) {
-    return Words::tr("Your progress could not be kept: %1: %2.")
-        .arg(Quoted(saved.file), SystemReason(saved.systemError, FileAccess::Writing));
+    return Words::tr("Your progress could not be kept: %1: %2.").arg(Quoted(saved.file), WriteReason(saved));
 }
 
 QString KeptPaintingQuestion(std::size_t cells, const std::string& recoveryPath, bool mapChangedSince) {
@@ -173,12 +184,12 @@ QString KeptPaintingBroken(const std::string& recoveryPath, const std::string& k
 
 QString PaintingNotKept(const platform::FileOutcome& written) {
     return Words::tr("Unsaved painting cannot be kept in case the game ends: %1: %2. Save the map to keep it.")
-        .arg(Quoted(written.file), SystemReason(written.systemError, FileAccess::Writing));
+        .arg(Quoted(written.file), WriteReason(written));
 }
 
 QString KeptPaintingNotRemoved(const platform::FileOutcome& removed) {
     return Words::tr("The kept painting %1 cannot be removed: %2. The next start offers it again.")
-        .arg(Quoted(removed.file), SystemReason(removed.systemError, FileAccess::Writing));
+        .arg(Quoted(removed.file), WriteReason(removed));
 }
 
 }  // namespace words

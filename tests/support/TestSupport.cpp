@@ -1,8 +1,13 @@
 #include "tests/support/TestSupport.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -113,5 +118,60 @@ void WriteFileBytes(const fs::path& path, const std::string& bytes) {
 }
 
 fs::path ProjectSourceDir() { return fs::path(BRAMBLE_SOURCE_DIR); }
+
+FullDisk::FullDisk(const fs::path& folder) : folder_(folder) {
+    fs::create_directories(folder_);
+    if (::geteuid() == 0 && ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0) {
+        mounted_ = true;
+        // Filled to the last block: every new file's first block fails.
+        const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (fd >= 0 && ::write(fd, block.data(), 1) > 0) {
+        }
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 8;
+    limited_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+void FullDisk::makeRoom() {
+    if (mounted_) {
+        ::unlink((folder_ / "filler").c_str());
+        return;
+    }
+    if (!limited_) return;
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    limited_ = false;
+}
+
+FullDisk::~FullDisk() {
+    makeRoom();
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+}
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+int RunAsNobody(const std::vector<std::string>& command) {
+    if (!IsRoot()) return -1;
+    std::vector<std::string> all{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    all.insert(all.end(), command.begin(), command.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawnp(&child, "setpriv", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace testsupport

@@ -72,4 +72,28 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 
 std::filesystem::path ProjectSourceDir();
 
+// A folder on a full disk while it lives: as root a small tmpfs mounted on it and filled; else the
+// process's file-size limit set so low that no file larger than a few bytes can be written
+// (SIGXFSZ is ignored meanwhile). makeRoom() gives room again.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& folder);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    void makeRoom();
+    bool mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    bool limited_ = false;
+};
+
+// Runs `command` (a program and its arguments, no shell) as the user nobody, through setpriv:
+// another user acting on the game's files. Returns its exit status; -1 when it cannot run.
+// Needs root: IsRoot() says whether it can.
+int RunAsNobody(const std::vector<std::string>& command);
+bool IsRoot();
+
 }  // namespace testsupport

@@ -7,7 +7,8 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <set>
+
+#include "platform/FolderTrust.h"
 
 namespace mapbridge {
 
@@ -21,35 +22,17 @@ FolderCheck Found(FolderProblem problem, const fs::path& folder, const fs::path&
     return {problem, folder, where, systemError};
 }
 
-bool MineOrSystems(uid_t owner) { return owner == geteuid() || owner == 0; }
-
-// A folder above the hand-over folder: nobody else may rename what lies in it. Folders others may
-// write into are safe only with the sticky bit (as /tmp), which keeps them to their own entries.
-FolderCheck CheckAbove(const fs::path& folder, const fs::path& above) {
-    struct stat standing {};
-    if (stat(above.c_str(), &standing) != 0) return Found(FolderProblem::CannotMake, folder, above, errno);
-    if (!MineOrSystems(standing.st_uid)) return Found(FolderProblem::PathOthersOwn, folder, above);
-    if ((standing.st_mode & kOthersWrite) && !(standing.st_mode & S_ISVTX))
-        return Found(FolderProblem::PathOthersMayChange, folder, above);
-    return Found(FolderProblem::None, folder);
-}
-
-// The folders a path passes through, after links: of each folder named on the way and of what
-// each link leads to.
-std::set<fs::path> FoldersAbove(const fs::path& folder) {
-    std::set<fs::path> above;
-    fs::path named;
-    for (const fs::path& part : folder.parent_path()) {
-        named /= part;
-        std::error_code error;
-        fs::path real = fs::canonical(named, error);
-        if (error) real = named;
-        for (fs::path p = real;; p = p.parent_path()) {
-            above.insert(p);
-            if (p == p.parent_path()) break;
-        }
+// The folders above it by the rule every file the game writes follows (platform/FolderTrust.h).
+FolderCheck CheckAbove(const fs::path& folder) {
+    const platform::Trust trust = platform::CheckFoldersOf(folder.string());
+    switch (trust.problem) {
+        case platform::TrustProblem::None: return Found(FolderProblem::None, folder);
+        case platform::TrustProblem::OthersOwn: return Found(FolderProblem::PathOthersOwn, folder, trust.where);
+        case platform::TrustProblem::OthersMayChange:
+            return Found(FolderProblem::PathOthersMayChange, folder, trust.where);
+        case platform::TrustProblem::Unknown: break;
     }
-    return above;
+    return Found(FolderProblem::CannotMake, folder, trust.where, trust.systemError);
 }
 
 }  // namespace
@@ -67,9 +50,7 @@ FolderCheck CheckPrivateFolder(const fs::path& given) {
     if (!S_ISDIR(standing.st_mode)) return Found(FolderProblem::NotAFolder, folder);
     if (standing.st_uid != geteuid()) return Found(FolderProblem::OthersFolder, folder);
     if (standing.st_mode & kOthersWrite) return Found(FolderProblem::OthersMayWrite, folder);
-    for (const fs::path& above : FoldersAbove(folder))
-        if (const FolderCheck check = CheckAbove(folder, above); !check.ok()) return check;
-    return Found(FolderProblem::None, folder);
+    return CheckAbove(folder);
 }
 
 FolderCheck PrepareHandOverFolder() {

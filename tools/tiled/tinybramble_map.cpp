@@ -88,6 +88,9 @@ std::string Reason(const platform::FileOutcome& file, words::FileAccess access) 
         case platform::FileStatus::NotAFile: return "not a regular file (a named pipe, a device or a socket)";
         case platform::FileStatus::Directory: return "a folder";
         case platform::FileStatus::NotAPicture: return "not a BMP picture";
+        case platform::FileStatus::NotTrusted:
+            return (file.values.empty() ? file.file : file.values.front()) +
+                   " is not yours alone (another user may change it): nothing is written there";
         default: return words::SystemReason(file.systemError, access).toStdString();
     }
 }
