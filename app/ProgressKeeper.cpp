@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/Telling.h"
 #include "game/Game.h"
+#include "platform/FolderTrust.h"
 #include "platform/RegularFile.h"
 #include "ui/Messages.h"
 #include "words/Words.h"
@@ -26,12 +28,20 @@ std::optional<int> ProgressKeeper::keptCharacter(const std::string& nickname) co
 int ProgressKeeper::logIn(const std::string& nickname, int kind, bool afresh) {
     path_ = game::ProgressPathFor(game_.document().mapPath(), nickname);
     kind_ = kind;
+    // Nothing is made, read or written where another user could put a link of theirs.
+    if (const platform::Trust trust = platform::CheckFoldersOf(path_); !trust.ok()) {
+        ui::ShowError(words::ProgressNotKeptHere({platform::FileStatus::NotTrusted, path_, trust.systemError, {trust.where}}));
+        return kind;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     // The lock first: a second copy must not read a save the first is about to replace.
-    lock_ = platform::TakeLock(path_);
-    if (!lock_) {
-        ui::ShowMessage(words::ProgressHeldElsewhere(path_));
+    file_.emplace(path_, [](const game::ProgressSnapshot& snapshot) { return game::ProgressText(snapshot); });
+    if (const platform::FileOutcome taken = file_->start(); !taken.ok()) {
+        if (taken.code == platform::FileStatus::Locked)
+            ui::ShowMessage(words::ProgressHeldElsewhere(path_));
+        else
+            ui::ShowError(words::ProgressNotKeptHere(taken));
         return kind;
     }
     if (afresh) {
@@ -40,10 +50,11 @@ int ProgressKeeper::logIn(const std::string& nickname, int kind, bool afresh) {
     }
     const game::ProgressLoad load = game::LoadProgress(path_);
     if (const QString problem = words::ProgressLoadProblem(load, path_); !problem.isEmpty()) ui::ShowError(problem);
-    keeping_ = load.kind != game::ProgressLoad::Kind::Newer;
-    if (load.kind != game::ProgressLoad::Kind::Continue) return kind;
+    // A save left as it is (a newer game's, or one that could not be moved aside) is never written over.
+    keeping_ = load.writable();
+    if (load.kind != game::ProgressLoad::Kind::Taken) return kind;
     continued_ = true;
-    toPut_ = kept_ = load.progress;
+    toPut_ = load.progress;
     return kind_;
 }
 
@@ -52,21 +63,35 @@ void ProgressKeeper::play() {
         game::ApplyProgress(game_.world(), *std::exchange(toPut_, std::nullopt));
         game_.play().coinsRestored();
     }
-    if (!keeping_) return;
+    if (!keeping()) return;
     if (std::exchange(afresh_, false)) keep();  // the old game is gone at once, not at the next keep
     timer_.start();
 }
 
+game::ProgressSnapshot ProgressKeeper::now() {
+    // The spare layer when the writer is done with it; a new one when it still reads it.
+    if (!spare_ || spare_.use_count() > 1) spare_ = std::make_shared<game::ObjectLayer>();
+    game::TakeObjects(game_.world().grid, *spare_);
+    const game::Character& player = game_.world().characters[game::kPlayer];
+    game::ProgressSnapshot snapshot{{kind_, player.cellX, player.cellY, player.facing, player.collected, {}}, spare_};
+    const game::ProgressSnapshot* handed = file_->handed();
+    // Unchanged: the layer already handed over stands for it, and the spare stays spare.
+    if (handed && *handed == snapshot) snapshot.objects = handed->objects;
+    else spare_.reset();
+    return snapshot;
+}
+
 void ProgressKeeper::keep() {
-    if (!keeping_) return;
-    game::Progress now = game::ProgressOf(game_.world());
-    now.kind = kind_;
-    if (kept_ == now) return;
-    if (const platform::FileOutcome saved = game::SaveProgress(path_, now); !saved.ok()) {
-        if (!std::exchange(failureTold_, true)) ui::ShowError(words::ProgressNotSaved(saved));
-        return;
-    }
-    kept_ = std::move(now);
+    if (!keeping()) return;
+    if (const auto failure = file_->failureToTell()) ui::ShowError(words::ProgressNotSaved(*failure));
+    file_->keep(now());
+}
+
+void ProgressKeeper::keepNow() {
+    if (!keeping()) return;
+    file_->keep(now());
+    if (!file_->finish().ok())
+        if (const auto failure = file_->failureToTell()) TellTheTerminal(words::ProgressNotSaved(*failure));
 }
 
 }  // namespace app

@@ -1,16 +1,18 @@
 #pragma once
 // The player's progress while the game plays: taken at the login, and kept at every orderly end
-// and, while it changes, on a timer of its own (never in a frame of the game). Two copies of the
-// game playing the same nickname on the same world: the second cannot take the save's lock, says
-// so and plays without keeping progress.
-#include <QLockFile>
+// and, while it changes, on a timer of its own (never in a frame of the game). A keep takes the
+// progress in one pass over the map and hands it to the writer's thread, where its text is made
+// and written (platform/KeptFile.h). Two copies of the game playing the same nickname on the same
+// world: the second cannot take the save's lock, says so and plays without keeping progress.
 #include <QObject>
 #include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "game/Progress.h"
 #include "game/ProgressFile.h"
+#include "platform/KeptFile.h"
 
 namespace game {
 class Game;
@@ -36,25 +38,31 @@ public:
     std::optional<int> keptCharacter(const std::string& nickname) const;
     // Once the player is set up: puts the kept progress on the world, and keeps it from now on.
     void play();
-    // Writes the progress now when it changed since it was last kept (and may be kept at all);
-    // a failure is told once.
+    // Hands the progress to the writer when it changed since it was last kept, or when its last
+    // write failed; an earlier write's failure is told once, in a box.
     void keep();
+    // Keeps the progress now and waits until it is written: every end of the game, however it
+    // comes. No box may hold the end up: a failure not told yet is said on the terminal.
+    void keepNow();
 
     bool continued() const { return continued_; }
+    // Whether this run keeps the player's progress.
+    bool keeping() const { return file_ && file_->keeping() && keeping_; }
     const std::string& path() const { return path_; }
 
 private:
+    game::ProgressSnapshot now();
+
     game::Game& game_;
     std::string path_;
-    std::optional<game::Progress> kept_;  // what the file holds, as far as this run knows
+    std::optional<platform::KeptFile<game::ProgressSnapshot>> file_;
     std::optional<game::Progress> toPut_;  // read at the login, put on the world by play()
-    std::unique_ptr<QLockFile> lock_;
+    std::shared_ptr<game::ObjectLayer> spare_;  // the layer the next keep takes the objects into
     QTimer timer_;
     int kind_ = 0;
     bool keeping_ = false;
     bool continued_ = false;
     bool afresh_ = false;
-    bool failureTold_ = false;
 };
 
 }  // namespace app

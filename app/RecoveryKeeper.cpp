@@ -1,9 +1,8 @@
 #include "app/RecoveryKeeper.h"
 
 #include <QUndoStack>
-#include <algorithm>
-#include <cstdio>
 
+#include "app/Telling.h"
 #include "game/MapDocument.h"
 #include "game/MapRecovery.h"
 #include "platform/RegularFile.h"
@@ -12,15 +11,11 @@
 
 namespace app {
 
-namespace {
-
-// At the game's end no box may hold it up: the terminal is told instead.
-void TellTheTerminal(const QString& what) { std::fprintf(stderr, "tinybramble: %s\n", qPrintable(what)); }
-
-}  // namespace
-
 RecoveryKeeper::RecoveryKeeper(game::MapDocument& document, QObject* parent)
-    : QObject(parent), document_(document), path_(game::RecoveryPathFor(document.mapPath())) {
+    : QObject(parent),
+      document_(document),
+      path_(game::RecoveryPathFor(document.mapPath())),
+      file_(path_, [](const Painting& painting) { return game::RecoveryBytes(painting.kept); }) {
     timer_.setSingleShot(true);
     timer_.setInterval(kKeepDelayMs);
     connect(&timer_, &QTimer::timeout, this, [this] { keep(true); });
@@ -34,72 +29,74 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 void RecoveryKeeper::start() {
-    if (lock_) return;
-    lock_ = platform::TakeLock(path_);
-    if (!lock_) return;  // another running copy keeps this map's painting
-    writer_ = std::make_unique<platform::BackgroundWriter>(path_);
-    keeping_ = true;
-    offer();
-}
-
-void RecoveryKeeper::offer() {
-    const game::RecoveryLoad load = game::LoadRecovery(path_);
-    if (load.kind == game::RecoveryLoad::Kind::None) return;
-    if (load.kind == game::RecoveryLoad::Kind::Broken) {
-        ui::ShowError(words::KeptPaintingBroken(path_, load.keptAside));
+    if (std::exchange(started_, true)) return;
+    if (const platform::FileOutcome taken = file_.start(); !taken.ok()) {
+        // Another running copy keeps this map's painting, or the folder is not the player's alone.
+        ui::ShowError(taken.code == platform::FileStatus::Locked ? words::PaintingHeldElsewhere(path_)
+                                                                  : words::PaintingNotKept(taken));
         return;
     }
-    handedOver_ = load.painting;  // the file is there, whatever comes of it
-    const bool mapChanged = load.painting.mapHash != document_.savedStamp().hash;
+    const game::RecoveryLoad load = game::LoadRecovery(path_);
+    keeping_ = load.writable();
+    if (!keeping_) file_.stop();  // what stands there could not be moved aside: never written over
+    if (load.kind == game::RecoveryLoad::Kind::SetAside || load.kind == game::RecoveryLoad::Kind::CannotSetAside)
+        ui::ShowError(words::KeptPaintingBroken(path_, load));
+    if (load.kind != game::RecoveryLoad::Kind::Taken) return;
+    file_.holds(Painting{load.painting});
+    offer(load.painting);
+}
+
+void RecoveryKeeper::offer(const game::KeptPainting& painting) {
+    // Until the player answers, the file stays as it is, whatever ends the game meanwhile.
+    offering_ = true;
+    const bool mapChanged = painting.mapHash != document_.savedStamp().hash;
     enum { kBringBack, kThrowAway };
     enum { kThrowAwayForGood, kKeepIt };
     for (;;) {
         // Both questions' defaults and their escapes keep the painting: a reflexive key loses nothing.
-        const int answer = ui::AskQuestion(words::KeptPaintingQuestion(load.painting.cells.size(), path_, mapChanged),
-                                       {words::BringBackAnswer(), words::ThrowAwayAnswer()}, kBringBack, kBringBack);
+        const int answer = ui::AskQuestion(words::KeptPaintingQuestion(painting.cells.size(), path_, mapChanged),
+                                           {words::BringBackAnswer(), words::ThrowAwayAnswer()}, kBringBack, kBringBack);
         if (answer != kThrowAway) {
-            document_.restorePainting(load.painting.cells);
-            return;
+            document_.restorePainting(painting.cells);
+            break;
         }
-        if (ui::AskQuestion(words::ThrowAwayPaintingQuestion(), {words::ThrowAwayAnswer(), words::KeepItAnswer()}, kKeepIt,
-                        kKeepIt) == kThrowAwayForGood) {
+        if (ui::AskQuestion(words::ThrowAwayPaintingQuestion(), {words::ThrowAwayAnswer(), words::KeepItAnswer()},
+                            kKeepIt, kKeepIt) == kThrowAwayForGood) {
+            offering_ = false;
             removeNow();
-            return;
+            break;
         }
     }
+    offering_ = false;
+}
+
+QString RecoveryKeeper::failureWords(const platform::FileOutcome& failure) const {
+    return file_.handed() ? words::PaintingNotKept(failure) : words::KeptPaintingNotRemoved(failure);
 }
 
 void RecoveryKeeper::keep(bool tellFailure) {
-    if (!keeping_) return;
+    if (!keeping_ || offering_) return;
     if (document_.isPainting()) {
         timer_.start();  // a stroke is kept whole, once it ends
         return;
     }
-    const platform::FileOutcome last = writer_->lastOutcome();
-    if (!last.ok() && tellFailure && !std::exchange(failureTold_, true)) ui::ShowError(words::PaintingNotKept(last));
+    if (tellFailure)
+        if (const auto failure = file_.failureToTell()) ui::ShowError(failureWords(*failure));
     game::KeptPainting now{document_.savedStamp().hash, game::UnsavedCells(document_.grid(), document_.savedPaint())};
-    if (now.cells.empty()) {
-        if (handedOver_) writer_->remove();
-        handedOver_.reset();
-        return;
-    }
-    const auto same = [](const game::CellChange& a, const game::CellChange& b) {
-        return a.x == b.x && a.y == b.y && game::SamePaint(a.after, b.after);
-    };
-    if (handedOver_ && handedOver_->mapHash == now.mapHash && std::ranges::equal(handedOver_->cells, now.cells, same))
-        return;
     // The bytes and their hash are made on the writer's thread, from a copy of the cells.
-    writer_->write([painting = now] { return game::RecoveryBytes(painting); });
-    handedOver_ = std::move(now);
+    if (now.cells.empty())
+        file_.clear();
+    else
+        file_.keep(Painting{std::move(now)});
 }
 
 void RecoveryKeeper::keepNow() {
-    if (!keeping_) return;
+    if (!keeping_ || offering_) return;
     document_.endStroke();
     timer_.stop();
     keep(false);
-    if (const platform::FileOutcome done = writer_->finish(); !done.ok() && !std::exchange(failureTold_, true))
-        TellTheTerminal(handedOver_ ? words::PaintingNotKept(done) : words::KeptPaintingNotRemoved(done));
+    if (!file_.finish().ok())
+        if (const auto failure = file_.failureToTell()) TellTheTerminal(failureWords(*failure));
 }
 
 void RecoveryKeeper::throwAway() {
@@ -107,12 +104,13 @@ void RecoveryKeeper::throwAway() {
     timer_.stop();
     removeNow();
     keeping_ = false;
+    file_.stop();
 }
 
 void RecoveryKeeper::removeNow() {
-    writer_->remove();
-    if (const platform::FileOutcome done = writer_->finish(); !done.ok()) TellTheTerminal(words::KeptPaintingNotRemoved(done));
-    handedOver_.reset();
+    file_.clear();
+    if (!file_.finish().ok())
+        if (const auto failure = file_.failureToTell()) TellTheTerminal(words::KeptPaintingNotRemoved(*failure));
 }
 
 }  // namespace app

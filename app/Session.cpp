@@ -42,7 +42,7 @@ void KeepOver(QWidget& window, QWidget& game) {
 Session::Session() { pads_.setDeadZone(ui::SettingsWindow::keptDeadZone()); }
 
 Session::~Session() {
-    if (progress_) progress_->keep();  // the game's end, however it came
+    if (progress_) progress_->keepNow();  // the game's end, however it came
     if (recovery_) recovery_->keepNow();
     destroyWindows();
 }
@@ -219,7 +219,7 @@ bool Session::agreeToLeave() {
 
 void Session::endOnSignal() {
     if (recovery_) recovery_->keepNow();
-    if (progress_) progress_->keep();
+    if (progress_) progress_->keepNow();
     leaving_ = true;
     // Whatever box is open answers its escape (none of them loses anything), and every event
     // loop ends, a box's own first.
@@ -231,7 +231,7 @@ void Session::endOnSignal() {
 void Session::leave() {
     if (!agreeToLeave()) return;
     leaving_ = true;
-    progress_->keep();
+    progress_->keepNow();
     mainWindow_->hide();
     if (!loginDialog_->close()) leaving_ = false;
 }

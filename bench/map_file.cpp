@@ -147,7 +147,7 @@ void BM_LoadProgress(benchmark::State& state) {
     if (!SaveProgress(path, ManyObjects()).ok()) std::abort();
     for (auto _ : state) {
         const ProgressLoad load = LoadProgress(path);
-        if (load.kind != ProgressLoad::Kind::Continue) std::abort();
+        if (load.kind != ProgressLoad::Kind::Taken) std::abort();
         benchmark::DoNotOptimize(load.progress.objects.data());
     }
 }

@@ -100,19 +100,12 @@ std::string RecoveryBytes(const KeptPainting& painting) {
 
 RecoveryLoad LoadRecovery(const std::string& path) {
     RecoveryLoad load;
-    const platform::FileContents contents = platform::ReadRegularFile(path, kReadLimit + 1);
-    if (contents.outcome.code == platform::FileStatus::Missing) return load;
-    if (contents.outcome.ok() && contents.bytes.size() <= kReadLimit) {
-        if (auto painting = Parse(contents.bytes)) {
-            load.kind = RecoveryLoad::Kind::Found;
-            load.painting = std::move(*painting);
-            return load;
-        }
-    }
-    load.kind = RecoveryLoad::Kind::Broken;
-    // A folder or a device at the path is not ours to move; a file we cannot take is kept aside.
-    if (contents.outcome.ok() || contents.outcome.code == platform::FileStatus::Unreadable)
-        load.keptAside = platform::SetAside(path);
+    static_cast<platform::KeptLoad&>(load) = platform::LoadKept(path, kReadLimit, [&](std::string_view bytes) {
+        std::optional<KeptPainting> painting = bytes.size() <= kReadLimit ? Parse(bytes) : std::nullopt;
+        if (!painting) return platform::Verdict::SetAside;
+        load.painting = std::move(*painting);
+        return platform::Verdict::Take;
+    });
     return load;
 }
 

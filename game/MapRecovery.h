@@ -10,6 +10,7 @@
 #include "game/MapEditing.h"
 #include "game/MapGrid.h"
 #include "game/SavedPaint.h"
+#include "platform/KeptFile.h"
 #include "platform/RegularFile.h"
 
 namespace game {
@@ -30,15 +31,10 @@ std::vector<CellChange> UnsavedCells(const MapGrid& now, const SavedPaint& saved
 // short or changed by hand is known as broken.
 std::string RecoveryBytes(const KeptPainting& painting);
 
-struct RecoveryLoad {
-    enum class Kind {
-        None,     // nothing kept
-        Found,    // `painting` is what was kept
-        Broken,   // something is there that is no kept painting: set aside as `keptAside`
-    };
-    Kind kind = Kind::None;
+// What was kept of the painting: as every kept file's load (KeptLoad: Nothing; Taken, `painting`
+// is what was kept; SetAside or CannotSetAside, something is there that is no kept painting).
+struct RecoveryLoad : platform::KeptLoad {
     KeptPainting painting;
-    std::string keptAside;  // where a broken file went; empty when it could not be moved
 };
 // Reads what is kept at `path`; a file that cannot be taken is set aside.
 RecoveryLoad LoadRecovery(const std::string& path);

@@ -145,6 +145,21 @@ Progress ProgressOf(const World& world) {
     return p;
 }
 
+void TakeObjects(const MapGrid& grid, ObjectLayer& layer) {
+    layer.resize(std::size_t(kMapWidth) * kMapHeight);
+    std::int16_t* out = layer.data();
+    for (const MapCell& cell : grid) *out++ = cell.objectId;
+}
+
+std::string ProgressText(const ProgressSnapshot& snapshot) {
+    Progress p = snapshot.player;
+    p.objects.clear();
+    const ObjectLayer& layer = *snapshot.objects;
+    for (std::size_t i = 0; i < layer.size(); ++i)
+        if (layer[i] >= 0) p.objects.push_back({int(i / kMapHeight), int(i % kMapHeight), layer[i]});
+    return ProgressText(p);
+}
+
 namespace {
 
 // The cell nearest `from` (in steps through the map) that is not blocked; `from` when none is.

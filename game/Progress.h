@@ -3,12 +3,14 @@
 // faces, the character, the coins picked up, and the objects on the map as the player left them.
 // A small text file of its own, stamped with its version; the map file is never touched for it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
 
+class MapGrid;
 struct World;
 
 inline constexpr int kProgressVersion = 1;
@@ -24,7 +26,7 @@ struct Progress {
     int kind = 0;  // the character, 0..3
     int cellX = 0, cellY = 0;
     int facing = 0;  // 0..3
-    std::int32_t collected = 0;
+    std::int32_t collected = 0;  // 0..INT32_MAX: a count at the top stays there (Actions.cpp)
     std::vector<PlacedObject> objects;  // every cell of the map that holds one
     friend bool operator==(const Progress&, const Progress&) = default;
 };
@@ -52,6 +54,23 @@ ProgressRead ParseProgress(std::string_view text);
 
 // The player's progress on `world` now.
 Progress ProgressOf(const World& world);
+// Every cell's object (-1: none), column by column as the grid holds them.
+using ObjectLayer = std::vector<std::int16_t>;
+
+// The progress as the game takes it while it plays: the player, and the objects as one layer,
+// taken in a single pass over the grid; made into text (ProgressText) on the writer's thread.
+struct ProgressSnapshot {
+    Progress player;                             // without its objects
+    std::shared_ptr<const ObjectLayer> objects;  // never null
+    friend bool operator==(const ProgressSnapshot& a, const ProgressSnapshot& b) {
+        return a.player == b.player && (a.objects == b.objects || *a.objects == *b.objects);
+    }
+};
+// The objects of `grid` into `layer` (made the size of the map).
+void TakeObjects(const MapGrid& grid, ObjectLayer& layer);
+// The kept text of a snapshot: as ProgressText of the progress it stands for.
+std::string ProgressText(const ProgressSnapshot& snapshot);
+
 // Puts the player where `progress` says (or, where the world has changed since and that cell is
 // blocked, on the nearest cell the player can stand on), facing as it says, with its coins, and
 // the objects where it says, in place of those on the map. The character's kind is the login's.

@@ -21,24 +21,14 @@ std::string ProgressPathFor(const std::string& mapPath, std::string_view nicknam
 
 ProgressLoad LoadProgress(const std::string& path) {
     ProgressLoad load;
-    platform::FileContents contents = platform::ReadRegularFile(path, kMaxProgressBytes + 1);
-    load.read = contents.outcome;
-    if (contents.outcome.code == platform::FileStatus::Missing) return load;
-    if (contents.outcome.ok()) {
-        const ProgressRead read = ParseProgress(contents.bytes);
+    static_cast<platform::KeptLoad&>(load) = platform::LoadKept(path, kMaxProgressBytes, [&](std::string_view bytes) {
+        ProgressRead read = ParseProgress(bytes);
         load.problem = read.problem;
-        if (read.problem == ProgressProblem::None) {
-            load.kind = ProgressLoad::Kind::Continue;
-            load.progress = read.progress;
-            return load;
-        }
-        if (read.problem == ProgressProblem::NewerVersion) {
-            load.kind = ProgressLoad::Kind::Newer;
-            return load;
-        }
-    }
-    load.kind = ProgressLoad::Kind::Broken;
-    load.keptAside = platform::SetAside(path);
+        if (read.problem == ProgressProblem::NewerVersion) return platform::Verdict::LeaveAsIs;
+        if (read.problem != ProgressProblem::None) return platform::Verdict::SetAside;
+        load.progress = std::move(read.progress);
+        return platform::Verdict::Take;
+    });
     return load;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/Progress.h"
+#include "platform/KeptFile.h"
 #include "platform/RegularFile.h"
 
 namespace game {
@@ -17,18 +18,12 @@ namespace game {
 // its UTF-8 bytes after a "u", which no Big5 spelling starts with.
 std::string ProgressPathFor(const std::string& mapPath, std::string_view nickname);
 
-struct ProgressLoad {
-    enum class Kind {
-        New,       // nothing kept: a new game
-        Continue,  // `progress` is the player's
-        Broken,    // kept, but not progress this game can take: set aside as `keptAside`, a new game
-        Newer,     // kept by a newer game: left as it is, and not written this run
-    };
-    Kind kind = Kind::New;
+// What was kept of a player: as every kept file's load (KeptLoad: Nothing, a new game; Taken,
+// `progress` is the player's; SetAside or CannotSetAside, kept but not progress this game can
+// take, a new game; LeftAsIs, kept by a newer game, left as it is and not written this run).
+struct ProgressLoad : platform::KeptLoad {
     Progress progress;
-    platform::FileOutcome read;        // how the file read went (Done when it was read)
     ProgressProblem problem = ProgressProblem::None;
-    std::string keptAside;             // where a broken file went; empty when it could not be moved
 };
 
 // Reads the progress kept at `path`, bounded as every file of the game is: at most

@@ -43,6 +43,12 @@ FileOutcome BackgroundWriter::lastOutcome() {
     return last_;
 }
 
+std::optional<FileOutcome> BackgroundWriter::newestOutcome() {
+    std::lock_guard lock(mutex_);
+    if (pending_ || busy_) return std::nullopt;
+    return last_;
+}
+
 void BackgroundWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {

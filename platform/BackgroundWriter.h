@@ -29,6 +29,8 @@ public:
     FileOutcome finish();
     // How the last write or removal done went (Done before any).
     FileOutcome lastOutcome();
+    // How the newest write or removal asked for went; none while it is still to be done.
+    std::optional<FileOutcome> newestOutcome();
 
 private:
     void run();

@@ -3,12 +3,12 @@
 #include "platform/FolderTrust.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
-#include <QLockFile>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +19,7 @@
 #include <climits>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -397,11 +398,52 @@ FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
 
 void SetRenameForTests(std::function<int(const char*, const char*)> rename) { RenameHook() = std::move(rename); }
 
-std::unique_ptr<QLockFile> TakeLock(const std::string& path) {
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(path + ".lock"));
-    lock->setStaleLockTime(0);  // stale only when its process is gone
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
+FileLock::~FileLock() {
+    if (fd_ < 0) return;
+    // Removed while still held: a copy that opened it meanwhile finds it gone and makes a new one.
+    ::unlink(path_.c_str());
+    ::close(fd_);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        FileLock gone(std::move(*this));
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+FileOutcome TakeLock(const std::string& path, FileLock& lock) {
+    lock = FileLock();
+    const std::string lockPath = path + ".lock";
+    if (const Trust trust = CheckFoldersOf(lockPath); !trust.ok()) return Untrusted(lockPath, trust);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Never through a link, never blocking on a pipe; whatever the file holds is no matter.
+        Descriptor file{::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)};
+        if (file.fd < 0) {
+            const int error = errno;
+            if (error == EISDIR) return Failed(FileStatus::Directory, lockPath, error);
+            return Failed(FileStatus::Unwritable, lockPath, error);
+        }
+        struct stat held {}, named {};
+        if (::fstat(file.fd, &held) != 0) return Failed(FileStatus::Unwritable, lockPath, errno);
+        if (!S_ISREG(held.st_mode)) return Failed(FileStatus::NotAFile, lockPath, 0);
+        if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) return Failed(FileStatus::Locked, lockPath, 0);
+            return Failed(FileStatus::Unwritable, lockPath, errno);
+        }
+        // The copy that held it may have removed it as it let go: then this one is nobody's lock.
+        if (::stat(lockPath.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev)
+            continue;
+        lock.fd_ = std::exchange(file.fd, -1);
+        lock.path_ = lockPath;
+        return {FileStatus::Done, lockPath, 0, {}};
+    }
+    return Failed(FileStatus::Locked, lockPath, 0);
 }
 
 std::string SetAside(const std::string& path) {

@@ -11,8 +11,6 @@
 
 #include "platform/Outcome.h"
 
-class QLockFile;
-
 namespace platform {
 
 enum class FileStatus {
@@ -25,6 +23,7 @@ enum class FileStatus {
     NotAPicture,  // read, but not a picture the game can show
     NotTrusted,   // a folder on the way or a link at the path another user may change (values[0]
                   // names it): nothing is written there (FolderTrust.h)
+    Locked,       // another running copy of the game holds the file's lock
 };
 using FileOutcome = Outcome<FileStatus>;
 
@@ -104,9 +103,26 @@ FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files);
 // empty when it could not be moved.
 std::string SetAside(const std::string& path);
 
-// The lock that keeps a second copy of the game off the file at `path` (`path.lock`), taken at
-// once; none when another running copy holds it. A lock left by a copy that is gone is taken over.
-std::unique_ptr<QLockFile> TakeLock(const std::string& path);
+// The lock that keeps a second copy of the game off the file at `path`: a lock on `path.lock` that
+// the kernel holds for the process (flock) and drops when it ends, however it ends. So whatever a
+// lock file holds (nothing, after a power cut; an older game's text) it is no copy's unless a
+// running one holds it. Released (and its file removed) when destroyed.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    friend FileOutcome TakeLock(const std::string& path, FileLock& lock);
+    int fd_ = -1;
+    std::string path_;
+};
+// Takes the lock at once into `lock`: Done; Locked when another running copy holds it; NotTrusted
+// when its folder is not the player's (FolderTrust.h); else why its file cannot be made.
+FileOutcome TakeLock(const std::string& path, FileLock& lock);
 
 // For tests: renames go through `rename` (::rename when none), so a test can make one fail.
 void SetRenameForTests(std::function<int(const char*, const char*)> rename);

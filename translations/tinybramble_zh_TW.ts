@@ -298,10 +298,6 @@
         <translation>它不是這個遊戲寫的進度</translation>
     </message>
     <message>
-        <source>It could not be moved aside.</source>
-        <translation>無法把它移到一旁。</translation>
-    </message>
-    <message>
         <source>It is kept as %1.</source>
         <translation>它已保留為 %1。</translation>
     </message>
@@ -372,6 +368,22 @@
     <message>
         <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
         <translation>%1 不只屬於你：其他使用者可以更改它，所以遊戲不在那裡寫入任何東西</translation>
+    </message>
+    <message>
+        <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
+        <translation>無法讀取你的進度 %1（%2），也無法把它移到一旁。它維持原狀：這個遊戲重新開始，不保存你的進度，以免覆寫它。</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
+        <translation>無法在 %1 保存你的進度：%2。這個遊戲不會保存進度。</translation>
+    </message>
+    <message>
+        <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
+        <translation>無法讀取保存在 %1 的未儲存繪製：它不是完整的保存繪製，也無法把它移到一旁。它維持原狀：沒有復原任何東西，這個遊戲也不會在地圖旁保存未儲存的繪製。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
+        <translation>另一個遊戲正在 %1 保存這張地圖的未儲存繪製。這個遊戲不會保存自己的繪製：請儲存地圖以保留你的繪製。</translation>
     </message>
 </context>
 <context>

@@ -118,11 +118,11 @@ QString DiscardAnswer() { return Words::tr("Don't save"); }
 
 QString ProgressLoadProblem(const game::ProgressLoad& load, const std::string& path) {
     using Kind = game::ProgressLoad::Kind;
-    if (load.kind == Kind::Newer)
+    if (load.kind == Kind::LeftAsIs)
         return Words::tr("Your progress %1 was kept by a newer version of the game. It is left as it is; this game "
                          "starts afresh and does not keep your progress.")
             .arg(Quoted(path));
-    if (load.kind != Kind::Broken) return {};
+    if (load.kind != Kind::SetAside && load.kind != Kind::CannotSetAside) return {};
     const QString why = [&] {
         switch (load.read.code) {
             case platform::FileStatus::NotAFile: return Words::tr("a named pipe, a device or a socket stands there");
@@ -137,9 +137,12 @@ QString ProgressLoadProblem(const game::ProgressLoad& load, const std::string& p
             default: return Words::tr("it is not progress this game wrote");
         }
     }();
-    const QString kept = load.keptAside.empty() ? Words::tr("It could not be moved aside.")
-                                                : Words::tr("It is kept as %1.").arg(Quoted(load.keptAside));
-    return Words::tr("Your progress %1 cannot be read (%2). %3 You start afresh.").arg(Quoted(path), why, kept);
+    if (load.kind == Kind::CannotSetAside)
+        return Words::tr("Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: "
+                         "this game starts afresh and does not keep your progress, so that nothing is written over it.")
+            .arg(Quoted(path), why);
+    return Words::tr("Your progress %1 cannot be read (%2). %3 You start afresh.")
+        .arg(Quoted(path), why, Words::tr("It is kept as %1.").arg(Quoted(load.keptAside)));
 }
 
 QString ProgressHeldElsewhere(const std::string& path) {
@@ -155,6 +158,11 @@ QString StartAfreshAnswer() { return Words::tr("Start afresh"); }
 
 QString ProgressNotSaved(const platform::FileOutcome& saved) {
     return Words::tr("Your progress could not be kept: %1: %2.").arg(Quoted(saved.file), WriteReason(saved));
+}
+
+QString ProgressNotKeptHere(const platform::FileOutcome& refused) {
+    return Words::tr("Your progress cannot be kept in %1: %2. This game plays without keeping it.")
+        .arg(Quoted(refused.file), WriteReason(refused));
 }
 
 QString KeptPaintingQuestion(std::size_t cells, const std::string& recoveryPath, bool mapChangedSince) {
@@ -174,12 +182,21 @@ QString ThrowAwayPaintingQuestion() {
 }
 QString KeepItAnswer() { return Words::tr("Keep it"); }
 
-QString KeptPaintingBroken(const std::string& recoveryPath, const std::string& keptAside) {
-    const QString kept = keptAside.empty() ? Words::tr("It could not be moved aside.")
-                                           : Words::tr("It is kept as %1.").arg(Quoted(keptAside));
+QString KeptPaintingBroken(const std::string& recoveryPath, const platform::KeptLoad& load) {
+    if (load.kind == platform::KeptLoad::Kind::CannotSetAside)
+        return Words::tr("The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it "
+                         "could not be moved aside. It is left as it is: nothing was brought back, and this game keeps "
+                         "no unsaved painting beside the map.")
+            .arg(Quoted(recoveryPath));
     return Words::tr("The unsaved painting kept in %1 cannot be read: it is not a whole kept painting. %2 Nothing "
                      "was brought back.")
-        .arg(Quoted(recoveryPath), kept);
+        .arg(Quoted(recoveryPath), Words::tr("It is kept as %1.").arg(Quoted(load.keptAside)));
+}
+
+QString PaintingHeldElsewhere(const std::string& recoveryPath) {
+    return Words::tr("Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of "
+                     "its own: save the map to keep your painting.")
+        .arg(Quoted(recoveryPath));
 }
 
 QString PaintingNotKept(const platform::FileOutcome& written) {

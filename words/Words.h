@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/Nickname.h"
+#include "game/MapRecovery.h"
 #include "game/ProgressFile.h"
 #include "platform/RegularFile.h"
 
@@ -53,6 +54,8 @@ QString StartAfreshQuestion();
 QString StartAfreshAnswer();
 // A progress write that failed, once.
 QString ProgressNotSaved(const platform::FileOutcome& saved);
+// The progress cannot be kept at all this run (its lock or its folder refused it).
+QString ProgressNotKeptHere(const platform::FileOutcome& refused);
 
 // Painting kept from a game that ended without saving it: the question at the next start (saying
 // when the map file changed since), its answers, and the question before it is thrown away.
@@ -61,8 +64,11 @@ QString BringBackAnswer();
 QString ThrowAwayAnswer();
 QString ThrowAwayPaintingQuestion();
 QString KeepItAnswer();
-// A kept painting that cannot be read: set aside (or not), and nothing brought back.
-QString KeptPaintingBroken(const std::string& recoveryPath, const std::string& keptAside);
+// A kept painting that cannot be read: set aside (or, when it could not be, nothing kept this run),
+// and nothing brought back.
+QString KeptPaintingBroken(const std::string& recoveryPath, const platform::KeptLoad& load);
+// Another copy of the game keeps this map's painting: this one keeps none.
+QString PaintingHeldElsewhere(const std::string& recoveryPath);
 // Unsaved painting cannot be kept beside the map, once.
 QString PaintingNotKept(const platform::FileOutcome& written);
 // A kept painting, saved or thrown away since, cannot be removed: the next start offers it again.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/MapRecovery.h"
+#include "game/ProgressFile.h"
 #include "tests/support/TestSupport.h"
 
 using namespace game;
@@ -51,12 +52,12 @@ TEST(MapRecovery, KeepsTheCellsThatDifferFromTheSavedMapAndReadsThemBack) {
     EXPECT_EQ(painting.cells[1].after.blocked, 7);
     testsupport::WriteFileBytes(kPath, RecoveryBytes(painting));
     const RecoveryLoad load = LoadRecovery(kPath);
-    ASSERT_EQ(load.kind, RecoveryLoad::Kind::Found);
+    ASSERT_EQ(load.kind, RecoveryLoad::Kind::Taken);
     EXPECT_EQ(Described(load.painting), kHash + " 0,0:0/5/6/1 399,399:3/255/0/7");
 
     testsupport::WriteFileBytes(kPath, RecoveryBytes({"", {}}));
     EXPECT_EQ(Described(LoadRecovery(kPath).painting), "") << "no map file, no cells";
-    EXPECT_EQ(LoadRecovery("map/nothing.recovery").kind, RecoveryLoad::Kind::None);
+    EXPECT_EQ(LoadRecovery("map/nothing.recovery").kind, RecoveryLoad::Kind::Nothing);
     EXPECT_EQ(RecoveryPathFor("map/mapdata.map"), "map/mapdata.map.recovery");
 }
 
@@ -86,16 +87,65 @@ TEST(MapRecovery, AFileThatIsNoWholeKeptPaintingIsSetAside) {
         testsupport::TempWorkDir dir;
         testsupport::WriteFileBytes(kPath, c.bytes);
         const RecoveryLoad load = LoadRecovery(kPath);
-        EXPECT_EQ(load.kind, RecoveryLoad::Kind::Broken);
+        EXPECT_EQ(load.kind, RecoveryLoad::Kind::SetAside);
         EXPECT_EQ(load.keptAside, kPath + ".broken-1");
         EXPECT_FALSE(fs::exists(kPath));
         EXPECT_EQ(testsupport::ReadFileBytes(load.keptAside), c.bytes) << "kept as it was";
     }
 
-    testsupport::TempWorkDir dir;
-    fs::create_directories(kPath);
-    const RecoveryLoad folder = LoadRecovery(kPath);
-    EXPECT_EQ(folder.kind, RecoveryLoad::Kind::Broken);
-    EXPECT_TRUE(folder.keptAside.empty()) << "a folder is not ours to move";
-    EXPECT_TRUE(fs::is_directory(kPath));
+}
+
+// Both kept files are read alike (platform::LoadKept): whatever stands at the path and is not the
+// keeper's (a folder, a named pipe, a link to a file of another kind) is set aside, never removed
+// or written through; where it cannot be set aside, it is left as it is and not to be written.
+TEST(KeptFiles, BothLoadsSetAsideAlike) {
+    const struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        platform::FileStatus read;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directories(p); }, platform::FileStatus::Directory},
+        {"a named pipe", [](const std::string& p) { testsupport::MakeFifo(p); }, platform::FileStatus::NotAFile},
+        {"a link to notes",
+         [](const std::string& p) {
+             testsupport::WriteFileBytes("notes.txt", "my notes");
+             fs::create_symlink(fs::absolute("notes.txt"), p);
+         },
+         platform::FileStatus::Done},
+    };
+    const struct Loader {
+        const char* what;
+        std::string path;
+        std::function<platform::KeptLoad(const std::string&)> load;
+    } loaders[] = {
+        {"progress", ProgressPathFor(kPath, "Tester"), [](const std::string& p) -> platform::KeptLoad { return LoadProgress(p); }},
+        {"painting", kPath, [](const std::string& p) -> platform::KeptLoad { return LoadRecovery(p); }},
+    };
+    for (const Loader& loader : loaders)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(loader.what) + ", " + c.what);
+            testsupport::TempWorkDir dir;
+            fs::create_directories(fs::path(loader.path).parent_path());
+            c.make(loader.path);
+            const platform::KeptLoad load = loader.load(loader.path);
+            EXPECT_EQ(load.kind, platform::KeptLoad::Kind::SetAside);
+            EXPECT_EQ(load.read.code, c.read);
+            EXPECT_EQ(load.keptAside, loader.path + ".broken-1");
+            EXPECT_TRUE(load.writable());
+            EXPECT_FALSE(fs::exists(fs::symlink_status(loader.path))) << "the way is free";
+            if (fs::exists("notes.txt")) {
+                EXPECT_EQ(testsupport::ReadFileBytes("notes.txt"), "my notes");
+            }
+
+            // Every name to set it aside under is taken: it stays, and is not to be written over.
+            c.make(loader.path + ".again");
+            for (int n = 1; n < 1000; ++n)
+                if (!fs::exists(fs::symlink_status(loader.path + ".broken-" + std::to_string(n))))
+                    testsupport::WriteFileBytes(loader.path + ".broken-" + std::to_string(n), "earlier");
+            fs::rename(loader.path + ".again", loader.path);
+            const platform::KeptLoad stuck = loader.load(loader.path);
+            EXPECT_EQ(stuck.kind, platform::KeptLoad::Kind::CannotSetAside);
+            EXPECT_FALSE(stuck.writable());
+            EXPECT_TRUE(fs::exists(fs::symlink_status(loader.path))) << "left as it is";
+        }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ActorWorld.h"
@@ -116,6 +117,30 @@ TEST(Progress, TheContinuedPlayerIsDrawnFacingAsKept) {
         }
 }
 
+// What the frame's thread takes (the objects as one layer) is the same text once made, on the
+// writer's thread, as the progress it stands for.
+TEST(Progress, ASnapshotMakesTheSameTextAsItsProgress) {
+    auto world = MakeWorld();
+    PlaceStartObjects(*world);
+    Character& player = Put(*world, kPlayer, 30, 40);
+    player.facing = 2;
+    player.collected = 9;
+    world->grid.edit(0, 0).objectId = 3;
+    world->grid.edit(399, 399).objectId = 1;
+    Progress kept = ProgressOf(*world);
+    kept.kind = 2;
+    auto layer = std::make_shared<ObjectLayer>();
+    TakeObjects(world->grid, *layer);
+    Progress fields = kept;
+    fields.objects.clear();
+    const ProgressSnapshot snapshot{fields, layer};
+    EXPECT_EQ(ProgressText(snapshot), ProgressText(kept));
+    auto other = std::make_shared<ObjectLayer>(*layer);
+    EXPECT_EQ(snapshot, (ProgressSnapshot{fields, other})) << "the same objects, another layer";
+    (*other)[5] = 2;
+    EXPECT_NE(snapshot, (ProgressSnapshot{fields, other}));
+}
+
 // The world changed since (the editor, Tiled): a player whose cell is blocked now stands on the
 // nearest cell open to them; the walls are not walked through.
 TEST(Progress, APlayerOnACellBlockedSinceStandsOnTheNearestOpenOne) {
@@ -192,14 +217,14 @@ TEST(ProgressFile, NicknamesInAnyScriptHaveFilesOfTheirOwnAndOldOnesKeepTheirs) 
 TEST(ProgressFile, IsSavedAndContinuedAndANewNicknameStartsAfresh) {
     testsupport::TempWorkDir dir;
     const std::string path = ProgressPathFor(kMap, "Tester");
-    EXPECT_EQ(LoadProgress(path).kind, ProgressLoad::Kind::New);
+    EXPECT_EQ(LoadProgress(path).kind, ProgressLoad::Kind::Nothing);
     EXPECT_EQ(PeekProgress(path), std::nullopt);
     ASSERT_TRUE(SaveProgress(path, Sample()).ok()) << "its folder made";
     EXPECT_EQ(PeekProgress(path), Sample()) << "what a login would continue";
     const ProgressLoad load = LoadProgress(path);
-    EXPECT_EQ(load.kind, ProgressLoad::Kind::Continue);
+    EXPECT_EQ(load.kind, ProgressLoad::Kind::Taken);
     EXPECT_EQ(load.progress, Sample());
-    EXPECT_EQ(LoadProgress(ProgressPathFor(kMap, "Other")).kind, ProgressLoad::Kind::New);
+    EXPECT_EQ(LoadProgress(ProgressPathFor(kMap, "Other")).kind, ProgressLoad::Kind::Nothing);
 }
 
 // A broken save never stops the game: it is set aside under a name of its own (never deleted or
@@ -215,23 +240,23 @@ TEST(ProgressFile, ABrokenSaveIsSetAsideWithItsReason) {
         ProgressProblem problem;
     } cases[] = {
         {"garbage", [](const std::string& p) { testsupport::WriteFileBytes(p, "\x01\x02garbage"); },
-         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::NotProgress},
+         ProgressLoad::Kind::SetAside, platform::FileStatus::Done, ProgressProblem::NotProgress},
         {"cut short", [&](const std::string& p) { testsupport::WriteFileBytes(p, whole.substr(0, 40)); },
-         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::CutShort},
+         ProgressLoad::Kind::SetAside, platform::FileStatus::Done, ProgressProblem::CutShort},
         {"another version", [](const std::string& p) { testsupport::WriteFileBytes(p, "TinyBrambleProgress 0\n"); },
-         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::OtherVersion},
+         ProgressLoad::Kind::SetAside, platform::FileStatus::Done, ProgressProblem::OtherVersion},
         {"2 GB, sparse",
          [](const std::string& p) {
              testsupport::WriteFileBytes(p, "TinyBrambleProgress 1\n");
              fs::resize_file(p, std::uintmax_t(2) << 30);
          },
-         ProgressLoad::Kind::Broken, platform::FileStatus::Done, ProgressProblem::TooLarge},
-        {"a named pipe", [](const std::string& p) { testsupport::MakeFifo(p); }, ProgressLoad::Kind::Broken,
+         ProgressLoad::Kind::SetAside, platform::FileStatus::Done, ProgressProblem::TooLarge},
+        {"a named pipe", [](const std::string& p) { testsupport::MakeFifo(p); }, ProgressLoad::Kind::SetAside,
          platform::FileStatus::NotAFile, ProgressProblem::None},
-        {"a folder", [](const std::string& p) { fs::create_directories(p); }, ProgressLoad::Kind::Broken,
+        {"a folder", [](const std::string& p) { fs::create_directories(p); }, ProgressLoad::Kind::SetAside,
          platform::FileStatus::Directory, ProgressProblem::None},
         {"a newer version", [](const std::string& p) { testsupport::WriteFileBytes(p, "TinyBrambleProgress 9\nnew\n"); },
-         ProgressLoad::Kind::Newer, platform::FileStatus::Done, ProgressProblem::NewerVersion},
+         ProgressLoad::Kind::LeftAsIs, platform::FileStatus::Done, ProgressProblem::NewerVersion},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,7 +276,7 @@ TEST(ProgressFile, ABrokenSaveIsSetAsideWithItsReason) {
         EXPECT_EQ(load.read.code, c.read);
         EXPECT_EQ(load.problem, c.problem);
         EXPECT_EQ(testsupport::ReadFileBytes(path + ".broken-1"), "earlier");
-        if (c.kind == ProgressLoad::Kind::Newer) {
+        if (c.kind == ProgressLoad::Kind::LeftAsIs) {
             EXPECT_TRUE(load.keptAside.empty());
             EXPECT_TRUE(fs::exists(path)) << "left where it is";
             continue;
@@ -260,7 +285,7 @@ TEST(ProgressFile, ABrokenSaveIsSetAsideWithItsReason) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "the way is free for a new save";
         EXPECT_TRUE(fs::exists(fs::symlink_status(load.keptAside)));
         EXPECT_TRUE(SaveProgress(path, Sample()).ok());
-        EXPECT_EQ(LoadProgress(path).kind, ProgressLoad::Kind::Continue);
+        EXPECT_EQ(LoadProgress(path).kind, ProgressLoad::Kind::Taken);
     }
 }
 
@@ -283,7 +308,7 @@ TEST(ProgressFile, AKillDuringTheWriteLeavesTheLastWholeSave) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         const ProgressLoad load = LoadProgress(path);
-        ASSERT_EQ(load.kind, ProgressLoad::Kind::Continue) << int(load.problem);
+        ASSERT_EQ(load.kind, ProgressLoad::Kind::Taken) << int(load.problem);
         EXPECT_TRUE(load.progress == small || load.progress == large);
     }
     // What a killed write left beside the file goes with the next write.

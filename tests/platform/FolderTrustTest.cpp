@@ -53,6 +53,11 @@ TEST(FolderTrust, AnotherUsersFolderOrLinkIsTrustedWithNothing) {
         EXPECT_EQ(platform::CheckWritePath(kept).problem, c.problem);
         EXPECT_EQ(testsupport::ReadFileBytes(notes), "my notes") << "the player's own file untouched";
         EXPECT_TRUE(fs::is_symlink(kept));
+        platform::FileLock lock;
+        EXPECT_EQ(platform::TakeLock((map / "progress").string(), lock).code,
+                  c.problem == platform::TrustProblem::OthersOwn && !c.nobodysFolder ? FileStatus::Unwritable
+                                                                                    : FileStatus::NotTrusted)
+            << "a sticky folder is trusted, but not the link in it";
         EXPECT_EQ(platform::CheckWritable(kept).code, FileStatus::NotTrusted);
         EXPECT_EQ(testsupport::ReadFileBytes(notes), "my notes");
         if (c.mode == (fs::perms::all | fs::perms::sticky_bit)) {

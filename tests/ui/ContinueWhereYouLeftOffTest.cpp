@@ -46,7 +46,7 @@ std::string PlayAndLeave(const QString& nickname, int x, int y, int coins) {
     world.characters[game::kPlayer].collected = coins;
     world.grid.edit(8, 8).objectId = -1;
     world.grid.edit(20, 21).objectId = game::kCollectible;
-    game.session.progress()->keep();  // as the timer does, and every orderly end
+    game.session.progress()->keepNow();  // as every orderly end does
     const std::string path = game::ProgressPathFor(kMap, std::string(nickname.toUtf8().constData()));
     EXPECT_TRUE(fs::exists(path));
     return testsupport::ReadFileBytes(path);
@@ -77,7 +77,7 @@ TEST(ContinueWhereYouLeftOff, AKnownNicknameContinuesAndANewOneStartsAfresh) {
     EXPECT_EQ(player.anims[0].frames[0].col, game::kKindBlocks[2].col) << "the character chosen plays";
     EXPECT_TRUE(game.session.progress()->continued());
     EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
-    game.session.progress()->keep();
+    game.session.progress()->keepNow();
     EXPECT_EQ(game::LoadProgress(path).progress.kind, 2) << "and is kept";
 }
 
@@ -123,7 +123,7 @@ TEST(ContinueWhereYouLeftOff, TheLoginDialogShowsTheCharacterThatPlays) {
     EXPECT_EQ(player.anims[0].frames[0].col, game::kKindBlocks[3].col) << "Moss plays";
     EXPECT_EQ(player.animIndex, game::kLeft) << "drawn facing as kept";
     EXPECT_EQ(player.cellX, 30);
-    game.session.progress()->keep();
+    game.session.progress()->keepNow();
     const game::ProgressLoad load = game::LoadProgress(path);
     EXPECT_EQ(load.progress.kind, 3) << "and is kept";
     EXPECT_EQ(load.progress.facing, game::kLeft);
@@ -159,8 +159,100 @@ TEST(ContinueWhereYouLeftOff, ABrokenSaveIsToldSetAsideAndTheGamePlays) {
     EXPECT_EQ(testsupport::ReadFileBytes(path + ".broken-1"), "TinyBrambleProgress 1\nkind 9\n");
     EXPECT_LT(game.world().characters[game::kPlayer].cellX, 12) << "the game plays from the start";
     EXPECT_EQ(game.world().grid.at(8, 8).objectId, game::kCollectible);
+    game.session.progress()->keepNow();
+    EXPECT_EQ(game::LoadProgress(path).kind, game::ProgressLoad::Kind::Taken);
+}
+
+// A lock file no running copy holds (empty after a power cut, or another game's text) is no bar:
+// the game continues and keeps its progress, without a word.
+TEST(ContinueWhereYouLeftOff, ALockFileNoRunningCopyHoldsIsTakenOver) {
+    UI_REQUIRE_DISPLAY();
+    const std::string kept = PlayAndLeave(QStringLiteral("Tester"), 30, 31, 4);
+    if (HasFatalFailure()) return;
+    for (const std::string& left : {std::string(), std::string("\x7f\x01 not a lock at all")}) {
+        SCOPED_TRACE(left.size());
+        GameForms game;
+        const std::string path = game::ProgressPathFor(kMap, "Tester");
+        fs::create_directories(fs::path(path).parent_path());
+        testsupport::WriteFileBytes(path, kept);
+        testsupport::WriteFileBytes(path + ".lock", left);
+        game.logIn(QStringLiteral("Tester"));
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(game.session.progress()->continued());
+        EXPECT_TRUE(game.session.progress()->keeping());
+        EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
+        game.world().characters[game::kPlayer].collected = 77;
+        game.session.progress()->keepNow();
+        EXPECT_EQ(game::LoadProgress(path).progress.collected, 77);
+    }
+}
+
+// A save that can be neither read nor set aside (every name to set it aside under taken) is
+// never written over: this run keeps no progress for the nickname, and says so.
+TEST(ContinueWhereYouLeftOff, ASaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    fs::create_directories(fs::path(path).parent_path());
+    const std::string broken = "TinyBrambleProgress 1\nkind 9\n";
+    testsupport::WriteFileBytes(path, broken);
+    for (int n = 1; n < 1000; ++n) testsupport::WriteFileBytes(path + ".broken-" + std::to_string(n), "earlier");
+    game.logIn(QStringLiteral("Tester"));
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(game.messages.texts.size(), 1u);
+    EXPECT_NE(game.messages.texts[0].find("也無法把它移到一旁"), std::string::npos) << game.messages.texts[0];
+    EXPECT_FALSE(game.session.progress()->keeping());
+    game.world().characters[game::kPlayer].collected = 5;
+    game.session.progress()->keepNow();
     game.session.progress()->keep();
-    EXPECT_EQ(game::LoadProgress(path).kind, game::ProgressLoad::Kind::Continue);
+    EXPECT_EQ(testsupport::ReadFileBytes(path), broken) << "never written over";
+    EXPECT_EQ(testsupport::ReadFileBytes(path + ".broken-999"), "earlier");
+}
+
+// A progress folder another user may write into (a shared game folder) keeps nothing: the game
+// says so once and plays on, and another user's link at the save never has the player's own
+// file written over (as another user where that can be).
+TEST(ContinueWhereYouLeftOff, AFolderAnotherUserMayChangeKeepsNoProgress) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    fs::create_directories(fs::path(path).parent_path());
+    fs::permissions(fs::path(path).parent_path(), fs::perms::all);
+    testsupport::WriteFileBytes("notes.txt", "my notes");
+    const bool asNobody = testsupport::IsRoot();
+    if (asNobody) {
+        fs::permissions(".", fs::perms(0755));
+        ASSERT_EQ(testsupport::RunAsNobody({"ln", "-s", fs::absolute("notes.txt").string(), fs::absolute(path).string()}), 0);
+    }
+    game.logIn(QStringLiteral("Tester"));
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(game.messages.texts.size(), 1u);
+    EXPECT_NE(game.messages.texts[0].find("不只屬於你"), std::string::npos) << game.messages.texts[0];
+    EXPECT_FALSE(game.session.progress()->keeping());
+    game.world().characters[game::kPlayer].collected = 5;
+    game.session.progress()->keepNow();
+    EXPECT_EQ(testsupport::ReadFileBytes("notes.txt"), "my notes");
+    EXPECT_FALSE(fs::exists(path + ".lock")) << "nothing written there, its lock neither";
+    if (!asNobody) std::printf("(the other user's link not tried: acting as nobody needs root)\n");
+}
+
+// At the game's end a progress that cannot be written (its folder gone) holds nothing up: no box,
+// the terminal is told, once.
+TEST(ContinueWhereYouLeftOff, AProgressThatCannotBeWrittenAtTheEndIsSaidOnTheTerminal) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn(QStringLiteral("Tester"));
+    if (HasFatalFailure()) return;
+    const std::string path = game::ProgressPathFor(kMap, "Tester");
+    fs::remove_all(fs::path(path).parent_path());
+    game.world().characters[game::kPlayer].collected = 5;
+    testing::internal::CaptureStderr();
+    game.session.progress()->keepNow();
+    game.session.progress()->keepNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_EQ(said.find("tinybramble: "), said.rfind("tinybramble: ")) << "once: " << said;
 }
 
 // Two copies of the game on one world and nickname: the second says it cannot keep the progress
@@ -177,11 +269,11 @@ TEST(ContinueWhereYouLeftOff, TwoGamesOnOneSaveDoNotTearIt) {
     ASSERT_EQ(first.messages.texts.size(), 1u);
     EXPECT_NE(first.messages.texts[0].find("另一個遊戲"), std::string::npos) << first.messages.texts[0];
     second.world().characters[game::kPlayer].cellX = 99;
-    keeper.keep();
+    keeper.keepNow();
     first.world().characters[game::kPlayer].cellX = 12;
-    first.session.progress()->keep();
+    first.session.progress()->keepNow();
     const game::ProgressLoad load = game::LoadProgress(keeper.path());
-    ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
+    ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Taken);
     EXPECT_EQ(load.progress.cellX, 12) << "the first game's save, whole";
 }
 
@@ -197,7 +289,7 @@ TEST(ContinueWhereYouLeftOff, DISABLED_KeepsItsProgressUntilKilled) {
     playing.start();
     for (int coins = 1; playing.elapsed() < 60000; ++coins) {
         game.world().characters[game::kPlayer].collected = coins;
-        game.session.progress()->keep();
+        game.session.progress()->keepNow();
         std::printf("kept %d\n", coins);
         std::fflush(stdout);
     }
@@ -253,7 +345,7 @@ TEST(ContinueWhereYouLeftOff, AGameKilledWhileKeepingContinuesFromItsLastWholeSa
         killed = KillWhileKeeping(scratch.path());
         if (HasFailure()) return;
         load = game::LoadProgress(killed.save);
-        ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue) << "round " << round << ": " << killed.save;
+        ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Taken) << "round " << round << ": " << killed.save;
         EXPECT_TRUE(load.progress.collected == killed.lastKept || load.progress.collected == killed.lastKept + 1)
             << load.progress.collected << " kept, " << killed.lastKept << " told";
     }
@@ -306,7 +398,7 @@ TEST(ContinueWhereYouLeftOff, TheLoginDialogSaysContinueOrNewGameAndAsksBeforeSt
     EXPECT_FALSE(game.session.progress()->continued());
     EXPECT_EQ(game.world().characters[game::kPlayer].collected, 0);
     const game::ProgressLoad load = game::LoadProgress(path);
-    ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Continue);
+    ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Taken);
     EXPECT_EQ(load.progress.collected, 0) << "the new game's progress in its place";
 }
 
@@ -343,7 +435,7 @@ TEST(ContinueWhereYouLeftOff, NicknamesAndChatLinesInAnyScriptAreKeptAsTypedThro
             ASSERT_FALSE(game.world().chatLog.empty());
             EXPECT_EQ(game.world().chatLog.back(), std::string(c.nickname) + " 說: " + c.line);
             game.world().characters[game::kPlayer].cellX = 40;
-            game.session.progress()->keep();
+            game.session.progress()->keepNow();
             const std::string path = game::ProgressPathFor(kMap, c.nickname);
             kept = testsupport::ReadFileBytes(path);
             EXPECT_FALSE(kept.empty()) << path;

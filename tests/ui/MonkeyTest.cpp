@@ -295,7 +295,7 @@ TEST(Monkey, ARandomStreamOfPlayThroughTheRealWindowsKeepsTheWorldsRules) {
     document.savedPaint().forEachNoted([&](int x, int y, const game::MapCell& saved) { recovered.edit(x, y) = saved; });
     if (document.isModified()) {
         const game::RecoveryLoad kept = game::LoadRecovery(game::RecoveryPathFor(document.mapPath()));
-        ASSERT_EQ(kept.kind, game::RecoveryLoad::Kind::Found);
+        ASSERT_EQ(kept.kind, game::RecoveryLoad::Kind::Taken);
         for (const game::CellChange& c : kept.painting.cells) recovered.edit(c.x, c.y) = c.after;
     }
     int lost = 0;

@@ -1,7 +1,6 @@
 // Unsaved painting kept beside the map as it goes, and brought back at the next start: through the
 // game's windows, with the keeper's real timer.
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -19,7 +18,9 @@
 #include "game/MapFile.h"
 #include "game/MapRecovery.h"
 #include "game/World.h"
+#include "platform/RegularFile.h"
 #include "ui/MainWindow.h"
+#include "ui/Messages.h"
 #include "app/RecoveryKeeper.h"
 
 using namespace uitest;
@@ -52,8 +53,8 @@ void LogInWithAFrame(GameForms& game) {
 std::optional<game::KeptPainting> Kept(const std::string& path = kKept) {
     if (!fs::exists(path)) return std::nullopt;
     game::RecoveryLoad load = game::LoadRecovery(path);
-    EXPECT_EQ(load.kind, game::RecoveryLoad::Kind::Found);
-    return load.kind == game::RecoveryLoad::Kind::Found ? std::optional(std::move(load.painting)) : std::nullopt;
+    EXPECT_EQ(load.kind, game::RecoveryLoad::Kind::Taken);
+    return load.kind == game::RecoveryLoad::Kind::Taken ? std::optional(std::move(load.painting)) : std::nullopt;
 }
 
 // A kept painting of cells (x, 7) for x in 0..count-1 with tile column 9, on the map with `mapHash`.
@@ -164,15 +165,16 @@ TEST(PaintingKept, ABrokenFileIsReportedAndSetAside) {
 // A second copy of the game on the same map neither offers the first one's painting nor keeps its own.
 TEST(PaintingKept, ASecondCopyLeavesTheFirstOnesFileAlone) {
     UI_REQUIRE_DISPLAY();
-    std::unique_ptr<QLockFile> first;
+    platform::FileLock first;
     const std::string kept = KeptBytes(2, "");
     GameForms game(GameForms::Before{[&](GameForms&) {
         testsupport::WriteFileBytes(kKept, kept);
-        first = std::make_unique<QLockFile>(QString::fromStdString(kKept + ".lock"));
-        ASSERT_TRUE(first->tryLock(0));
+        ASSERT_TRUE(platform::TakeLock(kKept, first).ok());
     }});
     EXPECT_TRUE(game.messages.questions.empty());
     EXPECT_FALSE(game.session.recovery()->keeping());
+    ASSERT_EQ(game.messages.texts.size(), 1u) << "told, once";
+    EXPECT_NE(game.messages.texts[0].find("另一個遊戲"), std::string::npos) << game.messages.texts[0];
     LogInWithAFrame(game);
     if (HasFatalFailure()) return;
     Unlock();
@@ -209,6 +211,81 @@ TEST(PaintingKept, ACopyThatCannotBeWrittenIsToldOnce) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(game.messages.texts.size(), 1u);
     EXPECT_EQ(said.find(kKept), std::string::npos) << said;
+
+    // The way free again, the copy not written is written: it counted as kept only once written.
+    fs::remove(kKept);
+    game.session.recovery()->keepNow();
+    const std::optional<game::KeptPainting> kept = Kept();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->cells.size(), 8u);
+}
+
+// What a power cut just after the start leaves (an empty lock file) or another host's game (one
+// that is no lock of this one's) is nobody's: the painting is kept.
+TEST(PaintingKept, ALockFileNoRunningCopyHoldsIsTakenOver) {
+    UI_REQUIRE_DISPLAY();
+    for (const std::string& left : {std::string(), std::string("4242\ntinybramble\nelsewhere\n")}) {
+        SCOPED_TRACE(left.size());
+        GameForms game(GameForms::Before{[&](GameForms&) { testsupport::WriteFileBytes(kKept + ".lock", left); }});
+        EXPECT_TRUE(game.session.recovery()->keeping());
+        LogInWithAFrame(game);
+        if (HasFatalFailure()) return;
+        Unlock();
+        PaintRow(3, 1, 2);
+        ASSERT_TRUE(game.runUntil([] { return fs::exists(kKept); }, 2000)) << "kept";
+        EXPECT_TRUE(game.messages.texts.empty()) << game.messages.texts.front();
+    }
+}
+
+// A full disk at a stroke, room again later: the copy is written at the next chance, and the end
+// says nothing of a failure that is over.
+TEST(PaintingKept, ACopyThatFailedIsWrittenOnceThereIsRoom) {
+    UI_REQUIRE_DISPLAY();
+    std::unique_ptr<testsupport::FullDisk> full;
+    GameForms game(GameForms::Before{[&](GameForms&) { full = std::make_unique<testsupport::FullDisk>("map"); }});
+    LogInWithAFrame(game);
+    if (HasFatalFailure()) return;
+    Unlock();
+    for (int row = 3; row < 9; ++row) PaintRow(row, 1, 8);  // more than a few bytes to keep
+    game.run(2 * app::RecoveryKeeper::kKeepDelayMs + 100);
+    EXPECT_FALSE(Kept());
+    PaintRow(9, 1, 2);
+    ASSERT_TRUE(game.runUntil([&] { return !game.messages.texts.empty(); }, 2000)) << "the failure told";
+    EXPECT_FALSE(Kept());
+    full->makeRoom();
+    PaintRow(10, 1, 2);
+    ASSERT_TRUE(game.runUntil([] { return fs::exists(kKept); }, 2000)) << "tried again: kept";
+    testing::internal::CaptureStderr();
+    game.session.recovery()->keepNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "") << "the last outcome is what is said";
+    const std::optional<game::KeptPainting> kept = Kept();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->cells.size(), 6u * 8 + 4);
+    EXPECT_EQ(game.messages.texts.size(), 1u);
+    full.reset();
+}
+
+// The game is ended (a signal) while the start-up question about the kept painting is open: the
+// kept copy is never removed, not for a moment, and stays as it was.
+TEST(PaintingKept, AnEndWhileTheQuestionIsOpenLeavesTheKeptCopyAlone) {
+    UI_REQUIRE_DISPLAY();
+    const std::string kept = KeptBytes(3, "");
+    bool presentAfterTheEnd = false;
+    GameForms* forms = nullptr;
+    GameForms game(GameForms::Before{[&](GameForms& g) {
+        forms = &g;
+        testsupport::WriteFileBytes(kKept, kept);
+        ui::SetQuestionSink([&](const std::string&, const std::vector<std::string>&, int, int escape) {
+            forms->session.endOnSignal();
+            presentAfterTheEnd = testsupport::ReadFileBytes(kKept) == kept;
+            return escape;
+        });
+    }});
+    EXPECT_TRUE(presentAfterTheEnd) << "not removed while the question was open";
+    game.session.recovery()->keepNow();
+    EXPECT_EQ(testsupport::ReadFileBytes(kKept), kept);
+    game.messages.install();
 }
 
 namespace {
