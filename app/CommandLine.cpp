@@ -33,8 +33,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "Show this help and end.");
     const QCommandLineOption version({"v", "version"}, "Show the version and end.");
-    const QCommandLineOption language("language", "Speak <language>: zh_TW (Traditional Chinese) or en (English).",
-                                      "language");
+    const QCommandLineOption language("language", "Speak <language>: " + ui::LanguageCodes() + ".", "language");
     const QCommandLineOption scale("scale", "Show the game's window at <n> times its size: 1, 1.5, 2, 3 or 4.", "n");
     const QCommandLineOption noPads("no-game-controllers", "Leave game controllers (pads) alone: only the keyboard and mouse play.");
     parser.addOptions({help, version, language, scale, noPads});
@@ -62,7 +61,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return refuse("unexpected argument \"" + parser.positionalArguments().front() + "\"");
     if (parser.isSet(language)) {
         line.language = ui::LanguageNamed(parser.value(language));
-        if (!line.language) return refuse("unknown language \"" + parser.value(language) + "\" (zh_TW or en)");
+        if (!line.language) return refuse("unknown language \"" + parser.value(language) + "\" (" + ui::LanguageCodes() + ")");
     }
     if (parser.isSet(scale)) {
         line.scale = ui::WindowScaleNamed(parser.value(scale));

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Fonts.h"
 #include "platform/RegularFile.h"
 
 namespace platform {
@@ -66,6 +67,12 @@ FontEntry& CachedFont(const CanvasState& canvas) {
     thread_local Fonts& fonts = *new Fonts;
     thread_local FontEntry* last = nullptr;
     thread_local std::pair<std::string, int> lastKey;
+    thread_local int faces = FacesChanged();
+    if (faces != FacesChanged()) {  // another language's letters: laid out afresh
+        faces = FacesChanged();
+        fonts.clear();
+        last = nullptr;
+    }
     if (last && lastKey.second == canvas.fontSize && lastKey.first == canvas.fontName) return *last;
     lastKey = {canvas.fontName, canvas.fontSize};
     auto& entry = fonts[lastKey];

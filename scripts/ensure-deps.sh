@@ -10,6 +10,8 @@ packages=(
   libfontconfig-dev             # the font configuration read while the display is connected
   libsdl2-dev                   # game controllers
   fonts-arphic-uming fonts-dejavu-core fonts-liberation2 xvfb xauth
+  fonts-ipaexfont-mincho fonts-nanum  # Japanese and Korean in their own glyph forms (both Chinese: fonts-arphic-uming)
+  qt6-translations-l10n               # Qt's own texts (standard buttons, a text box's menu) in every language
 )
 if [[ "${1:-}" == --package ]]; then
   packages+=(dpkg-dev file)  # dpkg-shlibdeps finds the package's dependencies, in the programs file finds

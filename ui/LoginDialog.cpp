@@ -159,14 +159,14 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The language, in the empty corner above the form's controls.
     c_.languageChoice = new QComboBox(this);
     c_.languageChoice->setObjectName(QStringLiteral("languageChoice"));
-    c_.languageChoice->setGeometry(306, 12, 112, 22);
-    for (Language language : {Language::TraditionalChinese, Language::English})
+    c_.languageChoice->setGeometry(290, 12, 128, 22);  // room for "Português (Brasil)"
+    for (Language language : Languages())
         c_.languageChoice->addItem(LanguageName(language), LanguageCode(language));
     connect(c_.languageChoice, &QComboBox::activated, this, &LoginDialog::chooseLanguage);
     // Its label, right-aligned before it: a reader says it with the choice.
     c_.languageLabel = new QLabel(this);
     c_.languageLabel->setObjectName(QStringLiteral("languageLabel"));
-    c_.languageLabel->setGeometry(200, 15, 100, 16);
+    c_.languageLabel->setGeometry(184, 15, 100, 16);
     c_.languageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c_.languageLabel->setBuddy(c_.languageChoice);
 

@@ -111,7 +111,7 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
 
     auto* form = new QFormLayout;
     c_.language = new QComboBox(this);
-    for (Language language : {Language::TraditionalChinese, Language::English})
+    for (Language language : Languages())
         c_.language->addItem(LanguageName(language), LanguageCode(language));
     c_.scale = new QComboBox(this);
     c_.fullScreen = new QCheckBox(this);

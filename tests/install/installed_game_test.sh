@@ -120,8 +120,11 @@ stop_game
 [[ "$(sha256sum < "$installed_map")" == "$before" ]] || fail "the installed map changed"
 
 echo "-- the desktop's language, or the command line's, from the installed translations"
-for run in "Log in|LANG=en_US.UTF-8" "登入遊戲|LANG=en_US.UTF-8|LANGUAGE=zh_TW:en" "Log in|LANG=de_DE.UTF-8" \
-           "Log in|--language|en" "登入遊戲|LANG=en_US.UTF-8|--language|zh_TW"; do
+for run in "Log in|LANG=en_US.UTF-8" "登入遊戲|LANG=en_US.UTF-8|LANGUAGE=zh_TW:en" "Anmelden|LANG=de_DE.UTF-8" \
+           "Entrar|LANG=pt_PT.UTF-8" "登录游戏|LANG=zh_SG.UTF-8" "登入遊戲|LANG=zh_HK.UTF-8" \
+           "로그인|LANG=en_US.UTF-8|LANGUAGE=nl:ko:en" "Connexion|LANG=en_US.UTF-8|LC_MESSAGES=fr_FR.UTF-8" \
+           "Log in|LANG=ru_RU.UTF-8" "Log in|--language|en" "登入遊戲|LANG=en_US.UTF-8|--language|zh_TW" \
+           "ログイン|LANG=de_DE.UTF-8|--language|ja"; do
   IFS='|' read -r -a parts <<<"$run"
   run_until_window "$work/elsewhere" "$home" "${parts[@]:0:1}" "${parts[@]:1}"
   stop_game

@@ -38,7 +38,10 @@ done
 # exact Qt it was built with.
 [[ "$depends" != *qt6-base-abi* ]] || fail "Depends pins the exact Qt (qt6-base-abi): the game uses Qt's private API"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the section is not games"
-[[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland (Wayland desktops run the game natively)"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-wayland qt6-translations-l10n fonts-ipaexfont-mincho fonts-nanum; do
+  [[ ", $recommends," == *", $package,"* ]] || fail "Recommends lacks $package (Wayland, Qt's own texts, the Japanese and Korean faces)"
+done
 
 echo "-- the contents"
 contents=$(dpkg-deb -c "$deb")

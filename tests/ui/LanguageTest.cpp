@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -85,10 +87,24 @@ TEST(Language, TheDesktopsFirstLanguageDecides) {
     } cases[] = {
         {{"zh-TW", "zh-Hant-TW", "zh"}, Language::TraditionalChinese},
         {{"zh-Hant-HK"}, Language::TraditionalChinese},
-        {{"zh-CN", "zh-Hans-CN"}, Language::TraditionalChinese},  // the one Chinese the game speaks
+        {{"zh_HK.UTF-8"}, Language::TraditionalChinese},
+        {{"zh-MO"}, Language::TraditionalChinese},
+        {{"zh"}, Language::TraditionalChinese},  // a Chinese without a region: the design's own
+        {{"zh-CN", "zh-Hans-CN"}, Language::SimplifiedChinese},
+        {{"zh_SG"}, Language::SimplifiedChinese},
+        {{"zh-Hans-HK"}, Language::SimplifiedChinese},  // the script decides before the region
         {{"en-US", "zh-TW"}, Language::English},
-        {{"de-DE", "de"}, Language::English},
-        {{"ja-JP"}, Language::English},
+        {{"de-DE", "de"}, Language::German},
+        {{"ja-JP"}, Language::Japanese},
+        {{"ko_KR.UTF-8"}, Language::Korean},
+        {{"es-MX"}, Language::Spanish},
+        {{"fr-CA", "en"}, Language::French},
+        {{"pt-BR"}, Language::BrazilianPortuguese},
+        {{"pt_PT"}, Language::BrazilianPortuguese},  // the one Portuguese the game speaks
+        {{"pt"}, Language::BrazilianPortuguese},
+        {{"nl-NL", "it", "fr"}, Language::French},  // the first one the game has wins
+        {{"sv_SE@euro", "de_AT"}, Language::German},
+        {{"ru", "pl"}, Language::English},
         {{"C"}, Language::English},
         {{}, Language::English},
     };
@@ -111,6 +127,8 @@ TEST(Language, TheCommandLineWinsThenTheRememberedChoiceThenTheDesktop) {
 }
 
 TEST(CommandLine, OptionsAreReadAndAnythingElseIsRefusedWithTheUsage) {
+    // Read before any language is in force, as a start reads it.
+    const SpeakingIn english(Language::English);
     using Action = CommandLine::Action;
     const struct {
         QStringList arguments;
@@ -121,13 +139,22 @@ TEST(CommandLine, OptionsAreReadAndAnythingElseIsRefusedWithTheUsage) {
         {{}, Action::Play, std::nullopt, ""},
         {{"--language", "en"}, Action::Play, Language::English, ""},
         {{"--language=zh_TW"}, Action::Play, Language::TraditionalChinese, ""},
+        {{"--language", "zh_CN"}, Action::Play, Language::SimplifiedChinese, ""},
+        {{"--language", "ja"}, Action::Play, Language::Japanese, ""},
+        {{"--language", "ko"}, Action::Play, Language::Korean, ""},
+        {{"--language", "es"}, Action::Play, Language::Spanish, ""},
+        {{"--language", "de"}, Action::Play, Language::German, ""},
+        {{"--language=fr"}, Action::Play, Language::French, ""},
+        {{"--language", "pt_BR"}, Action::Play, Language::BrazilianPortuguese, ""},
         {{"-platform", "offscreen", "--language", "en"}, Action::Play, Language::English, ""},  // Qt's own
         {{"--help"}, Action::Answer, std::nullopt, "--language <language>"},
         {{"-h"}, Action::Answer, std::nullopt, "Usage:"},
         {{"--version"}, Action::Answer, std::nullopt, "tinybramble " BRAMBLE_VERSION},
         {{"--bogus"}, Action::Refuse, std::nullopt, "Unknown option 'bogus'"},
         {{"stray"}, Action::Refuse, std::nullopt, "unexpected argument \"stray\""},
-        {{"--language", "fr"}, Action::Refuse, std::nullopt, "unknown language \"fr\""},
+        {{"--language", "klingon"}, Action::Refuse, std::nullopt, "unknown language \"klingon\" (zh_TW, en, zh_CN, ja, ko, es, de, fr, pt_BR)"},
+        {{"--language", "pt"}, Action::Refuse, std::nullopt, "unknown language \"pt\""},  // the code, not a fallback
+        {{"--help"}, Action::Answer, std::nullopt, "pt_BR"},
         {{"--language"}, Action::Refuse, std::nullopt, "Missing value after '--language'"},
         {{"--help"}, Action::Answer, std::nullopt, "--scale <n>"},
         {{"--scale", "1.5"}, Action::Play, std::nullopt, ""},
@@ -149,7 +176,126 @@ TEST(CommandLine, OptionsAreReadAndAnythingElseIsRefusedWithTheUsage) {
     }
 }
 
+// Each language's own file and Qt's own texts (a question's standard buttons, a text box's menu):
+// every language speaks its own, and its name in the choice is its own.
+TEST(Language, EachLanguageSpeaksItsOwnTextsAndQtsOwn) {
+    const struct {
+        Language language;
+        const char* name;
+        const char* newGame;  // the login dialog's word for a new game
+    } cases[] = {
+        {Language::TraditionalChinese, "繁體中文", "新遊戲"},
+        {Language::English, "English", "New game"},
+        {Language::SimplifiedChinese, "简体中文", nullptr},
+        {Language::Japanese, "日本語", nullptr},
+        {Language::Korean, "한국어", nullptr},
+        {Language::Spanish, "Español", nullptr},
+        {Language::German, "Deutsch", nullptr},
+        {Language::French, "Français", nullptr},
+        {Language::BrazilianPortuguese, "Português (Brasil)", nullptr},
+    };
+    ASSERT_EQ(Languages().size(), std::size(cases)) << "every language of the table is here";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language).toStdString());
+        const SpeakingIn speaking(c.language);
+        EXPECT_EQ(CurrentLanguage(), c.language);
+        EXPECT_EQ(LanguageName(c.language), QString::fromUtf8(c.name));
+        EXPECT_EQ(LanguageNamed(LanguageCode(c.language)), c.language);
+        const QString newGame = QCoreApplication::translate("ui::LoginDialog", "New game");
+        if (c.newGame) {
+            EXPECT_EQ(newGame, QString::fromUtf8(c.newGame));
+        } else {
+            EXPECT_NE(newGame, QStringLiteral("New game")) << "its own translation";
+            EXPECT_FALSE(HasCjk(newGame) && c.language >= Language::Spanish);
+        }
+        // Qt's own: the standard buttons' and a text box's menu's words, from Qt's translations.
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        if (c.language == Language::English) {
+            EXPECT_EQ(cancel, "Cancel");
+        } else {
+            EXPECT_NE(cancel, "Cancel");
+            EXPECT_NE(paste, "&Paste");
+        }
+    }
+}
+
+// The same code point is drawn differently in Japanese, Simplified and Traditional Chinese and
+// Korean: each language draws CJK letters in its own face, in the forms' Ming family and in their
+// Latin families alike, also after switching languages back and forth.
+TEST(Language, EachLanguageDrawsCjkInItsOwnGlyphForms) {
+    const auto draw = [](const QString& family) {
+        QImage image(120, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font(family);
+        font.setPixelSize(24);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(4, 30), QString::fromUtf8("直骨"));  // glyph forms differ by region
+        return image;
+    };
+    const struct {
+        Language language;
+        const char* face;
+    } cases[] = {
+        {Language::TraditionalChinese, "AR PL UMing TW"},
+        {Language::SimplifiedChinese, "AR PL UMing CN"},
+        {Language::Japanese, "IPAexMincho"},
+        {Language::Korean, "NanumGothic"},
+    };
+    std::vector<QImage> drawn;
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(LanguageCode(c.language).toStdString());
+            const SpeakingIn speaking(c.language);
+            const QImage own = draw(QString::fromUtf8(c.face));
+            EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("新細明體"))).family(), QString::fromUtf8(c.face));
+            EXPECT_TRUE(draw(QString::fromUtf8("新細明體")) == own) << "the forms' Ming family";
+            EXPECT_TRUE(draw(QStringLiteral("Tahoma")) == own) << "CJK letters in a Latin family";
+            if (round == 0) drawn.push_back(own);
+            else EXPECT_TRUE(drawn[std::size_t(&c - cases)] == own) << "the same after other languages";
+        }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(drawn[i] == drawn[j]) << LanguageCode(cases[i].language).toStdString() << " and "
+                                               << LanguageCode(cases[j].language).toStdString() << " draw alike";
+    // The Latin languages keep the design's Traditional Chinese face for a name typed in Chinese.
+    const SpeakingIn german(Language::German);
+    EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("新細明體"))).family(), QStringLiteral("AR PL UMing TW"));
+}
+
 // --- The login dialog's choice ---
+
+// Both choices list every language by its own name, and choosing one from the list speaks it.
+TEST(Language, TheChoicesListEveryLanguageByItsOwnName) {
+    GameForms game;
+    ASSERT_TRUE(game.created);
+    game.session.showSettings();
+    QComboBox* settingsChoice = nullptr;
+    for (QComboBox* box : game.session.settingsWindow()->findChildren<QComboBox*>())
+        if (box->findData("zh_TW") >= 0) settingsChoice = box;
+    ASSERT_NE(settingsChoice, nullptr);
+    const QStringList names{QString::fromUtf8("繁體中文"), "English", QString::fromUtf8("简体中文"),
+                            QString::fromUtf8("日本語"), QString::fromUtf8("한국어"), QString::fromUtf8("Español"),
+                            "Deutsch", QString::fromUtf8("Français"), QString::fromUtf8("Português (Brasil)")};
+    for (QComboBox* choice : {LoginUi().languageChoice, settingsChoice}) {
+        QStringList listed;
+        for (int i = 0; i < choice->count(); ++i) listed << choice->itemText(i);
+        EXPECT_EQ(listed, names);
+    }
+    for (Language language : Languages()) {
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        QComboBox& choice = *LoginUi().languageChoice;
+        choice.setCurrentIndex(choice.findData(LanguageCode(language)));
+        emit choice.activated(choice.currentIndex());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CurrentLanguage(), language);
+        EXPECT_EQ(Login().windowTitle(), QCoreApplication::translate("ui::LoginDialog", "Log in"));
+        EXPECT_EQ(settingsChoice->currentText(), LanguageName(language)) << "the settings window follows";
+    }
+    SetLanguage(Language::TraditionalChinese);
+}
 
 TEST(Language, TheLoginDialogsChoiceRetranslatesTheOpenDialogAndIsRemembered) {
     GameForms game;
@@ -317,9 +463,9 @@ QStringList CutTexts(QWidget& window) {
 
 }  // namespace
 
-TEST(Language, EveryTextFitsItsControlInBothLanguages) {
+TEST(Language, EveryTextFitsItsControlInEveryLanguage) {
     UI_REQUIRE_DISPLAY();
-    for (Language language : {Language::TraditionalChinese, Language::English}) {
+    for (Language language : Languages()) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
         const SpeakingIn speaking(language);
         GameForms game;

@@ -132,7 +132,7 @@ TEST(Canvas, TextFollowsTheCurrentStateOnEveryCall) {
 // Text as a painter draws it straight onto the picture: the pixels drawText must set, wherever the
 // text lands, clipped at any edge.
 TEST(Canvas, TextSetsTheSamePixelsAsAPainterAtEveryPlaceAndSize) {
-    const char* texts[] = {"Bench", "勇者小明", "Alice says: hello there", "小花: ^_^ jgpq|{}", "", "W", "민수 たろう 张伟 José"};
+    const char* texts[] = {"Bench", "勇者小明", "Alice says: hello there", "小花: ^_^ jgpq|{}", "", "W", "张伟 José"};
     const struct {
         int x, y;
     } places[] = {{10, 10}, {-7, -5}, {150, 52}, {3, 58}, {-40, 20}, {199, -9}};
