@@ -298,10 +298,6 @@
         <translation>er ist kein Spielstand dieses Spiels</translation>
     </message>
     <message>
-        <source>It could not be moved aside.</source>
-        <translation>Die Datei konnte nicht beiseitegelegt werden.</translation>
-    </message>
-    <message>
         <source>It is kept as %1.</source>
         <translation>Die Datei wurde als %1 aufbewahrt.</translation>
     </message>
@@ -368,6 +364,26 @@
     <message>
         <source>The kept painting %1 cannot be removed: %2. The next start offers it again.</source>
         <translation>Die aufbewahrten Änderungen in %1 können nicht gelöscht werden: %2. Beim nächsten Start werden sie erneut angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
+        <translation>%1 gehört nicht dir allein: Ein anderer Benutzer kann es ändern, deshalb schreibt das Spiel dort nichts</translation>
+    </message>
+    <message>
+        <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
+        <translation>Dein Spielstand %1 kann nicht gelesen werden (%2), und er konnte nicht beiseitegelegt werden. Er bleibt unverändert: Dieses Spiel beginnt neu und speichert deinen Spielstand nicht, damit nichts überschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
+        <translation>Dein Spielstand kann nicht in %1 gespeichert werden: %2. Dieses Spiel spielt, ohne ihn zu speichern.</translation>
+    </message>
+    <message>
+        <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
+        <translation>Die in %1 aufbewahrten ungespeicherten Änderungen können nicht gelesen werden: Die Datei ist unvollständig und konnte nicht beiseitegelegt werden. Sie bleibt unverändert: Es wurde nichts wiederhergestellt, und dieses Spiel bewahrt neben der Karte keine ungespeicherten Änderungen auf.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
+        <translation>Ein anderes laufendes Spiel bewahrt die ungespeicherten Änderungen dieser Karte in %1 auf. Dieses hier bewahrt keine eigenen auf: Speichere die Karte, um deine Änderungen zu behalten.</translation>
     </message>
 </context>
 <context>

@@ -298,10 +298,6 @@
         <translation>no es un progreso guardado por este juego</translation>
     </message>
     <message>
-        <source>It could not be moved aside.</source>
-        <translation>No se pudo apartar el archivo.</translation>
-    </message>
-    <message>
         <source>It is kept as %1.</source>
         <translation>El archivo se conserva como %1.</translation>
     </message>
@@ -368,6 +364,26 @@
     <message>
         <source>The kept painting %1 cannot be removed: %2. The next start offers it again.</source>
         <translation>No se pueden eliminar los cambios conservados en %1: %2. Se volverán a ofrecer en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
+        <translation>%1 no es solo tuyo: otro usuario puede cambiarlo, así que el juego no escribe nada ahí</translation>
+    </message>
+    <message>
+        <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
+        <translation>No se puede leer tu progreso %1 (%2), y no se pudo apartar. Se deja intacto: esta partida empieza de cero y no guarda tu progreso, para no escribir encima.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
+        <translation>Tu progreso no se puede guardar en %1: %2. Esta copia juega sin guardarlo.</translation>
+    </message>
+    <message>
+        <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
+        <translation>No se pueden leer los cambios sin guardar conservados en %1: el archivo está incompleto y no se pudo apartar. Se deja intacto: no se ha recuperado nada, y esta partida no conserva cambios sin guardar junto al mapa.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
+        <translation>Otra copia del juego está conservando los cambios sin guardar de este mapa en %1. Esta no conserva los suyos: guarda el mapa para no perder tus cambios.</translation>
     </message>
 </context>
 <context>

@@ -298,10 +298,6 @@
         <translation>ce n’est pas une progression enregistrée par ce jeu</translation>
     </message>
     <message>
-        <source>It could not be moved aside.</source>
-        <translation>Le fichier n’a pas pu être mis de côté.</translation>
-    </message>
-    <message>
         <source>It is kept as %1.</source>
         <translation>Le fichier est conservé sous %1.</translation>
     </message>
@@ -368,6 +364,26 @@
     <message>
         <source>The kept painting %1 cannot be removed: %2. The next start offers it again.</source>
         <translation>Impossible de supprimer les modifications conservées dans %1&#xa0;: %2. Elles seront de nouveau proposées au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
+        <translation>%1 n’est pas à vous seul&#xa0;: un autre utilisateur peut le modifier, le jeu n’y écrit donc rien</translation>
+    </message>
+    <message>
+        <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
+        <translation>Impossible de lire votre progression %1 (%2), et elle n’a pas pu être mise de côté. Elle reste telle quelle&#xa0;: cette partie recommence à zéro et n’enregistre pas votre progression, pour ne rien écrire par-dessus.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
+        <translation>Votre progression ne peut pas être enregistrée dans %1&#xa0;: %2. Cette partie se joue sans l’enregistrer.</translation>
+    </message>
+    <message>
+        <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
+        <translation>Impossible de lire les modifications non enregistrées conservées dans %1&#xa0;: le fichier est incomplet et n’a pas pu être mis de côté. Il reste tel quel&#xa0;: rien n’a été récupéré, et cette partie ne conserve aucune modification non enregistrée à côté de la carte.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
+        <translation>Une autre instance du jeu conserve les modifications non enregistrées de cette carte dans %1. Celle-ci n’en conserve aucune&#xa0;: enregistrez la carte pour garder vos modifications.</translation>
     </message>
 </context>
 <context>

@@ -298,10 +298,6 @@
         <translation>não é um progresso salvo por este jogo</translation>
     </message>
     <message>
-        <source>It could not be moved aside.</source>
-        <translation>Não foi possível pôr o arquivo de lado.</translation>
-    </message>
-    <message>
         <source>It is kept as %1.</source>
         <translation>O arquivo foi guardado como %1.</translation>
     </message>
@@ -368,6 +364,26 @@
     <message>
         <source>The kept painting %1 cannot be removed: %2. The next start offers it again.</source>
         <translation>Não é possível remover as alterações guardadas em %1: %2. Elas serão oferecidas de novo na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
+        <translation>%1 não é só seu: outro usuário pode alterá-lo, então o jogo não escreve nada ali</translation>
+    </message>
+    <message>
+        <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
+        <translation>Não é possível ler seu progresso %1 (%2), e ele não pôde ser posto de lado. Ele fica como está: este jogo começa do zero e não salva seu progresso, para não escrever por cima dele.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
+        <translation>Não é possível salvar seu progresso em %1: %2. Este jogo continua sem salvá-lo.</translation>
+    </message>
+    <message>
+        <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
+        <translation>Não é possível ler as alterações não salvas guardadas em %1: o arquivo está incompleto e não pôde ser posto de lado. Ele fica como está: nada foi recuperado, e este jogo não guarda alterações não salvas ao lado do mapa.</translation>
+    </message>
+    <message>
+        <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
+        <translation>Outra cópia do jogo está guardando as alterações não salvas deste mapa em %1. Esta não guarda as suas: salve o mapa para manter suas alterações.</translation>
     </message>
 </context>
 <context>

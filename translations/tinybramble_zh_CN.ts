@@ -298,10 +298,6 @@
         <translation>它不是本游戏写入的存档</translation>
     </message>
     <message>
-        <source>It could not be moved aside.</source>
-        <translation>无法把它移到一旁。</translation>
-    </message>
-    <message>
         <source>It is kept as %1.</source>
         <translation>它已另存为 %1。</translation>
     </message>
@@ -368,6 +364,26 @@
     <message>
         <source>The kept painting %1 cannot be removed: %2. The next start offers it again.</source>
         <translation>无法删除备份的绘制 %1：%2。下次启动时会再次询问是否恢复。</translation>
+    </message>
+    <message>
+        <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
+        <translation>%1 不只属于你：其他用户可以修改它，所以游戏不会在那里写入任何内容</translation>
+    </message>
+    <message>
+        <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
+        <translation>无法读取你的存档 %1（%2），也无法把它移到一旁。它将保持原样：本次游戏将重新开始，并且不保存你的进度，以免覆盖它。</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
+        <translation>无法在 %1 保存你的进度：%2。本次游戏不会保存进度。</translation>
+    </message>
+    <message>
+        <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
+        <translation>无法读取备份在 %1 的未保存绘制：它不是完整的备份文件，也无法把它移到一旁。它将保持原样：没有恢复任何内容，本次游戏也不会在地图旁备份未保存的绘制。</translation>
+    </message>
+    <message>
+        <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
+        <translation>另一个运行中的游戏正在 %1 备份这张地图的未保存绘制。本次游戏不会备份自己的绘制：请保存地图以保留你的绘制。</translation>
     </message>
 </context>
 <context>
