@@ -367,11 +367,11 @@
     </message>
     <message>
         <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
-        <translation>%1 はあなただけのものではありません：ほかのユーザーが変更できるため、ゲームはそこに何も書き込みません</translation>
+        <translation>%1 はほかのユーザーも変更できるため、ゲームはそこに何も書き込みません</translation>
     </message>
     <message>
         <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
-        <translation>セーブデータ %1 を読み込めません（%2）。よけておくこともできませんでした。そのまま残します：上書きしないよう、このゲームは最初から始まり、セーブもされません。</translation>
+        <translation>セーブデータ %1 を読み込めません（%2）。退避することもできませんでした。上書きしないようそのまま残し、このゲームは最初から始まり、セーブもされません。</translation>
     </message>
     <message>
         <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
-        <translation>%1 にバックアップされた未保存の描き込みを読み込めません：完全なバックアップではなく、よけておくこともできませんでした。そのまま残します：何も復元されず、このゲームはマップの横に未保存の描き込みをバックアップしません。</translation>
+        <translation>%1 にバックアップされた未保存の描き込みを読み込めません：完全なバックアップではなく、退避することもできませんでした。そのまま残します：何も復元されず、このゲームでは未保存の描き込みをバックアップしません。</translation>
     </message>
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>

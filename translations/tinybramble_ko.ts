@@ -367,11 +367,11 @@
     </message>
     <message>
         <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
-        <translation>%1은(는) 당신만의 것이 아닙니다: 다른 사용자가 바꿀 수 있으므로 게임은 그곳에 아무것도 쓰지 않습니다</translation>
+        <translation>%1은(는) 다른 사용자도 바꿀 수 있으므로 게임이 그곳에 아무것도 쓰지 않습니다</translation>
     </message>
     <message>
         <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
-        <translation>저장 데이터 %1을(를) 읽을 수 없고(%2) 옆으로 옮겨 둘 수도 없었습니다. 그대로 둡니다: 덮어쓰지 않도록 이 게임은 처음부터 시작하고 진행 상황을 저장하지 않습니다.</translation>
+        <translation>저장 데이터 %1을(를) 읽을 수 없고(%2) 따로 보관할 수도 없었습니다. 덮어쓰지 않도록 그대로 두며, 이 게임은 처음부터 시작하고 진행 상황을 저장하지 않습니다.</translation>
     </message>
     <message>
         <source>Your progress cannot be kept in %1: %2. This game plays without keeping it.</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
-        <translation>%1에 백업된 저장하지 않은 그림을 읽을 수 없습니다: 온전한 백업이 아니며 옆으로 옮겨 둘 수도 없었습니다. 그대로 둡니다: 아무것도 복원하지 않았고, 이 게임은 맵 옆에 저장하지 않은 그림을 백업하지 않습니다.</translation>
+        <translation>%1에 백업된 저장하지 않은 그림을 읽을 수 없습니다: 온전한 백업이 아니며 따로 보관할 수도 없었습니다. 그대로 둡니다: 아무것도 복원하지 않았고, 이 게임은 저장하지 않은 그림을 백업하지 않습니다.</translation>
     </message>
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>

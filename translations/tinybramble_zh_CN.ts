@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>%1 is not yours alone: another user may change it, so the game writes nothing there</source>
-        <translation>%1 不只属于你：其他用户可以修改它，所以游戏不会在那里写入任何内容</translation>
+        <translation>其他用户也能修改 %1，因此游戏不会在那里写入任何内容</translation>
     </message>
     <message>
         <source>Your progress %1 cannot be read (%2), and it could not be moved aside. It is left as it is: this game starts afresh and does not keep your progress, so that nothing is written over it.</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>The unsaved painting kept in %1 cannot be read: it is not a whole kept painting, and it could not be moved aside. It is left as it is: nothing was brought back, and this game keeps no unsaved painting beside the map.</source>
-        <translation>无法读取备份在 %1 的未保存绘制：它不是完整的备份文件，也无法把它移到一旁。它将保持原样：没有恢复任何内容，本次游戏也不会在地图旁备份未保存的绘制。</translation>
+        <translation>无法读取备份在 %1 的未保存绘制：它不是完整的备份文件，也无法把它移到一旁。它将保持原样：没有恢复任何内容，本次游戏也不会备份未保存的绘制。</translation>
     </message>
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
