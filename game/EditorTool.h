@@ -12,6 +12,7 @@
 
 #include "game/MapEditing.h"
 #include "game/MapGrid.h"
+#include "game/Region.h"
 #include "game/Selection.h"
 
 namespace game {
@@ -54,10 +55,16 @@ public:
     void paint(std::span<const GridPoint> cells) { painter_(cells, false); }
     // The brush on `cells`, each on the map and none twice in this press, where it may paint.
     void paintDistinct(std::span<const GridPoint> cells) { painter_(cells, true); }
-    // The terrain and passability of `paint` on the cell, where it may paint (the object stays).
-    void put(GridPoint cell, const MapCell& paint) {
-        if (mayPaint(cell.x, cell.y)) stroke_.put(grid_, cell.x, cell.y, paint);
-    }
+    // The terrain and passability of `paint` on the cell, selected or not (the object stays): how
+    // a region is placed or moved.
+    void put(GridPoint cell, const MapCell& paint) { stroke_.put(grid_, cell.x, cell.y, paint); }
+    // The region the brush holds (pasted, captured or a stamp); none while it holds a tile.
+    const Region* regionBrush() const { return regionBrush_; }
+    void setRegionBrush(const Region* region) { regionBrush_ = region; }
+    // Places a region with its top-left cell at `topLeft` (PlaceRegion).
+    void placeRegion(const Region& region, GridPoint topLeft) { PlaceRegion(grid_, stroke_, region, topLeft); }
+    // Moves or copies the selected cells and the selection (MoveSelectedCells).
+    void moveSelection(int dx, int dy, bool copy) { MoveSelectedCells(grid_, stroke_, selection_, dx, dy, copy); }
 
 private:
     MapGrid& grid_;
@@ -65,6 +72,7 @@ private:
     Stroke& stroke_;
     bool laysTerrain_;
     Painter painter_;
+    const Region* regionBrush_ = nullptr;
 };
 
 class EditorTool {
@@ -82,5 +90,7 @@ public:
 
 // The tool behind each entry of Tool.
 std::unique_ptr<EditorTool> MakeEditorTool(Tool tool);
+// The region tools' (RegionTools.cpp): Select, SameTile and Stamp.
+std::unique_ptr<EditorTool> MakeRegionTool(Tool tool);
 
 }  // namespace game

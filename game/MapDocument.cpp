@@ -61,6 +61,7 @@ void MapDocument::setUnlocked(bool unlocked) {
 }
 
 void MapDocument::setBrushTile(int col, int row) {
+    dropRegionBrush();
     brush_.col = col;
     brush_.row = row;
     emit brushChanged();
@@ -74,8 +75,15 @@ void MapDocument::togglePassable() {
 void MapDocument::pick(std::optional<GridPoint> cell) {
     if (!unlocked_ || painting_ || !cell || !IsOnMap(cell->x, cell->y)) return;
     const MapCell& picked = grid_.at(cell->x, cell->y);
+    dropRegionBrush();
     brush_ = {picked.tileSheet, picked.tileCol, picked.tileRow, !IsBlocked(picked)};
     emit brushChanged();
+}
+
+void MapDocument::dropRegionBrush() {
+    if (!regionBrush_) return;
+    regionBrush_.reset();
+    if (tool_ == Tool::Stamp) setTool(Tool::Brush);
 }
 
 void MapDocument::setTool(Tool tool) {
@@ -121,13 +129,134 @@ std::vector<GridPoint> MapDocument::cellsAPressChanges(std::optional<GridPoint> 
 }
 
 std::optional<std::pair<GridPoint, GridPoint>> MapDocument::draggedRectangle() const {
-    if (!painting_) return std::nullopt;
-    return strokeTool().preview().rectangle;
+    if (captureStart_ && captureEnd_) return std::pair{*captureStart_, *captureEnd_};
+    if (painting_) return strokeTool().preview().rectangle;
+    // The region the brush holds, where a press would place it.
+    if (tool_ == Tool::Stamp && regionBrush_ && pointer_ && unlocked_)
+        return std::pair{*pointer_, GridPoint{pointer_->x + regionBrush_->width - 1, pointer_->y + regionBrush_->height - 1}};
+    return std::nullopt;
 }
 
 ToolContext MapDocument::context() {
-    return {grid_, selection_, stroke_, strokeTerrain_.has_value(),
-            [this](std::span<const GridPoint> cells, bool distinct) { paintCells(cells, distinct); }};
+    ToolContext here{grid_, selection_, stroke_, strokeTerrain_.has_value(),
+                     [this](std::span<const GridPoint> cells, bool distinct) { paintCells(cells, distinct); }};
+    here.setRegionBrush(regionBrush_ ? &*regionBrush_ : nullptr);
+    return here;
+}
+
+void MapDocument::tellSelection() {
+    if (selection_.revision() == selectionShown_) return;
+    selectionShown_ = selection_.revision();
+    emit selectionChanged();
+}
+
+void MapDocument::commit(Stroke stroke) {
+    for (const CellChange& c : stroke.changes()) saved_.note(c.x, c.y, c.before);
+    if (stroke.finish()) undoStack_.push(new PaintStrokeCommand(grid_, saved_, std::move(stroke)));
+}
+
+// --- Regions ---
+
+void MapDocument::selectAll() {
+    if (!mayEdit()) return;
+    selection_.selectAll();
+    tellSelection();
+}
+
+void MapDocument::selectNone() {
+    if (!mayEdit() || selection_.empty()) return;
+    selection_.clear();
+    tellSelection();
+}
+
+void MapDocument::selectRectangle(GridPoint a, GridPoint b, SelectionMode mode) {
+    if (!mayEdit()) return;
+    selection_.apply(CellRect::between(a, b), mode);
+    tellSelection();
+}
+
+void MapDocument::fillSelection() {
+    if (!mayEdit() || selection_.empty()) return;
+    Stroke filled;
+    filled.paintDistinct(grid_, SelectedCells(selection_), brush_);
+    commit(std::move(filled));
+}
+
+void MapDocument::clearSelectedCells() {
+    if (!mayEdit() || selection_.empty()) return;
+    Stroke cleared;
+    const Brush ground{kDefaultCell.tileSheet, kDefaultCell.tileCol, kDefaultCell.tileRow, !IsBlocked(kDefaultCell)};
+    cleared.paintDistinct(grid_, SelectedCells(selection_), ground);
+    commit(std::move(cleared));
+}
+
+Region MapDocument::copyToBrush() {
+    Region copied = copySelection();
+    if (mayEdit() && !copied.empty()) setRegionBrush(copied);
+    return copied;
+}
+
+Region MapDocument::cutToBrush() {
+    if (!mayEdit()) return {};
+    Region cut = copyToBrush();
+    clearSelectedCells();
+    return cut;
+}
+
+void MapDocument::setRegionBrush(Region region) {
+    if (region.empty()) return;
+    endStroke();
+    regionBrush_ = std::move(region);
+    setTool(Tool::Stamp);
+    emit brushChanged();
+}
+
+void MapDocument::pointAt(std::optional<GridPoint> cell) { pointer_ = cell; }
+
+void MapDocument::beginCapture(std::optional<GridPoint> cell) {
+    if (!mayEdit()) return;
+    captureStart_ = captureEnd_ = cell;
+    if (!cell) captureStart_ = GridPoint{-1, -1};  // waits for the first cell the pointer reaches
+}
+
+void MapDocument::continueCapture(std::optional<GridPoint> cell) {
+    if (!captureStart_ || !cell) return;
+    if (!captureEnd_) captureStart_ = cell;
+    captureEnd_ = cell;
+}
+
+bool MapDocument::endCapture() {
+    const std::optional<GridPoint> start = std::exchange(captureStart_, std::nullopt);
+    const std::optional<GridPoint> end = std::exchange(captureEnd_, std::nullopt);
+    if (!start || !end || *start == *end || !unlocked_) return false;  // a press alone picked
+    setRegionBrush(CopyRectangle(grid_, *start, *end));
+    return true;
+}
+
+void MapDocument::placeRegionAt(GridPoint cell) {
+    if (!mayEdit() || !regionBrush_) return;
+    Stroke placed;
+    PlaceRegion(grid_, placed, *regionBrush_, cell);
+    commit(std::move(placed));
+}
+
+void MapDocument::keepStamp(int slot) {
+    if (slot < 0 || slot >= kStampSlots || !unlocked_) return;
+    Region kept = copySelection();
+    if (kept.empty() && regionBrush_) kept = *regionBrush_;
+    if (kept.empty()) {
+        kept = {1, 1, {{std::uint8_t(brush_.sheet), std::uint8_t(brush_.col), std::uint8_t(brush_.row), -1,
+                        brush_.passable ? 0 : 1}},
+                {1}};
+    }
+    stamps_[std::size_t(slot)] = std::move(kept);
+    emit stampsChanged();
+}
+
+bool MapDocument::takeStamp(int slot) {
+    if (slot < 0 || slot >= kStampSlots || !mayEdit() || !stamps_[std::size_t(slot)]) return false;
+    setRegionBrush(*stamps_[std::size_t(slot)]);
+    return true;
 }
 
 void MapDocument::paintCells(std::span<const GridPoint> cells, bool distinct) {
@@ -153,6 +282,7 @@ void MapDocument::beginStroke(std::optional<GridPoint> cell, ToolModifiers modif
     if (strokeLaysNothing()) return;
     ToolContext here = context();
     strokeTool().press(here, cell, modifiers);
+    tellSelection();
 }
 
 void MapDocument::continueStroke(std::optional<GridPoint> cell) {
@@ -176,6 +306,7 @@ void MapDocument::finishStroke() {
     if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, saved_, std::move(stroke_)));
     stroke_ = {};
     strokeNoted_ = 0;
+    tellSelection();
 }
 
 void MapDocument::undo() {

@@ -108,6 +108,42 @@ public:
     ToolCursor toolCursor() const { return tools_[std::size_t(tool_)]->cursor(); }
     // The selected cells: painting keeps inside them while there are any.
     const Selection& selection() const { return selection_; }
+
+    // --- Regions ---
+    // These act while unlocked and no stroke is being painted; each that changes cells is one
+    // step of the undo history.
+    void selectAll();
+    void selectNone();
+    void selectRectangle(GridPoint a, GridPoint b, SelectionMode mode);
+    // The brush on every selected cell, connected or not (find and replace, after SameTile).
+    void fillSelection();
+    // The selected cells become the default ground (grass, passable: a new world's cells).
+    void clearSelectedCells();
+    // The selected cells as a region (empty when none is selected).
+    Region copySelection() const { return CopyRegion(grid_, selection_); }
+    // Copies the selection into the brush (and returns it); cut leaves the default ground as well.
+    Region copyToBrush();
+    Region cutToBrush();
+    // The brush holds a region: the Stamp tool places it. A tile picked from the palette or the
+    // map (setBrushTile, pick) makes the brush a tile again.
+    void setRegionBrush(Region region);
+    const std::optional<Region>& regionBrush() const { return regionBrush_; }
+    // The cell under the pointer (none: off the map's square), where a region would be placed.
+    void pointAt(std::optional<GridPoint> cell);
+    // A right drag captures the rectangle it covers into the brush; a right press alone picks
+    // (pick). Returns whether a region was captured.
+    void beginCapture(std::optional<GridPoint> cell);
+    void continueCapture(std::optional<GridPoint> cell);
+    bool endCapture();
+    bool isCapturing() const { return captureStart_.has_value(); }
+    // Places the brush's region with its top-left cell at `cell` (the keyboard's placing).
+    void placeRegionAt(GridPoint cell);
+    // Stamps 1 to 9 (slot 0 to 8): keep the selected region, or with nothing selected the brush
+    // (its region, or its tile as one cell); take one back as the brush.
+    void keepStamp(int slot);
+    bool takeStamp(int slot);
+    const Stamps& stamps() const { return stamps_; }
+    void setStamps(Stamps stamps) { stamps_ = std::move(stamps); }
     // Undo and redo act while unlocked and no stroke is being painted.
     void undo();
     void redo();
@@ -148,6 +184,8 @@ signals:
     void brushChanged();
     void toolChanged(game::Tool tool);
     void paintsTerrainChanged(bool on);
+    void selectionChanged();
+    void stampsChanged();
 
 private:
     // The file now holds other bytes than the game last read or saved.
@@ -171,6 +209,11 @@ private:
     Tool strokeTool_ = Tool::Brush;  // the tool of the stroke being painted
     std::vector<std::unique_ptr<EditorTool>> tools_;  // by Tool
     Selection selection_;
+    std::uint32_t selectionShown_ = 0;  // the selection's revision last told
+    std::optional<Region> regionBrush_;
+    Stamps stamps_;
+    std::optional<GridPoint> pointer_;
+    std::optional<GridPoint> captureStart_, captureEnd_;
     bool paintsTerrain_ = false;
     bool strokePaintsTerrain_ = false;
     std::optional<Terrain> strokeTerrain_;  // the terrain the stroke being painted lays, if any
@@ -184,6 +227,13 @@ private:
     bool strokeLaysNothing() const { return strokePaintsTerrain_ && !strokeTerrain_; }
     EditorTool& strokeTool() const { return *tools_[std::size_t(strokeTool_)]; }
     ToolContext context();
+    // Says selectionChanged when the selection moved on since last told.
+    void tellSelection();
+    // The brush holds a tile again (the Stamp tool gives way to the brush).
+    void dropRegionBrush();
+    bool mayEdit() const { return unlocked_ && !painting_; }
+    // A stroke made at once (a command, not a press) becomes one step of the undo history.
+    void commit(Stroke stroke);
     mutable SavedPaint saved_;  // the stroke being painted noted as late as it is asked for
     Stroke stroke_;  // the stroke being painted
     mutable std::size_t strokeNoted_ = 0;  // its changes noted in saved_

@@ -21,9 +21,11 @@ struct Brush {
 
 // What a press on the view does in the editor: the brush paints every cell the pointer passes,
 // fill paints the connected area the pressed cell belongs to, the rectangle paints every cell
-// between the press and the release. Each is a EditorTool (EditorTool.h).
-enum class Tool { Brush, Fill, Rectangle };
-inline constexpr int kTools = 3;
+// between the press and the release. Select makes the selection from a rectangle (or moves it,
+// pressed inside it), SameTile from every cell of the pressed cell's tile and passability, and
+// Stamp places the region the brush holds. Each is an EditorTool (EditorTool.h).
+enum class Tool { Brush, Fill, Rectangle, Select, SameTile, Stamp };
+inline constexpr int kTools = 6;
 
 // The cells of the straight line from a to b, both ends included, in order (Bresenham's line): what
 // a drag from a to b paints, however far apart the pointer's reports of it were.

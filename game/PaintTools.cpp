@@ -74,8 +74,8 @@ std::unique_ptr<EditorTool> MakeEditorTool(Tool tool) {
         case Tool::Brush: return std::make_unique<BrushTool>();
         case Tool::Fill: return std::make_unique<FillTool>();
         case Tool::Rectangle: return std::make_unique<RectangleTool>();
+        default: return MakeRegionTool(tool);
     }
-    return nullptr;
 }
 
 }  // namespace game

@@ -15,12 +15,23 @@ void Selection::clear() {
     std::ranges::fill(cells_, 0);
     count_ = 0;
     bounds_ = CellRect{};
+    ++revision_;
 }
 
 void Selection::selectAll() {
     std::ranges::fill(cells_, 1);
     count_ = kMapWidth * kMapHeight;
     bounds_ = CellRect{0, 0, kMapWidth - 1, kMapHeight - 1};
+    ++revision_;
+}
+
+void Selection::moveBy(int dx, int dy) {
+    if (empty() || (dx == 0 && dy == 0)) return;
+    const std::vector<GridPoint> cells = SelectedCells(*this);
+    clear();
+    for (const GridPoint& p : cells)
+        if (IsOnMap(p.x + dx, p.y + dy)) set(std::size_t(p.x + dx) * kMapHeight + std::size_t(p.y + dy), true);
+    bounds_.reset();
 }
 
 void Selection::apply(const CellRect& wanted, SelectionMode mode) {
@@ -28,6 +39,7 @@ void Selection::apply(const CellRect& wanted, SelectionMode mode) {
     const CellRect rect = CellRect::between({wanted.left, wanted.top}, {wanted.right, wanted.bottom});
     if (wanted.empty() || rect.empty()) return;
     bounds_.reset();
+    ++revision_;
     const bool on = mode != SelectionMode::Subtract;
     for (int x = rect.left; x <= rect.right; ++x)
         for (int y = rect.top; y <= rect.bottom; ++y) set(std::size_t(x) * kMapHeight + std::size_t(y), on);

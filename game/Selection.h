@@ -47,6 +47,11 @@ public:
     template <class Take>
     void applyWhere(Take take, SelectionMode mode);
 
+    // Counts every change: whoever shows the selection redraws it when this moved on.
+    std::uint32_t revision() const { return revision_; }
+    // The same cells, moved by (dx, dy); those that leave the map are dropped.
+    void moveBy(int dx, int dy);
+
     bool operator==(const Selection& other) const { return count_ == other.count_ && cells_ == other.cells_; }
 
 private:
@@ -56,7 +61,8 @@ private:
     }
     std::vector<std::uint8_t> cells_;  // column by column, as the grid lies
     std::int32_t count_ = 0;
-    mutable std::optional<CellRect> bounds_;  // worked out when first asked for after a change
+    mutable std::optional<CellRect> bounds_;
+    std::uint32_t revision_ = 0;  // worked out when first asked for after a change
 };
 
 // The selected cells, column by column.
@@ -66,6 +72,7 @@ template <class Take>
 void Selection::applyWhere(Take take, SelectionMode mode) {
     if (mode == SelectionMode::Replace) clear();
     bounds_.reset();
+    ++revision_;
     const bool on = mode != SelectionMode::Subtract;
     std::size_t index = 0;
     for (int x = 0; x < kMapWidth; ++x)
