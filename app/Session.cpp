@@ -22,6 +22,7 @@
 #include "ui/Messages.h"
 #include "app/RecoveryKeeper.h"
 #include "ui/SettingsWindow.h"
+#include "ui/WindowScale.h"
 #include "app/Startup.h"
 #include "words/Words.h"
 
@@ -136,8 +137,15 @@ void Session::followScale(qreal scale) {
     // Tool tips are the application's: they take the scale of the one window that has them.
     static const QFont designTipFont = QToolTip::font();
     QToolTip::setFont(ui::ScaledFont(designTipFont, scale));
-    if (aboutBox_) aboutBox_->setScale(scale);
-    if (settingsWindow_) settingsWindow_->setScale(scale);
+    // The windows over the game follow it, each staying wholly on the screen.
+    if (aboutBox_) {
+        aboutBox_->setScale(scale);
+        ui::KeepOnScreen(*aboutBox_);
+    }
+    if (settingsWindow_) {
+        settingsWindow_->setScale(scale);
+        ui::KeepOnScreen(*settingsWindow_);
+    }
 }
 
 void Session::setScale(qreal scale) {
@@ -248,7 +256,7 @@ void Session::showAboutBox() {
     ui::AboutBox* box = aboutBox();
     // Centred over the game's window, where the player is looking.
     KeepOver(*box, *mainWindow_);
-    if (!box->isVisible()) box->move(mainWindow_->frameGeometry().center() - box->rect().center());
+    if (!box->isVisible()) ui::PlaceOnScreen(*box, mainWindow_.get());
     box->show();
     box->raise();
     box->activateWindow();
@@ -268,18 +276,8 @@ void Session::showSettings() {
     ui::SettingsWindow* window = settingsWindow();
     if (!window) return;
     KeepOver(*window, *mainWindow_);
-    if (!window->isVisible()) {
-        // Over the game's window where the player looks, and wholly on its screen.
-        window->adjustSize();
-        QRect placed(QPoint(), window->frameGeometry().size());
-        placed.moveCenter(mainWindow_->frameGeometry().center());
-        if (const QScreen* screen = mainWindow_->screen()) {
-            const QRect room = screen->availableGeometry();
-            placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())));
-            placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
-        }
-        window->move(placed.topLeft());
-    }
+    // Over the game's window where the player looks, and wholly on its screen.
+    if (!window->isVisible()) ui::PlaceOnScreen(*window, mainWindow_.get());
     window->show();
     window->raise();
     window->activateWindow();

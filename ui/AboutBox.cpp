@@ -12,6 +12,7 @@
 #include "ui/Accessibility.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
+#include "ui/WindowScale.h"
 
 namespace ui {
 
@@ -91,6 +92,9 @@ void AboutBox::changeEvent(QEvent* event) {
 AboutBox::~AboutBox() = default;
 
 void AboutBox::setScale(qreal scale) {
+    // The game's scale where the screen holds the box, else the largest that it holds.
+    scale = FittingScale(scale, AvailableArea(this).size(), FrameAround(*this),
+                         [this](qreal at) { return ScaledSize(DesignSize(*this), at); });
     ScaleForm(*this, scale);
     FitWidthToText(*c_.title);
     FitWidthToText(*c_.subtitle);

@@ -23,7 +23,7 @@ public:
     ~AboutBox() override;
 
     const AboutBoxControls& controls() const { return c_; }
-    // Shown at the game's scale.
+    // Shown at the game's scale where the screen holds it, else at the largest scale it holds.
     void setScale(qreal scale);
 
 protected:

@@ -8,6 +8,7 @@
 #include "ui/Accessibility.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
+#include "ui/WindowScale.h"
 
 namespace ui {
 
@@ -24,7 +25,6 @@ QSpinBox* CellBox(int value, int last, QWidget* parent) {
 GoToCellDialog::GoToCellDialog(game::GridPoint from, qreal scale, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("goToCellDialog"));
     setWindowTitle(tr("Go to cell"));
-    setFont(ScaledFont(PixelFont("Tahoma", 11), scale));
     SetAccessibleRole(*this, QAccessible::Dialog);
     column_ = CellBox(from.x, game::kMapWidth - 1, this);
     row_ = CellBox(from.y, game::kMapHeight - 1, this);
@@ -43,12 +43,21 @@ GoToCellDialog::GoToCellDialog(game::GridPoint from, qreal scale, QWidget* paren
     layout->addWidget(buttons);
     column_->setFocus();
     column_->selectAll();
+    // At the game's scale where the screen holds the dialog, else at the largest scale it holds.
+    const auto showAt = [this](qreal at) {
+        SetWindowScale(*this, at);  // the style's measures too
+        setFont(ScaledFont(PixelFont("Tahoma", 11), at));
+        adjustSize();
+        return size();
+    };
+    showAt(FittingScale(scale, AvailableArea(parent).size(), kFrameAllowance, showAt));
 }
 
 game::GridPoint GoToCellDialog::cell() const { return {column_->value(), row_->value()}; }
 
 std::optional<game::GridPoint> AskForCell(game::GridPoint from, qreal scale, QWidget* parent) {
     GoToCellDialog dialog(from, scale, parent);
+    PlaceOnScreen(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.cell();
 }

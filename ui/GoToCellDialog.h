@@ -13,7 +13,8 @@ namespace ui {
 class GoToCellDialog : public QDialog {
     Q_OBJECT
 public:
-    // Starts at `from` (the player's cell), with its texts at `scale` over `parent`.
+    // Starts at `from` (the player's cell), at `scale` over `parent` where the screen holds it
+    // (else at the largest scale it holds).
     GoToCellDialog(game::GridPoint from, qreal scale, QWidget* parent);
     game::GridPoint cell() const;
 

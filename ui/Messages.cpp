@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/FormScale.h"
+#include "ui/WindowScale.h"
 
 namespace ui {
 
@@ -27,18 +28,22 @@ QPointer<QWidget>& Parent() {
     return parent;
 }
 
-// Runs a box's own event loop, at the scale of the window it opens over.
+// Runs a box's own event loop at the scale of the window it opens over, where the screen holds the
+// box at it (else at the largest scale it holds), centred over that window and wholly on the screen.
+// A message box takes its size only once shown (and again when its text is set): it is shown, fitted
+// and placed before its loop runs.
 void RunBox(QMessageBox& box) {
+    box.setWindowModality(Qt::ApplicationModal);
     ScaleForm(box, FormScaleOf(Parent()));
+    box.show();
+    const auto sizeAt = [&box](qreal at) {
+        ScaleForm(box, at);
+        box.setText(box.text());  // lays the box out again, at its new font
+        return box.size();
+    };
+    sizeAt(FittingScale(FormScaleOf(Parent()), AvailableArea(Parent()).size(), FrameAround(box, Parent()), sizeAt));
+    PlaceOnScreen(box, Parent());
     box.exec();
-}
-
-// A box laid out at its final size and placed with its centre on the parent's (the window system
-// keeps a position given before the box is shown).
-void CentreOverParent(QMessageBox& box) {
-    if (!Parent() || !Parent()->isVisible()) return;
-    box.adjustSize();
-    box.move(Parent()->frameGeometry().center() - box.rect().center());
 }
 
 void Show(MessageKind kind, const QString& text) {
@@ -48,7 +53,6 @@ void Show(MessageKind kind, const QString& text) {
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     QApplication::applicationName(), text, QMessageBox::Ok, Parent());
-    CentreOverParent(box);
     RunBox(box);
 }
 }  // namespace
@@ -74,7 +78,6 @@ int AskQuestion(const QString& text, const QStringList& answers, int defaultAnsw
     const auto valid = [&](int i) { return i >= 0 && i < int(buttons.size()); };
     if (valid(defaultAnswer)) box.setDefaultButton(buttons[std::size_t(defaultAnswer)]);
     if (valid(escapeAnswer)) box.setEscapeButton(buttons[std::size_t(escapeAnswer)]);
-    CentreOverParent(box);
     RunBox(box);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return int(i);

@@ -12,7 +12,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +23,7 @@
 #include "ui/FormScale.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
+#include "ui/WindowScale.h"
 
 namespace ui {
 
@@ -107,27 +110,38 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
     : QWidget(parent, Qt::Window), bindings_(bindings), pads_(pads), shown_(shown) {
     setObjectName(QStringLiteral("settingsWindow"));
     SetAccessibleRole(*this, QAccessible::Dialog);
-    auto* layout = new QVBoxLayout(this);
+    // Everything in a scroll area that scrolls only where even x1 is larger than the screen.
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("settingsScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    windowLayout->addWidget(scroller_);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("settingsContent"));
+    auto* layout = new QVBoxLayout(content_);
 
     auto* form = new QFormLayout;
-    c_.language = new QComboBox(this);
+    c_.language = new QComboBox(content_);
     for (Language language : Languages())
         c_.language->addItem(LanguageName(language), LanguageCode(language));
-    c_.scale = new QComboBox(this);
-    c_.fullScreen = new QCheckBox(this);
-    c_.languageLabel = new QLabel(this);
+    c_.scale = new QComboBox(content_);
+    c_.fullScreen = new QCheckBox(content_);
+    c_.languageLabel = new QLabel(content_);
     c_.languageLabel->setBuddy(c_.language);
-    c_.scaleLabel = new QLabel(this);
+    c_.scaleLabel = new QLabel(content_);
     c_.scaleLabel->setBuddy(c_.scale);
     form->addRow(c_.languageLabel, c_.language);
     form->addRow(c_.scaleLabel, c_.scale);
     form->addRow(nullptr, c_.fullScreen);
     layout->addLayout(form);
 
-    c_.bindings = BindingTable(this);
+    c_.bindings = BindingTable(content_);
     layout->addWidget(c_.bindings, 1);
 
-    auto* pad = new QGroupBox(this);
+    auto* pad = new QGroupBox(content_);
     pad->setObjectName(QStringLiteral("padGroup"));
     auto* padLayout = new QVBoxLayout(pad);
     c_.padLive = new QLabel(pad);
@@ -149,13 +163,14 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
     layout->addWidget(pad);
 
     auto* buttons = new QHBoxLayout;
-    c_.restoreDefaults = new QPushButton(this);
-    c_.closeButton = new QPushButton(this);
+    c_.restoreDefaults = new QPushButton(content_);
+    c_.closeButton = new QPushButton(content_);
     c_.closeButton->setDefault(true);
     buttons->addWidget(c_.restoreDefaults);
     buttons->addStretch(1);
     buttons->addWidget(c_.closeButton);
     layout->addLayout(buttons);
+    scroller_->setWidget(content_);
 
     // Each choice takes effect at once and is kept.
     connect(c_.language, &QComboBox::activated, this, [this](int index) {
@@ -180,6 +195,10 @@ SettingsWindow::SettingsWindow(Bindings& bindings, platform::GamePads& pads, con
     connect(&pads_, &platform::GamePads::released, this, &SettingsWindow::showPadLive);
     connect(&pads_, &platform::GamePads::connectedChanged, this, &SettingsWindow::showPadLive);
     c_.bindings->installEventFilter(this);
+    // Where it scrolls, the control in focus is in view, however the focus came (Tab, a pad).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && content_->isAncestorOf(now)) scroller_->ensureWidgetVisible(now);
+    });
 
     retranslate();
     c_.language->setFocus();
@@ -203,9 +222,23 @@ void SettingsWindow::showDisplay(const SettingsShown& shown) {
 }
 
 void SettingsWindow::setScale(qreal scale) {
-    ScaleForm(*this, scale);
-    FitToContents(c_.bindings);
-    adjustSize();
+    // At the game's scale where the screen holds the window, else the largest scale that it holds;
+    // where even x1 is too large, as large as the screen and scrolling.
+    const QSize room = AvailableArea(this).size() - FrameAround(*this);
+    const auto showAt = [this](qreal at) {
+        ScaleForm(*this, at);
+        FitToContents(c_.bindings);
+        content_->adjustSize();
+        return content_->sizeHint();
+    };
+    shownScale_ = FittingScale(scale, room, {}, showAt);
+    const QSize wanted = showAt(shownScale_);
+    QSize size = wanted.boundedTo(room);
+    // A scroll bar where the content is cut, beside or below it.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    if (wanted.height() > room.height()) size.rwidth() = std::min(room.width(), size.width() + bar);
+    if (wanted.width() > room.width()) size.rheight() = std::min(room.height(), size.height() + bar);
+    resize(size);
 }
 
 void SettingsWindow::retranslate() {

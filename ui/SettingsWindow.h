@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTableWidget;
 
@@ -62,8 +63,10 @@ public:
 
     // The display as it is now (a key may change it while the window is open).
     void showDisplay(const SettingsShown& shown);
-    // Shown at the game's scale.
+    // Shown at the game's scale where the screen's available area holds it, else at the largest
+    // scale it holds; where even x1 does not fit, as large as the area and scrolling.
     void setScale(qreal scale);
+    qreal shownScale() const { return shownScale_; }
 
     // The dead zone kept in the settings file (0.35 when none is).
     static double keptDeadZone();
@@ -104,6 +107,9 @@ private:
     platform::GamePads& pads_;
     SettingsShown shown_;
     SettingsWindowControls c_;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* content_ = nullptr;  // every control, in the scroller
+    qreal shownScale_ = 1;
     std::optional<Capture> capture_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +57,51 @@ qreal NextScale(qreal current, int step, const std::vector<qreal>& offered) {
             if (*scale < current) return *scale;
     }
     return std::clamp(current, offered.front(), offered.back());
+}
+
+qreal FittingScale(qreal scale, QSize room, QSize frame, const std::function<QSize(qreal)>& sizeAt) {
+    // The game's own scale first (full screen may give it one between the window scales), then each
+    // window scale below it, largest first.
+    std::vector<qreal> tried{scale};
+    for (auto below = std::rbegin(kWindowScales); below != std::rend(kWindowScales); ++below)
+        if (*below < scale) tried.push_back(*below);
+    for (const qreal each : tried)
+        if (each <= 1 || Fits(1, sizeAt(each) + frame, room)) return std::max<qreal>(each, 1);
+    return 1;
+}
+
+QRect PlacedOver(QSize size, const QRect& over, const QRect& room) {
+    QRect placed(QPoint(), size);
+    placed.moveCenter(over.isEmpty() ? room.center() : over.center());
+    placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    return placed;
+}
+
+QRect AvailableArea(const QWidget* window) {
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize FrameAround(const QWidget& window, const QWidget* like) {
+    if (const QSize frame = window.frameGeometry().size() - window.size();
+        window.isVisible() && (frame.width() > 0 || frame.height() > 0))
+        return frame;
+    if (like && like->isVisible() && !like->isFullScreen()) return like->frameGeometry().size() - like->size();
+    return kFrameAllowance;
+}
+
+void PlaceOnScreen(QWidget& window, const QWidget* over) {
+    const QRect room = AvailableArea(over ? over : &window);
+    const QRect placed = PlacedOver(window.size() + FrameAround(window, over),
+                                    over && over->isVisible() ? over->frameGeometry() : QRect(), room);
+    window.move(placed.topLeft());
+}
+
+void KeepOnScreen(QWidget& window) {
+    if (!window.isVisible()) return;
+    const QRect now(window.frameGeometry().topLeft(), window.size() + FrameAround(window));
+    if (const QRect placed = PlacedOver(now.size(), now, AvailableArea(&window)); placed != now) window.move(placed.topLeft());
 }
 
 qreal FirstStartScale(QSize available, qreal desktopScale) {

@@ -3,9 +3,13 @@
 // x1.5 where no whole number above 1 fits), or full screen, either at the largest whole-number
 // scale (every pixel a square block) or filling the screen; as chosen by the player and kept for
 // the next start. The same rules say what a window of any size shows.
+#include <QRect>
 #include <QSize>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace ui {
 
@@ -30,6 +34,25 @@ qreal LargestScale(QSize available, QSize design, QSize frame = kFrameAllowance)
 qreal ScaleUpTo(qreal chosen, QSize available, QSize design, QSize frame = kFrameAllowance);
 // The next scale up (step > 0) or down among `offered` from `current`; `current` at either end.
 qreal NextScale(qreal current, int step, const std::vector<qreal>& offered);
+
+// A window over the game (settings, questions, the about box) comes at the game's `scale` where the
+// screen holds it: the largest of `scale` and the window scales below it at which `sizeAt(s)`, the
+// window's size at scale s, with `frame` fits `room`; x1 where none does (the window then scrolls or
+// is cut to the room).
+qreal FittingScale(qreal scale, QSize room, QSize frame, const std::function<QSize(qreal)>& sizeAt);
+// Where a window of `size` (frame included) goes: centred on `over` (on `room` when `over` is
+// empty), then moved wholly into `room`, its top-left corner in it where it is the larger.
+QRect PlacedOver(QSize size, const QRect& over, const QRect& room);
+
+// The available area of the screen `window` is on (the primary screen's when it has none), and
+// a window's frame and title bar: the window system's once it has framed it, else that of `like`
+// (a window shown for a while, framed by the same window system), else kFrameAllowance.
+QRect AvailableArea(const QWidget* window);
+QSize FrameAround(const QWidget& window, const QWidget* like = nullptr);
+// Moves `window` centred over `over` (the screen without one) and wholly onto the available area.
+void PlaceOnScreen(QWidget& window, const QWidget* over);
+// Moves a shown window (grown, say) the least that puts it wholly on the available area again.
+void KeepOnScreen(QWidget& window);
 
 // The first start's scale: 2 where the screen's available area holds the game's window at x2 with
 // room for its frame and title bar and the desktop itself does not scale, else 1.

@@ -1,10 +1,13 @@
 // Scale and full screen as a player meets them, on a screen of a given size with a window manager
 // (tests/ui/own_screen.sh): real X input (xdotool), after every path a player takes on the way,
 // with a real question open, and full screen filling the screen. These tests run only there.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -16,9 +19,13 @@
 #include "game/World.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
+#include "ui/GoToCellDialog.h"
 #include "ui/Language.h"
+#include "ui/Messages.h"
+#include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 #include "view/ViewPanel.h"
+#include "words/Words.h"
 
 using namespace uitest;
 
@@ -494,4 +501,92 @@ TEST(Screens, AWindowOfAnySizeShowsTheGameSharpAndPaintsUnderThePointer) {
         ExpectSharpOnScreen(game);
     }
     EXPECT_TRUE(IdentitiesNow() == same) << "the same windows all along";
+}
+
+// Every window over the game lies wholly on the screen's available area, in each language, with
+// the game at x1, at the largest scale the screen holds and full screen: the settings window (its
+// Close and Restore defaults within reach, Close clicked as a player clicks it), the about box, a
+// question, a message and the editor's go-to dialog. The settings window stays open while the
+// game grows, and stays on the screen.
+TEST(Screens, EveryWindowOverTheGameLiesOnTheScreen) {
+    REQUIRE_OWN_SCREEN();
+    for (const ui::Language language : {ui::Language::English, ui::Language::TraditionalChinese}) {
+        SCOPED_TRACE(ui::LanguageCode(language).toStdString());
+        GameForms game;
+        ui::SetLanguage(language);
+        LogInByHand(game);
+        if (HasFatalFailure()) return;
+        const QRect room = ui::AvailableArea(&Main());
+        const auto onScreen = [&](const QWidget& window) {
+            const QRect frame = window.frameGeometry();
+            EXPECT_TRUE(room.contains(frame)) << window.objectName().toStdString() << " at " << frame.x() << ","
+                                              << frame.y() << " " << frame.width() << "x" << frame.height();
+        };
+        // A modal box: looked at once its loop runs, then answered with Escape.
+        const auto checkModal = [&](const std::function<void()>& open) {
+            bool looked = false;
+            QTimer::singleShot(900, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box) return;
+                looked = true;
+                onScreen(*box);
+                EXPECT_LE(ui::FormScaleOf(box), Main().shownScale());
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            RealBoxes boxes(game.messages);
+            open();
+            EXPECT_TRUE(looked) << "the box opened";
+        };
+
+        Keys({"ctrl+comma"}, game, 800);  // the settings, opened at x1 and kept open
+        ui::SettingsWindow* settings = game.session.settingsWindow();
+        ASSERT_TRUE(settings && settings->isVisible());
+        const qreal largest = game.session.windowScales().back();
+        const std::function<void()> displays[] = {
+            [&] {},
+            [&] { game.session.setScale(largest); },
+            [&] { game.session.setFullScreen(true); },
+        };
+        for (const auto& display : displays) {
+            display();
+            game.run(800);
+            SCOPED_TRACE(testing::Message() << "the game at x" << Main().shownScale());
+            ASSERT_TRUE(settings->isVisible());
+            onScreen(*settings);
+            EXPECT_LE(settings->shownScale(), Main().shownScale());
+            for (QPushButton* button : {settings->controls().restoreDefaults, settings->controls().closeButton}) {
+                button->setFocus();  // scrolled into view where the window scrolls
+                const QRect onWindow(button->mapTo(settings, QPoint()), button->size());
+                EXPECT_TRUE(settings->rect().contains(onWindow)) << button->text().toStdString();
+            }
+        }
+        game.session.setFullScreen(false);
+        game.run(800);
+        game.session.showSettings();  // brought to the front, as its key does
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settings, 3000));
+        ClickOnScreen(*settings->controls().closeButton, QPointF(10, 8), game);
+        EXPECT_TRUE(game.runUntil([&] { return !settings->isVisible(); }, 3000)) << "Close, clicked on the screen";
+
+        for (const auto& display : displays) {
+            display();
+            game.run(600);
+            SCOPED_TRACE(testing::Message() << "the game at x" << Main().shownScale());
+            ClickOnScreen(*MainUi().aboutButton, QPointF(20, 20), game);
+            ASSERT_TRUE(game.runUntil([] { return About().isVisible(); }, 3000));
+            game.run(300);
+            onScreen(About());
+            QTest::keyClick(&About(), Qt::Key_Escape);
+            game.run(200);
+            checkModal([] { ui::AskQuestion(words::StartAfreshQuestion(), {words::StartAfreshAnswer(), words::CancelAnswer()}, 1, 1); });
+            checkModal([] {
+                std::string longPath(120, 'p');
+                longPath += "/mapdata.progress";
+                ui::ShowMessage(words::ProgressHeldElsewhere(longPath));
+            });
+            checkModal([] { ui::AskForCell({3, 4}, Main().shownScale(), &Main()); });
+            if (game.session.display().fullScreen) game.session.setFullScreen(false);
+            game.run(600);
+        }
+        ui::SetLanguage(ui::Language::TraditionalChinese);
+    }
 }

@@ -165,6 +165,62 @@ TEST(WindowScale, TheScalesOfferedAreThoseTheScreenHolds) {
     }
 }
 
+// A window over the game takes the game's scale where the room holds it with its frame, else the
+// largest window scale below that does, else x1; it goes centred over the game, wholly in the room.
+TEST(WindowScale, AWindowOverTheGameTakesTheLargestScaleTheScreenHolds) {
+    // A window of 600 x 700 at x1 whose size grows with the scale (as a layout's does, not exactly).
+    const auto settings = [](qreal scale) { return QSize(int(600 * scale), int(700 * scale + 20 * (scale - 1))); };
+    const struct {
+        const char* name;
+        qreal gameScale;
+        QSize room;
+        qreal expected;
+    } cases[] = {
+        {"the room holds it at the game's scale", 2, {1920, 1600}, 2},
+        {"x2 too tall: x1.5", 2, {1920, 1100}, 1.5},
+        {"x1.5 too tall: x1", 1.5, {1366, 768}, 1},
+        {"not even x1 fits: x1 (it scrolls)", 2, {800, 600}, 1},
+        {"full screen's fill scale where it fits", 2.2109, {1920, 1800}, 2.2109},
+        {"full screen's fill scale, too large: the window scale below", 2.2109, {1920, 1550}, 2},
+        {"x4 on a large screen, x3 fits", 4, {3840, 2200}, 3},
+        {"x1 stays x1", 1, {640, 480}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<qreal> asked;
+        const qreal scale = ui::FittingScale(c.gameScale, c.room, {16, 36}, [&](qreal at) {
+            asked.push_back(at);
+            return settings(at);
+        });
+        EXPECT_EQ(scale, c.expected);
+        EXPECT_TRUE(std::is_sorted(asked.rbegin(), asked.rend())) << "the largest first";
+        if (scale > 1) {
+            const QSize taken = settings(scale) + QSize(16, 36);
+            EXPECT_TRUE(taken.width() <= c.room.width() && taken.height() <= c.room.height());
+        }
+    }
+
+    const QRect room(0, 24, 1366, 744);  // a panel above
+    const struct {
+        const char* name;
+        QSize size;
+        QRect over;
+        QRect expected;
+    } places[] = {
+        {"centred over the game", {200, 100}, {300, 200, 400, 300}, {400, 300, 200, 100}},
+        {"the game near the bottom: moved up", {300, 400}, {100, 500, 400, 268}, {150, 368, 300, 400}},
+        {"the game off the left edge: moved right", {300, 200}, {-400, 100, 400, 300}, {0, 150, 300, 200}},
+        {"no game shown: centred on the room", {366, 144}, {}, {500, 324, 366, 144}},
+        {"larger than the room: its top-left corner in it", {1500, 900}, {0, 0, 575, 488}, {0, 24, 1500, 900}},
+    };
+    for (const auto& c : places) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::PlacedOver(c.size, c.over, room), c.expected);
+        if (c.size.width() <= room.width() && c.size.height() <= room.height())
+            EXPECT_TRUE(room.contains(ui::PlacedOver(c.size, c.over, room)));
+    }
+}
+
 TEST(WindowScale, ScalesAreNamedAsTheCommandLineAndTheSettingsFileSayThem) {
     const struct {
         const char* text;
@@ -459,7 +515,13 @@ TEST(WindowScale, WhatIsOpenStaysOpenInTheSameWindowsAtTheGamesScale) {
         EXPECT_TRUE(settings->isVisible()) << "the settings window stays open";
         EXPECT_TRUE(MainUi().chatBox->isVisible()) << "the chat box stays open";
         EXPECT_TRUE(game.game().document().isPainting()) << "the stroke goes on";
-        EXPECT_EQ(ui::FormScaleOf(settings), Main().shownScale()) << "the settings window at the game's scale";
+        // At the game's scale where the screen holds it (x1 and x2 here), else at a smaller one.
+        const qreal settingsScale = ui::FormScaleOf(settings);
+        if (Main().shownScale() <= 2)
+            EXPECT_EQ(settingsScale, Main().shownScale()) << "the settings window at the game's scale";
+        else
+            EXPECT_TRUE(settingsScale >= 2 && settingsScale <= Main().shownScale()) << settingsScale;
+        EXPECT_TRUE(ui::AvailableArea(settings).contains(settings->frameGeometry())) << "wholly on the screen";
         EXPECT_TRUE(Main().editorShown());
     }
     game.game().document().endStroke();
