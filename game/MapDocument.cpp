@@ -113,18 +113,31 @@ TerrainPainter& MapDocument::terrainPainter() {
 
 void MapDocument::paintTerrain(std::span<const GridPoint> cells, bool distinct) {
     const SheetTile plain{brush_.col, brush_.row};
-    if (distinct) terrainPainter().paintDistinct(grid_, stroke_, cells, *strokeTerrain_, plain);
-    else terrainPainter().paint(grid_, stroke_, cells, *strokeTerrain_, plain);
+    const std::vector<CellPaint>& planned = terrainPainter().plan(grid_, cells, *strokeTerrain_, plain);
+    if (!selection_.empty()) {
+        // The joins keep inside the selection too: the cells round it stay as they are.
+        for (const CellPaint& c : planned)
+            if (selection_.contains(c.cell.x, c.cell.y)) stroke_.put(grid_, c.cell.x, c.cell.y, c.paint);
+    } else if (distinct) {
+        stroke_.putDistinct(grid_, planned);
+    } else {
+        for (const CellPaint& c : planned) stroke_.put(grid_, c.cell.x, c.cell.y, c.paint);
+    }
 }
 
 std::vector<GridPoint> MapDocument::cellsAPressChanges(std::optional<GridPoint> cell) {
     std::vector<GridPoint> changed;
     const std::optional<Terrain> terrain = brushTerrain();
     if (!paintsTerrain_ || !terrain || !cell || !IsOnMap(cell->x, cell->y)) return changed;
-    const std::vector<GridPoint> pressed =
-        tool_ == Tool::Fill ? CellsOfTerrainToFill(grid_, *cell) : std::vector<GridPoint>{*cell};
+    // What the tool would lay at the press, as its class does (PaintTools.cpp).
+    const bool inSelection = selection_.empty() || selection_.contains(cell->x, cell->y);
+    std::vector<GridPoint> pressed;
+    if (tool_ == Tool::Fill && !selection_.empty() && inSelection) pressed = SelectedCells(selection_);
+    else if (tool_ == Tool::Fill && inSelection) pressed = CellsOfTerrainToFill(grid_, *cell);
+    else if ((tool_ == Tool::Brush || tool_ == Tool::Rectangle) && inSelection) pressed = {*cell};
+    if (pressed.empty()) return changed;
     for (const CellPaint& c : terrainPainter().plan(grid_, pressed, *terrain, {brush_.col, brush_.row}))
-        changed.push_back(c.cell);
+        if (selection_.empty() || selection_.contains(c.cell.x, c.cell.y)) changed.push_back(c.cell);
     return changed;
 }
 

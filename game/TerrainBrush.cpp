@@ -155,14 +155,4 @@ const std::vector<CellPaint>& TerrainPainter::plan(const MapGrid& grid, std::spa
     return planned_;
 }
 
-void TerrainPainter::paint(MapGrid& grid, Stroke& stroke, std::span<const GridPoint> cells, Terrain terrain,
-                           SheetTile plain) {
-    for (const CellPaint& c : plan(grid, cells, terrain, plain)) stroke.put(grid, c.cell.x, c.cell.y, c.paint);
-}
-
-void TerrainPainter::paintDistinct(MapGrid& grid, Stroke& stroke, std::span<const GridPoint> cells, Terrain terrain,
-                                   SheetTile plain) {
-    stroke.putDistinct(grid, plan(grid, cells, terrain, plain));
-}
-
 }  // namespace game

@@ -39,11 +39,6 @@ public:
     const std::vector<CellPaint>& plan(const MapGrid& grid, std::span<const GridPoint> cells, Terrain terrain,
                                        SheetTile plain);
 
-    // Paints as planned, noting each change in `stroke` (cells the stroke may have changed before).
-    void paint(MapGrid& grid, Stroke& stroke, std::span<const GridPoint> cells, Terrain terrain, SheetTile plain);
-    // The same for cells none of which the stroke changed before (a fill's, a rectangle's).
-    void paintDistinct(MapGrid& grid, Stroke& stroke, std::span<const GridPoint> cells, Terrain terrain,
-                       SheetTile plain);
 
 private:
     static constexpr int kCornersDown = kMapHeight + 1;

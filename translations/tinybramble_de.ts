@@ -111,6 +111,10 @@
         <source>Palette: the tile below (editor)</source>
         <translation>Palette: Kachel unten (Editor)</translation>
     </message>
+    <message>
+        <source>Terrain brush (editor)</source>
+        <translation>Geländepinsel (Editor)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -518,6 +522,50 @@
     <message>
         <source>Blocked</source>
         <translation>Blockiert</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>dirt</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>cobblestones</source>
+        <translation>Kopfsteinpflaster</translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>deep water</source>
+        <translation>tiefes Wasser</translation>
+    </message>
+    <message>
+        <source>No terrain</source>
+        <translation>Kein Gelände</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>Gelände</translation>
+    </message>
+    <message>
+        <source>Terrain brush</source>
+        <translation>Geländepinsel</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>Palette: the tile below (editor)</source>
         <translation>Paleta: el tile de abajo (editor)</translation>
     </message>
+    <message>
+        <source>Terrain brush (editor)</source>
+        <translation>Pincel de terreno (editor)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -518,6 +522,50 @@
     <message>
         <source>Blocked</source>
         <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <translation>hierba</translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation>arena</translation>
+    </message>
+    <message>
+        <source>dirt</source>
+        <translation>tierra</translation>
+    </message>
+    <message>
+        <source>cobblestones</source>
+        <translation>adoquines</translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation>bosque</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>agua</translation>
+    </message>
+    <message>
+        <source>deep water</source>
+        <translation>agua profunda</translation>
+    </message>
+    <message>
+        <source>No terrain</source>
+        <translation>Sin terreno</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>Terreno</translation>
+    </message>
+    <message>
+        <source>Terrain brush</source>
+        <translation>Pincel de terreno</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>Palette: the tile below (editor)</source>
         <translation>Palette&#xa0;: la tuile du dessous (éditeur)</translation>
     </message>
+    <message>
+        <source>Terrain brush (editor)</source>
+        <translation>Pinceau de terrain (éditeur)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -518,6 +522,50 @@
     <message>
         <source>Blocked</source>
         <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <translation>herbe</translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation>sable</translation>
+    </message>
+    <message>
+        <source>dirt</source>
+        <translation>terre</translation>
+    </message>
+    <message>
+        <source>cobblestones</source>
+        <translation>pavés</translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation>forêt</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>eau</translation>
+    </message>
+    <message>
+        <source>deep water</source>
+        <translation>eau profonde</translation>
+    </message>
+    <message>
+        <source>No terrain</source>
+        <translation>Aucun terrain</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Terrain brush</source>
+        <translation>Pinceau de terrain</translation>
     </message>
 </context>
 <context>

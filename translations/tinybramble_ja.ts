@@ -111,6 +111,10 @@
         <source>Palette: the tile below (editor)</source>
         <translation>パレット：下のタイル（マップ編集）</translation>
     </message>
+    <message>
+        <source>Terrain brush (editor)</source>
+        <translation>地形ブラシ（マップ編集）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -518,6 +522,50 @@
     <message>
         <source>Blocked</source>
         <translation>通行不可</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <translation>草地</translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation>砂地</translation>
+    </message>
+    <message>
+        <source>dirt</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>cobblestones</source>
+        <translation>石畳</translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation>森</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>deep water</source>
+        <translation>深い水</translation>
+    </message>
+    <message>
+        <source>No terrain</source>
+        <translation>地形なし</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2の上の%1</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>地形</translation>
+    </message>
+    <message>
+        <source>Terrain brush</source>
+        <translation>地形ブラシ</translation>
     </message>
 </context>
 <context>

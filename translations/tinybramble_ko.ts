@@ -111,6 +111,10 @@
         <source>Palette: the tile below (editor)</source>
         <translation>팔레트: 아래쪽 타일(맵 편집)</translation>
     </message>
+    <message>
+        <source>Terrain brush (editor)</source>
+        <translation>지형 브러시(맵 편집)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -518,6 +522,50 @@
     <message>
         <source>Blocked</source>
         <translation>통행 불가</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <translation>풀밭</translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation>모래</translation>
+    </message>
+    <message>
+        <source>dirt</source>
+        <translation>흙</translation>
+    </message>
+    <message>
+        <source>cobblestones</source>
+        <translation>자갈길</translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation>숲</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>물</translation>
+    </message>
+    <message>
+        <source>deep water</source>
+        <translation>깊은 물</translation>
+    </message>
+    <message>
+        <source>No terrain</source>
+        <translation>지형 없음</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 위의 %1</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>지형</translation>
+    </message>
+    <message>
+        <source>Terrain brush</source>
+        <translation>지형 브러시</translation>
     </message>
 </context>
 <context>

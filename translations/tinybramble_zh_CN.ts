@@ -111,6 +111,10 @@
         <source>Palette: the tile below (editor)</source>
         <translation>调色板：下面的图块（编辑器）</translation>
     </message>
+    <message>
+        <source>Terrain brush (editor)</source>
+        <translation>地形画笔（编辑器）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -518,6 +522,50 @@
     <message>
         <source>Blocked</source>
         <translation>不可通行</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <translation>草地</translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation>沙地</translation>
+    </message>
+    <message>
+        <source>dirt</source>
+        <translation>泥土</translation>
+    </message>
+    <message>
+        <source>cobblestones</source>
+        <translation>石板路</translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation>森林</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>deep water</source>
+        <translation>深水</translation>
+    </message>
+    <message>
+        <source>No terrain</source>
+        <translation>不属于地形</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 上的%1</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>地形</translation>
+    </message>
+    <message>
+        <source>Terrain brush</source>
+        <translation>地形画笔</translation>
     </message>
 </context>
 <context>

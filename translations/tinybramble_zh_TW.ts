@@ -111,6 +111,10 @@
         <source>Palette: the tile below (editor)</source>
         <translation>調色盤：下面的圖塊（地圖編輯）</translation>
     </message>
+    <message>
+        <source>Terrain brush (editor)</source>
+        <translation>地形筆刷（編輯器）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -518,6 +522,50 @@
     <message>
         <source>Blocked</source>
         <translation>無法通過</translation>
+    </message>
+    <message>
+        <source>grass</source>
+        <translation>草地</translation>
+    </message>
+    <message>
+        <source>sand</source>
+        <translation>沙地</translation>
+    </message>
+    <message>
+        <source>dirt</source>
+        <translation>泥土</translation>
+    </message>
+    <message>
+        <source>cobblestones</source>
+        <translation>石板路</translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation>森林</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>deep water</source>
+        <translation>深水</translation>
+    </message>
+    <message>
+        <source>No terrain</source>
+        <translation>不屬於地形</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 上的%1</translation>
+    </message>
+    <message>
+        <source>Terrain</source>
+        <translation>地形</translation>
+    </message>
+    <message>
+        <source>Terrain brush</source>
+        <translation>地形筆刷</translation>
     </message>
 </context>
 <context>

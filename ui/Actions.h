@@ -23,8 +23,9 @@ enum class Action {
     LeaveFullScreen, Undo, Redo, SaveMap, OpenSettings, OpenChat,
     BrushTool, FillTool, RectangleTool, ToggleBlockedMarks, GoToCell,
     PaintHere, PickHere, PaletteLeft, PaletteUp, PaletteRight, PaletteDown,
+    TerrainTool,
 };
-inline constexpr int kActions = 27;
+inline constexpr int kActions = 28;
 
 // Where an action acts, which says when it may: the player's walks and coin always (they are the
 // game's keys); the window's at any time; the game's while the chat box does not have the keys
@@ -112,6 +113,10 @@ inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
          {Ctrl(Qt::Key_Right), None}, std::nullopt, false, ActsOn::OpenEditor},
         {PaletteDown, "paletteDown", QT_TRANSLATE_NOOP("Actions", "Palette: the tile below (editor)"),
          {Ctrl(Qt::Key_Down), None}, std::nullopt, false, ActsOn::OpenEditor},
+        // The terrain brush (Tiled's key): the brush, the fill and the rectangle lay the brush tile's
+        // terrain and join the cells round it, until the plain brush is chosen again.
+        {TerrainTool, "terrainTool", QT_TRANSLATE_NOOP("Actions", "Terrain brush (editor)"), {Qt::Key_T, None},
+         std::nullopt, false, ActsOn::OpenEditor},
     }};
 }();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/Terrain.h"
 #include "game/World.h"
 #include "ui/Accessibility.h"
 #include "ui/Bindings.h"
@@ -23,6 +24,21 @@ constexpr int kPaletteWidth = 281;
 constexpr int kPaletteHeight = 274;
 const QRect kSelectionFrameStart(775, 8, 41, 33);
 
+// Each terrain's colour on the palette's tiles while the terrain brush is chosen (Tiled's terrain
+// sets, written by the map tool, show the same).
+QColor TerrainColour(game::Terrain t) {
+    switch (t) {
+        case game::Terrain::Grass: return QColor(0x5a, 0xa8, 0x4c);
+        case game::Terrain::Sand: return QColor(0xe8, 0xd4, 0x96);
+        case game::Terrain::Dirt: return QColor(0xaa, 0x7c, 0x4e);
+        case game::Terrain::Cobble: return QColor(0xa8, 0xa6, 0x9e);
+        case game::Terrain::Forest: return QColor(0x1f, 0x5a, 0x2c);
+        case game::Terrain::Water: return QColor(0x48, 0x96, 0xd4);
+        case game::Terrain::Deep: return QColor(0x2c, 0x62, 0xaa);
+    }
+    return Qt::black;
+}
+
 // A button the keyboard reaches by Tab alone: a click leaves the focus where it was (with the
 // game's keys), as the form's buttons always did.
 QPushButton* EditorButton(QWidget* parent, const char* name, const QRect& geometry) {
@@ -39,6 +55,7 @@ EditorPanel::EditorPanel(game::Game& game, const Bindings& bindings, QWidget& fo
     build();
     connect(&document(), &game::MapDocument::brushChanged, this, &EditorPanel::showBrush);
     connect(&document(), &game::MapDocument::toolChanged, this, &EditorPanel::showTool);
+    connect(&document(), &game::MapDocument::paintsTerrainChanged, this, &EditorPanel::showTerrain);
     drawPalette();
     showTool(document().tool());
     retranslate();
@@ -97,7 +114,19 @@ void EditorPanel::build() {
     c_.brushToolButton = toolButton("brushToolButton", QRect(605, 331, 90, 26), game::Tool::Brush);
     c_.fillToolButton = toolButton("fillToolButton", QRect(698, 331, 90, 26), game::Tool::Fill);
     c_.rectangleToolButton = toolButton("rectangleToolButton", QRect(791, 331, 95, 26), game::Tool::Rectangle);
-    connect(c_.toolButtons, &QButtonGroup::idClicked, this, [this](int id) { document().setTool(game::Tool(id)); });
+    connect(c_.toolButtons, &QButtonGroup::idClicked, this, [this](int id) {
+        if (game::Tool(id) == game::Tool::Brush) document().setPaintsTerrain(false);  // the plain brush again
+        document().setTool(game::Tool(id));
+    });
+    // The terrain brush: on, the brush lays terrain (and the fill and the rectangle too, once chosen).
+    c_.terrainToolButton = EditorButton(form, "terrainToolButton", QRect(654, 450, 97, 28));
+    c_.terrainToolButton->setCheckable(true);
+    connect(c_.terrainToolButton, &QPushButton::clicked, this, [this](bool on) {
+        if (on)
+            chooseTerrainBrush();
+        else
+            document().setPaintsTerrain(false);
+    });
     c_.marksButton = EditorButton(form, "marksButton", QRect(760, 412, 60, 32));
     c_.marksButton->setCheckable(true);
     c_.marksButton->setChecked(blockedMarksShown_);
@@ -131,8 +160,8 @@ void EditorPanel::build() {
 }
 
 QList<QWidget*> EditorPanel::tabOrder() const {
-    return {c_.brushToolButton, c_.fillToolButton, c_.rectangleToolButton, c_.passableButton, c_.topLayerButton,
-            c_.saveButton,      c_.marksButton,    c_.goToButton,          c_.overviewButton};
+    return {c_.brushToolButton, c_.fillToolButton, c_.rectangleToolButton, c_.terrainToolButton, c_.passableButton,
+            c_.topLayerButton,  c_.saveButton,     c_.marksButton,         c_.goToButton,        c_.overviewButton};
 }
 
 void EditorPanel::showControls(bool shown) {
@@ -150,7 +179,79 @@ void EditorPanel::drawPalette() {
     platform::Bitmap palette(kPaletteWidth, kPaletteHeight, platform::kWhite);
     const platform::Bitmap& sheet = game_.world().terrainSheets[0].bitmap;
     palette.copyFrom(0, 0, std::min(kPaletteWidth, sheet.width()), std::min(kPaletteHeight, sheet.height()), sheet, 0, 0);
-    SetDesignPixmap(*c_.palette, QPixmap::fromImage(palette.image()));
+    QImage picture = palette.image();
+    if (document().paintsTerrain()) {
+        // Which tiles belong to a terrain, and which: each terrain tile's corners in their terrains'
+        // colours; the tiles of no terrain faded.
+        QPainter painter(&picture);
+        constexpr int T = game::kTerrainCellSize, kCorner = 3;
+        for (int row = 1; (row - 1) * T < kPaletteHeight; ++row)
+            for (int col = 1; (col - 1) * T < kPaletteWidth; ++col) {
+                const game::TileTerrain& t = game::TerrainOfTile(0, col, row);
+                const QPoint at((col - 1) * T, (row - 1) * T);
+                if (!t.isTerrain) {
+                    painter.fillRect(QRect(at, QSize(T, T)), QColor(255, 255, 255, 150));
+                    continue;
+                }
+                painter.fillRect(QRect(at, QSize(kCorner, kCorner)), TerrainColour(t.corners.nw));
+                painter.fillRect(QRect(at + QPoint(T - kCorner, 0), QSize(kCorner, kCorner)), TerrainColour(t.corners.ne));
+                painter.fillRect(QRect(at + QPoint(0, T - kCorner), QSize(kCorner, kCorner)), TerrainColour(t.corners.sw));
+                painter.fillRect(QRect(at + QPoint(T - kCorner, T - kCorner), QSize(kCorner, kCorner)), TerrainColour(t.corners.se));
+            }
+    }
+    SetDesignPixmap(*c_.palette, QPixmap::fromImage(picture));
+}
+
+QString EditorPanel::terrainOfTile(int sheet, int col, int row) const {
+    const auto name = [](game::Terrain t) {
+        switch (t) {
+            case game::Terrain::Grass: return tr("grass");
+            case game::Terrain::Sand: return tr("sand");
+            case game::Terrain::Dirt: return tr("dirt");
+            case game::Terrain::Cobble: return tr("cobblestones");
+            case game::Terrain::Forest: return tr("forest");
+            case game::Terrain::Water: return tr("water");
+            case game::Terrain::Deep: return tr("deep water");
+        }
+        return QString();
+    };
+    const game::TileTerrain& t = game::TerrainOfTile(sheet, col, row);
+    if (!t.isTerrain) return tr("No terrain");
+    if (const auto whole = game::WholeTerrainOf({col, row})) return name(*whole);
+    // An edge tile: its set's inner terrain on the outer one.
+    for (const game::EdgeSet& set : game::kEdgeSets)
+        for (int mask = 1; mask < 16; ++mask)
+            if (set.forMask(mask) == game::SheetTile{col, row}) return tr("%1 on %2").arg(name(set.inner), name(set.outer));
+    return name(t.paints);
+}
+
+void EditorPanel::showTerrain(bool on) {
+    c_.terrainToolButton->setChecked(on);
+    drawPalette();
+    c_.palette->setToolTip(QString());
+    pressCellsFor_.reset();
+}
+
+void EditorPanel::chooseTerrainBrush() {
+    document().setTool(game::Tool::Brush);
+    document().setPaintsTerrain(true);
+    c_.terrainToolButton->setChecked(true);
+}
+
+void EditorPanel::pointerOver(std::optional<game::GridPoint> cell) { pointerCell_ = cell; }
+
+std::vector<QPoint> EditorPanel::pressCells() const {
+    game::MapDocument& doc = document();
+    if (!doc.paintsTerrain() || doc.isPainting()) return {};
+    const game::GridPoint cell = pointerCell_.value_or(playerCell());
+    const game::Brush& brush = doc.brush();
+    const PressCellsFor now{cell, doc.grid().revision(), brush.col, brush.row, int(doc.tool())};
+    if (pressCellsFor_ != now) {
+        pressCells_.clear();
+        for (const game::GridPoint& p : doc.cellsAPressChanges(cell)) pressCells_.push_back(QPoint(p.x, p.y));
+        pressCellsFor_ = now;
+    }
+    return pressCells_;
 }
 
 void EditorPanel::retranslate() {
@@ -168,6 +269,7 @@ void EditorPanel::retranslate() {
         {c_.brushToolButton, tr("Brush"), tr("Brush tool"), Action::BrushTool},
         {c_.fillToolButton, tr("Fill"), tr("Fill tool"), Action::FillTool},
         {c_.rectangleToolButton, tr("Rectangle"), tr("Rectangle tool"), Action::RectangleTool},
+        {c_.terrainToolButton, tr("Terrain"), tr("Terrain brush"), Action::TerrainTool},
         {c_.marksButton, tr("Marks"), tr("Mark blocked cells"), Action::ToggleBlockedMarks},
         {c_.goToButton, tr("Go to…"), tr("Go to a cell"), Action::GoToCell},
     };
@@ -189,6 +291,11 @@ void EditorPanel::retranslate() {
 
 void EditorPanel::moveSelectionFrame(QPoint p) {
     SetDesignGeometry(*c_.selectionFrame, SelectionFrameAt(DesignGeometry(*c_.palette).topLeft(), p.x(), p.y()));
+    // The tile under the pointer, by its terrain: a reader hears it, the pointer's tip shows it.
+    const PaletteCell cell = PaletteCellAt(p.x(), p.y());
+    const QString terrain = terrainOfTile(0, cell.col, cell.row);
+    c_.selectionFrame->setAccessibleDescription(terrain);
+    if (document().paintsTerrain()) c_.palette->setToolTip(terrain);
 }
 
 void EditorPanel::pickBrush(QPoint p) {
@@ -203,6 +310,10 @@ void EditorPanel::pickBrushThroughFrame(QPoint p) {
 void EditorPanel::showBrush() {
     const game::Brush& brush = document().brush();
     c_.passableButton->setText(brush.passable ? tr("Passable") : tr("Blocked"));
+    // The brush's terrain, which the terrain brush lays: heard with the brush and the tool.
+    const QString terrain = terrainOfTile(brush.sheet, brush.col, brush.row);
+    c_.brushPreview->setAccessibleDescription(terrain);
+    c_.terrainToolButton->setAccessibleDescription(terrain);
     platform::Bitmap cell;
     if (brush.sheet >= 0 && brush.sheet < int(std::size(game_.world().terrainSheets)))
         game::CutSheetCell(game_.world().terrainSheets[brush.sheet], brush.col, brush.row, cell);
@@ -228,6 +339,7 @@ void EditorPanel::showTool(game::Tool tool) {
 view::SceneMarks EditorPanel::sceneMarks() const {
     view::SceneMarks marks;
     marks.blockedCells = blockedMarksShown_;
+    marks.pressCells = pressCells();
     auto corners = document().draggedRectangle();
     if (!corners && keyboardCorner_) corners = std::pair{*keyboardCorner_, playerCell()};
     if (corners) {
@@ -239,7 +351,11 @@ view::SceneMarks EditorPanel::sceneMarks() const {
 
 void EditorPanel::perform(Action action) {
     switch (action) {
-        case Action::BrushTool: document().setTool(game::Tool::Brush); break;
+        case Action::BrushTool:
+            document().setPaintsTerrain(false);
+            document().setTool(game::Tool::Brush);
+            break;
+        case Action::TerrainTool: chooseTerrainBrush(); break;
         case Action::FillTool: document().setTool(game::Tool::Fill); break;
         case Action::RectangleTool: document().setTool(game::Tool::Rectangle); break;
         case Action::ToggleBlockedMarks: c_.marksButton->toggle(); break;

@@ -6,7 +6,11 @@
 // open editor's commands (ui/Actions.h); the main window places it and asks what it shows.
 #include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "game/MapEditing.h"
 #include "ui/Actions.h"
@@ -45,6 +49,7 @@ struct EditorControls {
     QPushButton* fillToolButton = nullptr;
     QPushButton* rectangleToolButton = nullptr;
     QButtonGroup* toolButtons = nullptr;  // by game::Tool
+    QPushButton* terrainToolButton = nullptr;  // checked: the tools lay terrain (the terrain brush)
     QPushButton* marksButton = nullptr;   // checked: blocked cells are marked on the view
     QPushButton* goToButton = nullptr;
     QPushButton* overviewButton = nullptr;  // checked: the overview is shown beside the editor
@@ -73,6 +78,9 @@ public:
     view::SceneMarks sceneMarks() const;
     // One of the open editor's commands (the rows that act on the open editor).
     void perform(Action action);
+    // The cell under the pointer on the view while no press lasts (none: off the map), where the
+    // terrain brush's cursor shows the cells a press would change.
+    void pointerOver(std::optional<game::GridPoint> cell);
 
 signals:
     void saveRequested();
@@ -85,6 +93,13 @@ private:
     void drawPalette();
     void showBrush();
     void showTool(game::Tool tool);
+    void showTerrain(bool on);
+    void chooseTerrainBrush();
+    // What the terrain rules make of a tile, in the player's words: its terrain ("water"), an edge
+    // set's two ("water on grass") or "No terrain".
+    QString terrainOfTile(int sheet, int col, int row) const;
+    // The cells a press at the pointer (or, by keyboard, at the player's cell) would change.
+    std::vector<QPoint> pressCells() const;
     void moveSelectionFrame(QPoint palettePoint);
     void pickBrush(QPoint palettePoint);
     void pickBrushThroughFrame(QPoint framePoint);
@@ -102,6 +117,17 @@ private:
     bool overviewShown_ = false;  // beside the editor, widening the window
     bool blockedMarksShown_ = true;
     std::optional<game::GridPoint> keyboardCorner_;  // a rectangle's first corner, set by keyboard
+    std::optional<game::GridPoint> pointerCell_;       // under the pointer on the view, no press lasting
+    // The last cursor worked out, and what it was worked out for (the cell, the map's revision, the
+    // brush tile and the tool): a frame asks for it again only when one of these changed.
+    struct PressCellsFor {
+        game::GridPoint cell;
+        std::uint64_t revision;
+        int col, row, tool;
+        bool operator==(const PressCellsFor&) const = default;
+    };
+    mutable std::optional<PressCellsFor> pressCellsFor_;
+    mutable std::vector<QPoint> pressCells_;
 };
 
 }  // namespace ui

@@ -93,6 +93,8 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
     connect(c_.viewPanel, &view::ViewPanel::mouseMoved, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { viewMoved(x, y); });
     connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { document().endStroke(); });
+    // The terrain brush's cursor shows what a press would change: the view follows the pointer then.
+    connect(&document(), &game::MapDocument::paintsTerrainChanged, c_.viewPanel, &QWidget::setMouseTracking);
 
     // 4. Key preview: every key of the window reaches the player's keys first.
     gameKeysFirst_ = new GameKeysFirst(
@@ -556,7 +558,12 @@ void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
 }
 
 void MainWindow::viewMoved(int x, int y) {
-    if (!document().isPainting()) return;  // picking a cell reads back from OpenGL: only when painting
+    // Picking a cell reads back from OpenGL: only when painting, or for the terrain brush's cursor
+    // (the view follows the pointer only then).
+    if (!document().isPainting()) {
+        if (editor_ && editorShown_ && document().paintsTerrain()) editor_->pointerOver(cellAt(x, y));
+        return;
+    }
     document().continueStroke(cellAt(x, y));
 }
 

@@ -90,6 +90,26 @@ void DrawRectangleMark(const Drawing& d, const QRect& cells) {
     NoteOverlay(d.drawn, {bounds});
 }
 
+// The cells a terrain press would change: a dotted outline, black and white by turns, inside each
+// cell in view.
+void DrawPressCellMarks(const Drawing& d, const std::vector<QPoint>& cells) {
+    const int tw = d.world.tileWidth, th = d.world.tileHeight;
+    const QRect scene(0, 0, d.scene.width(), d.scene.height());
+    QImage& image = d.scene.image();
+    QRect marked;
+    for (const QPoint& cell : cells) {
+        const QRect shown((cell.x() - d.actors.viewX) * tw, (cell.y() - d.actors.viewY) * th, tw, th);
+        if (!scene.contains(shown)) continue;
+        const auto put = [&](int x, int y) {
+            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        };
+        for (int x = shown.left(); x <= shown.right(); ++x) put(x, shown.top()), put(x, shown.bottom());
+        for (int y = shown.top(); y <= shown.bottom(); ++y) put(shown.left(), y), put(shown.right(), y);
+        marked |= shown;
+    }
+    if (!marked.isEmpty()) NoteOverlay(d.drawn, {marked});
+}
+
 void DrawTerrainAndObjects(const Drawing& d) {
     const World& world = d.world;
     platform::Bitmap& scene = d.scene;
@@ -252,6 +272,7 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
     }
     // Over everything: the rectangle is the map maker's, whatever stands in it.
     if (composer.marks.rectangle) DrawRectangleMark(d, *composer.marks.rectangle);
+    if (!composer.marks.pressCells.empty()) DrawPressCellMarks(d, composer.marks.pressCells);
 
     now.overlays.resize(now.overlayCount);
 

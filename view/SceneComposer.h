@@ -65,6 +65,8 @@ struct DrawnThing {
 struct SceneMarks {
     bool blockedCells = false;
     std::optional<QRect> rectangle;  // in map cells, corners included; it may reach off the map
+    // The cells a press of the terrain brush would change (the cursor's reach), in map cells.
+    std::vector<QPoint> pressCells;
     bool operator==(const SceneMarks&) const = default;
 };
 

@@ -18,7 +18,9 @@
 #include "ui/FormControls.h"
 #include "game/EditCode.h"
 #include "game/MapEditing.h"
+#include "game/Terrain.h"
 #include "ui/GoToCellDialog.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/OverviewPanel.h"
 #include "ui/LoginDialog.h"
@@ -892,4 +894,129 @@ TEST_F(MapEditor, TheEditorWorksByKeyboardAlone) {
     EXPECT_EQ(world->grid.at(0, 399).tileCol, 2) << "the blank world filled from the player's cell";
     EXPECT_EQ(world->grid.at(51, 50).tileCol, 3) << "the rectangle is not the blank world";
     EXPECT_EQ(Main().game().document().undoStack().count(), 3) << "a stroke, a rectangle and a fill";
+}
+
+// --- The terrain brush ---
+
+namespace {
+
+// A cell's tile and passability as the terrain rules have them.
+MapCell TerrainCellOf(game::SheetTile t, bool blocked) { return {0, std::uint8_t(t.col), std::uint8_t(t.row), -1, blocked ? 1 : 0}; }
+
+// The palette's point inside tile (col, row).
+QPoint PalettePointOf(game::SheetTile t) { return QPoint((t.col - 1) * 16 + 5, (t.row - 1) * 16 + 5); }
+
+}  // namespace
+
+TEST_F(MapEditor, TWithAPaletteTilePaintsItsTerrainWithItsShoreAndSaysWhichTerrain) {
+    openEditorPanel();
+    game::MapDocument& document = Main().game().document();
+    uitest::ClickAt(*EditorUi().palette, PalettePointOf(game::terrain_tiles::kWater));
+    EXPECT_EQ(EditorUi().brushPreview->accessibleDescription(), QString::fromUtf8("水")) << "the brush's terrain, heard";
+    const QImage plainPalette = EditorUi().palette->pixmap().toImage();
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_T);
+    ASSERT_TRUE(document.paintsTerrain());
+    EXPECT_EQ(ToolNow(), game::Tool::Brush);
+    EXPECT_TRUE(EditorUi().terrainToolButton->isChecked());
+    EXPECT_EQ(EditorUi().terrainToolButton->accessibleDescription(), QString::fromUtf8("水"));
+    EXPECT_EQ(EditorUi().terrainToolButton->toolTip(), QString::fromUtf8("地形筆刷 (T)"));
+
+    // The palette marks each terrain tile's corners in its terrains' colours and fades the others.
+    const QImage terrainPalette = EditorUi().palette->pixmap().toImage();
+    const QPoint pondsCorner((game::kWaterOnGrass.forMask(game::kSE).col - 1) * 16, (game::kWaterOnGrass.forMask(game::kSE).row - 1) * 16);
+    EXPECT_EQ(terrainPalette.pixelColor(pondsCorner), QColor(0x5a, 0xa8, 0x4c)) << "its north-west corner: grass";
+    EXPECT_EQ(terrainPalette.pixelColor(pondsCorner + QPoint(15, 15)), QColor(0x48, 0x96, 0xd4)) << "its south-east: water";
+    const QPoint oak(11 * 16 + 8, 8 * 16 + 8);  // a tree, of no terrain
+    EXPECT_GT(terrainPalette.pixelColor(oak).lightness(), plainPalette.pixelColor(oak).lightness());
+    // The tile under the pointer on the palette, by its terrain.
+    uitest::MoveTo(*EditorUi().palette, PalettePointOf(game::kWaterOnGrass.forMask(game::kSE)));
+    EXPECT_EQ(EditorUi().selectionFrame->accessibleDescription(), QString::fromUtf8("草地 上的水"));
+
+    // The cursor over the view shows the cells a press changes: the pond and its ring.
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(5, 5));
+    std::vector<QPoint> cursor = Main().sceneMarks().pressCells;
+    std::sort(cursor.begin(), cursor.end(), [](QPoint a, QPoint b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
+    ASSERT_EQ(cursor.size(), 9u);
+    EXPECT_EQ(cursor.front(), QPoint(world->viewX + 4, world->viewY + 4));
+    EXPECT_EQ(cursor.back(), QPoint(world->viewX + 6, world->viewY + 6));
+    ComposeAFrame(*game);
+    EXPECT_EQ(ScenePixel(4 * 24, 4 * 24), 0xFFFFFFu) << "the cursor's dotted outline";
+    EXPECT_EQ(ScenePixel(4 * 24 + 1, 4 * 24), 0x000000u);
+
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(5, 5));
+    EXPECT_TRUE(game::SamePaint(cellAtView(5, 5), TerrainCellOf(game::terrain_tiles::kWater, true)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(4, 4), TerrainCellOf(game::kWaterOnGrass.forMask(game::kSE), false)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(5, 4), TerrainCellOf(game::kWaterOnGrass.forMask(game::kSW | game::kSE), true)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(6, 6), TerrainCellOf(game::kWaterOnGrass.forMask(game::kNW), false)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(7, 7), kDefaultCell));
+    EXPECT_EQ(document.undoStack().count(), 1);
+
+    // By keyboard: the cursor stands on the player's cell, the paint-where-I-stand key lays it.
+    ASSERT_TRUE(Main().game().play().putPlayerAt({60, 60}));
+    uitest::MoveTo(*MainUi().viewPanel, QPoint(1, 1));  // off the map's square: the pointer shows nothing
+    EXPECT_EQ(Main().sceneMarks().pressCells.size(), 9u);
+    QTest::keyClick(&Main(), Qt::Key_Insert);
+    EXPECT_TRUE(game::SamePaint(world->grid.at(60, 60), TerrainCellOf(game::terrain_tiles::kWater, true)));
+    EXPECT_TRUE(game::SamePaint(world->grid.at(61, 61), TerrainCellOf(game::kWaterOnGrass.forMask(game::kNW), false)));
+    EXPECT_EQ(document.undoStack().count(), 2);
+}
+
+TEST_F(MapEditor, ADragAndARectangleLayTerrainUntilThePlainBrushIsChosenInBothLanguages) {
+    openEditorPanel();
+    game::MapDocument& document = Main().game().document();
+    uitest::ClickAt(*EditorUi().palette, PalettePointOf(game::kSandOnGrass.forMask(game::kNW)));  // an edge tile: sand
+    uitest::ClickAt(*EditorUi().terrainToolButton, QPoint(40, 14));
+    ASSERT_TRUE(document.paintsTerrain());
+    EXPECT_EQ(document.brushTerrain(), game::Terrain::Sand);
+
+    // A drag: a strip of sand, one step, its rim joined.
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(2, 2));
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(6, 2));
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(6, 2));
+    for (int c = 2; c <= 6; ++c) EXPECT_TRUE(game::SamePaint(cellAtView(c, 2), TerrainCellOf(game::terrain_tiles::kSand, false))) << c;
+    EXPECT_TRUE(game::SamePaint(cellAtView(4, 1), TerrainCellOf(game::kSandOnGrass.forMask(game::kSW | game::kSE), false)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(7, 3), TerrainCellOf(game::kSandOnGrass.forMask(game::kNW), false)));
+    EXPECT_EQ(document.undoStack().count(), 1);
+
+    // P keeps the terrain: a rectangle of deep water is a pond of water round it, then a shore.
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_P);
+    EXPECT_TRUE(document.paintsTerrain());
+    EXPECT_TRUE(EditorUi().terrainToolButton->isChecked());
+    uitest::ClickAt(*EditorUi().palette, PalettePointOf(game::terrain_tiles::kDeepWater));
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(10, 6));
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(11, 7));
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(11, 7));
+    EXPECT_TRUE(game::SamePaint(cellAtView(10, 6), TerrainCellOf(game::terrain_tiles::kDeepWater, true)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(9, 5), TerrainCellOf(game::kDeepInWater.forMask(game::kSE), true)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(8, 4), TerrainCellOf(game::kWaterOnGrass.forMask(game::kSE), false)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(13, 9), TerrainCellOf(game::kWaterOnGrass.forMask(game::kNW), false)));
+    EXPECT_EQ(document.undoStack().count(), 2);
+    QTest::keyClick(&Main(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(game::SamePaint(cellAtView(8, 4), kDefaultCell)) << "the rectangle, undone whole";
+
+    // In English the same tools say the same.
+    ASSERT_TRUE(SetLanguage(Language::English));
+    QCoreApplication::processEvents();  // the windows retranslate
+    EXPECT_EQ(EditorUi().terrainToolButton->text(), QStringLiteral("Terrain"));
+    EXPECT_EQ(EditorUi().terrainToolButton->toolTip(), QStringLiteral("Terrain brush (T)"));
+    EXPECT_EQ(EditorUi().brushPreview->accessibleDescription(), QStringLiteral("deep water"));
+    uitest::MoveTo(*EditorUi().palette, PalettePointOf(game::kWaterOnSand.forMask(game::kNE)));
+    EXPECT_EQ(EditorUi().selectionFrame->accessibleDescription(), QStringLiteral("water on sand"));
+    uitest::MoveTo(*EditorUi().palette, QPoint(11 * 16 + 8, 8 * 16 + 8));
+    EXPECT_EQ(EditorUi().palette->toolTip(), QStringLiteral("No terrain"));
+    ASSERT_TRUE(SetLanguage(Language::TraditionalChinese));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EditorUi().terrainToolButton->text(), QString::fromUtf8("地形"));
+    EXPECT_EQ(EditorUi().brushPreview->accessibleDescription(), QString::fromUtf8("深水"));
+
+    // B: the plain brush again, its tile and passability only.
+    QTest::keyClick(&Main(), Qt::Key_B);
+    EXPECT_FALSE(document.paintsTerrain());
+    EXPECT_FALSE(EditorUi().terrainToolButton->isChecked());
+    EXPECT_TRUE(Main().sceneMarks().pressCells.empty());
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(14, 2));
+    EXPECT_TRUE(game::SamePaint(cellAtView(14, 2), TerrainCellOf(game::terrain_tiles::kDeepWater, false)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(13, 1), kDefaultCell));
 }
