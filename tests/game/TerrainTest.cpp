@@ -356,3 +356,21 @@ TEST_F(TerrainBrush, ATileOfNoTerrainLaysNoneAndPlainPaintingStaysPlain) {
     EXPECT_EQ(grid->at(5, 5), Cell(tt::kWater, false)) << "the plain brush: its tile and passability only";
     EXPECT_EQ(grid->at(4, 4), kDefaultCell);
 }
+
+TEST_F(TerrainBrush, InsideASelectionThePaintingAndItsJoinsKeepToIt) {
+    document.selectRectangle({5, 5}, {7, 5}, SelectionMode::Replace);
+    document.setBrushTile(tt::kWater.col, tt::kWater.row);
+    EXPECT_EQ(document.cellsAPressChanges(GridPoint{5, 5}).size(), 2u) << "the cell and its neighbour in the selection";
+    EXPECT_TRUE(document.cellsAPressChanges(GridPoint{5, 6}).empty()) << "a press outside paints nothing";
+    paint(tt::kWater, {{5, 5}});
+    EXPECT_EQ(grid->at(5, 5), Cell(tt::kWater, true));
+    EXPECT_EQ(grid->at(6, 5), Cell(kWaterOnGrass.forMask(kNW | kSW), true));
+    for (const GridPoint p : {GridPoint{4, 4}, {5, 4}, {6, 4}, {4, 5}, {4, 6}, {5, 6}, {6, 6}, {7, 5}})
+        EXPECT_EQ(grid->at(p.x, p.y), kDefaultCell) << p.x << "," << p.y;
+    // A fill lays the terrain on every selected cell.
+    document.setTool(Tool::Fill);
+    paint(tt::kSand, {{7, 5}});
+    for (int x = 5; x <= 7; ++x) EXPECT_EQ(grid->at(x, 5), Cell(tt::kSand, false)) << x;
+    EXPECT_EQ(grid->at(8, 5), kDefaultCell);
+    EXPECT_EQ(document.undoStack().count(), 2);
+}
