@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>cobblestones</source>
-        <translation>자갈길</translation>
+        <translation>돌길</translation>
     </message>
     <message>
         <source>forest</source>

@@ -553,11 +553,11 @@
     </message>
     <message>
         <source>No terrain</source>
-        <translation>不属于地形</translation>
+        <translation>非地形图块</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation>%2 上的%1</translation>
+        <translation>%2上的%1</translation>
     </message>
     <message>
         <source>Terrain</source>
