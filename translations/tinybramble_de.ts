@@ -326,14 +326,6 @@
         <translation>Dein Spielstand konnte nicht gespeichert werden: %1: %2.</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>ein Feld</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 Felder</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>Beim letzten Mal endete das Spiel mit ungespeicherten Änderungen an der Karte (%1, aufbewahrt in %2). Wiederherstellen? Sie werden wie zuvor als ungespeichert angezeigt.</translation>
     </message>
@@ -388,6 +380,13 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>Ein anderes laufendes Spiel bewahrt die ungespeicherten Änderungen dieser Karte in %1 auf. Dieses hier bewahrt keine eigenen auf: Speichere die Karte, um deine Änderungen zu behalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>ein Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -721,16 +720,22 @@
         <translation>Mitwirkende</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>Münzen: %1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>Gesammelte Münzen: %1</translation>
-    </message>
-    <message>
         <source>Designed by Quillon, Vestry University</source>
         <translation>Entworfen von Quillon, Vestry-Universität</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n Münze</numerusform>
+            <numerusform>%n Münzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>%n Münze gesammelt</numerusform>
+            <numerusform>%n Münzen gesammelt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

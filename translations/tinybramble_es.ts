@@ -326,14 +326,6 @@
         <translation>No se pudo guardar tu progreso: %1: %2.</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>una casilla</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 casillas</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>La última vez, el juego terminó con cambios sin guardar en el mapa (%1, conservados en %2). ¿Recuperarlos? Se mostrarán sin guardar, como estaban.</translation>
     </message>
@@ -388,6 +380,13 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>Otra copia del juego está conservando los cambios sin guardar de este mapa en %1. Esta no conserva los suyos: guarda el mapa para no perder tus cambios.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>una casilla</numerusform>
+            <numerusform>%n casillas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -721,16 +720,22 @@
         <translation>Créditos</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>Monedas: %1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>Monedas recogidas: %1</translation>
-    </message>
-    <message>
         <source>Designed by Quillon, Vestry University</source>
         <translation>Diseñado por Quillon, Universidad Vestry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>%n moneda recogida</numerusform>
+            <numerusform>%n monedas recogidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -326,14 +326,6 @@
         <translation>Impossible d’enregistrer votre progression&#xa0;: %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>une case</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 cases</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>La dernière fois, le jeu s’est terminé avec des modifications non enregistrées sur la carte (%1, conservées dans %2). Les récupérer&#xa0;? Elles seront affichées comme non enregistrées, comme avant.</translation>
     </message>
@@ -388,6 +380,13 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>Une autre instance du jeu conserve les modifications non enregistrées de cette carte dans %1. Celle-ci n’en conserve aucune&#xa0;: enregistrez la carte pour garder vos modifications.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n case</numerusform>
+            <numerusform>%n cases</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -721,16 +720,22 @@
         <translation>Crédits</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>Pièces&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>Pièces ramassées&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Designed by Quillon, Vestry University</source>
         <translation>Conçu par Quillon, Université Vestry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n pièce</numerusform>
+            <numerusform>%n pièces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>%n pièce ramassée</numerusform>
+            <numerusform>%n pièces ramassées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

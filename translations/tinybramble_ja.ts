@@ -326,14 +326,6 @@
         <translation>セーブできませんでした：%1：%2。</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>1 マス</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 マス</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>前回の終了時、マップに未保存の描き込みがありました（%1、%2 にバックアップ）。復元しますか？復元すると、当時と同じく未保存の状態で表示されます。</translation>
     </message>
@@ -388,6 +380,12 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>別に起動しているゲームがこのマップの未保存の描き込みを %1 にバックアップしています。こちらはバックアップしません：描き込みを残すにはマップを保存してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n マス</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -721,16 +719,20 @@
         <translation>クレジット</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>コイン：%1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>拾ったコイン：%1</translation>
-    </message>
-    <message>
         <source>Designed by Quillon, Vestry University</source>
         <translation>デザイン：Vestry 大学 Quillon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>コイン：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>拾ったコイン：%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

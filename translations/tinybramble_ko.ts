@@ -326,14 +326,6 @@
         <translation>진행 상황을 저장하지 못했습니다: %1: %2.</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>1칸</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1칸</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>지난번 게임이 끝날 때 맵에 저장하지 않은 그림이 있었습니다(%1, %2에 백업됨). 복원할까요? 그때처럼 저장하지 않은 상태로 표시됩니다.</translation>
     </message>
@@ -388,6 +380,12 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>이미 실행 중인 다른 게임이 이 맵의 저장하지 않은 그림을 %1에 백업하고 있습니다. 이 게임은 따로 백업하지 않습니다: 그림을 남기려면 맵을 저장하세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n칸</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -721,16 +719,20 @@
         <translation>제작진</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>코인: %1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>주운 코인: %1</translation>
-    </message>
-    <message>
         <source>Designed by Quillon, Vestry University</source>
         <translation>디자인: Vestry 대학교 Quillon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>코인: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>주운 코인: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

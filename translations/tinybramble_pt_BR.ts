@@ -326,14 +326,6 @@
         <translation>Não foi possível salvar seu progresso: %1: %2.</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>uma célula</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 células</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>Da última vez, o jogo terminou com alterações não salvas no mapa (%1, guardadas em %2). Recuperá-las? Elas aparecerão como não salvas, como estavam.</translation>
     </message>
@@ -388,6 +380,13 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>Outra cópia do jogo está guardando as alterações não salvas deste mapa em %1. Esta não guarda as suas: salve o mapa para manter suas alterações.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n célula</numerusform>
+            <numerusform>%n células</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -721,16 +720,22 @@
         <translation>Créditos</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>Moedas: %1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>Moedas coletadas: %1</translation>
-    </message>
-    <message>
         <source>Designed by Quillon, Vestry University</source>
         <translation>Desenvolvido por Quillon, Universidade Vestry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n moeda</numerusform>
+            <numerusform>%n moedas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>%n moeda coletada</numerusform>
+            <numerusform>%n moedas coletadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

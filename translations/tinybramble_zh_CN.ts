@@ -326,14 +326,6 @@
         <translation>无法保存你的进度：%1：%2。</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>1 格</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 格</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>上次游戏结束时，地图上有尚未保存的绘制（%1，备份在 %2）。要恢复吗？恢复后会像当时一样显示为尚未保存。</translation>
     </message>
@@ -388,6 +380,12 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>另一个运行中的游戏正在 %1 备份这张地图的未保存绘制。本次游戏不会备份自己的绘制：请保存地图以保留你的绘制。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n 格</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -721,16 +719,20 @@
         <translation>制作人员</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>金币：%1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>捡到的金币：%1</translation>
-    </message>
-    <message>
         <source>Designed by Quillon, Vestry University</source>
         <translation>Vestry 大学 Quillon 设计</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>金币：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>捡到的金币：%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

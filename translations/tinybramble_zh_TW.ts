@@ -326,14 +326,6 @@
         <translation>重新開始</translation>
     </message>
     <message>
-        <source>one cell</source>
-        <translation>1 格</translation>
-    </message>
-    <message>
-        <source>%1 cells</source>
-        <translation>%1 格</translation>
-    </message>
-    <message>
         <source>The game ended last time with painting on the map that was not saved (%1, kept in %2). Bring it back? It will be shown unsaved, as it was.</source>
         <translation>上次遊戲結束時，地圖上有尚未儲存的繪製（%1，保存在 %2）。要找回來嗎？找回後會像當時一樣顯示為尚未儲存。</translation>
     </message>
@@ -388,6 +380,12 @@
     <message>
         <source>Another copy of the game keeps the unsaved painting of this map in %1. This one keeps none of its own: save the map to keep your painting.</source>
         <translation>另一個遊戲正在 %1 保存這張地圖的未儲存繪製。這個遊戲不會保存自己的繪製：請儲存地圖以保留你的繪製。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s)</source>
+        <translation>
+            <numerusform>%n 格</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -705,14 +703,6 @@
         <translation>設定 (Ctrl+,)</translation>
     </message>
     <message>
-        <source>Coins: %1</source>
-        <translation>金幣：%1</translation>
-    </message>
-    <message>
-        <source>Coins picked up: %1</source>
-        <translation>撿到的金幣：%1</translation>
-    </message>
-    <message>
         <source>Credits</source>
         <translation>製作群</translation>
     </message>
@@ -731,6 +721,18 @@
     <message>
         <source>Exit: leave the game</source>
         <translation>出口：離開遊戲</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>金幣：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s) picked up</source>
+        <translation>
+            <numerusform>撿到的金幣：%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

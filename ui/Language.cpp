@@ -146,14 +146,16 @@ bool SetLanguage(Language language) {
     state.current = Language::English;
     const LanguageRow* row = &RowOf(language);
     auto translator = std::make_unique<QTranslator>();
-    if (language != Language::English && !translator->load(QStringLiteral("tinybramble_") + row->code, state.folder))
-        row = &RowOf(Language::English);
+    if (!translator->load(QStringLiteral("tinybramble_") + row->code, state.folder)) {
+        platform::UseFontsFor(QString::fromUtf8(RowOf(Language::English).face));
+        // English is the code's own: without its file only its plural forms are plain.
+        return language == Language::English;
+    }
     platform::UseFontsFor(QString::fromUtf8(row->face));
-    if (row->language == Language::English) return language == Language::English;
     // Qt's own texts where the game has none of its own: a Recommends of the package, so without
     // them Qt speaks English.
     if (auto qt = std::make_unique<QTranslator>();
-        qt->load(QStringLiteral("qtbase_") + row->qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        row->qt && qt->load(QStringLiteral("qtbase_") + row->qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         state.qtTranslator = std::move(qt);
     }

@@ -339,8 +339,9 @@ void MainWindow::showCoins(std::int32_t coins) {
                               : WithoutKeyColour(picture, sheet.bitmap.image().pixel(0, sheet.bitmap.height() - 1));
     SetDesignGeometry(*c_.coins, QRect(378 - picture.width(), 5, picture.width(), h));
     SetDesignPixmap(*c_.coins, shown);
-    c_.coins->setAccessibleName(tr("Coins: %1").arg(coins));
-    c_.coins->setToolTip(tr("Coins picked up: %1").arg(coins));
+    // Said in words, in each language's plural forms.
+    c_.coins->setAccessibleName(tr("%n coin(s)", nullptr, coins));
+    c_.coins->setToolTip(tr("%n coin(s) picked up", nullptr, coins));
 }
 
 void MainWindow::startGame(const std::string& nickname, int kind) {

@@ -166,7 +166,7 @@ QString ProgressNotKeptHere(const platform::FileOutcome& refused) {
 }
 
 QString KeptPaintingQuestion(std::size_t cells, const std::string& recoveryPath, bool mapChangedSince) {
-    const QString count = cells == 1 ? Words::tr("one cell") : Words::tr("%1 cells").arg(cells);
+    const QString count = Words::tr("%n cell(s)", nullptr, int(cells));
     QString text = Words::tr("The game ended last time with painting on the map that was not saved (%1, kept in %2). "
                              "Bring it back? It will be shown unsaved, as it was.")
                        .arg(count, Quoted(recoveryPath));

@@ -22,7 +22,7 @@ WORDS = {
         "logo": "Credits", "editor logo": "Map editor", "exit": "Exit: leave the game", "quit": "Quit",
         "about": "About", "settings": "Settings", "chat": "Type a chat message here...",
         "chat box": "Chat message", "view": "Game view", "says": "Player says: hello",
-        "passable": "Passable", "top": "Paint on top", "save": "Save map", "coins": "Coins: 0", "tools": "Tools",
+        "passable": "Passable", "top": "Paint on top", "save": "Save map", "coins": "0 coins", "tools": "Tools",
         "brush": "Brush tool", "fill": "Fill tool", "marks": "Mark blocked cells", "go to": "Go to a cell",
         "overview": "Show the world overview", "go to cell": "Go to cell", "column": "Column (0 to 399):",
         "row": "Row (0 to 399):", "world": "World overview", "rectangle": "Rectangle tool",

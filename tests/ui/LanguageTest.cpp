@@ -265,6 +265,41 @@ TEST(Language, EachLanguageDrawsCjkInItsOwnGlyphForms) {
     EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("新細明體"))).family(), QStringLiteral("AR PL UMing TW"));
 }
 
+// Numbers said in words take each language's plural forms: the coins a screen reader says, the
+// cells of a kept painting.
+TEST(Language, NumbersSaidInWordsTakeEachLanguagesPluralForms) {
+    const struct {
+        Language language;
+        int count;
+        const char* coins;
+        const char* cells;
+    } cases[] = {
+        {Language::English, 0, "0 coins", "0 cells"},
+        {Language::English, 1, "1 coin", "one cell"},
+        {Language::English, 2, "2 coins", "2 cells"},
+        {Language::French, 0, "0 pièce", "0 case"},  // French says the singular below two
+        {Language::French, 1, "1 pièce", "1 case"},
+        {Language::French, 2, "2 pièces", "2 cases"},
+        {Language::German, 0, "0 Münzen", "0 Felder"},
+        {Language::German, 1, "1 Münze", "ein Feld"},
+        {Language::Spanish, 1, "1 moneda", "una casilla"},
+        {Language::Spanish, 5, "5 monedas", "5 casillas"},
+        {Language::BrazilianPortuguese, 0, "0 moeda", "0 célula"},  // as French
+        {Language::BrazilianPortuguese, 1, "1 moeda", "1 célula"},
+        {Language::BrazilianPortuguese, 3, "3 moedas", "3 células"},
+        {Language::TraditionalChinese, 1, "金幣：1", "1 格"},  // one form for every number
+        {Language::SimplifiedChinese, 2, "金币：2", "2 格"},
+        {Language::Japanese, 1, "コイン：1", "1 マス"},
+        {Language::Korean, 7, "코인: 7", "7칸"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language).toStdString() + " " + std::to_string(c.count));
+        const SpeakingIn speaking(c.language);
+        EXPECT_EQ(QCoreApplication::translate("ui::MainWindow", "%n coin(s)", nullptr, c.count), QString::fromUtf8(c.coins));
+        EXPECT_EQ(QCoreApplication::translate("Words", "%n cell(s)", nullptr, c.count), QString::fromUtf8(c.cells));
+    }
+}
+
 // --- The login dialog's choice ---
 
 // Both choices list every language by its own name, and choosing one from the list speaks it.
