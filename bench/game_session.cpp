@@ -31,7 +31,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -48,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "MemoryBreakdown.h"
 #include "platform/DisplayServer.h"
 #include "platform/Fonts.h"
 #include "platform/GameFolders.h"
@@ -93,29 +93,17 @@ double SinceLaunchMs() {
 // driver and the LLVM it compiles with), the rest of the files mapped (libraries, fonts), and the
 // anonymous memory of the process (the heap of the game, Qt and Mesa, stacks, textures).
 void PrintMemoryBreakdown() {
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly)) return;
-    std::map<std::string, long> kb;
-    std::string group = "anonymous";
-    for (const QByteArray& line : smaps.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.isEmpty() || fields[0].isEmpty()) continue;
-        if (fields[0].contains('-')) {  // a mapping's first line: address range, ..., path
-            const QByteArray path = fields.size() >= 6 ? fields[5] : QByteArray();
-            if (path.contains("swrast_dri") || path.contains("libLLVM") || path.contains("libgallium"))
-                group = "rasteriser_files";
-            else if (path.startsWith('/'))
-                group = "other_files";
-            else
-                group = "anonymous";  // also [heap] and [stack]
-        } else if (fields[0] == "Rss:" && fields.size() >= 2) {
-            kb[group] += fields[1].toLong();
-        }
-    }
-    for (const auto& [name, value] : kb) std::printf("rss_%s_kb %ld\n", name.c_str(), value);
+    const auto coarse = [](const std::string& path) -> std::string {
+        if (path.find("swrast_dri") != std::string::npos || path.find("libLLVM") != std::string::npos ||
+            path.find("libgallium") != std::string::npos)
+            return "rasteriser_files";
+        return !path.empty() && path[0] == '/' ? "other_files" : "anonymous";  // also [heap] and [stack]
+    };
+    for (const auto& [name, value] : benchmemory::ResidentByPart(coarse)) std::printf("rss_%s_kb %ld\n", name.c_str(), value);
     // Of the anonymous memory, what the allocator holds: in use, and free but kept.
     const struct mallinfo2 heap = mallinfo2();
     std::printf("heap_in_use_kb %zu\nheap_free_kb %zu\n", (heap.uordblks + heap.hblkhd) / 1024, heap.fordblks / 1024);
+    benchmemory::PrintResidentByPart();  // finer, beside the window peers' (bench_window_peer)
 }
 
 // Calls `onFirstPaint` once, right after `widget` has first been painted.
