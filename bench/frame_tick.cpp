@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -294,6 +295,83 @@ void BM_WindowComposition(benchmark::State& state) {
     }
 }
 
+// --- The picture at the window's scale ---
+
+// A panel shown at `scale` times its frame, alone in a window, a busy scene's frame drawn.
+struct ScaledPanel {
+    QWidget window;
+    ViewPanel* panel = new ViewPanel(&window);
+    explicit ScaledPanel(int scale) {
+        window.resize(512 * scale, 512 * scale);
+        panel->setGeometry(0, 0, 512 * scale, 512 * scale);
+        panel->setFrameScale(scale);
+        panel->setupGL();
+        window.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        testsupport::TestClock clock;
+        ViewWorld v(clock);
+        MakeBusy(v);
+        clock.advance(100);
+        v.compose();
+        *panel->getSceneBitmap() = v.scene;
+        SceneDamage all(QSize(512, 512));
+        all.addAll();
+        panel->refreshTexture(all);
+    }
+};
+ScaledPanel& PanelAt(int scale) {
+    static std::map<int, ScaledPanel*> panels;  // live to the end of the program, past the application's
+    ScaledPanel*& made = panels[scale];
+    if (!made) made = new ScaledPanel(scale);
+    return *made;
+}
+
+// The frame rendered and read back (at the frame's size, whatever the scale), then the panel's
+// picture painted by Qt at the window's scale and put on the X server: what a frame that changed
+// everywhere costs, by scale. Process CPU: the rasteriser's threads count.
+void BM_WholeFrameShownAtScale(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    ScaledPanel& p = PanelAt(scale);
+    if (!p.panel->isGLReady()) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    for (auto _ : state) {
+        TiltView(*p.panel);
+        p.panel->presentFrame();
+        QCoreApplication::processEvents();
+    }
+    p.panel->setTiltAngle(0);
+}
+
+// Its part that draws the picture: Qt's paint of the whole panel at the scale and its flush.
+void BM_PanelPaintAtScale(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    ScaledPanel& p = PanelAt(scale);
+    if (!p.panel->isGLReady()) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    p.panel->presentFrame();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        p.panel->update();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The peer: the same frame scaled by Qt's own drawing into a picture of the panel's size, as the
+// panel painted it before it put the blocks itself.
+void BM_QtScaledDrawAtScale(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    ScaledPanel& p = PanelAt(scale);
+    if (!p.panel->isGLReady() || p.panel->shownFrame().isNull()) return state.SkipWithError("no frame: run under xvfb-run");
+    QImage picture(p.panel->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        painter.drawImage(picture.rect(), p.panel->shownFrame());
+    }
+}
+
 constexpr int kRepetitions = 9;
 #define BRAMBLE_BENCHMARK(name) \
     BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
@@ -310,6 +388,9 @@ BRAMBLE_BENCHMARK(BM_FrameTickComposing);
 BRAMBLE_BENCHMARK(BM_FrameTickNotComposing);
 BRAMBLE_BENCHMARK(BM_WholeFrame);
 BRAMBLE_BENCHMARK(BM_WindowComposition);
+BRAMBLE_BENCHMARK(BM_WholeFrameShownAtScale)->Arg(1)->Arg(2)->Arg(3)->MeasureProcessCPUTime();
+BRAMBLE_BENCHMARK(BM_PanelPaintAtScale)->Arg(1)->Arg(2)->Arg(3)->MeasureProcessCPUTime();
+BRAMBLE_BENCHMARK(BM_QtScaledDrawAtScale)->Arg(1)->Arg(2)->Arg(3);
 
 }  // namespace
 
@@ -349,6 +430,19 @@ void Summary(const SummaryReporter& r) {
                 Shown(t("BM_FrameTickNotComposing") / 900.0, 2).c_str());
     std::printf("a whole frame rendered, read:    %s\n", both("BM_WholeFrame").c_str());
     std::printf("Qt's window composition:         %s  after each tick that renders\n", both("BM_WindowComposition").c_str());
+    // By scale, the process's CPU (the rasteriser's threads too).
+    const auto at = [&](const char* name, int scale) { return r.cpuTime(std::string(name) + "/" + std::to_string(scale)); };
+    std::printf("\nThe panel at the window's scale, CPU in us (x1 / x2 / x3):\n");
+    std::printf("  whole frame rendered and shown:   %s / %s / %s\n", Shown(at("BM_WholeFrameShownAtScale", 1)).c_str(),
+                Shown(at("BM_WholeFrameShownAtScale", 2)).c_str(), Shown(at("BM_WholeFrameShownAtScale", 3)).c_str());
+    const double x1 = at("BM_PanelPaintAtScale", 1), x2 = at("BM_PanelPaintAtScale", 2), x3 = at("BM_PanelPaintAtScale", 3);
+    std::printf("  the picture painted and put on the X server: %s / %s / %s: x2 %sx x1 (target <= 4, its pixels: %s), "
+                "x3 %sx x1 (its pixels 9x: %s)\n",
+                Shown(x1).c_str(), Shown(x2).c_str(), Shown(x3).c_str(), Shown(x2 / x1, 2).c_str(), Verdict(x2 / x1, 4),
+                Shown(x3 / x1, 2).c_str(), Verdict(x3 / x1, 9));
+    std::printf("  the peer, Qt scaling the same frame into a picture of the panel's size: %s / %s / %s\n",
+                Shown(at("BM_QtScaledDrawAtScale", 1)).c_str(), Shown(at("BM_QtScaledDrawAtScale", 2)).c_str(),
+                Shown(at("BM_QtScaledDrawAtScale", 3)).c_str());
 }
 
 int main(int argc, char** argv) {

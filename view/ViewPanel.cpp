@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSurfaceFormat>
 
@@ -369,19 +370,89 @@ QRect ViewPanel::panelAreaOf(const QRect& framePixels) const {
                         int(std::ceil((framePixels.bottom() + 1) * frameScale_)) - 1));
 }
 
-void ViewPanel::paintEvent(QPaintEvent*) {
+namespace {
+// Pixels [from, from + n) of a picture's row from a frame row, each frame pixel `Block` times
+// over; `phase` picture pixels of the first block lie before `from`. A block size known to the
+// compiler makes the inner loop a few stores.
+template <int Block>
+void BlockRow(const std::uint32_t* __restrict in, std::uint32_t* __restrict out, int n, int phase) {
+    if constexpr (Block == 1) {
+        std::memcpy(out, in, std::size_t(n) * 4u);
+    } else {
+        int x = 0;
+        if (phase != 0) {  // the end of a block begun before `out`
+            for (; phase < Block && x < n; ++phase) out[x++] = *in;
+            ++in;
+        }
+        // Whole blocks, by index: the compiler vectorises this.
+        const int blocks = (n - x) / Block;
+        std::uint32_t* __restrict to = out + x;
+        for (int j = 0; j < blocks; ++j)
+            for (int i = 0; i < Block; ++i) to[j * Block + i] = in[j];
+        for (x += blocks * Block; x < n; ++x) out[x] = in[blocks];
+    }
+}
+void BlockRow(int block, const std::uint32_t* in, std::uint32_t* out, int n, int phase) {
+    switch (block) {
+        case 1: return BlockRow<1>(in, out, n, phase);
+        case 2: return BlockRow<2>(in, out, n, phase);
+        case 3: return BlockRow<3>(in, out, n, phase);
+        case 4: return BlockRow<4>(in, out, n, phase);
+        default:
+            for (int x = 0; x < n; ++x, ++phase) out[x] = in[phase / block];
+    }
+}
+}  // namespace
+
+bool PaintFrameAsBlocks(QPainter& painter, const QRegion& region, const QImage& frame, qreal frameScale) {
+    // Only onto an image of 32-bit pixels, whole blocks of its pixels, placed on whole pixels.
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || frame.format() != QImage::Format_RGB32) return false;
+    QImage& picture = *static_cast<QImage*>(device);
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const QTransform t = painter.deviceTransform();
+    const qreal scaled = frameScale * t.m11();
+    const int block = int(std::lround(scaled));
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || block < 1 || std::abs(scaled - block) > 1e-9 ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    const QPoint origin(int(t.dx()), int(t.dy()));  // the panel's top-left pixel in the picture
+    // Where the painter may paint: the region asked for, within the system's clip (what of the
+    // panel is not covered) and the picture.
+    QRegion area = t.map(region) & QRect(origin, frame.size() * block) & picture.rect();
+    if (!engine->systemClip().isEmpty()) area &= engine->systemClip();
+    painter.end();  // nothing painted through it from here on
+    for (const QRect& r : area) {
+        const int left = r.left() - origin.x();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* out = reinterpret_cast<std::uint32_t*>(picture.scanLine(y)) + r.left();
+            // A row of blocks is its first line again: made once, then copied.
+            if (y > r.top() && (y - origin.y()) % block != 0) {
+                std::memcpy(out, picture.scanLine(y - 1) + std::size_t(r.left()) * 4u, std::size_t(r.width()) * 4u);
+                continue;
+            }
+            const auto* in = reinterpret_cast<const std::uint32_t*>(frame.constScanLine((y - origin.y()) / block));
+            BlockRow(block, in + left / block, out, r.width(), left % block);
+        }
+    }
+    return true;
+}
+
+void ViewPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (shownFrame_.isNull()) {
         // Before the first frame (or without OpenGL): the clear colour.
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    // One frame pixel a block of frameScale x frameScale panel pixels, nearest-neighbour.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect shown = panelAreaOf(QRect(0, 0, kSceneSize, kSceneSize));
-    painter.drawImage(shown, shownFrame_);
     if (width() > shown.width()) painter.fillRect(QRect(shown.width(), 0, width() - shown.width(), height()), Qt::black);
     if (height() > shown.height()) painter.fillRect(QRect(0, shown.height(), width(), height() - shown.height()), Qt::black);
+    // One frame pixel a block of frameScale x frameScale panel pixels, nearest-neighbour.
+    if (PaintFrameAsBlocks(painter, event->region() & shown, shownFrame_, frameScale_)) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(shown, shownFrame_);
 }
 
 void ViewPanel::showEvent(QShowEvent*) {

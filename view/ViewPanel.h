@@ -12,6 +12,7 @@
 #include "view/SceneDamage.h"
 
 class QOffscreenSurface;
+class QPainter;
 class QOpenGLContext;
 
 namespace view {
@@ -170,6 +171,13 @@ void TiltView(ViewPanel& panel);
 // Fills `out` with `scene` in the texture's layout (see TextureBuffer); `out` keeps its storage
 // between calls once it has the scene's size.
 void CopySceneForTexture(const platform::Bitmap& scene, TextureBuffer& out);
+
+// Paints `frame` as the panel shows it, each pixel a block of frameScale x frameScale panel pixels,
+// within `region` (panel coordinates), straight into the picture `painter` paints on, and ends the
+// painter; Qt's scaled drawing costs several times as much. Only where that picture is an image of
+// 32-bit pixels and a block is a whole number of its pixels on whole pixels; false, painting
+// nothing, elsewhere.
+bool PaintFrameAsBlocks(QPainter& painter, const QRegion& region, const QImage& frame, qreal frameScale);
 
 // Brings `copy`, which has the scene's size, up to date with `scene` within `area`; returns the
 // bounds of the pixels that differed there (none when nothing did).

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QProcess>
+#include <QScreen>
 
 #include "tests/view/PanelFixture.h"
 #include "view/Picking.h"
@@ -283,6 +284,61 @@ TEST_F(PanelTest, ShownPanelShowsTheRenderedFrame) {
     const QImage tilted = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(tilted == glFrame());
     EXPECT_FALSE(tilted == frame);
+}
+
+// Panel pixels in `shown` (the panel's top-left at `at`) that are not the frame pixel under them
+// as a block of `scale` x `scale`, within `area` (panel coordinates); those outside it that are
+// not `untouched`.
+int NotBlocks(const QImage& shown, QPoint at, const QImage& frame, int scale, const QRect& area, QRgb untouched = 0) {
+    int wrong = 0;
+    for (int y = 0; y < 512 * scale; ++y)
+        for (int x = 0; x < 512 * scale; ++x) {
+            const QRgb expected = area.contains(x, y) ? frame.pixel(x / scale, y / scale) : untouched;
+            wrong += (shown.pixel(at.x() + x, at.y() + y) & 0xFFFFFFu) != (expected & 0xFFFFFFu);
+        }
+    return wrong;
+}
+
+// At x1, x2 and x3 the panel shows each frame pixel as a block: on the screen, in a picture the
+// window is rendered into, and in a grab; painting a part paints that part only, wherever its
+// edges cut the blocks.
+TEST_F(PanelTest, AtEveryWholeScaleEachFramePixelIsABlockWhereverItIsPainted) {
+    PaintQuadrants(*panel->getSceneBitmap());
+    for (int y = 90; y < 110; ++y)
+        for (int x = 90; x < 110; ++x) panel->getSceneBitmap()->setPixel(x, y, 0x123456);
+    Refresh(*panel);
+    TiltView(*panel);
+    panel->presentFrame();
+    const QImage frame = panel->shownFrame();
+    for (const int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        const QSize size(512 * scale, 512 * scale);
+        if (window->screen()->availableGeometry().height() < size.height() + 10) GTEST_SKIP() << "a screen of 2560 x 1600";
+        window->resize(size + QSize(10, 10));
+        panel->setGeometry(QRect(QPoint(5, 5), size));
+        panel->setFrameScale(scale);
+        const QRect whole(QPoint(0, 0), size);
+
+        QImage picture(window->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(0xFF0000FFu);
+        window->render(&picture);
+        EXPECT_EQ(NotBlocks(picture, {5, 5}, frame, scale, whole), 0) << "rendered into a picture";
+        EXPECT_EQ(NotBlocks(panel->grab().toImage(), {}, frame, scale, whole), 0) << "grabbed";
+
+        // A part whose edges fall inside blocks, into a picture of the other 32-bit format.
+        const QRect part(3 * scale + 1, 20 * scale + scale - 1, 40 * scale + 1, 7 * scale + 2);
+        QImage partly(size + QSize(9, 4), QImage::Format_RGB32);
+        partly.fill(0xFF00FF00u);
+        panel->render(&partly, QPoint(9, 4) + part.topLeft(), QRegion(part));  // (the part's corner goes there)
+        EXPECT_EQ(NotBlocks(partly, {9, 4}, frame, scale, part, 0xFF00FF00u), 0) << "a part, and nothing else";
+
+        // On the screen, painted through the window's backing store.
+        QTest::qWait(50);
+        panel->repaint();
+        QCoreApplication::processEvents();
+        const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+        EXPECT_EQ(NotBlocks(screen, {5, 5}, frame, scale, whole), 0) << "on the screen";
+    }
 }
 
 TEST_F(PanelTest, SecondPanelRendersOnItsOwnContextWithoutBeingShown) {
