@@ -23,7 +23,7 @@ WORDS = {
         "about": "About", "settings": "Settings", "chat": "Type a chat message here...",
         "chat box": "Chat message", "view": "Game view", "says": "Player says: hello",
         "passable": "Passable", "top": "Paint on top", "save": "Save map", "coins": "0 coins", "tools": "Tools",
-        "brush": "Brush tool", "fill": "Fill tool", "marks": "Mark blocked cells", "go to": "Go to a cell",
+        "brush": "Brush tool", "terrain": "Terrain brush", "fill": "Fill tool", "marks": "Mark blocked cells", "go to": "Go to a cell",
         "overview": "Show the world overview", "go to cell": "Go to cell", "column": "Column (0 to 399):",
         "row": "Row (0 to 399):", "world": "World overview", "rectangle": "Rectangle tool",
         "brush picture": "Brush", "palette": "Tile palette", "under pointer": "Tile under the pointer",
@@ -38,7 +38,7 @@ WORDS = {
         "about": "關於作者", "settings": "設定", "chat": "請在此輸入聊天訊息...",
         "chat box": "聊天訊息", "view": "遊戲畫面", "says": "玩家 說: hello",
         "passable": "可通過", "top": "繪在最上層", "save": "儲存地圖", "coins": "金幣：0", "tools": "工具列",
-        "brush": "筆刷工具", "fill": "填滿工具", "marks": "標記無法通過的格子", "go to": "前往格子",
+        "brush": "筆刷工具", "terrain": "地形筆刷", "fill": "填滿工具", "marks": "標記無法通過的格子", "go to": "前往格子",
         "overview": "顯示世界全圖", "go to cell": "前往格子", "column": "欄(C)（0 到 399）：",
         "row": "列(R)（0 到 399）：", "world": "世界全圖", "rectangle": "矩形工具",
         "brush picture": "筆刷", "palette": "圖塊盤", "under pointer": "指標下的圖塊",
@@ -261,11 +261,12 @@ def main():
         for control in [("image", w["brush picture"]), ("image", w["palette"]), ("image", w["under pointer"]),
                         ("push button", w["passable"]), ("push button", w["top"]), ("push button", w["save"]),
                         ("check box", w["brush"]), ("check box", w["fill"]), ("check box", w["rectangle"]),
-                        ("check box", w["marks"]), ("push button", w["go to"]), ("check box", w["overview"])]:
+                        ("check box", w["terrain"]), ("check box", w["marks"]), ("push button", w["go to"]), ("check box", w["overview"])]:
             check(control in shown, "the editor: no %s \"%s\" among %s" % (control[0], control[1], sorted(shown)))
         # The tools are one choice, as radio buttons are: Tab reaches the chosen one, its key another.
+        # The terrain brush is a switch beside them: with it the chosen tool lays terrain.
         walk_tab(app, [w["editor logo"], w["exit"], w["quit"], w["about"], w["settings"], w["chat"], w["brush"],
-                       w["passable"], w["top"], w["save"], w["marks"], w["go to"], w["overview"]],
+                       w["terrain"], w["passable"], w["top"], w["save"], w["marks"], w["go to"], w["overview"]],
                  "main window with the editor")
         key("f")
         tools = {node.name: node for node in tree(main_window) if node.name in (w["brush"], w["fill"])}

@@ -145,7 +145,8 @@ struct Shown {
 Shown WhatIsShown(GameForms& game) {
     return {Main().isWindowModified(),       Main().editorShown(),
             MainUi().chatBox->isVisible(),   MainUi().chatBox->text(),
-            game.game().document().brush(),  ui::DesignGeometry(*EditorUi().selectionFrame),
+            game.game().document().brush(),
+            Main().editor() ? ui::DesignGeometry(*EditorUi().selectionFrame) : QRect(),
             MainUi().viewPanel->tiltAngle(),     game.game().document().undoStack().count()};
 }
 void ExpectShownAsBefore(const Shown& before, GameForms& game) {
