@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -135,8 +134,7 @@ qreal Session::shownScale() const {
 
 void Session::followScale(qreal scale) {
     // Tool tips are the application's: they take the scale of the one window that has them.
-    static const QFont designTipFont = QToolTip::font();
-    QToolTip::setFont(ui::ScaledFont(designTipFont, scale));
+    ui::ScaleToolTips(scale);
     // The windows over the game follow it, each staying wholly on the screen.
     if (aboutBox_) {
         aboutBox_->setScale(scale);

@@ -10,6 +10,7 @@
 
 #include "platform/GameFolders.h"
 #include "ui/Accessibility.h"
+#include "ui/DesignSizes.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "ui/WindowScale.h"
@@ -18,7 +19,7 @@ namespace ui {
 
 AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFont(PixelFont("Tahoma", 11));
-    resize(531, 266);
+    resize(design::kAboutBox);
     move(0, 0);
 
     c_.icon = new QLabel(this);

@@ -124,7 +124,7 @@ void MouseLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // --- FormToolBar ---
 
-FormToolBar::FormToolBar(QWidget* parent) : QWidget(parent) {}
+FormToolBar::FormToolBar(QWidget* parent) : QWidget(parent) { PlaceByDesign(*this); }
 
 void FormToolBar::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void FormToolBar::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }

@@ -8,11 +8,11 @@
 #include <QLayout>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "ui/FormControls.h"
 
@@ -28,13 +28,13 @@ constexpr const char* kFont = "bramble.designFont";
 constexpr const char* kPixmap = "bramble.designPixmap";
 constexpr const char* kIcon = "bramble.designIcon";
 constexpr const char* kIconSize = "bramble.designIconSize";
+constexpr const char* kPlacedByDesign = "bramble.placedByDesign";
 
-// Widgets whose children the form's code placed. Qt's composite controls (tables, combo boxes,
-// spin boxes) place their own parts, which follow the control's font and size.
+// Widgets whose children are scaled with the form: those a layout places, and the containers the
+// form's code marked (PlaceByDesign). Qt's composite controls (tables, combo boxes, spin boxes)
+// place their own parts, which follow the control's font and size.
 bool PlacesItsChildren(const QWidget& widget) {
-    const char* name = widget.metaObject()->className();
-    return widget.layout() || !std::strcmp(name, "QWidget") || !std::strcmp(name, "QFrame") ||
-           !std::strcmp(name, "QGroupBox") || !std::strcmp(name, "ui::FormToolBar");
+    return widget.layout() || widget.property(kPlacedByDesign).toBool();
 }
 
 QIcon ScaledIcon(const QIcon& icon, QSize size, qreal scale) {
@@ -155,6 +155,13 @@ qreal FormScaleOf(const QWidget* widget) {
 }
 
 void SetWindowScale(QWidget& window, qreal scale) { window.setProperty(kScale, scale); }
+
+void PlaceByDesign(QWidget& container) { container.setProperty(kPlacedByDesign, true); }
+
+void ScaleToolTips(qreal scale) {
+    static const QFont design = QToolTip::font();
+    QToolTip::setFont(ScaledFont(design, scale));
+}
 
 QSize DesignSize(const QWidget& form) {
     const QVariant size = form.property(kSize);

@@ -26,6 +26,13 @@ qreal FormScaleOf(const QWidget* widget);
 // play area): what opens over it (a message, say) takes its scale.
 void SetWindowScale(QWidget& window, qreal scale);
 
+// Marks a container whose controls the form's code placed (a panel, a group of choices, a tool
+// bar): the form scaler scales them with the form. Containers with a layout need no mark.
+void PlaceByDesign(QWidget& container);
+
+// Tool tips, the application's, at the scale of the one window that has them.
+void ScaleToolTips(qreal scale);
+
 // The form's size at scale 1, and a new one (the game's window widens for the editor).
 QSize DesignSize(const QWidget& form);
 void SetDesignSize(QWidget& form, QSize size);

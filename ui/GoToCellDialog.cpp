@@ -43,11 +43,11 @@ GoToCellDialog::GoToCellDialog(game::GridPoint from, qreal scale, QWidget* paren
     layout->addWidget(buttons);
     column_->setFocus();
     column_->selectAll();
-    // At the game's scale where the screen holds the dialog, else at the largest scale it holds.
+    // At the game's scale where the screen holds the dialog, else at the largest scale it holds:
+    // its design font and the style's measures, as every form.
+    setFont(PixelFont("Tahoma", 11));
     const auto showAt = [this](qreal at) {
-        SetWindowScale(*this, at);  // the style's measures too
-        setFont(ScaledFont(PixelFont("Tahoma", 11), at));
-        adjustSize();
+        ScaleForm(*this, at);
         return size();
     };
     showAt(FittingScale(scale, AvailableArea(parent).size(), kFrameAllowance, showAt));

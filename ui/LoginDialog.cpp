@@ -17,6 +17,7 @@
 #include "platform/GameFolders.h"
 #include "platform/Settings.h"
 #include "ui/Accessibility.h"
+#include "ui/DesignSizes.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
 #include "ui/Language.h"
@@ -77,7 +78,7 @@ int KindFromChoices(bool first, bool second, bool third) {
 
 LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFont(PixelFont("Tahoma", 11));
-    resize(426, 449);
+    resize(design::kLoginDialog);
     move(0, 0);
 
     const QFont labelFont = PixelFont("新細明體", 16);
@@ -103,6 +104,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The choices in a group of their own, as a reader presents them; the group draws nothing.
     c_.kindGroup = new QWidget(this);
     c_.kindGroup->setObjectName(QStringLiteral("kindGroup"));
+    PlaceByDesign(*c_.kindGroup);
     c_.kindGroup->setGeometry(kGroupLeft, kGroupTop, 327 + 65 - kGroupLeft, 17);
     SetAccessibleRole(*c_.kindGroup, QAccessible::Grouping);
     c_.kindChoices[0] = Choice(c_.kindGroup, 0, 40, 61);

@@ -13,6 +13,7 @@
 
 #include "ui/Bindings.h"
 #include "ui/ChatControls.h"
+#include "ui/DesignSizes.h"
 #include "ui/PadControl.h"
 #include "ui/Palette.h"
 #include "ui/WindowScale.h"
@@ -71,10 +72,10 @@ struct MainWindowControls {
 class MainWindow : public QWidget, public PadWindow {
     Q_OBJECT
 public:
-    static constexpr int kNarrowClientWidth = 575;  // outer width 581: the editor is cut off
-    static constexpr int kWideClientWidth = 982;    // outer width 988: the editor is shown
-    static constexpr int kOverviewClientWidth = 1295;  // the editor and the world's overview: a 1366 screen holds it
-    static constexpr int kClientHeight = 488;
+    static constexpr int kNarrowClientWidth = design::kGameNarrowWidth;
+    static constexpr int kWideClientWidth = design::kGameWideWidth;
+    static constexpr int kOverviewClientWidth = design::kGameOverviewWidth;
+    static constexpr int kClientHeight = design::kGameHeight;
 
     // Builds the window over a started game, hidden until startGame. (The game's clocks are the
     // session's GameLoop, which the window's view shows.) The player's keys and pad buttons are

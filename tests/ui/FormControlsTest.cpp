@@ -1,5 +1,8 @@
 // The platform glue of the forms and the plain rules behind the handlers (no display needed).
 #include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -11,6 +14,8 @@
 #include "platform/Big5.h"
 #include "game/Chat.h"
 #include "ui/FormControls.h"
+#include "ui/FormScale.h"
+#include "ui/GoToCellDialog.h"
 #include "ui/GameKeysFirst.h"
 #include "ui/Palette.h"
 #include "game/Nickname.h"
@@ -176,4 +181,42 @@ TEST(Questions, EnterChoosesTheDefaultAnswerAndEscapeTheEscapeAnswer) {
         EXPECT_EQ(ui::AskQuestion("Lose it?", {"Save", "Don't save", "Cancel"}, c.defaultAnswer, c.escapeAnswer),
                   c.expected);
     }
+}
+
+// --- The forms' scale ---
+
+// The form scaler scales the controls of the containers marked as placed by the form's code, and
+// leaves the parts of any other widget (Qt's composite controls) to it; dialogs and tool tips take
+// the scale through the same scaling.
+TEST(FormScale, MarkedContainersScaleTheirControlsAndTheGoToDialogAndToolTipsFollow) {
+    QWidget form;
+    form.resize(200, 100);
+    auto* group = new QWidget(&form);
+    group->setGeometry(10, 10, 100, 40);
+    ui::PlaceByDesign(*group);
+    auto* inGroup = new QLabel(QStringLiteral("a"), group);
+    inGroup->setGeometry(5, 5, 20, 10);
+    auto* composite = new QWidget(&form);  // not marked: its parts are its own
+    composite->setGeometry(10, 60, 100, 30);
+    auto* part = new QLabel(composite);
+    part->setGeometry(1, 1, 10, 10);
+    for (const qreal scale : {2.0, 1.5, 1.0}) {
+        SCOPED_TRACE(scale);
+        ui::ScaleForm(form, scale);
+        EXPECT_EQ(form.size(), ui::ScaledSize({200, 100}, scale));
+        EXPECT_EQ(group->geometry(), ui::ScaledRect({10, 10, 100, 40}, scale));
+        EXPECT_EQ(inGroup->geometry(), ui::ScaledRect({5, 5, 20, 10}, scale));
+        EXPECT_EQ(composite->geometry(), ui::ScaledRect({10, 60, 100, 30}, scale));
+        EXPECT_EQ(part->geometry(), QRect(1, 1, 10, 10)) << "left to the widget that placed it";
+    }
+
+    ui::GoToCellDialog dialog({3, 4}, 2, nullptr);
+    EXPECT_EQ(ui::FormScaleOf(&dialog), 2);
+    EXPECT_EQ(dialog.font().pixelSize(), 22);
+    EXPECT_EQ(dialog.columnBox()->font().pixelSize(), 22) << "its controls as the form";
+    const QFont tip = QToolTip::font();
+    ui::ScaleToolTips(2);
+    EXPECT_EQ(QToolTip::font(), ui::ScaledFont(tip, 2));
+    ui::ScaleToolTips(1);
+    EXPECT_EQ(QToolTip::font(), tip);
 }
