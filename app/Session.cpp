@@ -44,6 +44,7 @@ Session::Session() { pads_.setDeadZone(ui::SettingsWindow::keptDeadZone()); }
 Session::~Session() {
     if (progress_) progress_->keepNow();  // the game's end, however it came
     if (recovery_) recovery_->keepNow();
+    if (stamps_) stamps_->finish();
     destroyWindows();
 }
 
@@ -85,6 +86,8 @@ void Session::finishStart() {
         ui::ShowError(problem);
     recovery_ = std::make_unique<RecoveryKeeper>(game_->document());
     recovery_->start();
+    stamps_ = std::make_unique<StampKeeper>(game_->document(), StampKeeper::defaultPath());
+    stamps_->start();
     if (!mainWindow_) createMainWindow();
     mainWindow_->prepareView();
 }

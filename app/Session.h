@@ -12,6 +12,7 @@
 #include "ui/PadControl.h"
 #include "app/ProgressKeeper.h"
 #include "app/RecoveryKeeper.h"
+#include "app/StampKeeper.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<GameLoop> loop_;  // the game's clocks, from the login on: outlives the windows
     std::unique_ptr<ProgressKeeper> progress_;  // the player's progress, from the login on
     std::unique_ptr<RecoveryKeeper> recovery_;  // unsaved painting, from the map's reading on
+    std::unique_ptr<StampKeeper> stamps_;  // the editor's stamps, from the map's reading on
     std::unique_ptr<ui::MainWindow> mainWindow_;
     std::unique_ptr<ui::AboutBox> aboutBox_;
     std::unique_ptr<ui::SettingsWindow> settingsWindow_;

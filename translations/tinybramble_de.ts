@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>Geländepinsel (Editor)</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>Auswahlwerkzeug (Editor)</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>Gleiche Kachel auswählen (Editor)</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>Alles auswählen (Editor)</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>Nichts auswählen (Editor)</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>Kopieren (Editor)</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>Ausschneiden (Editor)</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>Einfügen (Editor)</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>Ausgewählte Felder löschen (Editor)</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>Stempel %1 merken (Editor)</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>Stempel %1 nehmen (Editor)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -388,6 +428,14 @@
             <numerusform>%n Felder</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>Die Stempel des Editors in %1 können nicht gelesen werden. %2 Die Stempel beginnen leer.</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>Die Stempel des Editors können nicht für spätere Spiele aufbewahrt werden: %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -565,6 +613,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>Geländepinsel</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2, %3 Felder</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>Auswahl: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>Die Zwischenablage enthält keinen Kartenbereich (Felder, wie die Kartendatei sie schreibt): Es wurde nichts eingefügt.</translation>
     </message>
 </context>
 <context>

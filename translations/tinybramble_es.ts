@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>Pincel de terreno (editor)</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>Herramienta selección (editor)</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>Seleccionar la misma baldosa (editor)</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>Seleccionar todo (editor)</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>No seleccionar nada (editor)</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>Copiar (editor)</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>Cortar (editor)</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>Pegar (editor)</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>Borrar las casillas seleccionadas (editor)</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>Guardar el sello %1 (editor)</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>Tomar el sello %1 (editor)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -388,6 +428,14 @@
             <numerusform>%n casillas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>Los sellos del editor en %1 no se pueden leer. %2 Los sellos empiezan vacíos.</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>Los sellos del editor no se pueden guardar para partidas posteriores: %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -565,6 +613,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>Pincel de terreno</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2, %3 casillas</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>Selección: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>El portapapeles no contiene una región del mapa (casillas como las escribe el archivo del mapa): no se pegó nada.</translation>
     </message>
 </context>
 <context>

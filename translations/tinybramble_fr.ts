@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>Pinceau de terrain (éditeur)</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>Outil sélection (éditeur)</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>Sélectionner la même tuile (éditeur)</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>Tout sélectionner (éditeur)</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>Ne rien sélectionner (éditeur)</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>Copier (éditeur)</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>Couper (éditeur)</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>Coller (éditeur)</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>Effacer les cases sélectionnées (éditeur)</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>Garder le tampon %1 (éditeur)</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>Reprendre le tampon %1 (éditeur)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -388,6 +428,14 @@
             <numerusform>%n cases</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>Les tampons de l’éditeur dans %1 ne peuvent pas être lus. %2 Les tampons repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>Les tampons de l’éditeur ne peuvent pas être gardés pour les parties suivantes : %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -565,6 +613,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>Pinceau de terrain</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2, %3 cases</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>Le presse-papiers ne contient pas de région de la carte (des cases comme les écrit le fichier de carte) : rien n’a été collé.</translation>
     </message>
 </context>
 <context>

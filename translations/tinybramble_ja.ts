@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>地形ブラシ（マップ編集）</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>選択ツール（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>同じタイルを選択（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>すべて選択（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>選択を解除（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>コピー（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>切り取り（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>貼り付け（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>選択したマスを削除（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>スタンプ %1 に保存（マップ編集）</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>スタンプ %1 を使う（マップ編集）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -387,6 +427,14 @@
             <numerusform>%n マス</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>マップ編集のスタンプファイル %1 を読み込めません。%2 スタンプは空から始まります。</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>マップ編集のスタンプを次のゲームに残せません：%1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -564,6 +612,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>地形ブラシ</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2、%3 マス</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>選択なし</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>選択範囲：%1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>クリップボードの内容はマップの領域（マップファイル形式のマス）ではありません。何も貼り付けていません。</translation>
     </message>
 </context>
 <context>

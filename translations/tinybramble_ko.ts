@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>지형 브러시(맵 편집)</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>선택 도구(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>같은 타일 선택(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>모두 선택(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>선택 해제(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>복사(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>잘라내기(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>붙여넣기(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>선택한 칸 삭제(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>스탬프 %1에 저장(맵 편집)</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>스탬프 %1 사용(맵 편집)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -387,6 +427,14 @@
             <numerusform>%n칸</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>맵 편집 스탬프 파일 %1을(를) 읽을 수 없습니다. %2 스탬프는 비어 있는 상태로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>맵 편집 스탬프를 다음 게임에 보관할 수 없습니다: %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -564,6 +612,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>지형 브러시</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2, %3칸</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>선택 없음</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>선택 영역: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>클립보드 내용이 맵 영역(맵 파일 형식의 칸)이 아닙니다. 아무것도 붙여넣지 않았습니다.</translation>
     </message>
 </context>
 <context>

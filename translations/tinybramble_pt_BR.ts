@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>Pincel de terreno (editor)</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>Ferramenta seleção (editor)</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>Selecionar o mesmo bloco (editor)</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>Selecionar tudo (editor)</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>Não selecionar nada (editor)</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>Copiar (editor)</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>Recortar (editor)</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>Colar (editor)</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>Apagar as casas selecionadas (editor)</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>Guardar o carimbo %1 (editor)</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>Usar o carimbo %1 (editor)</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -388,6 +428,14 @@
             <numerusform>%n células</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>Os carimbos do editor em %1 não podem ser lidos. %2 Os carimbos começam vazios.</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>Os carimbos do editor não podem ser guardados para partidas futuras: %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -565,6 +613,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>Pincel de terreno</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2, %3 casas</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nada selecionado</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>Seleção: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>A área de transferência não contém uma região do mapa (casas como o arquivo do mapa as escreve): nada foi colado.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>地形画笔（编辑器）</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>选择工具（编辑器）</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>选择相同图块（编辑器）</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>全选（编辑器）</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>取消选择（编辑器）</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>复制（编辑器）</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>剪切（编辑器）</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>粘贴（编辑器）</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>删除所选格子（编辑器）</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>保存为印章 %1（编辑器）</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>取用印章 %1（编辑器）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -387,6 +427,14 @@
             <numerusform>%n 格</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>编辑器的印章文件 %1 无法读取。%2 印章从空开始。</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>编辑器的印章无法保留到以后的游戏：%1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -564,6 +612,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>地形画笔</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2，共 %3 格</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>选区：%1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>剪贴板中不是地图的区域（地图文件格式的格子），没有粘贴任何内容。</translation>
     </message>
 </context>
 <context>

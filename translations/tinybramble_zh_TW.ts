@@ -115,6 +115,46 @@
         <source>Terrain brush (editor)</source>
         <translation>地形筆刷（編輯器）</translation>
     </message>
+    <message>
+        <source>Select tool (editor)</source>
+        <translation>選取工具（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Select same tile (editor)</source>
+        <translation>選取相同圖塊（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Select all (editor)</source>
+        <translation>全選（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Select nothing (editor)</source>
+        <translation>取消選取（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Copy (editor)</source>
+        <translation>複製（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Cut (editor)</source>
+        <translation>剪下（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Paste (editor)</source>
+        <translation>貼上（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Delete the selected cells (editor)</source>
+        <translation>刪除選取的格子（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Keep stamp %1 (editor)</source>
+        <translation>保存為印章 %1（地圖編輯）</translation>
+    </message>
+    <message>
+        <source>Take stamp %1 (editor)</source>
+        <translation>取用印章 %1（地圖編輯）</translation>
+    </message>
 </context>
 <context>
     <name>SystemReasons</name>
@@ -387,6 +427,14 @@
             <numerusform>%n 格</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
+        <translation>地圖編輯的印章檔 %1 無法讀取。%2 印章從空的開始。</translation>
+    </message>
+    <message>
+        <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
+        <translation>地圖編輯的印章無法保留到以後的遊戲：%1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>ui::AboutBox</name>
@@ -564,6 +612,22 @@
     <message>
         <source>Terrain brush</source>
         <translation>地形筆刷</translation>
+    </message>
+    <message>
+        <source>%1 × %2, %3 cells</source>
+        <translation>%1 × %2，共 %3 格</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>沒有選取</translation>
+    </message>
+    <message>
+        <source>Selection: %1</source>
+        <translation>選取範圍：%1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
+        <translation>剪貼簿裡不是地圖的區域（地圖檔格式的格子），沒有貼上任何東西。</translation>
     </message>
 </context>
 <context>

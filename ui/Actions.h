@@ -24,8 +24,21 @@ enum class Action {
     BrushTool, FillTool, RectangleTool, ToggleBlockedMarks, GoToCell,
     PaintHere, PickHere, PaletteLeft, PaletteUp, PaletteRight, PaletteDown,
     TerrainTool,
+    SelectTool, SameTileTool, SelectAll, SelectNone, CopyRegion, CutRegion, PasteRegion, DeleteRegion,
+    KeepStamp1, KeepStamp2, KeepStamp3, KeepStamp4, KeepStamp5, KeepStamp6, KeepStamp7, KeepStamp8, KeepStamp9,
+    TakeStamp1, TakeStamp2, TakeStamp3, TakeStamp4, TakeStamp5, TakeStamp6, TakeStamp7, TakeStamp8, TakeStamp9,
 };
-inline constexpr int kActions = 28;
+inline constexpr int kActions = 54;
+
+// The stamp an action keeps or takes back (0 for stamp 1), if it is one of those.
+constexpr std::optional<int> KeptStampOf(Action action) {
+    const int i = int(action) - int(Action::KeepStamp1);
+    return i >= 0 && i < 9 ? std::optional(i) : std::nullopt;
+}
+constexpr std::optional<int> TakenStampOf(Action action) {
+    const int i = int(action) - int(Action::TakeStamp1);
+    return i >= 0 && i < 9 ? std::optional(i) : std::nullopt;
+}
 
 // Where an action acts, which says when it may: the player's walks and coin always (they are the
 // game's keys); the window's at any time; the game's while the chat box does not have the keys
@@ -116,6 +129,61 @@ inline constexpr std::array<ActionRow, kActions> kActionTable = [] {
         // The terrain brush (Tiled's key): the brush, the fill and the rectangle lay the brush tile's
         // terrain and join the cells round it, until the plain brush is chosen again.
         {TerrainTool, "terrainTool", QT_TRANSLATE_NOOP("Actions", "Terrain brush (editor)"), {Qt::Key_T, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        // Regions, on Tiled's keys (Escape selects nothing too, before it leaves full screen).
+        {SelectTool, "selectTool", QT_TRANSLATE_NOOP("Actions", "Select tool (editor)"), {Qt::Key_R, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {SameTileTool, "sameTileTool", QT_TRANSLATE_NOOP("Actions", "Select same tile (editor)"), {Qt::Key_S, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {SelectAll, "selectAll", QT_TRANSLATE_NOOP("Actions", "Select all (editor)"), {Ctrl(Qt::Key_A), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {SelectNone, "selectNone", QT_TRANSLATE_NOOP("Actions", "Select nothing (editor)"),
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_A), None}, std::nullopt, false,
+         ActsOn::OpenEditor},
+        {CopyRegion, "copyRegion", QT_TRANSLATE_NOOP("Actions", "Copy (editor)"), {Ctrl(Qt::Key_C), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {CutRegion, "cutRegion", QT_TRANSLATE_NOOP("Actions", "Cut (editor)"), {Ctrl(Qt::Key_X), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {PasteRegion, "pasteRegion", QT_TRANSLATE_NOOP("Actions", "Paste (editor)"), {Ctrl(Qt::Key_V), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {DeleteRegion, "deleteRegion", QT_TRANSLATE_NOOP("Actions", "Delete the selected cells (editor)"),
+         {Qt::Key_Delete, None}, std::nullopt, false, ActsOn::OpenEditor},
+        // Tiled's quick stamps: Ctrl and a digit keeps, the digit takes back.
+        {KeepStamp1, "keepStamp1", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_1), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp2, "keepStamp2", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_2), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp3, "keepStamp3", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_3), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp4, "keepStamp4", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_4), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp5, "keepStamp5", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_5), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp6, "keepStamp6", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_6), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp7, "keepStamp7", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_7), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp8, "keepStamp8", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_8), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {KeepStamp9, "keepStamp9", QT_TRANSLATE_NOOP("Actions", "Keep stamp %1 (editor)"), {Ctrl(Qt::Key_9), None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp1, "takeStamp1", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_1, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp2, "takeStamp2", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_2, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp3, "takeStamp3", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_3, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp4, "takeStamp4", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_4, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp5, "takeStamp5", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_5, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp6, "takeStamp6", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_6, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp7, "takeStamp7", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_7, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp8, "takeStamp8", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_8, None},
+         std::nullopt, false, ActsOn::OpenEditor},
+        {TakeStamp9, "takeStamp9", QT_TRANSLATE_NOOP("Actions", "Take stamp %1 (editor)"), {Qt::Key_9, None},
          std::nullopt, false, ActsOn::OpenEditor},
     }};
 }();

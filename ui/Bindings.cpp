@@ -30,7 +30,11 @@ void Warn(const QString& what) { std::fprintf(stderr, "tinybramble: %s\n", qPrin
 
 QString ActionKey(Action action) { return QString::fromLatin1(RowOf(action).settingsName); }
 
-QString ActionName(Action action) { return QCoreApplication::translate("Actions", RowOf(action).name); }
+QString ActionName(Action action) {
+    const QString name = QCoreApplication::translate("Actions", RowOf(action).name);
+    const std::optional<int> stamp = KeptStampOf(action) ? KeptStampOf(action) : TakenStampOf(action);
+    return stamp ? name.arg(*stamp + 1) : name;
+}
 
 std::optional<game::GameKey> GameKeyOfAction(Action action) { return RowOf(action).gameKey; }
 

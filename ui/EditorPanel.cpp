@@ -1,8 +1,11 @@
 #include "ui/EditorPanel.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "game/Game.h"
@@ -12,6 +15,7 @@
 #include "ui/Bindings.h"
 #include "ui/FormControls.h"
 #include "ui/FormScale.h"
+#include "ui/Messages.h"
 #include "ui/OverviewPanel.h"
 #include "ui/Palette.h"
 #include "view/SceneComposer.h"
@@ -56,6 +60,10 @@ EditorPanel::EditorPanel(game::Game& game, const Bindings& bindings, QWidget& fo
     connect(&document(), &game::MapDocument::brushChanged, this, &EditorPanel::showBrush);
     connect(&document(), &game::MapDocument::toolChanged, this, &EditorPanel::showTool);
     connect(&document(), &game::MapDocument::paintsTerrainChanged, this, &EditorPanel::showTerrain);
+    connect(&document(), &game::MapDocument::selectionChanged, this, &EditorPanel::showSelection);
+    walkTimer_ = new QTimer(this);
+    walkTimer_->setInterval(90);  // a frame tick: the player's cell changes no faster
+    connect(walkTimer_, &QTimer::timeout, this, &EditorPanel::followTheWalk);
     drawPalette();
     showTool(document().tool());
     retranslate();
@@ -153,6 +161,12 @@ void EditorPanel::build() {
                             form),
                         "overview");
     c_.overview->setGeometry(890, 55, game::kMapWidth, game::kMapHeight);
+    c_.overview->showSelection(&document().selection());
+
+    c_.selectionStatus = Named(new MouseLabel(form), "selectionStatus");
+    c_.selectionStatus->setGeometry(607, 8, 165, 17);
+    c_.selectionStatus->setFont(PixelFont("新細明體", 13));
+    c_.selectionStatus->setFocusPolicy(Qt::TabFocus);  // a reader reaches it by Tab
     SetAccessibleRole(*c_.overview, QAccessible::Graphic);
     connect(c_.overview, &OverviewPanel::cellChosen, this, [this](game::GridPoint cell) {
         if (document().unlocked()) game_.play().putPlayerAt(cell);
@@ -160,8 +174,9 @@ void EditorPanel::build() {
 }
 
 QList<QWidget*> EditorPanel::tabOrder() const {
-    return {c_.brushToolButton, c_.fillToolButton, c_.rectangleToolButton, c_.terrainToolButton, c_.passableButton,
-            c_.topLayerButton,  c_.saveButton,     c_.marksButton,         c_.goToButton,        c_.overviewButton};
+    return {c_.selectionStatus, c_.brushToolButton, c_.fillToolButton, c_.rectangleToolButton, c_.terrainToolButton,
+            c_.passableButton,  c_.topLayerButton,  c_.saveButton,     c_.marksButton,         c_.goToButton,
+            c_.overviewButton};
 }
 
 void EditorPanel::showControls(bool shown) {
@@ -287,6 +302,16 @@ void EditorPanel::retranslate() {
     c_.overview->setAccessibleName(tr("World overview"));
     c_.overview->setToolTip(tr("Click a place to go there"));
     showBrush();
+    showSelection();
+}
+
+void EditorPanel::showSelection() {
+    const game::Selection& selection = document().selection();
+    const game::CellRect box = selection.bounds();
+    const QString size = selection.empty() ? QString()
+                                           : tr("%1 × %2, %3 cells").arg(box.width()).arg(box.height()).arg(selection.count());
+    c_.selectionStatus->setText(size);
+    c_.selectionStatus->setAccessibleName(selection.empty() ? tr("Nothing selected") : tr("Selection: %1").arg(size));
 }
 
 void EditorPanel::moveSelectionFrame(QPoint p) {
@@ -340,6 +365,10 @@ view::SceneMarks EditorPanel::sceneMarks() const {
     view::SceneMarks marks;
     marks.blockedCells = blockedMarksShown_;
     marks.pressCells = pressCells();
+    if (!document().selection().empty()) {
+        marks.selection = &document().selection();
+        marks.selectionRevision = document().selection().revision();
+    }
     auto corners = document().draggedRectangle();
     if (!corners && keyboardCorner_) corners = std::pair{*keyboardCorner_, playerCell()};
     if (corners) {
@@ -356,7 +385,19 @@ void EditorPanel::perform(Action action) {
             document().setTool(game::Tool::Brush);
             break;
         case Action::TerrainTool: chooseTerrainBrush(); break;
-        case Action::FillTool: document().setTool(game::Tool::Fill); break;
+        case Action::FillTool:
+            // With a selection, every selected cell at once: after S, find and replace.
+            document().setTool(game::Tool::Fill);
+            document().fillSelection();
+            break;
+        case Action::SelectTool: document().setTool(game::Tool::Select); break;
+        case Action::SameTileTool: document().setTool(game::Tool::SameTile); break;
+        case Action::SelectAll: document().selectAll(); break;
+        case Action::SelectNone: document().selectNone(); break;
+        case Action::CopyRegion: copy(false); break;
+        case Action::CutRegion: copy(true); break;
+        case Action::PasteRegion: paste(); break;
+        case Action::DeleteRegion: document().clearSelectedCells(); break;
         case Action::RectangleTool: document().setTool(game::Tool::Rectangle); break;
         case Action::ToggleBlockedMarks: c_.marksButton->toggle(); break;
         case Action::PaintHere:
@@ -367,8 +408,61 @@ void EditorPanel::perform(Action action) {
         case Action::PaletteUp: movePaletteChoice(0, -1); break;
         case Action::PaletteRight: movePaletteChoice(1, 0); break;
         case Action::PaletteDown: movePaletteChoice(0, 1); break;
-        default: break;  // not the open editor's
+        default:
+            if (const auto slot = KeptStampOf(action)) document().keepStamp(*slot);
+            if (const auto slot = TakenStampOf(action)) document().takeStamp(*slot);
+            break;
     }
+}
+
+void EditorPanel::copy(bool cut) {
+    const game::Region region = cut ? document().cutToBrush() : document().copyToBrush();
+    if (region.empty()) return;
+    copied_ = region;
+    copiedText_ = QString::fromStdString(game::RegionText(region));
+    QGuiApplication::clipboard()->setText(copiedText_);
+}
+
+void EditorPanel::paste() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!copied_.empty() && (text.isEmpty() || text == copiedText_)) {
+        document().setRegionBrush(copied_);
+        return;
+    }
+    if (text.isEmpty()) return;
+    game::RegionRead read = game::ParseRegionText(text.left(int(game::kRegionTextLimit) + 1).toStdString());
+    if (!read.region) {
+        ShowMessage(tr("The clipboard holds no region of the map (cells as the map file writes them): nothing "
+                       "was pasted."));
+        return;
+    }
+    document().setRegionBrush(std::move(*read.region));
+}
+
+void EditorPanel::selectAlongTheWalk() {
+    if (!walkCorner_) walkCorner_ = playerCell();
+    walkTimer_->start();
+    followTheWalk();
+}
+
+void EditorPanel::stopSelectingAlongTheWalk() {
+    walkCorner_.reset();
+    walkTimer_->stop();
+}
+
+void EditorPanel::followTheWalk() {
+    if (!walkCorner_) return;
+    const game::CellRect wanted = game::CellRect::between(*walkCorner_, playerCell());
+    const game::Selection& now = document().selection();
+    if (now.isRectangle() && now.bounds() == wanted) return;
+    document().selectRectangle(*walkCorner_, playerCell(), game::SelectionMode::Replace);
+}
+
+bool EditorPanel::dropSelection() {
+    stopSelectingAlongTheWalk();
+    if (document().selection().empty()) return false;
+    document().selectNone();
+    return true;
 }
 
 game::GridPoint EditorPanel::playerCell() const {
@@ -378,6 +472,20 @@ game::GridPoint EditorPanel::playerCell() const {
 
 void EditorPanel::paintAtPlayer() {
     const game::GridPoint here = playerCell();
+    if (document().tool() == game::Tool::Stamp) {
+        document().placeRegionAt(here);  // a pasted region or a stamp, its top-left cell here
+        return;
+    }
+    if (document().tool() == game::Tool::Select) {
+        // Two presses, one at each corner, as the rectangle's.
+        if (!keyboardCorner_) {
+            keyboardCorner_ = here;
+            return;
+        }
+        document().selectRectangle(*keyboardCorner_, here, game::SelectionMode::Replace);
+        keyboardCorner_.reset();
+        return;
+    }
     if (document().tool() == game::Tool::Rectangle && !keyboardCorner_) {
         keyboardCorner_ = here;  // outlined from here to wherever the player walks
         return;

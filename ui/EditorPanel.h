@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "game/MapEditing.h"
+#include "game/Region.h"
 #include "ui/Actions.h"
 
 class QButtonGroup;
+class QTimer;
 class QPushButton;
 class QWidget;
 
@@ -55,6 +57,8 @@ struct EditorControls {
     QPushButton* overviewButton = nullptr;  // checked: the overview is shown beside the editor
     MouseLabel* overviewTitle = nullptr;
     OverviewPanel* overview = nullptr;
+    // The selection's size ("12 × 3, 36 cells"), empty without one: a screen reader hears it.
+    MouseLabel* selectionStatus = nullptr;
 };
 
 class EditorPanel : public QObject {
@@ -81,6 +85,12 @@ public:
     // The cell under the pointer on the view while no press lasts (none: off the map), where the
     // terrain brush's cursor shows the cells a press would change.
     void pointerOver(std::optional<game::GridPoint> cell);
+    // Shift and a walk: the selection runs from the player's cell where it began to the player's
+    // cell now, as the player walks; a walk without Shift ends that.
+    void selectAlongTheWalk();
+    void stopSelectingAlongTheWalk();
+    // Escape: selects nothing; whether there was a selection to drop.
+    bool dropSelection();
 
 signals:
     void saveRequested();
@@ -109,6 +119,12 @@ private:
     void movePaletteChoice(int dx, int dy);
     game::GridPoint playerCell() const;
     game::MapDocument& document() const;
+    void showSelection();
+    // Copy and cut: the region to the brush and to the desktop's clipboard as text.
+    void copy(bool cut);
+    // Paste: the clipboard's region (this game's copy, or another's text) as the brush.
+    void paste();
+    void followTheWalk();
 
     game::Game& game_;
     const Bindings& bindings_;
@@ -128,6 +144,12 @@ private:
     };
     mutable std::optional<PressCellsFor> pressCellsFor_;
     mutable std::vector<QPoint> pressCells_;
+    std::optional<game::GridPoint> walkCorner_;  // where a Shift+walk selection began
+    QTimer* walkTimer_ = nullptr;
+    // What this game last put on the clipboard: pasted back as it was (with the cells a
+    // selection of another shape lacks), while the clipboard still holds its text.
+    game::Region copied_;
+    QString copiedText_;
 };
 
 }  // namespace ui

@@ -89,19 +89,21 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
 
     // 3. The panel's mouse goes to the editor.
     connect(c_.viewPanel, &view::ViewPanel::mousePressed, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { viewPressed(b, x, y); });
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { viewPressed(b, m, x, y); });
     connect(c_.viewPanel, &view::ViewPanel::mouseMoved, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { viewMoved(x, y); });
-    connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] { document().endStroke(); });
-    // The terrain brush's cursor shows what a press would change: the view follows the pointer then.
-    connect(&document(), &game::MapDocument::paintsTerrainChanged, c_.viewPanel, &QWidget::setMouseTracking);
+    connect(c_.viewPanel, &view::ViewPanel::mouseReleased, this, [this] {
+        document().endStroke();
+        document().endCapture();
+    });
+    c_.viewPanel->setMouseTracking(true);  // a region in the brush follows the pointer
 
     // 4. Key preview: every key of the window reaches the player's keys first.
     gameKeysFirst_ = new GameKeysFirst(
         this,
-        [this](QKeyEvent& e) { pressed(bindings_.actionOfKey(e.keyCombination()), false); },
+        [this](QKeyEvent& e) { keyPressed(e.keyCombination()); },
         [this](QKeyEvent& e) {
-            play().keyReleased(GameKeyOf(bindings_.actionOfKey(e.keyCombination())).value_or(game::GameKey::Other));
+            play().keyReleased(GameKeyOf(actionOfKey(e.keyCombination())).value_or(game::GameKey::Other));
         });
 
     // 5. What the document says: the title marks unsaved edits.
@@ -551,21 +553,50 @@ std::optional<game::GridPoint> MainWindow::cellAt(int x, int y) {
     return view::ScreenToCell(*c_.viewPanel, game_.world(), x, y);
 }
 
-void MainWindow::viewPressed(Qt::MouseButton button, int x, int y) {
+std::optional<Action> MainWindow::actionOfKey(QKeyCombination key) const {
+    if (const std::optional<Action> action = bindings_.actionOfKey(key)) return action;
+    // Shift and a walk walks as well (in the open editor it selects along the walk).
+    if (!(key.keyboardModifiers() & Qt::ShiftModifier)) return std::nullopt;
+    const std::optional<Action> walk =
+        bindings_.actionOfKey(QKeyCombination(key.keyboardModifiers() & ~Qt::ShiftModifier, key.key()));
+    return walk && RowOf(*walk).actsOn == ActsOn::Player && *walk != Action::PutCoin ? walk : std::nullopt;
+}
+
+void MainWindow::keyPressed(QKeyCombination key) {
+    const std::optional<Action> action = actionOfKey(key);
+    if (editor_ && action && RowOf(*action).actsOn == ActsOn::Player && *action != Action::PutCoin) {
+        if ((key.keyboardModifiers() & Qt::ShiftModifier) && mayAct(ActsOn::OpenEditor))
+            editor_->selectAlongTheWalk();
+        else
+            editor_->stopSelectingAlongTheWalk();
+    }
+    pressed(action, false);
+}
+
+void MainWindow::viewPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
     if (!document().unlocked()) return;
-    if (button == Qt::LeftButton) document().beginStroke(cellAt(x, y));
-    if (button == Qt::RightButton) document().pick(cellAt(x, y));  // never inside a stroke: the document says
+    if (button == Qt::LeftButton)
+        document().beginStroke(cellAt(x, y), {bool(modifiers & Qt::ShiftModifier), bool(modifiers & Qt::ControlModifier)});
+    if (button == Qt::RightButton) {
+        const std::optional<game::GridPoint> cell = cellAt(x, y);
+        document().pick(cell);  // never inside a stroke: the document says
+        document().beginCapture(cell);  // a drag from here captures the rectangle it covers
+    }
     if (c_.chatBox->isVisible()) closeChatBox();
 }
 
 void MainWindow::viewMoved(int x, int y) {
-    // Picking a cell reads back from OpenGL: only when painting, or for the terrain brush's cursor
-    // (the view follows the pointer only then).
-    if (!document().isPainting()) {
-        if (editor_ && editorShown_ && document().paintsTerrain()) editor_->pointerOver(cellAt(x, y));
-        return;
+    // Picking a cell reads back from OpenGL: only when painting, capturing or placing a region, or
+    // for the terrain brush's cursor.
+    if (document().isPainting()) {
+        document().continueStroke(cellAt(x, y));
+    } else if (document().isCapturing()) {
+        document().continueCapture(cellAt(x, y));
+    } else if (document().tool() == game::Tool::Stamp && document().regionBrush() && editorShown_) {
+        document().pointAt(cellAt(x, y));
+    } else if (editor_ && editorShown_ && document().paintsTerrain()) {
+        editor_->pointerOver(cellAt(x, y));
     }
-    document().continueStroke(cellAt(x, y));
 }
 
 void MainWindow::pressed(std::optional<Action> action, bool repeatedPad) {
@@ -601,6 +632,8 @@ void MainWindow::setUpCommands() {
     on(Action::Smaller, window(WindowCommand::ScaleDown));
     on(Action::ActualSize, window(WindowCommand::ScaleReset));
     on(Action::LeaveFullScreen, [this] {
+        // In the open editor Escape first selects nothing, as in Tiled.
+        if (editor_ && mayAct(ActsOn::OpenEditor) && editor_->dropSelection()) return;
         if (display_.fullScreen) emit windowCommand(WindowCommand::LeaveFullScreen);
     });
     on(Action::OpenSettings, [this] { emit settingsRequested(); });

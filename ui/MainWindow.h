@@ -180,9 +180,13 @@ private:
     void nameLogo(bool unlocked);
     // The coins the player holds, right-aligned before the exit sign.
     void showCoins(std::int32_t coins);
-    // The view's mouse: a left press in edit mode starts a stroke, moves go on painting; a right
-    // press takes the cell's tile and passability into the brush.
-    void viewPressed(Qt::MouseButton button, int x, int y);
+    // The view's mouse: a left press in edit mode starts a stroke (Shift and Ctrl go to the tool),
+    // moves go on painting; a right press takes the cell's tile and passability into the brush,
+    // a right drag the rectangle it covers.
+    void viewPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // The action of a key as bound, or the walk a Shift+walk key is.
+    std::optional<Action> actionOfKey(QKeyCombination key) const;
+    void keyPressed(QKeyCombination key);
     void viewMoved(int x, int y);
     // The cell under a point of the view panel; none off the map's square.
     std::optional<game::GridPoint> cellAt(int x, int y);

@@ -18,7 +18,9 @@ OverviewPanel::OverviewPanel(const game::World& world, std::function<game::GridP
 void OverviewPanel::refresh() {
     const bool painted = picture_.update(world_);
     const game::GridPoint origin = viewOrigin_();
-    if (painted || !(origin == shownOrigin_)) update();
+    const std::optional<std::uint32_t> selection =
+        selection_ && !selection_->empty() ? std::optional(selection_->revision()) : std::nullopt;
+    if (painted || !(origin == shownOrigin_) || selection != pictured_) update();
 }
 
 game::GridPoint OverviewPanel::cellAt(QPoint point) const {
@@ -39,6 +41,23 @@ void OverviewPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Every cell a block of pixels, as every picture of the game is enlarged.
     painter.drawImage(rect(), picture_.image());
+    if (selection_ && !selection_->empty()) {
+        if (pictured_ != selection_->revision()) {
+            selectionPicture_ = QImage(game::kMapWidth, game::kMapHeight, QImage::Format_ARGB32);
+            selectionPicture_.fill(Qt::transparent);
+            const game::CellRect box = selection_->bounds();
+            for (int y = box.top; y <= box.bottom; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(selectionPicture_.scanLine(y));
+                for (int x = box.left; x <= box.right; ++x)
+                    if (selection_->contains(x, y) && (x + y) % 2 == 0)
+                        line[x] = (x + y) % 4 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            }
+            pictured_ = selection_->revision();
+        }
+        painter.drawImage(rect(), selectionPicture_);
+    } else {
+        pictured_.reset();
+    }
     shownOrigin_ = viewOrigin_();
     const QRect outline = viewOutline();
     painter.setPen(QPen(Qt::black, 1));

@@ -4,9 +4,12 @@
 // is painted while it is shown.
 #include <QTimer>
 #include <QWidget>
+#include <QImage>
 #include <functional>
+#include <optional>
 
 #include "game/MapGrid.h"
+#include "game/Selection.h"
 #include "view/OverviewPicture.h"
 
 namespace game {
@@ -28,6 +31,8 @@ public:
     const view::OverviewPicture& picture() const { return picture_; }
     // The cell under a point of the panel.
     game::GridPoint cellAt(QPoint point) const;
+    // The editor's selection (which outlives the panel), shown over the picture.
+    void showSelection(const game::Selection* selection) { selection_ = selection; }
 
 signals:
     void cellChosen(game::GridPoint cell);
@@ -47,6 +52,12 @@ private:
     view::OverviewPicture picture_;
     game::GridPoint shownOrigin_{-1, -1};
     QTimer timer_;
+    const game::Selection* selection_ = nullptr;
+    // The selected cells as a picture a pixel a cell: every other pixel black or white by turns
+    // (the map shows between), clear elsewhere, so it shows on any colour; made again when the
+    // selection changes.
+    QImage selectionPicture_;
+    std::optional<std::uint32_t> pictured_;  // the selection revision it shows
 };
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -60,14 +61,19 @@ QTableWidget* BindingTable(QWidget* parent) {
     return table;
 }
 
-// As large as what it holds, in either language: nothing to scroll.
+// As wide as what it holds, in either language, and as tall up to kRowsShown rows: a longer table
+// scrolls (the current row kept in sight), so the window fits the screen at the game's scale.
+constexpr int kRowsShown = 28;
 void FitToContents(QTableWidget* table) {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
-    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
+    const bool scrolls = table->rowCount() > kRowsShown;
+    table->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth() +
+                (scrolls ? table->verticalScrollBar()->sizeHint().width() : 0);
     int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
     for (int column = 0; column < table->columnCount(); ++column) width += table->columnWidth(column);
-    for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
+    for (int row = 0; row < std::min(table->rowCount(), kRowsShown); ++row) height += table->rowHeight(row);
     table->setMinimumSize(width, height);
 }
 

@@ -110,6 +110,33 @@ void DrawPressCellMarks(const Drawing& d, const std::vector<QPoint>& cells) {
     if (!marked.isEmpty()) NoteOverlay(d.drawn, {marked});
 }
 
+// The selection's outline: on each selected cell's side that borders an unselected one, a
+// two-pixel line of black and white dashes, seen on any ground by its pattern, not by a colour.
+void DrawSelectionMark(const Drawing& d, const game::Selection& selection) {
+    QImage& image = d.scene.image();
+    const int tw = d.world.tileWidth, th = d.world.tileHeight;
+    const int viewX = d.actors.viewX, viewY = d.actors.viewY;
+    const auto dash = [](int along) { return (along / 4) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); };
+    const auto put = [&](int x, int y, QRgb colour) {
+        if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
+    };
+    for (int y = viewY; y < viewY + game::kViewRows && y < game::kMapHeight; ++y) {
+        for (int x = viewX; x < viewX + game::kViewColumns && x < game::kMapWidth; ++x) {
+            if (!selection.contains(x, y)) continue;
+            const int left = (x - viewX) * tw, top = (y - viewY) * th, right = left + tw - 1, bottom = top + th - 1;
+            if (!selection.contains(x, y - 1))
+                for (int i = left; i <= right; ++i) put(i, top, dash(i)), put(i, top + 1, dash(i + 4));
+            if (!selection.contains(x, y + 1))
+                for (int i = left; i <= right; ++i) put(i, bottom, dash(i)), put(i, bottom - 1, dash(i + 4));
+            if (!selection.contains(x - 1, y))
+                for (int i = top; i <= bottom; ++i) put(left, i, dash(i)), put(left + 1, i, dash(i + 4));
+            if (!selection.contains(x + 1, y))
+                for (int i = top; i <= bottom; ++i) put(right, i, dash(i)), put(right - 1, i, dash(i + 4));
+        }
+    }
+}
+
 void DrawTerrainAndObjects(const Drawing& d) {
     const World& world = d.world;
     platform::Bitmap& scene = d.scene;
@@ -254,6 +281,7 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
     now.tileWidth = world.tileWidth;
     now.tileHeight = world.tileHeight;
     now.blockedMarks = composer.marks.blockedCells;
+    now.selection = composer.marks.selection ? std::optional(composer.marks.selectionRevision) : std::nullopt;
     for (std::size_t sheet = 0; sheet < now.terrain.size(); ++sheet) now.terrain[sheet] = TileCache::keyOf(world, std::uint8_t(sheet));
     now.mapRevision = world.grid.revision();
     const Drawing d{world, actors, scene, composer.sprite, composer.tiles, now};
@@ -270,7 +298,8 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
         DrawCharacters(d);
         DrawChatLines(d);
     }
-    // Over everything: the rectangle is the map maker's, whatever stands in it.
+    // Over everything: the selection and the rectangle are the map maker's, whatever stands there.
+    if (composer.marks.selection) DrawSelectionMark(d, *composer.marks.selection);
     if (composer.marks.rectangle) DrawRectangleMark(d, *composer.marks.rectangle);
     if (!composer.marks.pressCells.empty()) DrawPressCellMarks(d, composer.marks.pressCells);
 
@@ -279,7 +308,8 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
     SceneDamage damage(QSize(scene.width(), scene.height()));
     const std::optional<SceneComposer::Drawn>& was = composer.drawn;
     if (!was || was->viewX != now.viewX || was->viewY != now.viewY || was->tileWidth != now.tileWidth ||
-        was->tileHeight != now.tileHeight || was->terrain != now.terrain || was->blockedMarks != now.blockedMarks)
+        was->tileHeight != now.tileHeight || was->terrain != now.terrain || was->blockedMarks != now.blockedMarks ||
+        was->selection != now.selection)
         damage.addAll();
     else
         AddChanges(world, *was, now, damage);

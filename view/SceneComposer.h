@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/MapGrid.h"
+#include "game/Selection.h"
 #include "game/World.h"
 #include "platform/Bitmap.h"
 #include "view/SceneDamage.h"
@@ -67,6 +68,9 @@ struct SceneMarks {
     std::optional<QRect> rectangle;  // in map cells, corners included; it may reach off the map
     // The cells a press of the terrain brush would change (the cursor's reach), in map cells.
     std::vector<QPoint> pressCells;
+    // The editor's selection, outlined; none without one. Its revision tells a change.
+    const game::Selection* selection = nullptr;
+    std::uint32_t selectionRevision = 0;
     bool operator==(const SceneMarks&) const = default;
 };
 
@@ -82,6 +86,7 @@ struct SceneComposer {
     struct Drawn {
         std::int32_t viewX = 0, viewY = 0, tileWidth = 0, tileHeight = 0;
         bool blockedMarks = false;
+        std::optional<std::uint32_t> selection;  // the revision of the selection outlined, if any
         std::array<TileCache::SheetKey, std::extent_v<decltype(game::World::terrainSheets)>> terrain{};
         game::MapGrid::Revision mapRevision = 0;
         std::vector<DrawnSprite> objects;  // one for each cell in view, row by row (none: an empty one)

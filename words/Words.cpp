@@ -204,6 +204,16 @@ QString PaintingNotKept(const platform::FileOutcome& written) {
         .arg(Quoted(written.file), WriteReason(written));
 }
 
+QString StampsBroken(const std::string& stampsPath, const platform::KeptLoad& load) {
+    const QString aside = load.kind == platform::KeptLoad::Kind::SetAside ? Words::tr("It is kept as %1.").arg(Quoted(load.keptAside))
+                                                                          : QString();
+    return Words::tr("The editor's stamps in %1 cannot be read. %2 The stamps start empty.").arg(Quoted(stampsPath), aside);
+}
+
+QString StampsNotKept(const platform::FileOutcome& outcome) {
+    return Words::tr("The editor's stamps cannot be kept for later games: %1: %2.").arg(Quoted(outcome.file), WriteReason(outcome));
+}
+
 QString KeptPaintingNotRemoved(const platform::FileOutcome& removed) {
     return Words::tr("The kept painting %1 cannot be removed: %2. The next start offers it again.")
         .arg(Quoted(removed.file), WriteReason(removed));

@@ -71,6 +71,10 @@ QString KeptPaintingBroken(const std::string& recoveryPath, const platform::Kept
 QString PaintingHeldElsewhere(const std::string& recoveryPath);
 // Unsaved painting cannot be kept beside the map, once.
 QString PaintingNotKept(const platform::FileOutcome& written);
+// The editor's stamps file cannot be read: set aside (or left as it is), the stamps start empty.
+QString StampsBroken(const std::string& stampsPath, const platform::KeptLoad& load);
+// The stamps cannot be kept (another copy keeps them, or a write failed), once.
+QString StampsNotKept(const platform::FileOutcome& outcome);
 // A kept painting, saved or thrown away since, cannot be removed: the next start offers it again.
 QString KeptPaintingNotRemoved(const platform::FileOutcome& removed);
 

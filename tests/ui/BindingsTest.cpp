@@ -98,7 +98,9 @@ TEST(ActionTable, EveryActionHasARowNamedInBothLanguages) {
         const QString inEnglish = ActionName(action);
         SetLanguage(Language::TraditionalChinese);
         const QString inChinese = ActionName(action);
-        EXPECT_EQ(inEnglish, QString::fromLatin1(row.name));
+        // A stamp's row names its stamp.
+        const std::optional<int> stamp = KeptStampOf(action) ? KeptStampOf(action) : TakenStampOf(action);
+        EXPECT_EQ(inEnglish, stamp ? QString::fromLatin1(row.name).arg(*stamp + 1) : QString::fromLatin1(row.name));
         EXPECT_NE(inChinese, inEnglish) << "translated";
         EXPECT_TRUE(english.insert(inEnglish).second && chinese.insert(inChinese).second) << "each name its own";
         for (QKeyCombination key : row.keys) {
