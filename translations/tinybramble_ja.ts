@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
-        <translation>マップ編集のスタンプファイル %1 を読み込めません。%2 スタンプは空から始まります。</translation>
+        <translation>マップ編集のスタンプファイル %1 を読み込めません。%2スタンプは空の状態から始まります。</translation>
     </message>
     <message>
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>

@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>Keep stamp %1 (editor)</source>
-        <translation>保存为印章 %1（编辑器）</translation>
+        <translation>保存为图章 %1（编辑器）</translation>
     </message>
     <message>
         <source>Take stamp %1 (editor)</source>
-        <translation>取用印章 %1（编辑器）</translation>
+        <translation>取用图章 %1（编辑器）</translation>
     </message>
 </context>
 <context>
@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>The editor&apos;s stamps in %1 cannot be read. %2 The stamps start empty.</source>
-        <translation>编辑器的印章文件 %1 无法读取。%2 印章从空开始。</translation>
+        <translation>无法读取编辑器的图章文件 %1。%2图章将从空白开始。</translation>
     </message>
     <message>
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
-        <translation>编辑器的印章无法保留到以后的游戏：%1：%2。</translation>
+        <translation>编辑器的图章无法保留到以后的游戏：%1：%2。</translation>
     </message>
 </context>
 <context>
