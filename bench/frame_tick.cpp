@@ -215,6 +215,28 @@ void BM_FrameAfterWholeWorldFill(benchmark::State& state) {
     }
 }
 
+// The frame with a selection across the whole world, every other cell of it (the most outline
+// there can be: every edge of every cell in view), composed and uploaded whole, as a change of the
+// selection makes it.
+void BM_FrameWithWholeWorldSelected(benchmark::State& state) {
+    PanelWindow* p = Panel();
+    if (!p) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    ComposedBusyWorld world(*p->panel);
+    game::Selection selection;
+    selection.applyWhere([](int x, int y) { return (x + y) % 2 == 0; }, game::SelectionMode::Replace);
+    world.v.composer.marks.selection = &selection;
+    for (auto _ : state) {
+        state.PauseTiming();
+        selection.applyWhere([](int x, int y) { return (x + y) % 2 == 0; }, game::SelectionMode::Replace);
+        world.v.composer.marks.selectionRevision = selection.revision();  // a change: drawn anew, whole
+        state.ResumeTiming();
+        const SceneDamage damage = world.compose();
+        p->panel->refreshTexture(damage);
+        glFinish();
+    }
+    if (!world.v.composer.drawn || !world.v.composer.drawn->selection) state.SkipWithError("no selection drawn");
+}
+
 // The peer: what a refresh that is not told must do at the least, compare the whole scene with
 // its last copy (here, two equal scenes).
 void BM_CompareWholeScene(benchmark::State& state) {
@@ -382,6 +404,7 @@ BRAMBLE_BENCHMARK(BM_RefreshTextureUnchanged);
 BRAMBLE_BENCHMARK(BM_RefreshTextureOneCell);
 BRAMBLE_BENCHMARK(BM_CompareWholeScene);
 BRAMBLE_BENCHMARK(BM_FrameAfterWholeWorldFill);
+BRAMBLE_BENCHMARK(BM_FrameWithWholeWorldSelected);
 BRAMBLE_BENCHMARK(BM_ReorderCopyOnly);
 BRAMBLE_BENCHMARK(BM_MemcpyTextureBuffer);
 BRAMBLE_BENCHMARK(BM_FrameTickComposing);
@@ -424,6 +447,11 @@ void Summary(const SummaryReporter& r) {
                 "%sx an ordinary busy composition and whole upload\n",
                 both("BM_FrameAfterWholeWorldFill").c_str(), budget, Verdict(t("BM_FrameAfterWholeWorldFill"), budget),
                 Shown(t("BM_FrameAfterWholeWorldFill") / (t("BM_ComposeScene") + t("BM_RefreshTextureAllChanged")), 2).c_str());
+    std::printf("Frame, a selection outlined:     %s  target <= %.0f (composing and a whole upload): %s; "
+                "%sx an ordinary busy composition and whole upload\n",
+                both("BM_FrameWithWholeWorldSelected").c_str(), budget, Verdict(t("BM_FrameWithWholeWorldSelected"), budget),
+                Shown(t("BM_FrameWithWholeWorldSelected") / (t("BM_ComposeScene") + t("BM_RefreshTextureAllChanged")), 2)
+                    .c_str());
     std::printf("FrameTick, composing:            %s  %s%% of the 90 ms tick\n", both("BM_FrameTickComposing").c_str(),
                 Shown(t("BM_FrameTickComposing") / 900.0, 2).c_str());
     std::printf("FrameTick, not composing:        %s  %s%% of the 90 ms tick\n", both("BM_FrameTickNotComposing").c_str(),
