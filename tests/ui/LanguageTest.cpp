@@ -498,7 +498,7 @@ QStringList CutTexts(QWidget& window) {
 
 }  // namespace
 
-TEST(Language, EveryTextFitsItsControlInEveryLanguage) {
+TEST(Language, EveryTextFitsItsControlInEveryLanguageAtEveryScale) {
     UI_REQUIRE_DISPLAY();
     for (Language language : Languages()) {
         SCOPED_TRACE(LanguageCode(language).toStdString());
@@ -508,18 +508,30 @@ TEST(Language, EveryTextFitsItsControlInEveryLanguage) {
         game.logIn();
         MainUi().chatBox->setText(QString::fromStdString(game::EditCode()));
         uitest::ClickAt(*MainUi().logo, QPoint(25, 25));  // the editor shown: the wide window
-        ASSERT_EQ(Main().width(), MainWindow::kWideClientWidth);
-        for (bool passable : {true, false}) {
-            EXPECT_TRUE(CutTexts(Main()).isEmpty()) << CutTexts(Main()).join("; ").toStdString();
-            EditorUi().passableButton->click();
-            (void)passable;
-        }
-        Login().show();
-        EXPECT_TRUE(CutTexts(Login()).isEmpty()) << CutTexts(Login()).join("; ").toStdString();
-        About().show();
-        EXPECT_TRUE(CutTexts(About()).isEmpty()) << CutTexts(About()).join("; ").toStdString();
+        ASSERT_EQ(DesignSize(Main()).width(), MainWindow::kWideClientWidth);
         game.session.showSettings();
         SettingsWindow& settings = *game.session.settingsWindow();
-        EXPECT_TRUE(CutTexts(settings).isEmpty()) << CutTexts(settings).join("; ").toStdString();
+        Login().show();
+        About().show();
+        // Every scale: the game's window at each one the screen holds it at, the dialogs at each.
+        std::vector<qreal> shown;
+        for (const qreal scale : kWindowScales) {
+            SCOPED_TRACE(scale);
+            game.session.setScale(scale);
+            Login().setScale(scale);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(FormScaleOf(LoginUi().okButton), scale);
+            EXPECT_TRUE(CutTexts(Login()).isEmpty()) << CutTexts(Login()).join("; ").toStdString();
+            if (game.session.shownScale() != scale) continue;  // the screen does not hold it
+            shown.push_back(scale);
+            for (bool passable : {true, false}) {
+                EXPECT_TRUE(CutTexts(Main()).isEmpty()) << CutTexts(Main()).join("; ").toStdString();
+                EditorUi().passableButton->click();
+                (void)passable;
+            }
+            EXPECT_TRUE(CutTexts(About()).isEmpty()) << CutTexts(About()).join("; ").toStdString();
+            EXPECT_TRUE(CutTexts(settings).isEmpty()) << CutTexts(settings).join("; ").toStdString();
+        }
+        EXPECT_FALSE(shown.empty()) << "the game's window was measured at no scale";
     }
 }

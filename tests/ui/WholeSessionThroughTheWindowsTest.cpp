@@ -140,7 +140,8 @@ TEST(PlaySession, LogInWalkChatEditPaintSaveAndStartAgain) {
 
 // The game as a user sees it, with the project's own artwork and map, in each language. The
 // pictures are written to $BRAMBLE_SCREENSHOT_DIR when it is set (scripts/screenshots.sh does that):
-// login.png, game.png, editor.png and settings.png in Chinese, login-en.png ... in English.
+// login.png, game.png, editor.png and settings.png in Traditional Chinese, login-en.png ... in
+// English, login-ja.png ... in each other language, with a nickname and chat lines in its script.
 struct ScreenshotCase {
     ui::Language language;
     const char* suffix;
@@ -153,8 +154,15 @@ class Screenshots : public ::testing::TestWithParam<ScreenshotCase> {};
 INSTANTIATE_TEST_SUITE_P(
     EachLanguage, Screenshots,
     ::testing::Values(ScreenshotCase{ui::Language::TraditionalChinese, "", "小明", {"大家好!", "Anyone near the pond?"}},
-                      ScreenshotCase{ui::Language::English, "-en", "Wren", {"Hello, everyone!", "Anyone near the pond?"}}),
-    [](const auto& info) { return std::string(info.param.suffix[0] ? "English" : "Chinese"); });
+                      ScreenshotCase{ui::Language::English, "-en", "Wren", {"Hello, everyone!", "Anyone near the pond?"}},
+                      ScreenshotCase{ui::Language::SimplifiedChinese, "-zh_CN", "张伟", {"大家好！", "这里是哪里？"}},
+                      ScreenshotCase{ui::Language::Japanese, "-ja", "たろう", {"こんにちは！", "池の近くに誰かいる？"}},
+                      ScreenshotCase{ui::Language::Korean, "-ko", "민수", {"안녕하세요!", "연못 근처에 누구 있어요?"}},
+                      ScreenshotCase{ui::Language::Spanish, "-es", "José", {"¡Hola a todos!", "¿Alguien cerca del estanque?"}},
+                      ScreenshotCase{ui::Language::German, "-de", "Jürgen", {"Hallo zusammen!", "Jemand am Teich?"}},
+                      ScreenshotCase{ui::Language::French, "-fr", "François", {"Bonjour à tous !", "Quelqu’un près de l’étang ?"}},
+                      ScreenshotCase{ui::Language::BrazilianPortuguese, "-pt_BR", "João", {"Olá, pessoal!", "Alguém perto do lago?"}}),
+    [](const auto& info) { return ui::LanguageCode(info.param.language).toStdString(); });
 
 TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     UI_REQUIRE_DISPLAY();
@@ -184,6 +192,8 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     uitest::TypeText(*LoginUi().nicknameBox, QString::fromUtf8(language.nickname));
     LoginUi().kindChoices[2]->setChecked(true);
     game.run(50);
+    EXPECT_EQ(Login().windowTitle(), QCoreApplication::translate("ui::LoginDialog", "Log in"));
+    EXPECT_EQ(LoginUi().nicknameBox->text(), QString::fromUtf8(language.nickname)) << "typed in its own script";
     const QImage login = Login().grab().toImage();
     EXPECT_GT(distinctColours(login, LoginUi().portraits[0]->geometry()), 3u) << "the portraits show";
     save(login, "login");
@@ -211,6 +221,10 @@ TEST_P(Screenshots, LoginGameAndEditorShowTheirContent) {
     for (const char* line : language.lines) Say(game, QString::fromUtf8(line), true);
     game.run(600);
     waitForPlayerDrawn();
+    ASSERT_EQ(Main().game().world().chatLog.size(), 2u);
+    EXPECT_EQ(QString::fromStdString(Main().game().world().chatLog[1]),
+              QCoreApplication::translate("ui::MainWindow", "%1 says: %2")
+                  .arg(QString::fromUtf8(language.nickname), QString::fromUtf8(language.lines[1])));
     const QImage play = Main().grab().toImage();
     EXPECT_EQ(play.size(), QSize(575, 488));
     EXPECT_GT(distinctColours(play, QRect(20, 180, 480, 300)), 20u) << "the view shows the map";
