@@ -27,6 +27,7 @@ WORDS = {
         "overview": "Show the world overview", "go to cell": "Go to cell", "column": "Column (0 to 399):",
         "row": "Row (0 to 399):", "world": "World overview", "rectangle": "Rectangle tool",
         "brush picture": "Brush", "palette": "Tile palette", "under pointer": "Tile under the pointer",
+        "grass": "grass", "sand": "sand",
         "language name": "English",
         "settings order": ["English", "x2", "Full screen", "Keys and pad buttons", "Stick dead zone",
                            "Restore defaults", "Close"],
@@ -42,6 +43,7 @@ WORDS = {
         "overview": "顯示世界全圖", "go to cell": "前往格子", "column": "欄(C)（0 到 399）：",
         "row": "列(R)（0 到 399）：", "world": "世界全圖", "rectangle": "矩形工具",
         "brush picture": "筆刷", "palette": "圖塊盤", "under pointer": "指標下的圖塊",
+        "grass": "草地", "sand": "沙地",
         "language name": "繁體中文",
         "settings order": ["繁體中文", "x2", "全螢幕", "按鍵與手把按鈕", "搖桿死區", "恢復預設值", "關閉"],
     },
@@ -274,6 +276,21 @@ def main():
               not tools[w["brush"]].getState().contains(pyatspi.STATE_CHECKED), "F chooses the fill tool, as a reader hears")
         check(any(node.name == w["marks"] and node.getState().contains(pyatspi.STATE_CHECKED)
                   for node in tree(main_window)), "the blocked cells' marks are shown, and say so")
+
+        # The terrain brush: T chooses it, and the brush and the tool say the terrain they paint.
+        key("t")
+        key("ctrl+Right")  # the palette's first tile: plain grass
+        key("ctrl+Down")   # below it: sand
+        def terrain_said():
+            nodes = {node.name: node for node in tree(main_window) if node.name in (w["terrain"], w["brush picture"])}
+            if len(nodes) < 2 or nodes[w["brush picture"]].description != w["sand"]:
+                return None
+            return nodes
+        nodes = until(terrain_said, "the brush to say its terrain")
+        check(nodes[w["terrain"]].getState().contains(pyatspi.STATE_CHECKED), "T chooses the terrain brush, as a reader hears")
+        check(nodes[w["terrain"]].description == w["sand"], "the terrain brush says the terrain it paints: %s"
+              % nodes[w["terrain"]].description)
+        key("b")
 
         # Going to a cell: two number fields, Tab between them, Enter goes.
         key("ctrl+shift+g")
