@@ -8,7 +8,6 @@ namespace ui::design {
 
 constexpr int kGameNarrowWidth = 575;    // playing: outer width 581, the editor cut off
 constexpr int kGameWideWidth = 982;      // the editor shown: outer width 988
-constexpr int kGameOverviewWidth = 1295; // the editor and the world's overview: a 1366 screen holds it
 constexpr int kGameHeight = 488;
 
 constexpr QSize kLoginDialog{426, 449};

@@ -145,13 +145,13 @@ void EditorPanel::build() {
     c_.overviewButton->setCheckable(true);
     connect(c_.overviewButton, &QPushButton::toggled, this, [this](bool shown) {
         overviewShown_ = shown;
-        emit overviewToggled();
+        showControls(true);
     });
 
-    // The overview right of the palette, a pixel a cell at x1: shown when asked for, as it
-    // widens the window.
+    // The overview over the editor's tools, a pixel a cell at x1, shown when asked for: the window
+    // keeps its size and so the game its scale. Its button, under it, stays to close it again.
     c_.overviewTitle = Named(new MouseLabel(form), "overviewTitle");
-    c_.overviewTitle->setGeometry(890, 28, game::kMapWidth, 21);
+    c_.overviewTitle->setGeometry(578, 28, game::kMapWidth, 21);
     c_.overviewTitle->setFont(c_.editorTitle->font());
     c_.overviewTitle->setPalette(blue);
     c_.overviewTitle->setAutoFillBackground(true);
@@ -160,7 +160,7 @@ void EditorPanel::build() {
                             game_.world(), [&play] { return game::GridPoint{play.actors().viewX, play.actors().viewY}; },
                             form),
                         "overview");
-    c_.overview->setGeometry(890, 55, game::kMapWidth, game::kMapHeight);
+    c_.overview->setGeometry(578, 49, game::kMapWidth, game::kMapHeight);
     c_.overview->showSelection(&document().selection());
 
     c_.selectionStatus = Named(new MouseLabel(form), "selectionStatus");
@@ -180,11 +180,15 @@ QList<QWidget*> EditorPanel::tabOrder() const {
 }
 
 void EditorPanel::showControls(bool shown) {
-    // Out of the narrow window's reach they are hidden: not in the Tab order, nor shown to a reader.
-    for (QWidget* control : tabOrder()) control->setVisible(shown);
+    // Out of the narrow window's reach, or under the overview, they are hidden: not in the Tab
+    // order, nor shown to a reader.
+    const bool tools = shown && !overviewShown_;
+    for (QWidget* control : tabOrder()) control->setVisible(tools);
+    c_.selectionStatus->setVisible(shown);  // above the overview, which shows the selection too
     for (QWidget* control : {static_cast<QWidget*>(c_.editorTitle), static_cast<QWidget*>(c_.brushPreview),
                              static_cast<QWidget*>(c_.palette), static_cast<QWidget*>(c_.selectionFrame)})
-        control->setVisible(shown);
+        control->setVisible(tools);
+    c_.overviewButton->setVisible(shown);
     for (QWidget* control : {static_cast<QWidget*>(c_.overviewTitle), static_cast<QWidget*>(c_.overview)})
         control->setVisible(shown && overviewShown_);
 }

@@ -54,7 +54,7 @@ struct EditorControls {
     QPushButton* terrainToolButton = nullptr;  // checked: the tools lay terrain (the terrain brush)
     QPushButton* marksButton = nullptr;   // checked: blocked cells are marked on the view
     QPushButton* goToButton = nullptr;
-    QPushButton* overviewButton = nullptr;  // checked: the overview is shown beside the editor
+    QPushButton* overviewButton = nullptr;  // checked: the overview is shown over the editor's tools
     MouseLabel* overviewTitle = nullptr;
     OverviewPanel* overview = nullptr;
     // The selection's size ("12 × 3, 36 cells"), empty without one: a screen reader hears it.
@@ -95,8 +95,6 @@ public:
 signals:
     void saveRequested();
     void goToRequested();
-    // The overview is shown or hidden: the window widens or narrows.
-    void overviewToggled();
 
 private:
     void build();
@@ -130,7 +128,7 @@ private:
     const Bindings& bindings_;
     QWidget& form_;
     EditorControls c_;
-    bool overviewShown_ = false;  // beside the editor, widening the window
+    bool overviewShown_ = false;  // over the editor's tools, the window as wide as the editor
     bool blockedMarksShown_ = true;
     std::optional<game::GridPoint> keyboardCorner_;  // a rectangle's first corner, set by keyboard
     std::optional<game::GridPoint> pointerCell_;       // under the pointer on the view, no press lasting

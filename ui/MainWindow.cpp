@@ -215,8 +215,7 @@ void MainWindow::buildHiddenButtons() {
 
 void MainWindow::fitFormToEditor() {
     if (editor_) editor_->showControls(editorShown_);
-    const bool overviewShown = editor_ && editor_->overviewShown();
-    const int width = !editorShown_ ? kNarrowClientWidth : overviewShown ? kOverviewClientWidth : kWideClientWidth;
+    const int width = editorShown_ ? kWideClientWidth : kNarrowClientWidth;
     SetDesignSize(*c_.form, {width, kClientHeight});
     // The window follows the form where it can; full screen or maximised, the scale does.
     if (isVisible()) applyDisplay();
@@ -525,7 +524,6 @@ void MainWindow::showEditor(bool shown) {
         editor_ = new EditorPanel(game_, bindings_, *c_.form);
         connect(editor_, &EditorPanel::saveRequested, this, &MainWindow::saveMap);
         connect(editor_, &EditorPanel::goToRequested, this, &MainWindow::goToCell);
-        connect(editor_, &EditorPanel::overviewToggled, this, &MainWindow::fitFormToEditor);
         setTabOrder();
     }
     editorShown_ = shown;

@@ -74,7 +74,6 @@ class MainWindow : public QWidget, public PadWindow {
 public:
     static constexpr int kNarrowClientWidth = design::kGameNarrowWidth;
     static constexpr int kWideClientWidth = design::kGameWideWidth;
-    static constexpr int kOverviewClientWidth = design::kGameOverviewWidth;
     static constexpr int kClientHeight = design::kGameHeight;
 
     // Builds the window over a started game, hidden until startGame. (The game's clocks are the
@@ -165,7 +164,7 @@ private:
     void openChatBox();
     // Wide with the editor (made the first time), or narrow without it.
     void showEditor(bool shown);
-    // The form's width for what is shown: the play area, the editor, the overview.
+    // The form's width for what is shown: the play area, or the editor beside it.
     void fitFormToEditor();
     // Tab and Shift+Tab go through the controls as they stand in the form.
     void setTabOrder();

@@ -820,12 +820,21 @@ TEST_F(MapEditor, TheOverviewFollowsPaintingAndAClickGoesThere) {
     openEditorPanel();
     OverviewPanel& overview = *EditorUi().overview;
     EXPECT_FALSE(overview.isVisible()) << "shown when asked for";
+    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
+    const QSize window = Main().size();
     uitest::ClickAt(*EditorUi().overviewButton, QPoint(40, 14));
     ASSERT_TRUE(overview.isVisible());
-    EXPECT_EQ(Main().width(), MainWindow::kOverviewClientWidth);
+    EXPECT_EQ(Main().size(), window) << "over the editor's tools: the window keeps its size";
     ASSERT_EQ(overview.size(), QSize(400, 400)) << "a pixel a cell at x1";
+    EXPECT_TRUE(Main().rect().contains(QRect(overview.mapTo(&Main(), QPoint()), overview.size())));
+    // The tools under it are out of sight and out of the Tab order; its button stays, to close it.
+    for (QWidget* under : {static_cast<QWidget*>(EditorUi().palette), static_cast<QWidget*>(EditorUi().saveButton),
+                           static_cast<QWidget*>(EditorUi().brushToolButton)})
+        EXPECT_FALSE(under->isVisible()) << under->objectName().toStdString();
+    EXPECT_TRUE(EditorUi().overviewButton->isVisible());
+    EXPECT_FALSE(QRect(overview.mapTo(&Main(), QPoint()), overview.size())
+                     .intersects(QRect(EditorUi().overviewButton->mapTo(&Main(), QPoint()), EditorUi().overviewButton->size())));
     overview.refresh();
-    uitest::ClickAt(*EditorUi().palette, QPoint(40, 20));  // column 3, row 2
     uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(2, 2));
     const int x = world->viewX + 2, y = world->viewY + 2;
     EXPECT_TRUE(game->runUntil([&] { return (overview.picture().image().pixel(x, y) & 0xFFFFFF) == (uitest::TerrainColor(3, 2) & 0xFFFFFF); },
@@ -836,9 +845,11 @@ TEST_F(MapEditor, TheOverviewFollowsPaintingAndAClickGoesThere) {
     EXPECT_EQ(world->characters[kPlayer].cellX, 399);
     EXPECT_EQ(world->characters[kPlayer].cellY, 10);
 
-    // Closed again, the window is as wide as the editor; the editor closed, as the play area.
+    // Closed again, the tools are back; the editor closed, the window as the play area.
     uitest::ClickAt(*EditorUi().overviewButton, QPoint(40, 14));
     EXPECT_EQ(Main().width(), MainWindow::kWideClientWidth);
+    EXPECT_TRUE(EditorUi().palette->isVisible());
+    EXPECT_FALSE(overview.isVisible());
     EditorUi().overviewButton->click();
     uitest::ClickAt(*MainUi().logo, QPoint(25, 25));
     EXPECT_EQ(Main().width(), MainWindow::kNarrowClientWidth);

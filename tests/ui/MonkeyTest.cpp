@@ -68,12 +68,12 @@ public:
         if (roll < 28) return arrow();
         if (roll < 33) return spaceWithAKey();
         if (roll < 46) return paintStroke();
-        if (roll < 52) return editorShown() ? pickFromPalette() : wait();
-        if (roll < 55) return editorShown() ? click(*EditorUi().passableButton, "passability button") : wait();
+        if (roll < 52) return toolsShown() ? pickFromPalette() : wait();
+        if (roll < 55) return toolsShown() ? click(*EditorUi().passableButton, "passability button") : wait();
         if (roll < 66) return chat();
         if (roll < 71) return enterTheCode();
         if (roll < 75) return click(*MainUi().logo, "logo");
-        if (roll < 78) return editorShown() ? click(*EditorUi().saveButton, "save") : wait();
+        if (roll < 78) return toolsShown() ? click(*EditorUi().saveButton, "save") : wait();
         if (roll < 84) return undoOrRedo();
         if (!editorShown()) return wait();
         if (roll < 89) return editorKey();
@@ -108,6 +108,8 @@ private:
 
     // The editor's part of the window shows only while the window is wide.
     static bool editorShown() { return Main().width() >= ui::MainWindow::kWideClientWidth; }
+    // The editor's tools within reach: the editor shown, and the overview not over them.
+    static bool toolsShown() { return editorShown() && EditorUi().palette->isVisible(); }
 
     // A point of the view that the window shows: the window cuts the panel's lower part off.
     QPoint viewPoint() {

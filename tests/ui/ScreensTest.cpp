@@ -442,6 +442,16 @@ TEST(Screens, TheEditorOpensInAWindowThatFitsTheScreen) {
     EXPECT_LT(Main().shownScale(), chosen);
     EXPECT_TRUE(QRect(QPoint(0, 0), ui::AvailableScreenSize()).contains(Main().frameGeometry()))
         << "on the screen, title bar and all";
+    // The overview, clicked open and closed: the game keeps the scale the editor took.
+    const qreal withEditor = Main().shownScale();
+    for (const bool shown : {true, false}) {
+        ClickOnScreen(*EditorUi().overviewButton, QPointF(40, 14), game);
+        game.run(300);
+        EXPECT_EQ(EditorUi().overview->isVisible(), shown);
+        EXPECT_EQ(Main().shownScale(), withEditor) << (shown ? "the overview opened" : "the overview closed");
+        EXPECT_EQ(EditorUi().overview->width(), std::lround(400 * withEditor));
+        EXPECT_TRUE(QRect(QPoint(0, 0), ui::AvailableScreenSize()).contains(Main().frameGeometry()));
+    }
     Keys({"F11"}, game, 800);
     ASSERT_TRUE(game.session.display().fullScreen);
     EXPECT_TRUE(Main().editorShown());
