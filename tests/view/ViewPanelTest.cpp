@@ -332,7 +332,9 @@ TEST_F(PanelTest, AtEveryWholeScaleEachFramePixelIsABlockWhereverItIsPainted) {
         panel->render(&partly, QPoint(9, 4) + part.topLeft(), QRegion(part));  // (the part's corner goes there)
         EXPECT_EQ(NotBlocks(partly, {9, 4}, frame, scale, part, 0xFF00FF00u), 0) << "a part, and nothing else";
 
-        // On the screen, painted through the window's backing store.
+        // On the screen, painted through the window's backing store. Wayland lets no client read
+        // the screen back.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) continue;
         QTest::qWait(50);
         panel->repaint();
         QCoreApplication::processEvents();
