@@ -53,6 +53,7 @@ public:
 
     game::Game* game() const { return game_.get(); }
     RecoveryKeeper* recovery() const { return recovery_.get(); }  // none before finishStart
+    StampKeeper* stampKeeper() const { return stamps_.get(); }    // none before finishStart
     ui::LoginDialog* loginDialog() const { return loginDialog_.get(); }
     ui::MainWindow* mainWindow() const { return mainWindow_.get(); }  // none before finishStart
     // Made when first asked for: most games never open it, and it is one of the larger windows.

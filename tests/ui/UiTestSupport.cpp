@@ -9,6 +9,7 @@
 
 #include "game/EditCode.h"
 #include "game/Game.h"
+#include "ui/FormControls.h"
 #include "game/World.h"
 #include "app/Startup.h"
 #include "view/ViewPanel.h"
