@@ -97,6 +97,7 @@ MainWindow::MainWindow(game::Game& game, const Bindings& bindings)
         document().endCapture();
     });
     c_.viewPanel->setMouseTracking(true);  // a region in the brush follows the pointer
+    c_.viewPanel->installEventFilter(this);  // the terrain brush's cursor forgets a pointer that left
 
     // 4. Key preview: every key of the window reaches the player's keys first.
     gameKeysFirst_ = new GameKeysFirst(
@@ -499,6 +500,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         QApplication::sendEvent(target, &routed);
         return true;
     }
+    if (watched == c_.viewPanel && event->type() == QEvent::Leave && editor_) editor_->pointerOver(std::nullopt);
     return QWidget::eventFilter(watched, event);
 }
 

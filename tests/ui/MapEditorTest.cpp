@@ -965,8 +965,12 @@ TEST_F(MapEditor, TWithAPaletteTilePaintsItsTerrainWithItsShoreAndSaysWhichTerra
 
     // By keyboard: the cursor stands on the player's cell, the paint-where-I-stand key lays it.
     ASSERT_TRUE(Main().game().play().putPlayerAt({60, 60}));
-    uitest::MoveTo(*MainUi().viewPanel, QPoint(1, 1));  // off the map's square: the pointer shows nothing
-    EXPECT_EQ(Main().sceneMarks().pressCells.size(), 9u);
+    QEvent leave(QEvent::Leave);  // the pointer leaves the view: the cursor goes to the player's cell
+    QApplication::sendEvent(MainUi().viewPanel, &leave);
+    const std::vector<QPoint> here = Main().sceneMarks().pressCells;
+    EXPECT_EQ(here.size(), 9u);
+    EXPECT_NE(std::find(here.begin(), here.end(), QPoint(60, 60)), here.end());
+    EXPECT_NE(std::find(here.begin(), here.end(), QPoint(61, 61)), here.end());
     QTest::keyClick(&Main(), Qt::Key_Insert);
     EXPECT_TRUE(game::SamePaint(world->grid.at(60, 60), TerrainCellOf(game::terrain_tiles::kWater, true)));
     EXPECT_TRUE(game::SamePaint(world->grid.at(61, 61), TerrainCellOf(game::kWaterOnGrass.forMask(game::kNW), false)));
