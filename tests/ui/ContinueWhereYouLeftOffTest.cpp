@@ -391,12 +391,14 @@ TEST(ContinueWhereYouLeftOff, TheLoginDialogSaysContinueOrNewGameAndAsksBeforeSt
     EXPECT_TRUE(Login().isVisible());
     EXPECT_EQ(testsupport::ReadFileBytes(path), kept);
 
-    // Agreed: the game starts as the design starts it, and the old progress is gone at once.
+    // Agreed: the game starts as the design starts it, and the old progress is gone at once (the
+    // new game's handed to the writer's thread at the login, written as soon as it gets to it).
     game.messages.answers = {0};
     LoginUi().okButton->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
     EXPECT_FALSE(game.session.progress()->continued());
     EXPECT_EQ(game.world().characters[game::kPlayer].collected, 0);
+    EXPECT_TRUE(game.runUntil([&] { return testsupport::ReadFileBytes(path) != kept; }, 5000)) << "the old game replaced";
     const game::ProgressLoad load = game::LoadProgress(path);
     ASSERT_EQ(load.kind, game::ProgressLoad::Kind::Taken);
     EXPECT_EQ(load.progress.collected, 0) << "the new game's progress in its place";
