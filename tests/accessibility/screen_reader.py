@@ -28,6 +28,7 @@ WORDS = {
         "row": "Row (0 to 399):", "world": "World overview", "rectangle": "Rectangle tool",
         "brush picture": "Brush", "palette": "Tile palette", "under pointer": "Tile under the pointer",
         "grass": "grass", "sand": "sand",
+        "nothing selected": "Nothing selected", "all selected": "Selection: 400 × 400, 160000 cells",
         "language name": "English",
         "settings order": ["English", "x2", "Full screen", "Keys and pad buttons", "Stick dead zone",
                            "Restore defaults", "Close"],
@@ -44,6 +45,7 @@ WORDS = {
         "row": "列(R)（0 到 399）：", "world": "世界全圖", "rectangle": "矩形工具",
         "brush picture": "筆刷", "palette": "圖塊盤", "under pointer": "指標下的圖塊",
         "grass": "草地", "sand": "沙地",
+        "nothing selected": "沒有選取", "all selected": "選取範圍：400 × 400，共 160000 格",
         "language name": "繁體中文",
         "settings order": ["繁體中文", "x2", "全螢幕", "按鍵與手把按鈕", "搖桿死區", "恢復預設值", "關閉"],
     },
@@ -267,7 +269,9 @@ def main():
             check(control in shown, "the editor: no %s \"%s\" among %s" % (control[0], control[1], sorted(shown)))
         # The tools are one choice, as radio buttons are: Tab reaches the chosen one, its key another.
         # The terrain brush is a switch beside them: with it the chosen tool lays terrain.
-        walk_tab(app, [w["editor logo"], w["exit"], w["quit"], w["about"], w["settings"], w["chat"], w["brush"],
+        # The selection's size comes first: a reader hears it by Tab, and whenever it changes.
+        walk_tab(app, [w["editor logo"], w["exit"], w["quit"], w["about"], w["settings"], w["chat"],
+                       w["nothing selected"], w["brush"],
                        w["terrain"], w["passable"], w["top"], w["save"], w["marks"], w["go to"], w["overview"]],
                  "main window with the editor")
         key("f")
@@ -291,6 +295,14 @@ def main():
         check(nodes[w["terrain"]].description == w["sand"], "the terrain brush says the terrain it paints: %s"
               % nodes[w["terrain"]].description)
         key("b")
+
+        # The selection: Ctrl+A selects the whole world, and the size is what a reader hears.
+        key("ctrl+a")
+        until(lambda: True if any(node.name == w["all selected"] and showing(node) for node in tree(main_window)) else None,
+              "the selection's size to be said")
+        key("Escape")
+        until(lambda: True if any(node.name == w["nothing selected"] and showing(node) for node in tree(main_window))
+              else None, "Escape to select nothing, as a reader hears")
 
         # Going to a cell: two number fields, Tab between them, Enter goes.
         key("ctrl+shift+g")
