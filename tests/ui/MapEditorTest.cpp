@@ -1035,3 +1035,26 @@ TEST_F(MapEditor, ADragAndARectangleLayTerrainUntilThePlainBrushIsChosenInBothLa
     EXPECT_TRUE(game::SamePaint(cellAtView(14, 2), TerrainCellOf(game::terrain_tiles::kDeepWater, false)));
     EXPECT_TRUE(game::SamePaint(cellAtView(13, 1), kDefaultCell));
 }
+
+TEST_F(MapEditor, TheTerrainBrushKeepsInsideASelectionDraggedOnTheView) {
+    openEditorPanel();
+    Main().setFocus();
+    QTest::keyClick(&Main(), Qt::Key_R);  // the select tool: a row of three cells
+    uitest::PressAt(*MainUi().viewPanel, panelPointOfViewCell(3, 3));
+    uitest::MoveTo(*MainUi().viewPanel, panelPointOfViewCell(5, 3));
+    uitest::ReleaseAt(*MainUi().viewPanel, panelPointOfViewCell(5, 3));
+    ASSERT_EQ(Main().game().document().selection().count(), 3);
+    uitest::ClickAt(*EditorUi().palette, PalettePointOf(game::terrain_tiles::kWater));
+    QTest::keyClick(&Main(), Qt::Key_T);
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(4, 3));
+    EXPECT_TRUE(game::SamePaint(cellAtView(4, 3), TerrainCellOf(game::terrain_tiles::kWater, true)));
+    EXPECT_TRUE(game::SamePaint(cellAtView(3, 3), TerrainCellOf(game::kWaterOnGrass.forMask(game::kNE | game::kSE), true)));
+    for (const QPoint p : {QPoint(3, 2), QPoint(4, 2), QPoint(5, 2), QPoint(4, 4), QPoint(2, 3), QPoint(6, 3)})
+        EXPECT_TRUE(game::SamePaint(cellAtView(p.x(), p.y()), kDefaultCell)) << "outside the selection: " << p.x() << "," << p.y();
+    // The fill with the terrain brush lays it on the whole selection.
+    QTest::keyClick(&Main(), Qt::Key_F);
+    EXPECT_TRUE(Main().game().document().paintsTerrain());
+    uitest::ClickAt(*MainUi().viewPanel, panelPointOfViewCell(5, 3));
+    for (int c = 3; c <= 5; ++c) EXPECT_TRUE(game::SamePaint(cellAtView(c, 3), TerrainCellOf(game::terrain_tiles::kWater, true))) << c;
+    EXPECT_TRUE(game::SamePaint(cellAtView(6, 3), kDefaultCell));
+}
