@@ -102,7 +102,8 @@ QString PadButtonName(PadButton button) {
 
 QString KeyName(QKeyCombination key) {
     // Ctrl+= is the key of +: named as the player knows it.
-    if (key.key() == Qt::Key_Equal && key.keyboardModifiers() == Qt::ControlModifier) return QStringLiteral("Ctrl++");
+    if (key.key() == Qt::Key_Equal && key.keyboardModifiers() == Qt::ControlModifier)
+        return QKeySequence(Qt::CTRL | Qt::Key_Plus).toString(QKeySequence::NativeText);
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
