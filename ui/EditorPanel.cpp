@@ -362,7 +362,14 @@ void EditorPanel::showBrush() {
 
 void EditorPanel::showTool(game::Tool tool) {
     keyboardCorner_.reset();
-    if (QAbstractButton* button = c_.toolButtons->button(int(tool))) button->setChecked(true);
+    if (QAbstractButton* button = c_.toolButtons->button(int(tool))) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = c_.toolButtons->checkedButton()) {
+        // A tool of no button (the region tools, on their keys): none is shown as the one in use.
+        c_.toolButtons->setExclusive(false);
+        checked->setChecked(false);
+        c_.toolButtons->setExclusive(true);
+    }
 }
 
 view::SceneMarks EditorPanel::sceneMarks() const {

@@ -4,6 +4,7 @@
 // said in both languages.
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -80,6 +81,7 @@ TEST_F(RegionsThroughTheWindows, TheKeysSelectAndTheSizeIsSaidInBothLanguages) {
     // R and a drag on the view select the cells it covers.
     press(Qt::Key_R);
     EXPECT_EQ(document().tool(), Tool::Select);
+    EXPECT_FALSE(EditorUi().toolButtons->checkedButton()) << "no painting tool's button says it is in use";
     PressAt(*MainUi().viewPanel, at(2, 2));
     MoveTo(*MainUi().viewPanel, at(13, 4));
     ReleaseAt(*MainUi().viewPanel, at(13, 4));
