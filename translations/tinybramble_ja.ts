@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
-        <translation>クリップボードの内容はマップの領域（マップファイル形式のマス）ではありません。何も貼り付けていません。</translation>
+        <translation>クリップボードにマップの領域（マップファイル形式のマス）がありません。何も貼り付けませんでした。</translation>
     </message>
 </context>
 <context>

@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>The clipboard holds no region of the map (cells as the map file writes them): nothing was pasted.</source>
-        <translation>剪贴板中不是地图的区域（地图文件格式的格子），没有粘贴任何内容。</translation>
+        <translation>剪贴板中没有地图区域（地图文件格式的格子），未粘贴任何内容。</translation>
     </message>
 </context>
 <context>
