@@ -3,6 +3,7 @@
 #include "game/MapFile.h"
 #include "game/TerrainBrush.h"
 
+#include <functional>
 #include <utility>
 
 namespace game {
@@ -14,8 +15,8 @@ namespace {
 // Each cell it writes is noted in the saved paint first, as it stands before the write.
 class PaintStrokeCommand : public QUndoCommand {
 public:
-    PaintStrokeCommand(MapGrid& grid, SavedPaint& saved, Stroke stroke)
-        : grid_(grid), saved_(saved), stroke_(std::move(stroke)) {}
+    PaintStrokeCommand(MapGrid& grid, SavedPaint& saved, Stroke stroke, QUndoCommand* parent = nullptr)
+        : QUndoCommand(parent), grid_(grid), saved_(saved), stroke_(std::move(stroke)) {}
     void undo() override {
         for (const CellChange& c : stroke_.changes()) saved_.note(c.x, c.y, c.after);
         stroke_.undo(grid_);
@@ -30,6 +31,23 @@ private:
     MapGrid& grid_;
     SavedPaint& saved_;
     Stroke stroke_;
+    bool onTheMap_ = true;
+};
+
+// The selection as a step of the history changed it, both ways (a move takes the selection with
+// its cells). Like the stroke, it is already so when pushed.
+class SelectionChange : public QUndoCommand {
+public:
+    SelectionChange(std::function<void(const Selection&)> show, Selection before, Selection after, QUndoCommand* parent)
+        : QUndoCommand(parent), show_(std::move(show)), before_(std::move(before)), after_(std::move(after)) {}
+    void undo() override { show_(before_); }
+    void redo() override {
+        if (!std::exchange(onTheMap_, false)) show_(after_);
+    }
+
+private:
+    std::function<void(const Selection&)> show_;
+    Selection before_, after_;
     bool onTheMap_ = true;
 };
 
@@ -293,6 +311,8 @@ void MapDocument::beginStroke(std::optional<GridPoint> cell, ToolModifiers modif
     strokePaintsTerrain_ = paintsTerrain_;
     strokeTerrain_ = paintsTerrain_ ? brushTerrain() : std::nullopt;
     if (strokeLaysNothing()) return;
+    // What a move's undo gives back: only the select tool moves the selection with cells.
+    if (strokeTool_ == Tool::Select && !selection_.empty()) selectionAtPress_ = selection_;
     ToolContext here = context();
     strokeTool().press(here, cell, modifiers);
     tellSelection();
@@ -316,7 +336,21 @@ void MapDocument::finishStroke() {
         strokeTool().abandon();
     painting_ = false;
     noteStroke();
-    if (stroke_.finish()) undoStack_.push(new PaintStrokeCommand(grid_, saved_, std::move(stroke_)));
+    std::optional<Selection> before = std::exchange(selectionAtPress_, std::nullopt);
+    if (stroke_.finish()) {
+        if (before && before->revision() != selection_.revision()) {
+            // A move: the cells and the selection go back and forth together.
+            auto* step = new QUndoCommand;
+            new PaintStrokeCommand(grid_, saved_, std::move(stroke_), step);
+            new SelectionChange([this](const Selection& shown) {
+                selection_.replaceWith(shown);
+                tellSelection();
+            }, std::move(*before), selection_, step);
+            undoStack_.push(step);
+        } else {
+            undoStack_.push(new PaintStrokeCommand(grid_, saved_, std::move(stroke_)));
+        }
+    }
     stroke_ = {};
     strokeNoted_ = 0;
     tellSelection();

@@ -211,6 +211,7 @@ private:
     Selection selection_;
     std::uint32_t selectionShown_ = 0;  // the selection's revision last told
     std::optional<Region> regionBrush_;
+    std::optional<Selection> selectionAtPress_;  // a select press's, for a move's undo
     Stamps stamps_;
     std::optional<GridPoint> pointer_;
     std::optional<GridPoint> captureStart_, captureEnd_;

@@ -49,6 +49,13 @@ public:
 
     // Counts every change: whoever shows the selection redraws it when this moved on.
     std::uint32_t revision() const { return revision_; }
+    // The cells of `other` in place of these (a change: the revision moves on).
+    void replaceWith(const Selection& other) {
+        cells_ = other.cells_;
+        count_ = other.count_;
+        bounds_ = other.bounds_;
+        ++revision_;
+    }
     // The same cells, moved by (dx, dy); those that leave the map are dropped.
     void moveBy(int dx, int dy);
 

@@ -140,11 +140,15 @@ TEST(Regions, MovingCarriesTileAndPassabilityAndLeavesTheDefaultGround) {
         EXPECT_EQ(e.grid.at(10, 10).objectId, 3);
         EXPECT_EQ(e.document.selection().bounds(), (CellRect{20, 15, 21, 15})) << "the selection goes with it";
         EXPECT_EQ(e.document.undoStack().count(), 1);
+        QSignalSpy told(&e.document, &MapDocument::selectionChanged);
         e.document.undo();
         EXPECT_TRUE(SameRegionPaint(e.grid.at(10, 10), kRegionWall));
         EXPECT_TRUE(SameRegionPaint(e.grid.at(20, 15), kDefaultCell));
+        EXPECT_EQ(e.document.selection().bounds(), (CellRect{10, 10, 11, 10})) << "the selection comes back with them";
+        EXPECT_EQ(told.size(), 1);
         e.document.redo();
         EXPECT_TRUE(SameRegionPaint(e.grid.at(21, 15), kRegionSand));
+        EXPECT_EQ(e.document.selection().bounds(), (CellRect{20, 15, 21, 15}));
     }
     // A move off the map's edge drops what leaves it.
     RegionEditing e;
