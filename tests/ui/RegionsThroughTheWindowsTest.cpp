@@ -169,6 +169,35 @@ TEST_F(RegionsThroughTheWindows, CopyGoToAndPasteFarAwayByKeyboardAlone) {
     EXPECT_EQ(document().undoStack().count(), 2);
 }
 
+TEST_F(RegionsThroughTheWindows, ARightDragCapturesAndCtrlXCuts) {
+    const GridPoint wall = viewCell(2, 3);
+    world->grid.edit(wall.x, wall.y) = kWallCell;
+    game->frame();
+    PressAt(*MainUi().viewPanel, at(2, 3), Qt::RightButton);
+    MoveTo(*MainUi().viewPanel, at(4, 4));
+    ReleaseAt(*MainUi().viewPanel, at(4, 4), Qt::RightButton);
+    ASSERT_TRUE(document().regionBrush()) << "the rectangle under the drag is the brush";
+    EXPECT_EQ(document().regionBrush()->width, 3);
+    EXPECT_EQ(document().regionBrush()->height, 2);
+    EXPECT_EQ(document().tool(), Tool::Stamp);
+    ClickAt(*MainUi().viewPanel, at(8, 8));
+    EXPECT_TRUE(SamePaint(world->grid.at(viewCell(8, 8).x, viewCell(8, 8).y), kWallCell)) << "a press places it";
+    // A right press alone still picks.
+    ClickAt(*MainUi().viewPanel, at(2, 3), Qt::RightButton);
+    EXPECT_FALSE(document().regionBrush());
+    EXPECT_TRUE(!document().brush().passable);
+    // Ctrl+X: the copy in the brush, the default ground left.
+    press(Qt::Key_R);
+    PressAt(*MainUi().viewPanel, at(2, 3));
+    MoveTo(*MainUi().viewPanel, at(3, 3));
+    ReleaseAt(*MainUi().viewPanel, at(3, 3));
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(SamePaint(world->grid.at(wall.x, wall.y), kDefaultCell));
+    ASSERT_TRUE(document().regionBrush());
+    EXPECT_TRUE(SamePaint(document().regionBrush()->at(0, 0), kWallCell));
+    EXPECT_EQ(document().undoStack().count(), 2) << "the placing and the cut";
+}
+
 TEST_F(RegionsThroughTheWindows, TextFromAnotherGameIsPastedAndOtherTextIsRefused) {
     if (platform::OnWayland()) GTEST_SKIP() << "a headless Weston has no seat, so no clipboard: checked on X11";
     QGuiApplication::clipboard()->setText("0,2,2,1\n0,2,2,1\n");

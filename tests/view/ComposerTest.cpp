@@ -533,3 +533,43 @@ TEST(ComposeScene, WhatItSaysChangedHoldsEveryChangedPixel) {
     for (const QRect& r : painted.regions()) bounds |= r;
     EXPECT_EQ(bounds, QRect(3 * w.tileWidth, 2 * w.tileHeight, w.tileWidth, w.tileHeight));
 }
+
+// The editor's selection: each selected cell's side that borders an unselected one is a two-pixel
+// line of black and white dashes, whatever the tile under it (seen by its pattern, not a colour),
+// and a change of the selection is told as a change of the whole scene.
+TEST(ComposeScene, TheSelectionIsOutlinedInDashesAndItsChangesAreTold) {
+    TestClock clock;
+    ViewWorld v(clock);
+    game::Selection selection;
+    selection.apply({2, 1, 3, 1}, game::SelectionMode::Replace);  // view cells (2, 1) and (3, 1): 48..95 x 24..47
+    v.composer.marks.selection = &selection;
+    v.composer.marks.selectionRevision = selection.revision();
+    const SceneDamage first = v.compose();
+    const auto dash = [](int along) { return (along / 4) % 2 ? 0xFFFFFFu : 0x000000u; };
+    const auto at = [&](int x, int y) { return v.scene.pixel(x, y) & 0xFFFFFFu; };
+    // The top edge (inside the corners, where the sides cross it): dashes of four pixels, black
+    // then white, over both cells; the row below it the other way round.
+    for (int x = 50; x < 94; ++x) {
+        EXPECT_EQ(at(x, 24), dash(x)) << x;
+        EXPECT_EQ(at(x, 25), dash(x + 4)) << x;
+        EXPECT_EQ(at(x, 47), dash(x)) << "the bottom edge " << x;
+    }
+    for (int y = 24; y < 48; ++y) {
+        EXPECT_EQ(at(48, y), dash(y)) << "the left edge " << y;
+        EXPECT_EQ(at(95, y), dash(y)) << "the right edge " << y;
+    }
+    EXPECT_EQ(v.scene.pixel(71, 30), kTile) << "no line between two selected cells";
+    EXPECT_EQ(v.scene.pixel(47, 30), kTile) << "nothing outside";
+    EXPECT_FALSE(first.empty());
+
+    clock.advance(90);
+    EXPECT_TRUE(v.compose().empty()) << "the same selection: nothing to tell";
+    selection.apply({5, 5, 5, 5}, game::SelectionMode::Add);
+    v.composer.marks.selectionRevision = selection.revision();
+    clock.advance(90);
+    EXPECT_EQ(v.compose().regions(), std::vector<QRect>{QRect(0, 0, 512, 512)}) << "a change of the selection";
+    v.composer.marks.selection = nullptr;
+    clock.advance(90);
+    EXPECT_EQ(v.compose().regions(), std::vector<QRect>{QRect(0, 0, 512, 512)}) << "and its end";
+    EXPECT_EQ(v.scene.pixel(50, 24), kTile);
+}
