@@ -25,11 +25,20 @@ QStringList Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The command line is read before any window system is needed: --help answers on a terminal.
+    // The command line is read before any window system is needed: --help answers on a terminal,
+    // in the language the game would speak (no window system needed for its translation either).
     const app::CommandLine line = app::ParseCommandLine(Arguments(argc, argv));
     if (line.action != app::CommandLine::Action::Play) {
-        const bool refused = line.action == app::CommandLine::Action::Refuse;
-        std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        // Named as the program, not as the path it was started by: the usage line says its name.
+        int count = 1;
+        char name[] = "tinybramble";
+        char* names[] = {name, nullptr};
+        const QCoreApplication translations(count, names);
+        ui::SetTranslationsFolder(ui::FindTranslationsFolder(QCoreApplication::applicationDirPath()));
+        ui::SetLanguage(ui::StartLanguage(line.language));
+        const app::CommandLine answer = app::ParseCommandLine(Arguments(argc, argv));
+        const bool refused = answer.action == app::CommandLine::Action::Refuse;
+        std::fputs(answer.text.toLocal8Bit().constData(), refused ? stderr : stdout);
         return refused ? 2 : 0;
     }
     auto display = std::make_unique<platform::DisplayProbe>();

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,7 @@ int FacesChanged() { return facesChanged; }
 void InstallFontSubstitutions() { UseFontsFor(QStringLiteral("AR PL UMing TW")); }
 
 void UseFontsFor(const QString& cjkFace) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;  // no text drawn: --help
     static QString current;
     if (cjkFace == current) return;
     const bool laidOutBefore = !current.isEmpty();

@@ -438,6 +438,39 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>Tiny Bramble RPG: ein Rollenspiel für eine Person auf einer Karte aus 400 x 400 Feldern, mit Karteneditor.
+Aus einem Ordner mit images/ und map/ gestartet, spielt es diese Karte; sonst liegt die Karte im
+Datenordner des Benutzers (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE legt den
+Zugangscode des Editors fest.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>In der Sprache &lt;language&gt; sprechen: %1.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>Das Spielfenster in &lt;n&gt;-facher Größe zeigen: 1, 1.5, 2, 3 oder 4.</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>Controller in Ruhe lassen: nur Tastatur und Maus spielen.</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

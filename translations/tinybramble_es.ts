@@ -438,6 +438,39 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>Tiny Bramble RPG: un juego de rol para un jugador en un mapa de 400 x 400 casillas con editor de mapas.
+Iniciado desde una carpeta con images/ y map/, juega ese mapa; si no, el mapa se guarda en la
+carpeta de datos del usuario (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE fija el código
+de acceso del editor.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>Usa el idioma &lt;language&gt;: %1.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>Muestra la ventana del juego a &lt;n&gt; veces su tamaño: 1, 1.5, 2, 3 o 4.</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>Deja los mandos en paz: solo se juega con el teclado y el ratón.</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

@@ -438,6 +438,39 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>Tiny Bramble RPG : un jeu de rôle solo sur une carte de 400 x 400 cases, avec un éditeur de carte.
+Lancé depuis un dossier contenant images/ et map/, il joue cette carte ; sinon la carte est
+gardée dans le dossier de données de l’utilisateur (tinybramble/map/mapdata.map).
+TINYBRAMBLE_EDIT_CODE définit le code d’accès de l’éditeur.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>Parle la langue &lt;language&gt; : %1.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>Affiche la fenêtre du jeu à &lt;n&gt; fois sa taille : 1, 1.5, 2, 3 ou 4.</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>Laisse les manettes de côté : on joue seulement au clavier et à la souris.</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

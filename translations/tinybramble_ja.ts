@@ -437,6 +437,39 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>タイニーブランブルRPG：400 × 400 マスのマップで遊ぶ一人用ロールプレイングゲーム。マップエディター内蔵。
+images/ と map/ のあるフォルダーから起動するとそのマップで遊び、それ以外はマップをユーザーの
+データフォルダー（tinybramble/map/mapdata.map）に保存します。TINYBRAMBLE_EDIT_CODE でエディターの
+合言葉を設定します。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>&lt;language&gt; の言語で表示します：%1。</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>ゲームのウィンドウを &lt;n&gt; 倍の大きさで表示します：1、1.5、2、3、4。</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>ゲームパッドを使いません：キーボードとマウスだけで遊びます。</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

@@ -437,6 +437,39 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>타이니 브램블 RPG: 400 x 400 칸 맵에서 혼자 즐기는 롤플레잉 게임, 맵 에디터 내장.
+images/와 map/이 있는 폴더에서 시작하면 그 맵으로 플레이하고, 아니면 맵을 사용자의 데이터 폴더
+(tinybramble/map/mapdata.map)에 보관합니다. TINYBRAMBLE_EDIT_CODE로 에디터의 접근 코드를
+정합니다.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>이 도움말을 보여 주고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>버전을 보여 주고 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>&lt;language&gt; 언어로 표시합니다: %1.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>게임 창을 &lt;n&gt;배 크기로 보여 줍니다: 1, 1.5, 2, 3, 4.</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>게임패드를 쓰지 않습니다: 키보드와 마우스로만 플레이합니다.</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

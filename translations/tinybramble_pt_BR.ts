@@ -438,6 +438,39 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>Tiny Bramble RPG: um RPG para um jogador num mapa de 400 x 400 células, com editor de mapas.
+Iniciado a partir de uma pasta com images/ e map/, joga esse mapa; senão o mapa fica na pasta de
+dados do usuário (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE define o código de acesso
+do editor.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostra esta ajuda e termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostra a versão e termina.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>Fala o idioma &lt;language&gt;: %1.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>Mostra a janela do jogo a &lt;n&gt; vezes o seu tamanho: 1, 1.5, 2, 3 ou 4.</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>Deixa os controles de lado: joga-se só com o teclado e o mouse.</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

@@ -437,6 +437,38 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>小荆棘角色扮演：在 400 x 400 格地图上的单机角色扮演游戏，内置地图编辑器。
+从含有 images/ 和 map/ 的文件夹启动时，玩那份地图；否则地图保存在用户的数据文件夹
+（tinybramble/map/mapdata.map）。TINYBRAMBLE_EDIT_CODE 设置编辑器的访问密码。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>显示此帮助后退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>显示版本后退出。</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>使用 &lt;language&gt; 语言：%1。</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>以 &lt;n&gt; 倍大小显示游戏窗口：1、1.5、2、3 或 4。</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>不使用游戏手柄：只用键盘和鼠标游玩。</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

@@ -437,6 +437,38 @@
     </message>
 </context>
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Tiny Bramble RPG: a single-player role-playing game on a 400 x 400 tile map with a map editor.
+Started from a folder holding images/ and map/, it plays that map; otherwise the map is kept in
+the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
+access code.</source>
+        <translation>小荊棘角色扮演：在 400 x 400 格地圖上的單機角色扮演遊戲，內建地圖編輯器。
+從含有 images/ 和 map/ 的資料夾啟動時，玩那份地圖；否則地圖保存在使用者的資料夾
+（tinybramble/map/mapdata.map）。TINYBRAMBLE_EDIT_CODE 設定編輯器的通關密語。</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>顯示這份說明後結束。</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>顯示版本後結束。</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;: %1.</source>
+        <translation>使用 &lt;language&gt; 語言：%1。</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s window at &lt;n&gt; times its size: 1, 1.5, 2, 3 or 4.</source>
+        <translation>以 &lt;n&gt; 倍大小顯示遊戲視窗：1、1.5、2、3 或 4。</translation>
+    </message>
+    <message>
+        <source>Leave game controllers (pads) alone: only the keyboard and mouse play.</source>
+        <translation>不使用遊戲手把：只用鍵盤和滑鼠遊玩。</translation>
+    </message>
+</context>
+<context>
     <name>ui::AboutBox</name>
     <message>
         <source>About</source>

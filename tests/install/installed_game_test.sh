@@ -42,8 +42,13 @@ done
 
 echo "-- the command line, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --version | grep -qx "tinybramble $version" || fail "--version"
-env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tinybramble" --help | head -n 1 | grep -qx 'Usage: tinybramble \[options\]' ||
-  fail "--help does not name the program"
+env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LANGUAGE= LC_ALL= "$prefix/bin/tinybramble" --help | head -n 1 |
+  grep -qx 'Usage: tinybramble \[options\]' || fail "--help does not name the program"
+echo "-- --help speaks the desktop's language, or the command line's, with no display"
+env -u DISPLAY -u WAYLAND_DISPLAY LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$prefix/bin/tinybramble" --help |
+  grep -qF 'Diese Hilfe zeigen und beenden.' || fail "--help is not in German on a German desktop"
+env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 "$prefix/bin/tinybramble" --language ja --help |
+  grep -qF 'このヘルプを表示して終了します。' || fail "--language ja --help is not in Japanese"
 
 echo "-- no display: one line, exit status 1"
 for display in "" ":9999"; do

@@ -155,6 +155,7 @@ TEST(CommandLine, OptionsAreReadAndAnythingElseIsRefusedWithTheUsage) {
         {{"--language", "klingon"}, Action::Refuse, std::nullopt, "unknown language \"klingon\" (zh_TW, en, zh_CN, ja, ko, es, de, fr, pt_BR)"},
         {{"--language", "pt"}, Action::Refuse, std::nullopt, "unknown language \"pt\""},  // the code, not a fallback
         {{"--help"}, Action::Answer, std::nullopt, "pt_BR"},
+        {{"--language", "ja", "--help"}, Action::Answer, Language::Japanese, "Usage:"},  // the help answers in it
         {{"--language"}, Action::Refuse, std::nullopt, "Missing value after '--language'"},
         {{"--help"}, Action::Answer, std::nullopt, "--scale <n>"},
         {{"--scale", "1.5"}, Action::Play, std::nullopt, ""},
@@ -297,6 +298,30 @@ TEST(Language, NumbersSaidInWordsTakeEachLanguagesPluralForms) {
         const SpeakingIn speaking(c.language);
         EXPECT_EQ(QCoreApplication::translate("ui::MainWindow", "%n coin(s)", nullptr, c.count), QString::fromUtf8(c.coins));
         EXPECT_EQ(QCoreApplication::translate("Words", "%n cell(s)", nullptr, c.count), QString::fromUtf8(c.cells));
+    }
+}
+
+// --help in the language the game would speak: its own words from its translation, Qt's parser's
+// from Qt's.
+TEST(CommandLine, TheHelpIsInThePlayersLanguage) {
+    const struct {
+        Language language;
+        const char* ours;
+        const char* qts;
+    } cases[] = {
+        {Language::English, "Show this help and end.", "Usage: "},
+        {Language::German, "Diese Hilfe zeigen und beenden.", "Optionen:"},
+        {Language::French, "Affiche cette aide et quitte.", "Options :"},
+        {Language::Japanese, "このヘルプを表示して終了します。", "--language <language>"},
+        {Language::TraditionalChinese, "顯示這份說明後結束。", "--scale <n>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageCode(c.language).toStdString());
+        const SpeakingIn speaking(c.language);
+        const CommandLine line = ParseCommandLine({"tinybramble", "--help"});
+        EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.ours))) << line.text.toStdString();
+        EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.qts))) << line.text.toStdString();
+        EXPECT_TRUE(line.text.contains("pt_BR")) << "every code, in any language";
     }
 }
 
