@@ -446,7 +446,7 @@ access code.</source>
         <translation>タイニーブランブルRPG：400 × 400 マスのマップで遊ぶ一人用ロールプレイングゲーム。マップエディター内蔵。
 images/ と map/ のあるフォルダーから起動するとそのマップで遊び、それ以外はマップをユーザーの
 データフォルダー（tinybramble/map/mapdata.map）に保存します。TINYBRAMBLE_EDIT_CODE でエディターの
-合言葉を設定します。</translation>
+アクセスコードを設定します。</translation>
     </message>
     <message>
         <source>Show this help and end.</source>

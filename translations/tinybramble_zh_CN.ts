@@ -444,8 +444,8 @@ Started from a folder holding images/ and map/, it plays that map; otherwise the
 the user&apos;s data folder (tinybramble/map/mapdata.map). TINYBRAMBLE_EDIT_CODE sets the editor&apos;s
 access code.</source>
         <translation>小荆棘角色扮演：在 400 x 400 格地图上的单机角色扮演游戏，内置地图编辑器。
-从含有 images/ 和 map/ 的文件夹启动时，玩那份地图；否则地图保存在用户的数据文件夹
-（tinybramble/map/mapdata.map）。TINYBRAMBLE_EDIT_CODE 设置编辑器的访问密码。</translation>
+从含有 images/ 和 map/ 的文件夹启动时，使用其中的地图；否则地图保存在用户的数据文件夹
+（tinybramble/map/mapdata.map）。TINYBRAMBLE_EDIT_CODE 设置编辑器的访问码。</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
