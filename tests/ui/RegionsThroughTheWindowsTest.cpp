@@ -98,6 +98,29 @@ TEST_F(RegionsThroughTheWindows, TheKeysSelectAndTheSizeIsSaidInBothLanguages) {
     EXPECT_TRUE(document().selection().empty()) << "Ctrl+A selects the chat box's text there";
 }
 
+TEST_F(RegionsThroughTheWindows, TheOverviewDotsTheSelectedCells) {
+    EditorUi().overviewButton->click();
+    ASSERT_TRUE(EditorUi().overview->isVisible());
+    document().selectRectangle({100, 100}, {109, 109}, SelectionMode::Replace);
+    EditorUi().overview->refresh();
+    const QImage shown = EditorUi().overview->grab().toImage();
+    const QSize size = shown.size();
+    const auto pixel = [&](int cellX, int cellY) {
+        return shown.pixel(cellX * size.width() / kMapWidth, cellY * size.height() / kMapHeight) & 0xFFFFFF;
+    };
+    // Every other cell black or white by turns, the map between; nothing outside the selection.
+    EXPECT_EQ(pixel(100, 100), 0x000000u);
+    EXPECT_EQ(pixel(101, 101), 0xFFFFFFu);
+    EXPECT_EQ(pixel(101, 103), 0x000000u);
+    const QRgb ground = pixel(120, 120);
+    EXPECT_EQ(pixel(101, 100), ground) << "the map shows between the dots";
+    EXPECT_NE(ground, 0x000000u);
+    document().selectNone();
+    EditorUi().overview->refresh();
+    EXPECT_EQ(EditorUi().overview->grab().toImage().pixel(100 * size.width() / kMapWidth, 100 * size.height() / kMapHeight) & 0xFFFFFF,
+              ground) << "gone with the selection";
+}
+
 TEST_F(RegionsThroughTheWindows, SThenFReplacesATileAcrossTheWorldInOneStep) {
     for (int x = 0; x < kMapWidth; x += 50) world->grid.edit(x, 7) = kWallCell;
     world->grid.edit(world->viewX + 3, world->viewY + 3) = kWallCell;
