@@ -238,11 +238,17 @@ void MapDocument::setRegionBrush(Region region) {
     if (region.empty()) return;
     endStroke();
     regionBrush_ = std::move(region);
+    ++regionBrushRevision_;
     setTool(Tool::Stamp);
     emit brushChanged();
 }
 
 void MapDocument::pointAt(std::optional<GridPoint> cell) { pointer_ = cell; }
+
+std::optional<MapDocument::Floating> MapDocument::floating() const {
+    if (tool_ != Tool::Stamp || !regionBrush_ || !pointer_ || !unlocked_) return std::nullopt;
+    return Floating{&*regionBrush_, *pointer_, regionBrushRevision_};
+}
 
 void MapDocument::beginCapture(std::optional<GridPoint> cell) {
     if (!mayEdit()) return;

@@ -130,6 +130,14 @@ public:
     const std::optional<Region>& regionBrush() const { return regionBrush_; }
     // The cell under the pointer (none: off the map's square), where a region would be placed.
     void pointAt(std::optional<GridPoint> cell);
+    // The region the brush holds and where a press would place it, while the Stamp tool is in
+    // use and the pointer is over the map: what the view shows as the paste's preview.
+    struct Floating {
+        const Region* region;
+        GridPoint at;
+        std::uint32_t revision;  // counts every region the brush took
+    };
+    std::optional<Floating> floating() const;
     // A right drag captures the rectangle it covers into the brush; a right press alone picks
     // (pick). Returns whether a region was captured.
     void beginCapture(std::optional<GridPoint> cell);
@@ -211,7 +219,8 @@ private:
     Selection selection_;
     std::uint32_t selectionShown_ = 0;  // the selection's revision last told
     std::optional<Region> regionBrush_;
-    std::optional<Selection> selectionAtPress_;  // a select press's, for a move's undo
+    std::optional<Selection> selectionAtPress_;
+    std::uint32_t regionBrushRevision_ = 0;  // a select press's, for a move's undo
     Stamps stamps_;
     std::optional<GridPoint> pointer_;
     std::optional<GridPoint> captureStart_, captureEnd_;

@@ -380,6 +380,11 @@ view::SceneMarks EditorPanel::sceneMarks() const {
         marks.selection = &document().selection();
         marks.selectionRevision = document().selection().revision();
     }
+    if (const auto floating = document().floating()) {
+        marks.floating = floating->region;
+        marks.floatingAt = floating->at;
+        marks.floatingRevision = floating->revision;
+    }
     auto corners = document().draggedRectangle();
     if (!corners && keyboardCorner_) corners = std::pair{*keyboardCorner_, playerCell()};
     if (corners) {

@@ -137,6 +137,22 @@ void DrawSelectionMark(const Drawing& d, const game::Selection& selection) {
     }
 }
 
+// A region about to be placed, its tiles over the map where a press would put them.
+void DrawFloatingRegion(const Drawing& d, const game::Region& region, game::GridPoint at) {
+    const World& world = d.world;
+    const int tw = world.tileWidth, th = world.tileHeight;
+    for (int x = 0; x < region.width; ++x)
+        for (int y = 0; y < region.height; ++y) {
+            const int cellX = at.x + x - d.actors.viewX, cellY = at.y + y - d.actors.viewY;
+            if (!region.has(x, y) || cellX < 0 || cellY < 0 || cellX >= game::kViewColumns || cellY >= game::kViewRows ||
+                !game::IsOnMap(at.x + x, at.y + y))
+                continue;
+            const game::MapCell& cell = region.at(x, y);
+            if (cell.tileSheet >= std::size(world.terrainSheets)) continue;
+            d.scene.copyFrom(cellX * tw, cellY * th, tw, th, d.tiles.tile(world, cell.tileSheet, cell.tileCol, cell.tileRow), 0, 0);
+        }
+}
+
 void DrawTerrainAndObjects(const Drawing& d) {
     const World& world = d.world;
     platform::Bitmap& scene = d.scene;
@@ -282,6 +298,10 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
     now.tileHeight = world.tileHeight;
     now.blockedMarks = composer.marks.blockedCells;
     now.selection = composer.marks.selection ? std::optional(composer.marks.selectionRevision) : std::nullopt;
+    now.floating = composer.marks.floating ? std::optional(std::array<int, 3>{composer.marks.floatingAt.x,
+                                                                               composer.marks.floatingAt.y,
+                                                                               int(composer.marks.floatingRevision)})
+                                           : std::nullopt;
     for (std::size_t sheet = 0; sheet < now.terrain.size(); ++sheet) now.terrain[sheet] = TileCache::keyOf(world, std::uint8_t(sheet));
     now.mapRevision = world.grid.revision();
     const Drawing d{world, actors, scene, composer.sprite, composer.tiles, now};
@@ -299,6 +319,7 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
         DrawChatLines(d);
     }
     // Over everything: the selection and the rectangle are the map maker's, whatever stands there.
+    if (composer.marks.floating) DrawFloatingRegion(d, *composer.marks.floating, composer.marks.floatingAt);
     if (composer.marks.selection) DrawSelectionMark(d, *composer.marks.selection);
     if (composer.marks.rectangle) DrawRectangleMark(d, *composer.marks.rectangle);
     if (!composer.marks.pressCells.empty()) DrawPressCellMarks(d, composer.marks.pressCells);
@@ -309,7 +330,7 @@ SceneDamage ComposeScene(const World& world, const game::ActorPass& actors, Scen
     const std::optional<SceneComposer::Drawn>& was = composer.drawn;
     if (!was || was->viewX != now.viewX || was->viewY != now.viewY || was->tileWidth != now.tileWidth ||
         was->tileHeight != now.tileHeight || was->terrain != now.terrain || was->blockedMarks != now.blockedMarks ||
-        was->selection != now.selection)
+        was->selection != now.selection || was->floating != now.floating)
         damage.addAll();
     else
         AddChanges(world, *was, now, damage);

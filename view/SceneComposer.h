@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/MapGrid.h"
+#include "game/Region.h"
 #include "game/Selection.h"
 #include "game/World.h"
 #include "platform/Bitmap.h"
@@ -71,6 +72,11 @@ struct SceneMarks {
     // The editor's selection, outlined; none without one. Its revision tells a change.
     const game::Selection* selection = nullptr;
     std::uint32_t selectionRevision = 0;
+    // A region about to be placed (a paste, a stamp), its top-left cell at floatingAt: drawn over
+    // the map where a press would put it. Its revision tells another region.
+    const game::Region* floating = nullptr;
+    game::GridPoint floatingAt{};
+    std::uint32_t floatingRevision = 0;
     bool operator==(const SceneMarks&) const = default;
 };
 
@@ -87,6 +93,7 @@ struct SceneComposer {
         std::int32_t viewX = 0, viewY = 0, tileWidth = 0, tileHeight = 0;
         bool blockedMarks = false;
         std::optional<std::uint32_t> selection;  // the revision of the selection outlined, if any
+        std::optional<std::array<int, 3>> floating;  // the region drawn floating: x, y, revision
         std::array<TileCache::SheetKey, std::extent_v<decltype(game::World::terrainSheets)>> terrain{};
         game::MapGrid::Revision mapRevision = 0;
         std::vector<DrawnSprite> objects;  // one for each cell in view, row by row (none: an empty one)

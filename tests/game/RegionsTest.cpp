@@ -170,6 +170,12 @@ TEST(Regions, CopyCutPasteAndDeleteAreOneStepEach) {
     ASSERT_EQ(copied.width, 2);
     ASSERT_EQ(copied.height, 1);
     EXPECT_EQ(e.document.tool(), Tool::Stamp) << "the copied region is the brush";
+    EXPECT_FALSE(e.document.floating()) << "shown once the pointer is over the map";
+    e.document.pointAt(GridPoint{30, 40});
+    ASSERT_TRUE(e.document.floating());
+    EXPECT_EQ(e.document.floating()->at, (GridPoint{30, 40}));
+    EXPECT_EQ(e.document.floating()->region->width, 2);
+    EXPECT_EQ(e.document.draggedRectangle(), (std::pair{GridPoint{30, 40}, GridPoint{31, 40}})) << "outlined";
     EXPECT_FALSE(e.document.isModified());
     // Far away, a press places it, a drag places it along the way: one step a press.
     e.document.selectNone();

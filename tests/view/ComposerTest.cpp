@@ -573,3 +573,22 @@ TEST(ComposeScene, TheSelectionIsOutlinedInDashesAndItsChangesAreTold) {
     EXPECT_EQ(v.compose().regions(), std::vector<QRect>{QRect(0, 0, 512, 512)}) << "and its end";
     EXPECT_EQ(v.scene.pixel(50, 24), kTile);
 }
+
+// A region about to be placed is drawn where a press would put it, its missing cells and the part
+// off the view left alone, and a move of it is told.
+TEST(ComposeScene, AFloatingRegionIsDrawnWhereAPressWouldPlaceIt) {
+    TestClock clock;
+    ViewWorld v(clock);
+    const game::Region region{2, 1, {{0, 3, 2, -1, 0}, {0, 4, 1, -1, 1}}, {1, 0}};  // its second cell missing
+    v.composer.marks.floating = &region;
+    v.composer.marks.floatingAt = {1, 1};
+    v.compose();
+    EXPECT_EQ(CountPixels(v.scene, 24, 24, 48, 48, TileColor(3, 2)), 24 * 24);
+    EXPECT_EQ(v.scene.pixel(50, 30), kTile) << "the cell the region lacks shows the map";
+    EXPECT_EQ(v.w().grid.at(1, 1).tileCol, 1) << "nothing placed on the map";
+    v.composer.marks.floatingAt = {2, 1};
+    clock.advance(90);
+    EXPECT_EQ(v.compose().regions(), std::vector<QRect>{QRect(0, 0, 512, 512)});
+    EXPECT_EQ(CountPixels(v.scene, 48, 24, 72, 48, TileColor(3, 2)), 24 * 24);
+    EXPECT_EQ(v.scene.pixel(30, 30), kTile);
+}
