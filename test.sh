@@ -49,12 +49,14 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_with_display ctest --test-dir build-asan --output-on-failure -j "$test_jobs" -LE '^screens$' | tee -a "$log"
 
-echo "== Fuzzing the map reader and the TMX reader"
+echo "== Fuzzing the map reader, the region and stamps readers and the TMX reader"
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz
-mkdir -p build-fuzz/corpus build-fuzz/tmx-corpus
+mkdir -p build-fuzz/corpus build-fuzz/tmx-corpus build-fuzz/region-corpus
 ./build-fuzz/map_reader_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -max_len=70000 -print_final_stats=1 \
   build-fuzz/corpus fuzz/seeds 2>&1 | tail -n 12
+ASAN_OPTIONS=quarantine_size_mb=16 ./build-fuzz/region_text_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -max_len=70000 \
+  -print_final_stats=1 build-fuzz/region-corpus fuzz/region-seeds 2>&1 | tail -n 12
 # The memory limit is far below what one unbounded layer or entity would take: a bound that gives
 # way fails the run.
 ASAN_OPTIONS=quarantine_size_mb=16 ./build-fuzz/tmx_reader_fuzz -max_total_time="${FUZZ_SECONDS:-30}" \
