@@ -27,43 +27,13 @@ std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b) {
 }
 
 std::vector<GridPoint> CellsToFill(const MapGrid& grid, GridPoint start) {
-    std::vector<GridPoint> area;
-    if (!IsOnMap(start.x, start.y)) return area;
-    const MapGrid::Column* columns = grid.columns();
-    const MapCell first = columns[start.x][std::size_t(start.y)];
-    std::vector<std::uint8_t> reached(std::size_t(kMapWidth) * kMapHeight, 0);
-    area.reserve(reached.size());  // address space only: pages are taken as the area grows
-    // A cell still to take: it looks and walks like the first, and is not taken yet.
-    const auto open = [&](int x, int y) {
-        const MapCell& c = columns[x][std::size_t(y)];
-        return !reached[std::size_t(x) * kMapHeight + std::size_t(y)] && c.tileSheet == first.tileSheet &&
-               c.tileCol == first.tileCol && c.tileRow == first.tileRow && IsBlocked(c) == IsBlocked(first);
-    };
-    // Runs along a column, as the grid lies in memory: each run is taken whole, and the runs it
-    // touches in the columns either side are sown.
-    std::vector<GridPoint> seeds{start};
-    while (!seeds.empty()) {
-        const auto [x, y] = seeds.back();
-        seeds.pop_back();
-        if (!open(x, y)) continue;
-        int top = y, bottom = y;
-        while (top > 0 && open(x, top - 1)) --top;
-        while (bottom + 1 < kMapHeight && open(x, bottom + 1)) ++bottom;
-        for (int row = top; row <= bottom; ++row) {
-            reached[std::size_t(x) * kMapHeight + std::size_t(row)] = 1;
-            area.push_back({x, row});
-        }
-        for (const int side : {x - 1, x + 1}) {
-            if (side < 0 || side >= kMapWidth) continue;
-            bool before = false;  // whether the cell above in that column was open
-            for (int row = top; row <= bottom; ++row) {
-                const bool now = open(side, row);
-                if (now && !before) seeds.push_back({side, row});
-                before = now;
-            }
-        }
-    }
-    return area;
+    if (!IsOnMap(start.x, start.y)) return {};
+    const MapCell first = grid.columns()[start.x][std::size_t(start.y)];
+    // A cell that looks and walks like the first.
+    return ConnectedArea(grid, start, [&](const MapCell& c) {
+        return c.tileSheet == first.tileSheet && c.tileCol == first.tileCol && c.tileRow == first.tileRow &&
+               IsBlocked(c) == IsBlocked(first);
+    });
 }
 
 std::vector<GridPoint> CellsInRectangle(GridPoint a, GridPoint b) {

@@ -36,6 +36,45 @@ std::vector<GridPoint> CellsOnLine(GridPoint a, GridPoint b);
 // once; none when `start` lies off the map.
 std::vector<GridPoint> CellsToFill(const MapGrid& grid, GridPoint start);
 
+// `start` and every cell reached from it through the four neighbours whose cell `alike` holds,
+// each once; none when `start` lies off the map or is not alike. Runs along a column, as the grid
+// lies in memory: each run is taken whole, and the runs it touches in the columns either side are
+// sown. The fills of tiles and of terrains share it.
+template <class Alike>
+std::vector<GridPoint> ConnectedArea(const MapGrid& grid, GridPoint start, Alike alike) {
+    std::vector<GridPoint> area;
+    if (!IsOnMap(start.x, start.y)) return area;
+    const MapGrid::Column* columns = grid.columns();
+    std::vector<std::uint8_t> reached(std::size_t(kMapWidth) * kMapHeight, 0);
+    area.reserve(reached.size());  // address space only: pages are taken as the area grows
+    const auto open = [&](int x, int y) {
+        return !reached[std::size_t(x) * kMapHeight + std::size_t(y)] && alike(columns[x][std::size_t(y)]);
+    };
+    std::vector<GridPoint> seeds{start};
+    while (!seeds.empty()) {
+        const auto [x, y] = seeds.back();
+        seeds.pop_back();
+        if (!open(x, y)) continue;
+        int top = y, bottom = y;
+        while (top > 0 && open(x, top - 1)) --top;
+        while (bottom + 1 < kMapHeight && open(x, bottom + 1)) ++bottom;
+        for (int row = top; row <= bottom; ++row) {
+            reached[std::size_t(x) * kMapHeight + std::size_t(row)] = 1;
+            area.push_back({x, row});
+        }
+        for (const int side : {x - 1, x + 1}) {
+            if (side < 0 || side >= kMapWidth) continue;
+            bool before = false;  // whether the cell above in that column was open
+            for (int row = top; row <= bottom; ++row) {
+                const bool now = open(side, row);
+                if (now && !before) seeds.push_back({side, row});
+                before = now;
+            }
+        }
+    }
+    return area;
+}
+
 // The cells of the rectangle with corners a and b (in any order, either one perhaps off the map),
 // as far as it lies on the map, column by column.
 std::vector<GridPoint> CellsInRectangle(GridPoint a, GridPoint b);

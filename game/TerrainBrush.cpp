@@ -23,44 +23,15 @@ Terrain CornerOfCells(const MapGrid& grid, int x, int y) {
 }
 
 std::vector<GridPoint> CellsOfTerrainToFill(const MapGrid& grid, GridPoint start) {
-    std::vector<GridPoint> area;
-    if (!IsOnMap(start.x, start.y)) return area;
-    const MapGrid::Column* columns = grid.columns();
-    const MapCell& first = columns[start.x][std::size_t(start.y)];
+    if (!IsOnMap(start.x, start.y)) return {};
+    const MapCell& first = grid.columns()[start.x][std::size_t(start.y)];
     const std::optional<Terrain> terrain = WholeTerrainOf({first.tileCol, first.tileRow});
     if (first.tileSheet != 0 || !terrain) return {start};
     const Corners whole = Whole(*terrain);
-    std::vector<std::uint8_t> reached(std::size_t(kMapWidth) * kMapHeight, 0);
-    area.reserve(reached.size());
-    const auto open = [&](int x, int y) {
-        if (reached[std::size_t(x) * kMapHeight + std::size_t(y)]) return false;
-        const TileTerrain& t = TerrainOfCell(columns[x][std::size_t(y)]);
+    return ConnectedArea(grid, start, [&](const MapCell& c) {
+        const TileTerrain& t = TerrainOfCell(c);
         return t.isTerrain && t.corners == whole;
-    };
-    // Runs along a column, as CellsToFill takes them.
-    std::vector<GridPoint> seeds{start};
-    while (!seeds.empty()) {
-        const auto [x, y] = seeds.back();
-        seeds.pop_back();
-        if (!open(x, y)) continue;
-        int top = y, bottom = y;
-        while (top > 0 && open(x, top - 1)) --top;
-        while (bottom + 1 < kMapHeight && open(x, bottom + 1)) ++bottom;
-        for (int row = top; row <= bottom; ++row) {
-            reached[std::size_t(x) * kMapHeight + std::size_t(row)] = 1;
-            area.push_back({x, row});
-        }
-        for (const int side : {x - 1, x + 1}) {
-            if (side < 0 || side >= kMapWidth) continue;
-            bool before = false;
-            for (int row = top; row <= bottom; ++row) {
-                const bool now = open(side, row);
-                if (now && !before) seeds.push_back({side, row});
-                before = now;
-            }
-        }
-    }
-    return area;
+    });
 }
 
 TerrainPainter::TerrainPainter()

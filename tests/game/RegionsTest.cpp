@@ -67,7 +67,9 @@ TEST(Regions, SelectionsAreMadeAddedToAndTakenAway) {
         e.grid.edit(6, 5) = MapCell{0, 2, 2, -1, 0};  // the wall's tile, passable: not the same
         c.act(e);
         EXPECT_EQ(e.document.selection().count(), c.count);
-        if (c.count) EXPECT_EQ(e.document.selection().bounds(), c.bounds);
+        if (c.count) {
+            EXPECT_EQ(e.document.selection().bounds(), c.bounds);
+        }
         EXPECT_FALSE(e.document.isModified()) << "selecting changes no cell";
     }
 }

@@ -174,8 +174,9 @@ TEST_F(RegionsThroughTheWindows, CopyGoToAndPasteFarAwayByKeyboardAlone) {
     ASSERT_TRUE(game->runUntil([&] { return document().selection().count() == 2; }, 1000)) << "the selection follows the walk";
     press(Qt::Key_C, Qt::ControlModifier);
     // (A headless Weston has no seat, so no clipboard: there the copy is pasted from the game itself.)
-    if (!platform::OnWayland())
+    if (!platform::OnWayland()) {
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0,2,2,1,0,3,3,0\n") << "the map file's own groups";
+    }
     // Far away (the go-to dialog's place), the paint-here key places the copied region.
     ASSERT_TRUE(Main().game().play().putPlayerAt({390, 395}));
     game->frame();

@@ -216,8 +216,9 @@ TEST(WindowScale, AWindowOverTheGameTakesTheLargestScaleTheScreenHolds) {
     for (const auto& c : places) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ui::PlacedOver(c.size, c.over, room), c.expected);
-        if (c.size.width() <= room.width() && c.size.height() <= room.height())
+        if (c.size.width() <= room.width() && c.size.height() <= room.height()) {
             EXPECT_TRUE(room.contains(ui::PlacedOver(c.size, c.over, room)));
+        }
     }
 }
 
