@@ -39,20 +39,9 @@ void ForgetLaidOutFonts(const QString& face) {
     FcPatternDestroy(pattern);
 }
 
-}  // namespace
-
-int FacesChanged() { return facesChanged; }
-
-void InstallFontSubstitutions() { UseFontsFor(QStringLiteral("AR PL UMing TW")); }
-
-void UseFontsFor(const QString& cjkFace) {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;  // no text drawn: --help
-    static QString current;
-    if (cjkFace == current) return;
-    const bool laidOutBefore = !current.isEmpty();
-    current = cjkFace;
-    // The face named after each family, so that no CJK letter is left to whatever face fontconfig
-    // would pick for it.
+// The face named after each family, so that no CJK letter is left to whatever face fontconfig
+// would pick for it.
+void Substitute(const QString& cjkFace) {
     const QStringList traditional{"AR PL UMing TW", "AR PL UMing TW MBE"};
     const QList<std::pair<QString, QStringList>> families = {
         {QString::fromUtf8("新細明體"), QStringList{cjkFace} + traditional},
@@ -67,6 +56,23 @@ void UseFontsFor(const QString& cjkFace) {
             if (!unique.contains(face)) unique << face;
         QFont::insertSubstitutions(family, unique);
     }
+}
+
+}  // namespace
+
+int FacesChanged() { return facesChanged; }
+
+void InstallFontSubstitutions() { Substitute(QStringLiteral("AR PL UMing TW")); }
+
+void UseFontsFor(const QString& cjkFace) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;  // no text drawn: --help
+    // The start's language comes before any text is laid out, and pays nothing more; a change
+    // afterwards lays every text out afresh.
+    static QString current;
+    if (cjkFace == current) return;
+    const bool laidOutBefore = !current.isEmpty();
+    current = cjkFace;
+    Substitute(cjkFace);
     ++facesChanged;
     if (laidOutBefore) ForgetLaidOutFonts(cjkFace);
 }
