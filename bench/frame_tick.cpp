@@ -9,6 +9,8 @@
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QThread>
@@ -394,6 +396,37 @@ void BM_QtScaledDrawAtScale(benchmark::State& state) {
     }
 }
 
+// The other peer: OpenGL scaling the frame to the window's size (the panel's framebuffer copied
+// into one of the panel's size, nearest) and the result read back, as the panel would have to
+// before Qt copies it into the window unscaled. Process CPU: the rasteriser's threads count.
+void BM_GLScaledFrameAtScale(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    ScaledPanel& p = PanelAt(scale);
+    if (!p.panel->isGLReady() || !p.panel->makeCurrent()) return state.SkipWithError("no OpenGL context: run under xvfb-run");
+    auto* gl = p.panel->context()->extraFunctions();
+    const int size = 512 * scale;
+    GLint panelFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &panelFramebuffer);
+    GLuint framebuffer = 0, colour = 0;
+    gl->glGenFramebuffers(1, &framebuffer);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl->glGenRenderbuffers(1, &colour);
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size, size);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    QImage picture(size, size, QImage::Format_RGBA8888);
+    for (auto _ : state) {
+        gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(panelFramebuffer));
+        gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        gl->glBlitFramebuffer(0, 0, 512, 512, 0, 0, size, size, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+    }
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(panelFramebuffer));
+    gl->glDeleteRenderbuffers(1, &colour);
+    gl->glDeleteFramebuffers(1, &framebuffer);
+}
+
 constexpr int kRepetitions = 9;
 #define BRAMBLE_BENCHMARK(name) \
     BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
@@ -414,6 +447,7 @@ BRAMBLE_BENCHMARK(BM_WindowComposition);
 BRAMBLE_BENCHMARK(BM_WholeFrameShownAtScale)->Arg(1)->Arg(2)->Arg(3)->MeasureProcessCPUTime();
 BRAMBLE_BENCHMARK(BM_PanelPaintAtScale)->Arg(1)->Arg(2)->Arg(3)->MeasureProcessCPUTime();
 BRAMBLE_BENCHMARK(BM_QtScaledDrawAtScale)->Arg(1)->Arg(2)->Arg(3);
+BRAMBLE_BENCHMARK(BM_GLScaledFrameAtScale)->Arg(1)->Arg(2)->Arg(3)->MeasureProcessCPUTime();
 
 }  // namespace
 
@@ -471,6 +505,10 @@ void Summary(const SummaryReporter& r) {
     std::printf("  the peer, Qt scaling the same frame into a picture of the panel's size: %s / %s / %s\n",
                 Shown(at("BM_QtScaledDrawAtScale", 1)).c_str(), Shown(at("BM_QtScaledDrawAtScale", 2)).c_str(),
                 Shown(at("BM_QtScaledDrawAtScale", 3)).c_str());
+    std::printf("  the other peer, OpenGL scaling it to the panel's size and reading that back (Qt's copy into the "
+                "window not counted): %s / %s / %s\n",
+                Shown(at("BM_GLScaledFrameAtScale", 1)).c_str(), Shown(at("BM_GLScaledFrameAtScale", 2)).c_str(),
+                Shown(at("BM_GLScaledFrameAtScale", 3)).c_str());
 }
 
 int main(int argc, char** argv) {
