@@ -2,8 +2,10 @@
 // frame tick, each beside the plain copy of the same bytes measured in the same run, and the
 // targets: composing at most 150 us, a refresh of a wholly changed scene at most 300 us, of a
 // scene the composer says did not change at most 10 us, of one whose one map cell changed at
-// most 30 us (beside the whole-scene comparison a refresh would otherwise make).
-// The OpenGL parts need an X display: run under xvfb-run -a -s "-screen 0 1280x1024x24".
+// most 30 us (beside the whole-scene comparison a refresh would otherwise make); and the panel's
+// picture painted at x1, x2 and x3, at x2 at most 4 times its cost at x1 (its pixels), beside Qt
+// and OpenGL scaling the same frame.
+// The OpenGL parts need an X display large enough for x3: xvfb-run -a -s "-screen 0 2560x1600x24".
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>

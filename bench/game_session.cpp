@@ -10,6 +10,8 @@
 // there the session ends after the minimised stretch, which is the window not exposed (the
 // compositor stops asking it for frames).
 //
+// --scale N shows the game's window at N times its size (as the game's own --scale), where the
+// screen holds it.
 // --startup-only stops dead at the login dialog's first paint: start-up alone, many times over.
 // --bare runs the limiting peer instead: a Qt application that shows one empty window of the login
 // dialog's size and ends, so the script can put the game's start-up and memory beside the least
@@ -42,6 +44,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,6 +61,7 @@
 #include "view/ViewPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowScale.h"
 #include "app/Startup.h"
 
 namespace {
@@ -202,6 +206,7 @@ int main(int argc, char** argv) {
     bool bare = false, withText = false, startupOnly = false;
     const char* pads = "on";
     int wakeEveryMs = 0;
+    std::optional<qreal> scale;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--bare") == 0) bare = true;
         if (std::strcmp(argv[i], "--with-text") == 0) withText = true;
@@ -209,6 +214,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--idle-seconds") == 0 && i + 1 < argc) idleSeconds = std::atoi(argv[++i]);
         if (std::strcmp(argv[i], "--pads") == 0 && i + 1 < argc) pads = argv[++i];
         if (std::strcmp(argv[i], "--wake-every") == 0 && i + 1 < argc) wakeEveryMs = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) scale = std::atof(argv[++i]);
     }
     if (std::strcmp(pads, "off") == 0) platform::GamePads::disableAll();
     // One pad connected and left untouched: SDL's virtual pad in this process, which the game's
@@ -253,7 +259,10 @@ int main(int argc, char** argv) {
         new FirstPaint(game->controls().viewPanel,
                        [loggingIn] { Report("login_to_game_ms", loggingIn.nsecsElapsed() / 1e6); });
     });
-    schedule.add(3000, [&] { meter.start(); });  // after a warm-up: first frames, fonts, the first walks
+    schedule.add(3000, [&] {  // after a warm-up: first frames, fonts, the first walks
+        Report("shown_scale", game->shownScale());
+        meter.start();
+    });
     schedule.add(idleMs, [&] {
         Report("idle_cpu_percent", meter.percent());
         game->window()->showMinimized();
@@ -293,7 +302,7 @@ int main(int argc, char** argv) {
             schedule.start();
         });
     });
-    const int result = app::RunApplication(app, platform::MapFilePath());
+    const int result = app::RunApplication(app, platform::MapFilePath(), ui::StartDisplay(scale));
     std::printf("peak_rss_kb %ld\n", PeakRssKb());
     virtualPad.reset();
     return result;
