@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "game/Game.h"
 #include "platform/DisplayServer.h"
@@ -38,13 +39,35 @@ void KeepOver(QWidget& window, QWidget& game) {
 
 }  // namespace
 
-Session::Session() { pads_.setDeadZone(ui::SettingsWindow::keptDeadZone()); }
+namespace {
+
+// The session playing now. When its display server goes, Qt ends the program at once (exit, from
+// inside its event processing): no destructor runs, so what must be kept is kept at the exit.
+Session* g_playing = nullptr;
+
+void KeepAtExit() {
+    if (g_playing) g_playing->keepEverything();
+}
+
+}  // namespace
+
+Session::Session() {
+    pads_.setDeadZone(ui::SettingsWindow::keptDeadZone());
+    static const bool registered = std::atexit(&KeepAtExit) == 0;
+    (void)registered;
+    g_playing = this;
+}
 
 Session::~Session() {
-    if (progress_) progress_->keepNow();  // the game's end, however it came
+    keepEverything();  // the game's end, however it came
+    if (g_playing == this) g_playing = nullptr;
+    destroyWindows();
+}
+
+void Session::keepEverything() {
+    if (progress_) progress_->keepNow();
     if (recovery_) recovery_->keepNow();
     if (stamps_) stamps_->finish();
-    destroyWindows();
 }
 
 void Session::destroyWindows() {
@@ -226,8 +249,7 @@ bool Session::agreeToLeave() {
 }
 
 void Session::endOnSignal() {
-    if (recovery_) recovery_->keepNow();
-    if (progress_) progress_->keepNow();
+    keepEverything();
     leaving_ = true;
     // Whatever box is open answers its escape (none of them loses anything), and every event
     // loop ends, a box's own first.

@@ -2,7 +2,10 @@
 # The real game's painting outlives the end of its session: painted with real input, then ended by
 # SIGTERM (a logout), SIGHUP (its terminal closed) or its X server gone. The game ends cleanly on
 # the signals; each time the painting is kept beside the map, the map file untouched, and the next
-# start brings it back, shown unsaved. Runs inside own_screen.sh (an X screen, a window manager).
+# start brings it back, shown unsaved. A progress that cannot be written (its disk full, its folder
+# gone) holds no end up: the game ends within 2 s of the signal and says why on the terminal. A
+# signal while the start-up question about a kept painting is open leaves the kept copy as it was.
+# Runs inside own_screen.sh (an X screen, a window manager).
 #   end_of_session_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -11,9 +14,11 @@ source=$(realpath "$2")
 work=$(mktemp -d)
 game_pid=
 extra_server=
+mounted=
 cleanup() {
   [[ -z "$game_pid" ]] || kill -9 "$game_pid" 2>/dev/null || true
   [[ -z "$extra_server" ]] || kill "$extra_server" 2>/dev/null || true
+  [[ -z "$mounted" ]] || umount -l "$mounted" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,8 +33,9 @@ cp "$work/map/mapdata.map" "$work/original.map"
 key() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 window_named() { xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1; }
 
+# The game's terminal output goes to $work/said; FILE_LIMIT, when set, is its file-size limit.
 start_game() {
-  (cd "$work" && exec "$build/tinybramble" --scale 1) &
+  (cd "$work" && { [[ -z "${FILE_LIMIT:-}" ]] || { trap "" XFSZ; ulimit -f "$FILE_LIMIT"; }; } && exec "$build/tinybramble" --scale 1 2>"$work/said") &
   game_pid=$!
   timeout 20 bash -c "until xdotool search --onlyvisible --name '^Log in\$' >/dev/null 2>&1; do sleep 0.2; done" ||
     fail "no login dialog"
@@ -104,4 +110,78 @@ check_kept "the X server gone"
 export DISPLAY=$main_display
 check_brought_back "the X server gone"
 kill -TERM "$game_pid"; wait "$game_pid" || true; game_pid=
+# Sends the signal and waits at most `seconds` for the game to end.
+end_within() {
+  local signal=$1 seconds=$2 what=$3
+  kill -"$signal" "$game_pid"
+  timeout "$seconds" tail --pid="$game_pid" -f /dev/null || fail "$what: the game did not end within ${seconds} s"
+  wait "$game_pid" || true
+  game_pid=
+}
+
+echo "-- a signal while the start-up question is open"
+rm -f "$kept" "$kept".broken-*
+start_game
+paint
+kill -TERM "$game_pid"; wait "$game_pid" || true; game_pid=
+cp "$kept" "$work/kept-before"
+for signal in TERM HUP; do
+  start_game   # the question about the kept painting is open now
+  xdotool search --onlyvisible --name '^Tiny Bramble RPG$' >/dev/null 2>&1 || fail "SIG$signal: no question asked"
+  end_within "$signal" 2 "SIG$signal during the question"
+  cmp -s "$kept" "$work/kept-before" || fail "SIG$signal during the question: the kept copy changed or went"
+  echo "-- SIG$signal during the question: ended, the kept copy as it was"
+done
+rm -f "$kept"
+
+echo "-- a progress that cannot be written"
+progress="$work/map/progress"
+# A second X server of its own for the game, to be killed under it.
+own_server() {
+  rm -f "$work/display"
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  extra_server=$!
+  read -r -t 30 number <"$work/display" || fail "no second X server"
+  export DISPLAY=":$number"
+}
+
+for how in full gone; do
+  for signal in TERM HUP X; do
+    rm -rf "$progress"
+    mkdir -p "$progress"
+    limit=
+    if [[ $how == full ]]; then
+      if [[ $(id -u) == 0 ]] && mount -t tmpfs -o size=16k tmpfs "$progress" 2>/dev/null; then
+        mounted=$progress
+        head -c 16384 /dev/zero >"$progress/filler" 2>/dev/null || true   # full to the last block
+      else
+        limit=1   # a file-size limit of 1 KB, as a full disk stops a write
+      fi
+    fi
+    ending="SIG$signal"
+    [[ $signal != X ]] || { ending="the X server gone"; own_server; }
+    FILE_LIMIT=$limit start_game
+    key Return   # log in
+    timeout 20 bash -c "until xdotool search --onlyvisible --name '^Tiny Bramble RPG' 2>/dev/null | grep -q .; do sleep 0.2; done" ||
+      fail "$how, $ending: no game window"
+    sleep 1
+    [[ $how == gone ]] && rm -rf "$progress"
+    if [[ $signal == X ]]; then
+      kill "$extra_server"; wait "$extra_server" || true; extra_server=
+      timeout 2 tail --pid="$game_pid" -f /dev/null || fail "$how, $ending: the game did not end within 2 s"
+      wait "$game_pid" || true
+      game_pid=
+      export DISPLAY=$main_display
+    else
+      end_within "$signal" 2 "$how, SIG$signal"
+    fi
+    grep -q "tinybramble: Your progress could not be kept" "$work/said" ||
+      fail "$how, $ending: the terminal was not told: $(cat "$work/said")"
+    [[ -z "$mounted" ]] || { umount "$mounted"; mounted=; }
+    echo "-- $how, $ending: ended within 2 s, the terminal told"
+  done
+done
+rm -rf "$progress"
+
 echo "end of session: all checks passed"
