@@ -68,17 +68,10 @@ void ProgressKeeper::play() {
     timer_.start();
 }
 
-game::ProgressSnapshot ProgressKeeper::now() {
-    // The spare layer when the writer is done with it; a new one when it still reads it.
-    if (!spare_ || spare_.use_count() > 1) spare_ = std::make_shared<game::ObjectLayer>();
-    game::TakeObjects(game_.world().grid, *spare_);
-    const game::Character& player = game_.world().characters[game::kPlayer];
-    game::ProgressSnapshot snapshot{{kind_, player.cellX, player.cellY, player.facing, player.collected, {}}, spare_};
-    const game::ProgressSnapshot* handed = file_->handed();
-    // Unchanged: the layer already handed over stands for it, and the spare stays spare.
-    if (handed && *handed == snapshot) snapshot.objects = handed->objects;
-    else spare_.reset();
-    return snapshot;
+game::ProgressSnapshot ProgressKeeper::now() { return taker_.take(game_.world(), kind_, file_->handed()); }
+
+void ProgressKeeper::follow() {
+    if (keeping()) taker_.follow(game_.world().grid);
 }
 
 void ProgressKeeper::keep() {

@@ -1,8 +1,8 @@
 #pragma once
 // The player's progress while the game plays: taken at the login, and kept at every orderly end
 // and, while it changes, on a timer of its own (never in a frame of the game). A keep takes the
-// progress in one pass over the map and hands it to the writer's thread, where its text is made
-// and written (platform/KeptFile.h). Two copies of the game playing the same nickname on the same
+// progress from a copy of the map's objects the keeper follows frame by frame, and hands it to the
+// writer's thread, where its text is made and written (platform/KeptFile.h). Two copies of the game playing the same nickname on the same
 // world: the second cannot take the save's lock, says so and plays without keeping progress.
 #include <QObject>
 #include <QTimer>
@@ -41,6 +41,10 @@ public:
     // Hands the progress to the writer when it changed since it was last kept, or when its last
     // write failed; an earlier write's failure is told once, in a box.
     void keep();
+    // Brings the keeper's copy of the map's objects up to date with what was written on the map
+    // since: called after each frame, it costs what the frame wrote, and a keep need not look at
+    // the whole map.
+    void follow();
     // Keeps the progress now and waits until it is written: every end of the game, however it
     // comes. No box may hold the end up: a failure not told yet is said on the terminal.
     void keepNow();
@@ -57,7 +61,7 @@ private:
     std::string path_;
     std::optional<platform::KeptFile<game::ProgressSnapshot>> file_;
     std::optional<game::Progress> toPut_;  // read at the login, put on the world by play()
-    std::shared_ptr<game::ObjectLayer> spare_;  // the layer the next keep takes the objects into
+    game::ProgressTaker taker_;
     QTimer timer_;
     int kind_ = 0;
     bool keeping_ = false;

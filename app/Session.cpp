@@ -121,6 +121,8 @@ void Session::startPlaying(const std::string& nickname, int kind) {
     mainWindow_->setDisplay(display_);
     mainWindow_->startGame(nickname, playedKind);
     progress_->play();
+    // After each frame (connected after the loop's own), what it wrote on the map is followed.
+    connect(&loop_->frameTimer(), &QTimer::timeout, progress_.get(), &ProgressKeeper::follow, Qt::UniqueConnection);
     loop_->showIn(mainWindow_->controls().viewPanel);
     loop_->setMarks([window = QPointer<ui::MainWindow>(mainWindow_.get())] {
         return window ? window->sceneMarks() : view::SceneMarks{};

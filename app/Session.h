@@ -50,9 +50,9 @@ public:
     // The session ends the game (SIGTERM, SIGHUP): what is unsaved is kept without a question,
     // the progress too, and the game ends.
     void endOnSignal();
-    // Keeps the progress, the unsaved painting and the stamps now, waiting until they are written; what
-    // fails is said on the terminal. Every end does it: the session's own, a signal, and the exit
-    // Qt makes when the display server is gone.
+    // Keeps the progress, the unsaved painting and the stamps now, waiting until they are
+    // written; what fails is said on the terminal. Every end does it: the session's own, a
+    // signal, and the exit Qt makes when the display server is gone.
     void keepEverything();
 
     game::Game* game() const { return game_.get(); }

@@ -71,6 +71,27 @@ void TakeObjects(const MapGrid& grid, ObjectLayer& layer);
 // The kept text of a snapshot: as ProgressText of the progress it stands for.
 std::string ProgressText(const ProgressSnapshot& snapshot);
 
+// Takes snapshots one after another, cheaply. It keeps a copy of the grid's objects of its own,
+// brought up to date from the cells the grid notes as written (follow: call it often, each frame,
+// and it costs what was written since); a snapshot copies it into a layer that is used again once
+// nothing else holds it, so a keep neither looks at the whole map nor allocates. When the grid
+// noted too much to tell (a whole-map write), the taker looks at every cell once.
+class ProgressTaker {
+public:
+    void follow(const MapGrid& grid);
+    // The progress on `world` now, played as `kind` (following its grid first). Equal to `last`,
+    // it shares last's layer.
+    ProgressSnapshot take(const World& world, int kind, const ProgressSnapshot* last);
+
+private:
+    ObjectLayer objects_;              // the grid's objects as last followed
+    const MapGrid* followed_ = nullptr;
+    std::uint64_t seen_ = 0;           // the grid's revision then
+    bool changed_ = true;              // objects_ changed since `taken_` was taken
+    std::vector<std::shared_ptr<ObjectLayer>> layers_;  // the taker's; those only it holds are free
+    std::shared_ptr<const ObjectLayer> taken_;          // the last snapshot's objects
+};
+
 // Puts the player where `progress` says (or, where the world has changed since and that cell is
 // blocked, on the nearest cell the player can stand on), facing as it says, with its coins, and
 // the objects where it says, in place of those on the map. The character's kind is the login's.

@@ -85,7 +85,7 @@ public:
         if (!writable() || (handed_ && *handed_ && **handed_ == value && !lastFailed())) return false;
         auto kept = std::make_shared<const Value>(std::move(value));
         handed_ = kept;
-        writer_->write([kept, bytes = bytes_] { return bytes(*kept); });
+        writer_->write([this, kept] { return bytes_(*kept); });  // the writer goes before bytes_
         return true;
     }
     // Nothing to keep: the file is removed (unless already gone as far as this keeper knows).

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ActorWorld.h"
@@ -139,6 +140,25 @@ TEST(Progress, ASnapshotMakesTheSameTextAsItsProgress) {
     EXPECT_EQ(snapshot, (ProgressSnapshot{fields, other})) << "the same objects, another layer";
     (*other)[5] = 2;
     EXPECT_NE(snapshot, (ProgressSnapshot{fields, other}));
+
+    // Taken one after another: an unchanged world gives the last snapshot's layer (without a look
+    // at the grid while nothing is written on it), a changed one a layer of its own, and a layer
+    // nothing holds any longer is taken into again.
+    ProgressTaker taker;
+    std::optional<ProgressSnapshot> first = taker.take(*world, 2, nullptr);
+    EXPECT_EQ(ProgressText(*first), ProgressText(kept));
+    EXPECT_EQ(taker.take(*world, 2, &*first).objects, first->objects) << "unchanged";
+    world->grid.edit(7, 7).objectId = -1;  // written, the same object as before
+    EXPECT_EQ(taker.take(*world, 2, &*first).objects, first->objects) << "looked at: unchanged";
+    world->grid.edit(7, 7).objectId = 1;
+    const ProgressSnapshot changed = taker.take(*world, 2, &*first);
+    EXPECT_NE(changed.objects, first->objects);
+    EXPECT_EQ((*changed.objects)[7 * kMapHeight + 7], 1);
+    EXPECT_EQ((*first->objects)[7 * kMapHeight + 7], -1) << "the snapshot handed over stays as it was";
+    const ObjectLayer* freed = first->objects.get();
+    first.reset();
+    world->grid.edit(7, 8).objectId = 1;
+    EXPECT_EQ(taker.take(*world, 2, &changed).objects.get(), freed) << "a free layer is used again";
 }
 
 // The world changed since (the editor, Tiled): a player whose cell is blocked now stands on the
