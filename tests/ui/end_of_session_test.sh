@@ -67,8 +67,14 @@ check_kept() {
 }
 
 # The next start asks; Enter brings the painting back, and the window shows it unsaved.
+# The question about the kept painting is on screen (its box bears the game's name alone).
+question_shown() {
+  timeout 20 bash -c "until xdotool search --onlyvisible --name '^Tiny Bramble RPG\$' >/dev/null 2>&1; do sleep 0.2; done"
+}
+
 check_brought_back() {
   start_game
+  question_shown || fail "$1: the next start did not ask"
   key Return   # the question's default: bring it back
   key Return   # log in
   timeout 20 bash -c "until xdotool search --onlyvisible --name '^Tiny Bramble RPG\\*' >/dev/null 2>&1; do sleep 0.2; done" ||
@@ -113,8 +119,10 @@ kill -TERM "$game_pid"; wait "$game_pid" || true; game_pid=
 # Sends the signal and waits at most `seconds` for the game to end.
 end_within() {
   local signal=$1 seconds=$2 what=$3
+  local started=$EPOCHREALTIME
   kill -"$signal" "$game_pid"
-  timeout "$seconds" tail --pid="$game_pid" -f /dev/null || fail "$what: the game did not end within ${seconds} s"
+  timeout "$seconds" tail -s 0.05 --pid="$game_pid" -f /dev/null || fail "$what: the game did not end within ${seconds} s"
+  echo "   ($what: ended in $(echo "$EPOCHREALTIME - $started" | bc) s)"
   wait "$game_pid" || true
   game_pid=
 }
@@ -127,7 +135,7 @@ kill -TERM "$game_pid"; wait "$game_pid" || true; game_pid=
 cp "$kept" "$work/kept-before"
 for signal in TERM HUP; do
   start_game   # the question about the kept painting is open now
-  xdotool search --onlyvisible --name '^Tiny Bramble RPG$' >/dev/null 2>&1 || fail "SIG$signal: no question asked"
+  question_shown || fail "SIG$signal: no question asked"
   end_within "$signal" 2 "SIG$signal during the question"
   cmp -s "$kept" "$work/kept-before" || fail "SIG$signal during the question: the kept copy changed or went"
   echo "-- SIG$signal during the question: ended, the kept copy as it was"
@@ -169,7 +177,7 @@ for how in full gone; do
     [[ $how == gone ]] && rm -rf "$progress"
     if [[ $signal == X ]]; then
       kill "$extra_server"; wait "$extra_server" || true; extra_server=
-      timeout 2 tail --pid="$game_pid" -f /dev/null || fail "$how, $ending: the game did not end within 2 s"
+      timeout 2 tail -s 0.05 --pid="$game_pid" -f /dev/null || fail "$how, $ending: the game did not end within 2 s"
       wait "$game_pid" || true
       game_pid=
       export DISPLAY=$main_display
