@@ -90,9 +90,9 @@ void RecoveryKeeper::keep(bool tellFailure) {
         file_.keep(Painting{std::move(now)});
 }
 
-void RecoveryKeeper::keepNow() {
+void RecoveryKeeper::keepNow(bool finishStroke) {
     if (!keeping_ || offering_) return;
-    document_.endStroke();
+    if (finishStroke) document_.endStroke();
     timer_.stop();
     keep(false);
     if (!file_.finish().ok())

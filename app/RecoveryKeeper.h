@@ -36,8 +36,9 @@ public:
     // Keeps now what is unsaved (a stroke being painted is finished first), or removes the kept
     // file when nothing is; returns once it is written. At the game's end no box may hold it up: a
     // failure not told yet is said on the terminal. While the question at the start is open,
-    // the file is left as it is.
-    void keepNow();
+    // the file is left as it is. Without `finishStroke`, a stroke being painted is left out (the
+    // program ends at once, its display gone: the stroke was cut, not ended).
+    void keepNow(bool finishStroke = true);
     // The player chose to throw the unsaved painting away: the kept copy goes, and nothing more
     // is kept.
     void throwAway();

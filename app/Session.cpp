@@ -46,7 +46,7 @@ namespace {
 Session* g_playing = nullptr;
 
 void KeepAtExit() {
-    if (g_playing) g_playing->keepEverything();
+    if (g_playing) g_playing->keepEverything(false);
 }
 
 }  // namespace
@@ -64,9 +64,9 @@ Session::~Session() {
     destroyWindows();
 }
 
-void Session::keepEverything() {
+void Session::keepEverything(bool finishStroke) {
     if (progress_) progress_->keepNow();
-    if (recovery_) recovery_->keepNow();
+    if (recovery_) recovery_->keepNow(finishStroke);
     if (stamps_) stamps_->finish();
 }
 

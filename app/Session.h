@@ -52,8 +52,9 @@ public:
     void endOnSignal();
     // Keeps the progress, the unsaved painting and the stamps now, waiting until they are
     // written; what fails is said on the terminal. Every end does it: the session's own, a
-    // signal, and the exit Qt makes when the display server is gone.
-    void keepEverything();
+    // signal, and the exit Qt makes when the display server is gone (which leaves out a stroke
+    // being painted: `finishStroke` false).
+    void keepEverything(bool finishStroke = true);
 
     game::Game* game() const { return game_.get(); }
     RecoveryKeeper* recovery() const { return recovery_.get(); }  // none before finishStart
