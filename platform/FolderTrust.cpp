@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,13 +35,19 @@ bool OwnersPrivateGroup(uid_t owner, gid_t group) {
     return true;
 }
 
+// A POSIX access list beyond the mode bits: then the group bits are the list's mask, the most any
+// named user or group may do, and no longer the owning group's own.
+bool HasAccessList(const fs::path& folder) {
+    return ::getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+}
+
 Trust CheckFolder(const fs::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) return {TrustProblem::Unknown, folder.string(), errno};
     if (!MineOrSystems(info.st_uid)) return {TrustProblem::OthersOwn, folder.string()};
     if (info.st_mode & S_ISVTX) return {};
     if (info.st_mode & S_IWOTH) return {TrustProblem::OthersMayChange, folder.string()};
-    if ((info.st_mode & S_IWGRP) && !OwnersPrivateGroup(info.st_uid, info.st_gid))
+    if ((info.st_mode & S_IWGRP) && (HasAccessList(folder) || !OwnersPrivateGroup(info.st_uid, info.st_gid)))
         return {TrustProblem::OthersMayChange, folder.string()};
     return {};
 }
@@ -68,20 +75,25 @@ Trust CheckFoldersOf(const std::string& path) {
     return {};
 }
 
-Trust CheckWritePath(const std::string& path) {
+Trust CheckWritePath(const std::string& path, std::string* target) {
     std::string at = path;
     // A chain of links, each in trusted folders and of a trusted owner; the bound stops a cycle.
     for (int hops = 0; hops < 40; ++hops) {
         if (Trust folders = CheckFoldersOf(at); !folders.ok()) return folders;
         struct stat info {};
-        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            if (target) *target = at;
+            return {};
+        }
         if (!MineOrSystems(info.st_uid)) return {TrustProblem::OthersOwn, at};
         std::error_code error;
         const fs::path next = fs::read_symlink(at, error);
         if (error) return {TrustProblem::Unknown, at, error.value()};
         at = (next.is_absolute() ? next : fs::path(at).parent_path() / next).string();
     }
-    return {};  // a loop of links: the write replaces the link itself, in a trusted folder
+    // A loop of links: the write replaces the link itself, in a trusted folder.
+    if (target) *target = path;
+    return {};
 }
 
 }  // namespace platform

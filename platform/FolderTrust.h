@@ -26,11 +26,14 @@ struct Trust {
 
 // Whether the folders `path` lies in are trusted, all the way up to /, after links: each folder
 // named on the way and each folder the links lead to. Folders not there yet are left out: the
-// game makes them its own.
+// game makes them its own. A folder with an access list that lets named users or groups in counts
+// as one others may change when its group bits (the list's mask) let them write.
 Trust CheckFoldersOf(const std::string& path);
 
 // Whether the game may write at `path`: its folders are trusted, and so are a link standing at
-// it and every link and folder it leads through.
-Trust CheckWritePath(const std::string& path);
+// it and every link and folder it leads through. When trusted, `target` (if given) is the name the
+// write replaces, as checked: `path`, or the end of its links. The write puts its file there and
+// resolves nothing again: a link that another user put on the way since would be followed.
+Trust CheckWritePath(const std::string& path, std::string* target = nullptr);
 
 }  // namespace platform

@@ -42,40 +42,24 @@ FileContents ReadFailed(FileStatus status, const std::string& path, int error) {
     return {Failed(status, path, error), {}, {}};
 }
 
-// What a write to path replaces.
+// What stands where a write puts its file (the target its trust check named).
 struct WriteSpot {
-    FileStatus standing;  // Done: a regular file; Missing: nothing yet; else refused
+    FileStatus standing;  // Done: a regular file; Missing: nothing yet (or a link); else refused
     int error = 0;
     mode_t mode = 0;      // of the regular file replaced
-    bool followLinks = true;
 };
 
-WriteSpot SpotAt(const std::string& path) {
+WriteSpot SpotAt(const std::string& target) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
+    if (::lstat(target.c_str(), &info) == 0) {
         if (S_ISREG(info.st_mode)) return {FileStatus::Done, 0, info.st_mode};
+        // A link here is one of a loop, or one put here since the check: replaced itself, never
+        // followed.
+        if (S_ISLNK(info.st_mode)) return {FileStatus::Missing};
         return {S_ISDIR(info.st_mode) ? FileStatus::Directory : FileStatus::NotAFile};
     }
-    const int error = errno;
-    // A link to nothing is written through (its file is made); a loop of links leads nowhere, so
-    // the link itself is replaced.
-    if (error == ENOENT) return {FileStatus::Missing};
-    if (error == ELOOP) return {FileStatus::Missing, 0, 0, false};
-    return {FileStatus::Unwritable, error};
-}
-
-// The file a write to path replaces: path itself, or the file its links lead to.
-std::string WriteTarget(const std::string& path) {
-    std::error_code error;
-    std::string target = path;
-    // A chain of links, each relative to the folder it lies in; the bound stops a cycle made since
-    // the caller looked.
-    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) break;
-        target = (next.is_absolute() ? next : fs::path(target).parent_path() / next).string();
-    }
-    return target;
+    if (errno == ENOENT) return {FileStatus::Missing};
+    return {FileStatus::Unwritable, errno};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -172,6 +156,11 @@ std::function<int(const char*, const char*)>& RenameHook() {
     return hook;
 }
 
+std::function<void(const std::string&)>& AfterTrustCheck() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
 int Rename(const std::string& from, const std::string& to) {
     return RenameHook() ? RenameHook()(from.c_str(), to.c_str()) : ::rename(from.c_str(), to.c_str());
 }
@@ -261,13 +250,14 @@ int CopyInto(int fd, const std::string& source) {
 
 StagedFile Stage(const FileToWrite& f) {
     const std::string& path = f.path;
-    if (const Trust trust = CheckWritePath(path); !trust.ok()) return {Untrusted(path, trust), {}, {}, {}};
-    const WriteSpot spot = SpotAt(path);
+    std::string target;
+    if (const Trust trust = CheckWritePath(path, &target); !trust.ok()) return {Untrusted(path, trust), {}, {}, {}};
+    if (AfterTrustCheck()) AfterTrustCheck()(path);
+    const WriteSpot spot = SpotAt(target);
     if (spot.standing != FileStatus::Done && spot.standing != FileStatus::Missing)
         return {Failed(spot.standing, path, spot.error), {}, {}, {}};
     const bool replacing = spot.standing == FileStatus::Done;
 
-    const std::string target = spot.followLinks ? WriteTarget(path) : path;
     RemoveLeftovers(target);
     // A copy of a whole file is a second name of it where the file system allows.
     if (!f.copyOf.empty()) {
@@ -316,8 +306,9 @@ StagedFile Stage(const FileToWrite& f) {
 }  // namespace
 
 FileOutcome CheckWritable(const std::string& path) {
-    if (const Trust trust = CheckWritePath(path); !trust.ok()) return Untrusted(path, trust);
-    const WriteSpot spot = SpotAt(path);
+    std::string target;
+    if (const Trust trust = CheckWritePath(path, &target); !trust.ok()) return Untrusted(path, trust);
+    const WriteSpot spot = SpotAt(target);
     if (spot.standing == FileStatus::Done || spot.standing == FileStatus::Missing) return {FileStatus::Done, path, 0, {}};
     return Failed(spot.standing, path, spot.error);
 }
@@ -397,6 +388,7 @@ FileOutcome WriteRegularFiles(const std::vector<FileToWrite>& files) {
 }
 
 void SetRenameForTests(std::function<int(const char*, const char*)> rename) { RenameHook() = std::move(rename); }
+void SetAfterTrustCheckForTests(std::function<void(const std::string&)> hook) { AfterTrustCheck() = std::move(hook); }
 
 FileLock::~FileLock() {
     if (fd_ < 0) return;

@@ -126,5 +126,8 @@ FileOutcome TakeLock(const std::string& path, FileLock& lock);
 
 // For tests: renames go through `rename` (::rename when none), so a test can make one fail.
 void SetRenameForTests(std::function<int(const char*, const char*)> rename);
+// Called with the path once a write has checked whom to trust there and before it looks again: a
+// test puts what another user would put there in between.
+void SetAfterTrustCheckForTests(std::function<void(const std::string&)> hook);
 
 }  // namespace platform

@@ -2,7 +2,13 @@
 // and no folder or link another user may change.
 #include <gtest/gtest.h>
 
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "platform/FolderTrust.h"
@@ -80,3 +86,71 @@ TEST(FolderTrust, AnotherUsersFolderOrLinkIsTrustedWithNothing) {
     EXPECT_EQ(testsupport::ReadFileBytes("own/mapdata.map"), "bytes");
 }
 
+
+// What a write checked is where it writes: a link another user puts at the path between the check
+// and the write (a sticky folder lets anyone add names to it) is replaced or refused, never
+// followed to the player's own file.
+TEST(FolderTrust, ALinkPutThereAfterTheCheckIsNeverFollowed) {
+    const struct Case {
+        const char* what;
+        fs::perms mode;  // of the folder written into
+        bool asNobody;   // the link is another user's
+    } cases[] = {
+        {"the player's own folder", fs::perms(0755), false},
+        {"a sticky folder anyone may write into", fs::perms::all | fs::perms::sticky_bit, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.asNobody && !testsupport::IsRoot()) {
+            std::cout << "skipped: acting as another user (setpriv as nobody) needs root\n";
+            continue;
+        }
+        testsupport::TempWorkDir dir;
+        fs::permissions(".", fs::perms(0755));
+        testsupport::WriteFileBytes("notes.txt", "my notes");
+        const fs::path notes = fs::absolute("notes.txt");
+        fs::create_directories("shared");
+        fs::permissions("shared", c.mode);
+        const std::string kept = fs::absolute("shared/mapdata.map.recovery").string();
+        platform::SetAfterTrustCheckForTests([&](const std::string&) {
+            if (c.asNobody)
+                ASSERT_EQ(testsupport::RunAsNobody({"ln", "-s", notes.string(), kept}), 0);
+            else
+                fs::create_symlink(notes, kept);
+        });
+        const platform::FileOutcome written = platform::WriteRegularFile(kept, "the save's bytes");
+        platform::SetAfterTrustCheckForTests({});
+        EXPECT_EQ(testsupport::ReadFileBytes(notes), "my notes") << "the player's own file untouched";
+        if (written.ok()) {
+            EXPECT_FALSE(fs::is_symlink(kept)) << "the link itself was replaced";
+            EXPECT_EQ(testsupport::ReadFileBytes(kept), "the save's bytes");
+        }
+    }
+}
+
+// A folder whose access list lets a named user write into it is one others may change, however
+// its owning group stands; the same folder without the list is the player's.
+TEST(FolderTrust, AFolderSharedThroughAnAccessListIsOneOthersMayChange) {
+    testsupport::TempWorkDir dir;
+    fs::create_directories("shared");
+    fs::permissions("shared", fs::perms(0755));
+    // The kernel's form of "user::rwx user:nobody:rwx group::r-x mask::rwx other::r-x".
+    struct Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+    };
+    const std::uint32_t version = 2, anyone = 0xFFFFFFFFu;
+    const Entry entries[] = {{0x01, 7, anyone}, {0x02, 7, 65534}, {0x04, 5, anyone}, {0x10, 7, anyone}, {0x20, 5, anyone}};
+    std::string list(reinterpret_cast<const char*>(&version), sizeof version);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    if (::setxattr("shared", "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no access lists: " << std::strerror(errno);
+    ASSERT_TRUE(fs::status("shared").permissions() == fs::perms(0775)) << "the list's mask shows as the group's bits";
+    EXPECT_EQ(platform::CheckWritePath("shared/mapdata.map").problem, platform::TrustProblem::OthersMayChange);
+    EXPECT_EQ(platform::WriteRegularFile("shared/mapdata.map", "bytes").code, FileStatus::NotTrusted);
+    EXPECT_FALSE(fs::exists("shared/mapdata.map"));
+
+    ASSERT_EQ(::removexattr("shared", "system.posix_acl_access"), 0);
+    fs::permissions("shared", fs::perms(0755));
+    EXPECT_TRUE(platform::CheckWritePath("shared/mapdata.map").ok());
+}
