@@ -105,10 +105,6 @@ RegionRead ParseRegionText(std::string_view text) {
     return {std::move(region), RegionTextProblem::None};
 }
 
-namespace {
-constexpr std::string_view kStampsHeader = "tinybramble-stamps 1\n";
-}
-
 std::string StampsText(const Stamps& stamps) {
     std::string text(kStampsHeader);
     for (int slot = 0; slot < kStampSlots; ++slot) {

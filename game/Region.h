@@ -64,7 +64,16 @@ using Stamps = std::array<std::optional<Region>, kStampSlots>;
 std::string StampsText(const Stamps& stamps);
 // The stamps of a file's text, or none when it is not such a file (it is then set aside).
 std::optional<Stamps> ParseStampsText(std::string_view text);
-constexpr std::size_t kStampsTextLimit = 4 * 1024 * 1024;
+inline constexpr std::string_view kStampsHeader = "tinybramble-stamps 1\n";
+constexpr std::size_t DecimalDigits(std::size_t n) { return n < 10 ? 1 : 1 + DecimalDigits(n / 10); }
+// The most bytes one stamp takes in the file: its line "stamp N WIDTH HEIGHT", the whole world's
+// cells at their longest (24 bytes a cell with its comma or LF), and a mask line a row.
+constexpr std::size_t kStampTextLimit =
+    std::string_view("stamp   \n").size() + DecimalDigits(kStampSlots) + DecimalDigits(kMapWidth) +
+    DecimalDigits(kMapHeight) + std::size_t(kMapWidth) * kMapHeight * 24 + (std::size_t(kMapWidth) + 1) * kMapHeight;
+// The most bytes the stamps file takes (nine whole-world stamps): what is written is read back.
+constexpr std::size_t kStampsTextLimit =
+    kStampsHeader.size() + std::size_t(kStampSlots) * kStampTextLimit + std::string_view("end\n").size();
 
 }  // namespace game
 

@@ -2,6 +2,8 @@
 // world, added and taken away), painting kept inside them, a fill of the selection, moving and
 // copying with passability and the default ground left behind, copy, cut, paste and delete, the
 // region's text for the clipboard and the stamps file, each change one step of undo and redo.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -290,6 +292,31 @@ TEST(Regions, StampsAreKeptAndTakenBackAndTheirFileReadsBack) {
     const std::optional<Stamps> read = ParseStampsText(text);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, e.document.stamps());
+}
+
+// What the editor writes it reads back, at the largest it can write: nine whole-world stamps of
+// the longest cells (and a mask with holes), and the whole world as the clipboard's region.
+TEST(Regions, TheLargestStampsFileAndRegionAreReadBack) {
+    constexpr MapCell kLongest{255, 255, 255, -1, INT32_MIN};
+    Region world{kMapWidth, kMapHeight, std::vector<MapCell>(std::size_t(kMapWidth) * kMapHeight, kLongest), {}};
+    world.present.assign(world.cells.size(), 1);
+
+    const std::string regionText = RegionText(world);
+    EXPECT_LE(regionText.size(), kRegionTextLimit);
+    const RegionRead region = ParseRegionText(regionText);
+    ASSERT_TRUE(region.region) << int(region.problem);
+    EXPECT_EQ(*region.region, world);
+
+    Stamps stamps;
+    for (int slot = 0; slot < kStampSlots; ++slot) {
+        stamps[std::size_t(slot)] = world;
+        stamps[std::size_t(slot)]->present[std::size_t(slot) * 997] = 0;
+    }
+    const std::string text = StampsText(stamps);
+    EXPECT_EQ(text.size(), kStampsTextLimit);  // the limit is the largest file, not a guess
+    const std::optional<Stamps> read = ParseStampsText(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, stamps);
 }
 
 TEST(Regions, ABrokenStampsFileIsNotReadAtAll) {
