@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -46,7 +47,9 @@ namespace {
 Session* g_playing = nullptr;
 
 void KeepAtExit() {
-    if (g_playing) g_playing->keepEverything(false);
+    // Only from the game's own thread: an exit from another would race the game it keeps.
+    if (g_playing && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        g_playing->keepEverything(false);
 }
 
 }  // namespace
