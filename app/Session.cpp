@@ -15,6 +15,7 @@
 
 #include "game/Game.h"
 #include "platform/DisplayServer.h"
+#include "platform/Settings.h"
 #include "ui/AboutBox.h"
 #include "ui/FormScale.h"
 #include "ui/LoginDialog.h"
@@ -24,6 +25,7 @@
 #include "ui/SettingsWindow.h"
 #include "ui/WindowScale.h"
 #include "app/Startup.h"
+#include "app/Telling.h"
 #include "words/Words.h"
 
 namespace app {
@@ -55,6 +57,15 @@ void KeepAtExit() {
 }  // namespace
 
 Session::Session() {
+    // The one place a settings write that failed is told: in a box while the game plays, on the
+    // terminal once its end began (nobody may be there to click a box).
+    platform::SetSettingsNotKeptTeller([this](const platform::FileOutcome& failed) {
+        const QString told = words::SettingsNotKept(failed);
+        if (ending_)
+            TellTheTerminal(told);
+        else
+            ui::ShowError(told);
+    });
     pads_.setDeadZone(ui::SettingsWindow::keptDeadZone());
     static const bool registered = std::atexit(&KeepAtExit) == 0;
     (void)registered;
@@ -65,9 +76,11 @@ Session::~Session() {
     keepEverything();  // the game's end, however it came
     if (g_playing == this) g_playing = nullptr;
     destroyWindows();
+    platform::SetSettingsNotKeptTeller(nullptr);
 }
 
 void Session::keepEverything(bool finishStroke) {
+    ending_ = true;
     if (progress_) progress_->keepNow();
     if (recovery_) recovery_->keepNow(finishStroke);
     if (stamps_) stamps_->finish();
@@ -140,7 +153,10 @@ void Session::createLoginDialog() {
     loginDialog_->setKeptCharacter([this](const std::string& nickname) { return progress_->keptCharacter(nickname); });
     connect(loginDialog_.get(), &ui::LoginDialog::loggedIn, this, &Session::startPlaying);
     // The login dialog stays the application's main window while hidden: closing it ends the game.
-    connect(loginDialog_.get(), &ui::LoginDialog::closed, this, [] { EndApplication(); });
+    connect(loginDialog_.get(), &ui::LoginDialog::closed, this, [this] {
+        ending_ = true;
+        EndApplication();
+    });
     loginDialog_->installEventFilter(this);
 }
 
@@ -266,9 +282,10 @@ void Session::endOnSignal() {
 void Session::leave() {
     if (!agreeToLeave()) return;
     leaving_ = true;
+    ending_ = true;
     progress_->keepNow();
     mainWindow_->hide();
-    if (!loginDialog_->close()) leaving_ = false;
+    if (!loginDialog_->close()) leaving_ = ending_ = false;
 }
 
 ui::AboutBox* Session::aboutBox() {

@@ -132,6 +132,7 @@ private:
     ui::DisplayChoice display_;
     bool leaving_ = false;  // the main window has agreed to leave: do not ask again
     bool startFinishing_ = false;  // finishStart is asked for or done
+    bool ending_ = false;  // the game's end began: what fails is told on the terminal, never in a box
 };
 
 }  // namespace app

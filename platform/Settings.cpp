@@ -1,14 +1,15 @@
 #include "platform/Settings.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/RegularFile.h"
 
@@ -20,6 +21,8 @@ namespace {
 // that keeps it, and the player's choice is not worth a frozen game.
 constexpr int kLockWaitMs = 300;
 int writes = 0;
+SettingsNotKeptTeller notKeptTeller;
+bool toldNotKept = false;  // since the last write that succeeded
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -73,15 +76,33 @@ QVariant ReadSetting(const QString& key, const QVariant& otherwise) {
     return settings.value(key, otherwise);
 }
 
-SettingsWrite WriteSettings(const SettingsChanges& changes) {
+namespace {
+
+// The write itself; `failed` says why when it fails.
+SettingsWrite Write(const SettingsChanges& changes, FileOutcome& failed) {
     const QString path = SettingsFilePath();
-    if (!UsableSettingsFile(path) || !QDir().mkpath(QFileInfo(path).absolutePath())) return SettingsWrite::NotWritable;
+    const std::string file = Native(path);
+    if (const FileOutcome usable = CheckWritable(file); !usable.ok()) {
+        failed = usable;
+        failed.file = file;
+        return SettingsWrite::NotWritable;
+    }
+    std::error_code folderError;
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!std::filesystem::create_directories(folder, folderError) && folderError) {
+        failed = {FileStatus::Unwritable, folder.string(), folderError.value(), {}};
+        return SettingsWrite::NotWritable;
+    }
     // The lock QSettings takes, so copies of the game (and of its older versions) write in turn. A
     // lock path QLockFile can never take (a folder, a pipe) would only spend the wait: refused at once.
     const QString lockPath = path + QStringLiteral(".lock");
+    failed = {FileStatus::Locked, Native(lockPath), 0, {}};
     if (!UsableSettingsFile(lockPath)) return SettingsWrite::Locked;
     QLockFile lock(lockPath);
-    if (!lock.tryLock(kLockWaitMs)) return SettingsWrite::Locked;
+    if (!lock.tryLock(kLockWaitMs)) {
+        if (lock.error() == QLockFile::PermissionError) failed = {FileStatus::Unwritable, file, EACCES, {}};
+        return SettingsWrite::Locked;
+    }
 
     // Read under the lock, so another copy's last write is kept.
     const QSettings current(path, QSettings::IniFormat);
@@ -91,10 +112,34 @@ SettingsWrite WriteSettings(const SettingsChanges& changes) {
     if (changed.empty()) return SettingsWrite::Unchanged;
 
     const std::optional<QByteArray> text = ChangedText(current, changed);
-    if (!text) return SettingsWrite::NotWritable;
+    if (!text) {
+        failed = {FileStatus::Unwritable, file, errno, {}};
+        return SettingsWrite::NotWritable;
+    }
     ++writes;
-    const FileOutcome written = WriteRegularFile(Native(path), std::string_view(text->constData(), std::size_t(text->size())));
-    return written.ok() ? SettingsWrite::Written : SettingsWrite::NotWritable;
+    failed = WriteRegularFile(file, std::string_view(text->constData(), std::size_t(text->size())));
+    if (failed.file.empty()) failed.file = file;
+    return failed.ok() ? SettingsWrite::Written : SettingsWrite::NotWritable;
+}
+
+}  // namespace
+
+SettingsWrite WriteSettings(const SettingsChanges& changes) {
+    FileOutcome failed;
+    const SettingsWrite written = Write(changes, failed);
+    if (written == SettingsWrite::Written) {
+        toldNotKept = false;
+    } else if ((written == SettingsWrite::NotWritable || written == SettingsWrite::Locked) && !toldNotKept &&
+               notKeptTeller) {
+        toldNotKept = true;
+        notKeptTeller(failed);
+    }
+    return written;
+}
+
+void SetSettingsNotKeptTeller(SettingsNotKeptTeller teller) {
+    notKeptTeller = std::move(teller);
+    toldNotKept = false;
 }
 
 int SettingsFileWrites() { return writes; }

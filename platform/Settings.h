@@ -6,8 +6,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -33,6 +36,13 @@ enum class SettingsWrite {
 // at its path) costs this one choice, which then lasts only this run.
 SettingsWrite WriteSettings(const SettingsChanges& changes);
 inline SettingsWrite WriteSetting(const QString& key, const QVariant& value) { return WriteSettings({{key, value}}); }
+
+// Told why a write failed (the file, and the reason: another program's lock, a folder another user
+// may change, a full disk), the first time one fails and again only after a write has succeeded
+// since: the player hears once that the choices last only this run. The game sets the teller; none
+// is told while there is none.
+using SettingsNotKeptTeller = std::function<void(const FileOutcome&)>;
+void SetSettingsNotKeptTeller(SettingsNotKeptTeller teller);
 
 // How many times this process wrote the settings file: one change the player makes is one write.
 int SettingsFileWrites();

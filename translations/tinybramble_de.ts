@@ -436,6 +436,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>Die Stempel des Editors können nicht für spätere Spiele aufbewahrt werden: %1: %2.</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>ein anderes Programm hält seine Sperre</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>Deine Optionen können nicht für spätere Spiele aufbewahrt werden: %1: %2. Sie gelten, bis das Spiel endet.</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

@@ -436,6 +436,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>Los sellos del editor no se pueden guardar para partidas posteriores: %1: %2.</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>otro programa tiene su bloqueo</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>Tus ajustes no se pueden guardar para partidas posteriores: %1: %2. Se mantienen hasta que termine el juego.</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

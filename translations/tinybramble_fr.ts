@@ -436,6 +436,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>Les tampons de l’éditeur ne peuvent pas être gardés pour les parties suivantes : %1 : %2.</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>un autre programme détient son verrou</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>Vos options ne peuvent pas être gardées pour les parties suivantes : %1 : %2. Elles valent jusqu’à la fin du jeu.</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

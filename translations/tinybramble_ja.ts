@@ -435,6 +435,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>マップ編集のスタンプを次のゲームに残せません：%1：%2。</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>別のプログラムがそのロックを持っています</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>設定を次のゲームに残せません：%1：%2。設定はこのゲームの間だけ有効です。</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

@@ -435,6 +435,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>맵 편집 스탬프를 다음 게임에 보관할 수 없습니다: %1: %2.</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>다른 프로그램이 그 잠금을 쥐고 있습니다</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>설정을 다음 게임에 보관할 수 없습니다: %1: %2. 설정은 이 게임이 끝날 때까지만 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

@@ -436,6 +436,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>Os carimbos do editor não podem ser guardados para partidas futuras: %1: %2.</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>outro programa mantém a trava dele</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>Suas opções não podem ser guardadas para partidas futuras: %1: %2. Elas valem até o fim do jogo.</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

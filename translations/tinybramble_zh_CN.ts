@@ -435,6 +435,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>编辑器的图章无法保留到以后的游戏：%1：%2。</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>另一个程序持有它的锁</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>你的设置无法保留到以后的游戏：%1：%2。设置只在本次游戏中有效。</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

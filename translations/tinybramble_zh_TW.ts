@@ -435,6 +435,14 @@
         <source>The editor&apos;s stamps cannot be kept for later games: %1: %2.</source>
         <translation>地圖編輯的印章無法保留到以後的遊戲：%1：%2。</translation>
     </message>
+    <message>
+        <source>another program holds its lock</source>
+        <translation>另一個程式持有它的鎖</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
+        <translation>你的設定無法保留到以後的遊戲：%1：%2。設定只在這次遊戲中有效。</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>

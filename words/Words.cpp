@@ -23,6 +23,9 @@ QString WriteReason(const platform::FileOutcome& written) {
                 .arg(Quoted(written.values.empty() ? written.file : written.values.front()));
         case platform::FileStatus::NotAFile: return Words::tr("a named pipe, a device or a socket stands there");
         case platform::FileStatus::Directory: return Words::tr("a folder stands there");
+        case platform::FileStatus::Locked:
+            if (written.systemError == 0) return Words::tr("another program holds its lock");
+            [[fallthrough]];
         default: return SystemReason(written.systemError, FileAccess::Writing);
     }
 }
@@ -212,6 +215,11 @@ QString StampsBroken(const std::string& stampsPath, const platform::KeptLoad& lo
 
 QString StampsNotKept(const platform::FileOutcome& outcome) {
     return Words::tr("The editor's stamps cannot be kept for later games: %1: %2.").arg(Quoted(outcome.file), WriteReason(outcome));
+}
+
+QString SettingsNotKept(const platform::FileOutcome& outcome) {
+    return Words::tr("Your settings cannot be kept for later games: %1: %2. They hold until the game ends.")
+        .arg(Quoted(outcome.file), WriteReason(outcome));
 }
 
 QString KeptPaintingNotRemoved(const platform::FileOutcome& removed) {

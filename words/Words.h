@@ -75,6 +75,9 @@ QString PaintingNotKept(const platform::FileOutcome& written);
 QString StampsBroken(const std::string& stampsPath, const platform::KeptLoad& load);
 // The stamps cannot be kept (another copy keeps them, or a write failed), once.
 QString StampsNotKept(const platform::FileOutcome& outcome);
+// The settings (the last login, the scale, the language, the keys) cannot be kept: they last this
+// run. Once, until a write succeeds again.
+QString SettingsNotKept(const platform::FileOutcome& outcome);
 // A kept painting, saved or thrown away since, cannot be removed: the next start offers it again.
 QString KeptPaintingNotRemoved(const platform::FileOutcome& removed);
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <thread>
+#include <vector>
 
 #include <QLockFile>
 #include <QSettings>
@@ -193,6 +195,75 @@ TEST(Settings, ALockThatCannotBeTakenCostsOneChoiceNotTheGame) {
     EXPECT_EQ(platform::WriteSetting("scale", 2), platform::SettingsWrite::Written);
     EXPECT_EQ(platform::ReadSetting("scale").toInt(), 2);
     EXPECT_FALSE(fs::exists(path.toStdString() + ".lock")) << "the lock is let go";
+}
+
+// A write that cannot keep the settings tells why (the file, the reason) to the game's teller:
+// once, and again only after a write succeeded in between. Another user's folder is made as
+// nobody through setpriv (skipped where not root); a read-only folder only binds who is not root.
+TEST(Settings, AWriteThatCannotKeepThemIsToldOnceWithWhy) {
+    using platform::FileStatus;
+    const struct Case {
+        const char* what;
+        bool asRoot, asUser;  // whether the case can be made
+        std::function<void(const fs::path&)> make;  // the settings' folder, made so it refuses
+        FileStatus code;
+    } cases[] = {
+        {"another user's folder", true, false,
+         [](const fs::path& folder) {
+             fs::permissions(folder.parent_path(), fs::perms::all);
+             ASSERT_EQ(testsupport::RunAsNobody({"mkdir", folder.string()}), 0);
+             fs::permissions(folder.parent_path(), fs::perms(0755));
+         },
+         FileStatus::NotTrusted},
+        {"a read-only folder", false, true,
+         [](const fs::path& folder) {
+             fs::create_directory(folder);
+             fs::permissions(folder, fs::perms(0555));
+         },
+         FileStatus::Unwritable},
+        {"a file where the folder goes", true, true,
+         [](const fs::path& folder) { testsupport::WriteFileBytes(folder, "not a folder"); }, FileStatus::Unwritable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!(testsupport::IsRoot() ? c.asRoot : c.asUser)) {
+            std::cout << "skipped: " << c.what << (testsupport::IsRoot() ? " binds no root" : " needs root (setpriv as nobody)")
+                      << "\n";
+            continue;
+        }
+        const testsupport::TempConfigDir config;
+        const fs::path folder = fs::path(platform::SettingsFilePath().toStdString()).parent_path();
+        const auto unmake = [&] {
+            std::error_code ignored;
+            fs::permissions(folder, fs::perms(0755), ignored);
+            fs::remove_all(folder);
+        };
+        std::vector<platform::FileOutcome> told;
+        platform::SetSettingsNotKeptTeller([&](const platform::FileOutcome& why) { told.push_back(why); });
+        c.make(folder);
+        if (HasFatalFailure()) return;
+        EXPECT_NE(platform::WriteSetting("scale", 2), platform::SettingsWrite::Written);
+        EXPECT_NE(platform::WriteSetting("scale", 3), platform::SettingsWrite::Written);
+        ASSERT_EQ(told.size(), 1u) << "told once";
+        EXPECT_EQ(told[0].code, c.code);
+        EXPECT_NE(told[0].file.find("tinybramble"), std::string::npos) << told[0].file;
+        if (c.code == FileStatus::NotTrusted) {
+            ASSERT_EQ(told[0].values.size(), 1u);
+            EXPECT_EQ(told[0].values[0], folder.string()) << "the folder another user may change";
+        } else {
+            EXPECT_NE(told[0].systemError, 0) << "the system's reason";
+        }
+
+        unmake();
+        EXPECT_EQ(platform::WriteSetting("scale", 4), platform::SettingsWrite::Written);
+        EXPECT_EQ(told.size(), 1u);
+        unmake();
+        c.make(folder);
+        EXPECT_NE(platform::WriteSetting("scale", 5), platform::SettingsWrite::Written);
+        EXPECT_EQ(told.size(), 2u) << "told again after a write succeeded";
+        unmake();
+        platform::SetSettingsNotKeptTeller(nullptr);
+    }
 }
 
 // One change is one write of the file, holding every key of it; a value the file holds already

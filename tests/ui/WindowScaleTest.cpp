@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -342,6 +343,57 @@ TEST(WindowScale, CtrlPlusMinusAndZeroChangeTheScaleAndItIsKept) {
     SendKey(Qt::Key_Minus, Qt::ControlModifier, game);
     EXPECT_EQ(Main().shownScale(), 1);
     EXPECT_EQ(Main().size(), kPlay);
+}
+
+// A scale the settings file cannot keep (a folder stands at its path) is told once, in words
+// naming the file and why, and the game plays at it; told again only after a write succeeded in
+// between; once the game's end began, never in a box.
+TEST(WindowScale, AScaleThatCannotBeKeptIsToldOnceAndPlayedAt) {
+    UI_REQUIRE_DISPLAY();
+    GameForms game;
+    game.logIn();
+    if (HasFatalFailure()) return;
+    if (ui::LargestScale(ui::AvailableScreenSize(), kPlay) < 2) GTEST_SKIP() << "the display holds x1 only";
+    const std::filesystem::path settings = platform::SettingsFilePath().toStdString();
+    const auto toldNow = [&] { return game.messages.texts.size(); };
+    const std::size_t before = toldNow();
+    const auto refuse = [&] {  // a folder where the settings file goes: it cannot be written
+        std::filesystem::remove(settings);
+        std::filesystem::create_directory(settings);
+    };
+
+    refuse();
+    game.session.setScale(2);
+    game.run(50);
+    ASSERT_EQ(toldNow(), before + 1) << "told once";
+    const QString told = QString::fromStdString(game.messages.texts.back());
+    EXPECT_TRUE(told.contains(QString::fromStdString(settings.string()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QCoreApplication::translate("Words", "a folder stands there"))) << "and why: "
+                                                                                               << told.toStdString();
+    EXPECT_EQ(Main().shownScale(), 2) << "the game plays at the choice";
+    game.session.setScale(1);
+    game.run(50);
+    EXPECT_EQ(toldNow(), before + 1) << "not told again";
+    EXPECT_EQ(Main().shownScale(), 1);
+
+    std::filesystem::remove(settings);  // kept again
+    game.session.setScale(2);
+    game.run(50);
+    EXPECT_EQ(toldNow(), before + 1);
+    EXPECT_EQ(ui::StartDisplay(std::nullopt).scale, 2);
+    refuse();
+    game.session.setScale(1);
+    game.run(50);
+    EXPECT_EQ(toldNow(), before + 2) << "told again after a write succeeded";
+
+    std::filesystem::remove(settings);
+    game.session.setScale(2);
+    refuse();
+    game.session.keepEverything();  // the end begins
+    game.session.setScale(1);
+    game.run(50);
+    EXPECT_EQ(toldNow(), before + 2) << "no box at the game's end";
+    std::filesystem::remove(settings);
 }
 
 // A window of any size shows the game at the largest scale that fits it, centred on black: the
