@@ -15,55 +15,10 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 import pyatspi
+from reader import application, check, failures, key, showing, type_text, until
 
 GAME, WORK, LANGUAGE, TS_FILE = sys.argv[1:5]
 CHARACTERS = {"Pippa", "Rook", "Tansy", "Moss"}
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
-    time.sleep(0.25)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
-    time.sleep(0.25)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def until(find, what, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise SystemExit("gave up waiting for " + what)
-
-
-def application(pid):
-    def find():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        return None
-    return until(find, "the game on the accessibility bus")
 
 
 def shown_window(app, role, unlike=None):

@@ -8,9 +8,9 @@ the language ("en" or "zh_TW")."""
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+from reader import application, check, failures, key, showing, tree, type_text, until
 
 GAME, WORK, LANGUAGE = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -50,61 +50,6 @@ WORDS = {
         "settings order": ["繁體中文", "x2", "全螢幕", "按鍵與手把按鈕", "搖桿死區", "恢復預設值", "關閉"],
     },
 }[LANGUAGE]
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
-    time.sleep(0.25)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
-    time.sleep(0.25)
-
-
-def tree(node):
-    """Every object under node, node first."""
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from tree(child)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def until(find, what, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise SystemExit("gave up waiting for " + what)
-
-
-def application(pid):
-    def find():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        return None
-    return until(find, "the game on the accessibility bus")
 
 
 def window(app, role, name):
