@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>another program holds its lock</source>
-        <translation>別のプログラムがそのロックを持っています</translation>
+        <translation>別のプログラムがロックしています</translation>
     </message>
     <message>
         <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>

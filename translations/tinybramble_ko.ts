@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>another program holds its lock</source>
-        <translation>다른 프로그램이 그 잠금을 쥐고 있습니다</translation>
+        <translation>다른 프로그램이 잠그고 있습니다</translation>
     </message>
     <message>
         <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>

@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>another program holds its lock</source>
-        <translation>另一个程序持有它的锁</translation>
+        <translation>另一个程序已将其锁定</translation>
     </message>
     <message>
         <source>Your settings cannot be kept for later games: %1: %2. They hold until the game ends.</source>
