@@ -816,7 +816,7 @@ access code.</source>
     </message>
     <message>
         <source>%1 says: %2</source>
-        <translation>%1：%2</translation>
+        <translation>%1 说: %2</translation>
     </message>
     <message>
         <source>Credits</source>
