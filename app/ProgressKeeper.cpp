@@ -76,15 +76,14 @@ void ProgressKeeper::follow() {
 
 void ProgressKeeper::keep() {
     if (!keeping()) return;
-    if (const auto failure = file_->failureToTell()) ui::ShowError(words::ProgressNotSaved(*failure));
+    TellFailureInABox(*file_, words::ProgressNotSaved);
     file_->keep(now());
 }
 
 void ProgressKeeper::keepNow() {
     if (!keeping()) return;
     file_->keep(now());
-    if (!file_->finish().ok())
-        if (const auto failure = file_->failureToTell()) TellTheTerminal(words::ProgressNotSaved(*failure));
+    FinishTellingTheTerminal(*file_, words::ProgressNotSaved);
 }
 
 }  // namespace app

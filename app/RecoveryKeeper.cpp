@@ -80,8 +80,7 @@ void RecoveryKeeper::keep(bool tellFailure) {
         timer_.start();  // a stroke is kept whole, once it ends
         return;
     }
-    if (tellFailure)
-        if (const auto failure = file_.failureToTell()) ui::ShowError(failureWords(*failure));
+    if (tellFailure) TellFailureInABox(file_, [this](const auto& failure) { return failureWords(failure); });
     game::KeptPainting now{document_.savedStamp().hash, game::UnsavedCells(document_.grid(), document_.savedPaint())};
     // The bytes and their hash are made on the writer's thread, from a copy of the cells.
     if (now.cells.empty())
@@ -95,8 +94,7 @@ void RecoveryKeeper::keepNow(bool finishStroke) {
     if (finishStroke) document_.endStroke();
     timer_.stop();
     keep(false);
-    if (!file_.finish().ok())
-        if (const auto failure = file_.failureToTell()) TellTheTerminal(failureWords(*failure));
+    FinishTellingTheTerminal(file_, [this](const auto& failure) { return failureWords(failure); });
 }
 
 void RecoveryKeeper::throwAway() {
@@ -109,8 +107,7 @@ void RecoveryKeeper::throwAway() {
 
 void RecoveryKeeper::removeNow() {
     file_.clear();
-    if (!file_.finish().ok())
-        if (const auto failure = file_.failureToTell()) TellTheTerminal(words::KeptPaintingNotRemoved(*failure));
+    FinishTellingTheTerminal(file_, words::KeptPaintingNotRemoved);
 }
 
 }  // namespace app

@@ -49,14 +49,13 @@ void StampKeeper::start() {
 
 void StampKeeper::keep() {
     if (!keeping_) return;
-    if (const auto failure = file_.failureToTell()) ui::ShowError(words::StampsNotKept(*failure));
+    TellFailureInABox(file_, words::StampsNotKept);
     file_.keep(document_.stamps());
 }
 
 void StampKeeper::finish() {
     if (!keeping_) return;
-    if (!file_.finish().ok())
-        if (const auto failure = file_.failureToTell()) TellTheTerminal(words::StampsNotKept(*failure));
+    FinishTellingTheTerminal(file_, words::StampsNotKept);
     keeping_ = false;
 }
 
